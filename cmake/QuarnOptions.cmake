@@ -1,0 +1,16 @@
+# Compiler settings shared by every target of the project.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_library(quarn_options INTERFACE)
+target_compile_options(quarn_options INTERFACE -Wall -Wextra -fvisibility=hidden)
+target_include_directories(quarn_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(QUARN_SANITIZE)
+  target_compile_options(quarn_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+endif()
