@@ -1,0 +1,55 @@
+#include "platform/win32/Settings.h"
+
+#include "platform/win32/ModulePath.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace quarn::settings {
+namespace {
+
+constexpr UINT kDefaultAnsiCodePage = 1252;
+
+// An unset or empty variable counts as absent.
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string_view{} : std::string_view{value};
+}
+
+}  // namespace
+
+std::filesystem::path TempFolder() {
+  if (auto dir = Variable("QUARN_TEMP_DIR"); !dir.empty()) return std::filesystem::path(dir);
+  if (auto dir = Variable("TMPDIR"); !dir.empty()) return std::filesystem::path(dir);
+  return "/tmp";
+}
+
+std::filesystem::path InstallFolder() {
+  if (auto dir = Variable("QUARN_INSTALL_DIR"); !dir.empty()) return std::filesystem::path(dir);
+  return ModuleFilePath().parent_path();
+}
+
+std::filesystem::path RegistryFile() {
+  if (auto file = Variable("QUARN_REGISTRY_FILE"); !file.empty()) return std::filesystem::path(file);
+  if (auto config = Variable("XDG_CONFIG_HOME"); !config.empty()) {
+    return std::filesystem::path(config) / "quarn" / "registry.ini";
+  }
+  if (auto home = Variable("HOME"); !home.empty()) {
+    return std::filesystem::path(home) / ".config" / "quarn" / "registry.ini";
+  }
+  // No home at all (a bare service account): keep the store beside the temporary files.
+  return TempFolder() / "quarn" / "registry.ini";
+}
+
+UINT AnsiCodePage() {
+  const std::string_view text = Variable("QUARN_ANSI_CODEPAGE");
+  UINT value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value == 0) {
+    return kDefaultAnsiCodePage;
+  }
+  return value;
+}
+
+}  // namespace quarn::settings

@@ -1,0 +1,24 @@
+#pragma once
+
+// The environment settings of the module, each with its default. They are read
+// on every call, so a test that points a variable at a private folder takes
+// effect at once.
+//
+//   QUARN_TEMP_DIR        temporary folder          (TMPDIR, else /tmp)
+//   QUARN_INSTALL_DIR     install folder            (folder of the loaded module)
+//   QUARN_REGISTRY_FILE   the user's registry store ($XDG_CONFIG_HOME/quarn/registry.ini,
+//                                                    else ~/.config/quarn/registry.ini)
+//   QUARN_ANSI_CODEPAGE   the system ANSI code page (1252)
+
+#include "platform/win32/Types.h"
+
+#include <filesystem>
+
+namespace quarn::settings {
+
+std::filesystem::path TempFolder();
+std::filesystem::path InstallFolder();
+std::filesystem::path RegistryFile();
+UINT AnsiCodePage();
+
+}  // namespace quarn::settings
