@@ -31,6 +31,7 @@ using LPCSTR = const char*;
 using LPSTR = char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
+using HANDLE = void*;
 
 #ifndef TRUE
 #define TRUE 1
