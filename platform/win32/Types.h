@@ -33,6 +33,9 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using HANDLE = void*;
 
+// The platform's fixed path buffer, in characters with the terminator.
+inline constexpr DWORD MAX_PATH = 260;
+
 #ifndef TRUE
 #define TRUE 1
 #define FALSE 0

@@ -2,10 +2,10 @@
 
 #include "platform/win32/ErrorCodes.h"
 #include "platform/win32/LastError.h"
+#include "tests/platform/win32/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,25 +32,6 @@ std::string ToBytes(UINT codePage, const std::u16string& wide, BOOL* usedDefault
   }
   return bytes;
 }
-
-// Restores the ANSI code-page setting a test changes.
-class AnsiCodePageSetting {
- public:
-  explicit AnsiCodePageSetting(const char* value) {
-    if (const char* old = std::getenv("QUARN_ANSI_CODEPAGE")) saved_ = old;
-    ::setenv("QUARN_ANSI_CODEPAGE", value, 1);
-  }
-  ~AnsiCodePageSetting() {
-    if (saved_.empty()) {
-      ::unsetenv("QUARN_ANSI_CODEPAGE");
-    } else {
-      ::setenv("QUARN_ANSI_CODEPAGE", saved_.c_str(), 1);
-    }
-  }
-
- private:
-  std::string saved_;
-};
 
 struct RoundTripCase {
   const char* name;
@@ -258,27 +239,26 @@ TEST(CodePage, Utf8LoneSurrogateIsReplacedUnlessStrict) {
 }
 
 TEST(CodePage, AnsiCodePageFollowsTheSetting) {
-  {
-    AnsiCodePageSetting setting("1251");
-    EXPECT_EQ(1251u, GetACP());
-    EXPECT_EQ(u"\u0410", ToWide(CP_ACP, "\xC0"));
-    EXPECT_EQ(u"\u0410", ToWide(CP_THREAD_ACP, "\xC0"));
-    EXPECT_EQ(866u, GetOEMCP());
-  }
-  {
-    AnsiCodePageSetting setting("1252");
-    EXPECT_EQ(1252u, GetACP());
-    EXPECT_EQ(u"\u00C0", ToWide(CP_ACP, "\xC0"));
-    EXPECT_EQ("\x80", ToBytes(CP_ACP, u"\u20AC"));
-    EXPECT_EQ(437u, GetOEMCP());
-  }
-  {
-    // A setting that names no converter falls back instead of breaking every CP_ACP call.
-    AnsiCodePageSetting setting("nonsense");
-    EXPECT_EQ(1252u, GetACP());
-    AnsiCodePageSetting unknown("4242");
-    EXPECT_EQ(1252u, GetACP());
-  }
+  quarn::test::ScopedEnvironment environment;
+  environment.Set("QUARN_ANSI_CODEPAGE", "1251");
+  EXPECT_EQ(1251u, GetACP());
+  EXPECT_EQ(u"\u0410", ToWide(CP_ACP, "\xC0"));
+  EXPECT_EQ(u"\u0410", ToWide(CP_THREAD_ACP, "\xC0"));
+  EXPECT_EQ(866u, GetOEMCP());
+
+  environment.Set("QUARN_ANSI_CODEPAGE", "1252");
+  EXPECT_EQ(1252u, GetACP());
+  EXPECT_EQ(u"\u00C0", ToWide(CP_ACP, "\xC0"));
+  EXPECT_EQ("\x80", ToBytes(CP_ACP, u"\u20AC"));
+  EXPECT_EQ(437u, GetOEMCP());
+
+  // A setting that names no converter falls back instead of breaking every CP_ACP call.
+  environment.Set("QUARN_ANSI_CODEPAGE", "nonsense");
+  EXPECT_EQ(1252u, GetACP());
+  environment.Set("QUARN_ANSI_CODEPAGE", "4242");
+  EXPECT_EQ(1252u, GetACP());
+  environment.Unset("QUARN_ANSI_CODEPAGE");
+  EXPECT_EQ(1252u, GetACP());
 }
 
 TEST(CodePage, LongTextCrossesConverterChunks) {

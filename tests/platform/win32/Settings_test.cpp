@@ -1,0 +1,102 @@
+#include "platform/win32/Settings.h"
+
+#include "platform/win32/ModulePath.h"
+#include "platform/win32/Utf.h"
+#include "tests/platform/win32/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FolderCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> set;  // a value of "-" unsets
+  fs::path expected;
+};
+
+class TempFolderCases : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(TempFolderCases, FollowsTheVariablesInOrder) {
+  quarn::test::ScopedEnvironment environment;
+  for (const auto& [name, value] : GetParam().set) {
+    if (value == "-") {
+      environment.Unset(name);
+    } else {
+      environment.Set(name, value);
+    }
+  }
+  EXPECT_EQ(GetParam().expected, quarn::settings::TempFolder());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TempFolderCases,
+    testing::Values(FolderCase{"Own", {{"QUARN_TEMP_DIR", "/a"}, {"TMPDIR", "/b"}}, "/a"},
+                    FolderCase{"TmpDir", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "/b"}}, "/b"},
+                    FolderCase{"EmptyIsUnset", {{"QUARN_TEMP_DIR", ""}, {"TMPDIR", "/b"}}, "/b"},
+                    FolderCase{"Default", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "-"}}, "/tmp"}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+class RegistryFileCases : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(RegistryFileCases, FollowsTheVariablesInOrder) {
+  quarn::test::ScopedEnvironment environment;
+  for (const auto& [name, value] : GetParam().set) {
+    if (value == "-") {
+      environment.Unset(name);
+    } else {
+      environment.Set(name, value);
+    }
+  }
+  EXPECT_EQ(GetParam().expected, quarn::settings::RegistryFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegistryFileCases,
+    testing::Values(
+        FolderCase{"Own", {{"QUARN_REGISTRY_FILE", "/r/store.ini"}, {"XDG_CONFIG_HOME", "/x"}}, "/r/store.ini"},
+        FolderCase{"Xdg", {{"QUARN_REGISTRY_FILE", "-"}, {"XDG_CONFIG_HOME", "/x"}}, "/x/quarn/registry.ini"},
+        FolderCase{"Home",
+                   {{"QUARN_REGISTRY_FILE", "-"}, {"XDG_CONFIG_HOME", "-"}, {"HOME", "/h"}},
+                   "/h/.config/quarn/registry.ini"}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST(Settings, AnsiCodePageDefaultsTo1252AndIgnoresJunk) {
+  quarn::test::ScopedEnvironment environment;
+  environment.Unset("QUARN_ANSI_CODEPAGE");
+  EXPECT_EQ(1252u, quarn::settings::AnsiCodePage());
+  for (const char* junk : {"", "12x", "-5", "0", "99999999999"}) {
+    environment.Set("QUARN_ANSI_CODEPAGE", junk);
+    EXPECT_EQ(1252u, quarn::settings::AnsiCodePage()) << junk;
+  }
+  environment.Set("QUARN_ANSI_CODEPAGE", "932");
+  EXPECT_EQ(932u, quarn::settings::AnsiCodePage());
+}
+
+TEST(Settings, InstallFolderIsTheModuleFolderUnlessSet) {
+  quarn::test::ScopedEnvironment environment;
+  environment.Unset("QUARN_INSTALL_DIR");
+  // These tests link the module statically, so the module is this program.
+  const fs::path program = fs::canonical("/proc/self/exe");
+  EXPECT_EQ(program, quarn::settings::ModuleFilePath());
+  EXPECT_EQ(program.parent_path(), quarn::settings::InstallFolder());
+  EXPECT_EQ(quarn::utf::ToUtf16(program.parent_path().string()) + u"/", GetInstallFolderW());
+
+  environment.Set("QUARN_INSTALL_DIR", "/opt/quarn");
+  EXPECT_EQ(fs::path("/opt/quarn"), quarn::settings::InstallFolder());
+  EXPECT_EQ(u"/opt/quarn/", GetInstallFolderW());
+}
+
+TEST(Settings, ModuleFileNameFollowsTheBufferConvention) {
+  const std::u16string full = quarn::utf::ToUtf16(fs::canonical("/proc/self/exe").string());
+  std::u16string buffer(full.size() + 1, u'x');
+  EXPECT_EQ(full.size(), GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size())));
+  EXPECT_EQ(full, buffer.c_str());
+
+  char16_t small[4] = {u'x', u'x', u'x', u'x'};
+  EXPECT_EQ(4u, GetModuleFileNameW(nullptr, small, 4));
+  EXPECT_EQ(full.substr(0, 3), std::u16string(small));  // cut and still terminated
+}
+
+}  // namespace
