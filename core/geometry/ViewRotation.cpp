@@ -1,6 +1,7 @@
 #include "core/geometry/ViewRotation.h"
 
 #include "core/geometry/Matrix.h"
+#include "core/geometry/PlaneNormal.h"
 #include "core/geometry/RenderGeometry.h"
 
 void KxViewRotationsFromVector(const KxVector& v, double& rx, double& ry, double& rz)
@@ -21,5 +22,7 @@ void KxViewRotationsFromXYZ(double x, double y, double z, double& rx, double& ry
 void KxViewRotationsFromPoints(const KxPoint3d& a, const KxPoint3d& b, double& rx, double& ry,
                                double& rz)
 {
-    KxViewRotationsFromVector(KxVector{b.x - a.x, b.y - a.y, b.z - a.z}, rx, ry, rz);
+    KxVector direction;
+    KxVectorBetween(a, b, direction);
+    KxViewRotationsFromVector(direction, rx, ry, rz);
 }
