@@ -172,6 +172,10 @@ TEST(GetRotationsTest, ZOntoXIsFinite)
         EXPECT_EQ(r.ry, angle > 0 ? 270 : 90) << angle;
         EXPECT_EQ(r.rz, 0) << angle;
     }
+    KxMatrix broken;
+    broken(0, 0) = std::nan("");
+    const Rotations r = RotationsOf(broken);
+    EXPECT_TRUE(std::isfinite(r.rx) && std::isfinite(r.ry) && std::isfinite(r.rz));
 }
 
 struct UcsAngles {
