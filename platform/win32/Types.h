@@ -33,6 +33,12 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using HANDLE = void*;
 
+// A point in time as the platform counts it: 100-ns intervals since 1601.
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+
 // The platform's fixed path buffer, in characters with the terminator.
 inline constexpr DWORD MAX_PATH = 260;
 
