@@ -188,9 +188,15 @@ class CVariant {
   explicit CVariant(bool value) { Set(VT_BOOL).boolVal = value ? VARIANT_TRUE : VARIANT_FALSE; }
   explicit CVariant(std::u16string_view text) { Set(VT_BSTR).bstrVal = CBstr(text).Detach(); }
   explicit CVariant(const char16_t* text) : CVariant(std::u16string_view(text ? text : u"")) {}
-  // Holds its own reference on the object.
+  // Narrow text would otherwise become a bool.
+  CVariant(const char*) = delete;
+  // Both hold their own reference on the object.
   explicit CVariant(IDispatch* object) {
     Set(VT_DISPATCH).pdispVal = object;
+    if (object) object->AddRef();
+  }
+  explicit CVariant(IUnknown* object) {
+    Set(VT_UNKNOWN).punkVal = object;
     if (object) object->AddRef();
   }
 

@@ -49,6 +49,10 @@ class Point final : public IDispatch {
   ULONG m_refs = 1;
 };
 
+// A server registers itself from its own translation unit before main runs.
+constexpr CLSID kStaticClass{0xEAD59B69, 0x5947, 0x453A, {0x91, 0xFB, 0x61, 0x40, 0x7E, 0x98, 0x31, 0x62}};
+const CClassRegistration g_staticRegistration(kStaticClass, u"MARLOBE.KXXYZLIST.5", [] { return new Point(); });
+
 class ClassRegistryTest : public ::testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(g_alive, 0); }
@@ -73,6 +77,17 @@ TEST_F(ClassRegistryTest, CreatesByProgIdAndClsid) {
   ASSERT_EQ(ProgIDFromCLSID(kPointClass, &progId), S_OK);
   EXPECT_EQ(std::u16string(progId), u"MARLOBE.KXXYZ.5");
   CoTaskMemFree(progId);
+}
+
+TEST_F(ClassRegistryTest, StaticRegistrationIsInPlaceBeforeMain) {
+  ASSERT_TRUE(g_staticRegistration.IsRegistered());
+  CLSID clsid;
+  ASSERT_EQ(CLSIDFromProgID(u"MARLOBE.KXXYZLIST.5", &clsid), S_OK);
+  EXPECT_EQ(clsid, kStaticClass);
+  IUnknown* object = nullptr;
+  ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, reinterpret_cast<void**>(&object)),
+            S_OK);
+  EXPECT_EQ(object->Release(), 0u);
 }
 
 TEST_F(ClassRegistryTest, UnknownClassesAndMissingInterfaces) {

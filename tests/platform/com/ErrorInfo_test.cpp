@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -64,6 +65,25 @@ TEST(ErrorInfo, ReplacingOrClearingReleasesThePrevious) {
   EXPECT_EQ(firstInfo->Release(), 1u);
   EXPECT_EQ(first->Release(), 0u);
   EXPECT_EQ(second->Release(), 0u);
+}
+
+TEST(ErrorInfo, BelongsToTheThreadThatSetIt) {
+  ICreateErrorInfo* create = MakeError(u"main thread");
+  IErrorInfo* info = AsErrorInfo(create);
+  SetErrorInfo(0, info);
+  HRESULT elsewhere = S_OK;
+  std::thread([&elsewhere] {
+    IErrorInfo* seen = nullptr;
+    elsewhere = GetErrorInfo(0, &seen);
+    if (seen) seen->Release();
+  }).join();
+  EXPECT_EQ(elsewhere, S_FALSE);
+  IErrorInfo* mine = nullptr;
+  ASSERT_EQ(GetErrorInfo(0, &mine), S_OK);
+  EXPECT_EQ(mine, info);
+  mine->Release();
+  info->Release();
+  EXPECT_EQ(create->Release(), 0u);
 }
 
 TEST(ErrorInfo, CarriesEveryField) {
