@@ -1,0 +1,240 @@
+#include "platform/mfc/Archive.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
+    : m_file(file), m_mode(mode), m_buffer(static_cast<BYTE*>(buffer)) {
+  if (file == nullptr || bufferSize < 1) AfxThrowInvalidArgException();
+  m_bufferSize = static_cast<UINT>(bufferSize);
+  if (m_buffer == nullptr) {
+    m_ownBuffer.resize(m_bufferSize);
+    m_buffer = m_ownBuffer.data();
+  }
+}
+
+CArchive::~CArchive() {
+  if (m_file == nullptr || (m_mode & bNoFlushOnDelete)) return;
+  try {
+    Close();
+  } catch (const CException&) {
+    // A destructor cannot report; callers that need to know call Close.
+  }
+}
+
+void CArchive::CheckAttached() const {
+  if (m_file == nullptr) AfxThrowArchiveException(CArchiveException::genericException, m_strFileName);
+}
+
+void CArchive::CheckLoading() const {
+  CheckAttached();
+  if (!IsLoading()) AfxThrowArchiveException(CArchiveException::writeOnly, m_strFileName);
+}
+
+void CArchive::CheckStoring() const {
+  CheckAttached();
+  if (!IsStoring()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
+}
+
+bool CArchive::FillBuffer() {
+  m_cur = 0;
+  m_max = 0;
+  m_max = m_file->Read(m_buffer, m_bufferSize);
+  return m_max > 0;
+}
+
+void CArchive::WriteBuffered() {
+  const UINT pending = m_cur;
+  // Cleared first, so that a failed write is not repeated by a later flush.
+  m_cur = 0;
+  if (pending > 0) m_file->Write(m_buffer, pending);
+}
+
+UINT CArchive::Read(void* buffer, UINT count) {
+  CheckLoading();
+  auto* out = static_cast<BYTE*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    if (m_cur == m_max) {
+      // Large blocks bypass the buffer.
+      if (count - done >= m_bufferSize) {
+        done += m_file->Read(out + done, count - done);
+        break;
+      }
+      if (!FillBuffer()) break;
+    }
+    const UINT n = std::min(count - done, m_max - m_cur);
+    std::memcpy(out + done, m_buffer + m_cur, n);
+    m_cur += n;
+    done += n;
+  }
+  return done;
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+  CheckStoring();
+  const auto* in = static_cast<const BYTE*>(buffer);
+  while (count > 0) {
+    if (m_cur == 0 && count >= m_bufferSize) {
+      m_file->Write(in, count);
+      return;
+    }
+    const UINT n = std::min(count, m_bufferSize - m_cur);
+    std::memcpy(m_buffer + m_cur, in, n);
+    m_cur += n;
+    in += n;
+    count -= n;
+    if (m_cur == m_bufferSize) WriteBuffered();
+  }
+}
+
+void CArchive::Flush() {
+  CheckAttached();
+  if (IsStoring()) {
+    WriteBuffered();
+    return;
+  }
+  const UINT unread = m_max - m_cur;
+  m_cur = m_max = 0;
+  if (unread > 0) m_file->Seek(-static_cast<LONGLONG>(unread), CFile::current);
+}
+
+void CArchive::Close() {
+  if (m_file == nullptr) return;
+  Flush();
+  m_file = nullptr;
+}
+
+void CArchive::Abort() {
+  m_file = nullptr;
+  m_cur = m_max = 0;
+}
+
+ULONGLONG CArchive::GetRemainingBytes() const {
+  CheckLoading();
+  const ULONGLONG length = m_file->GetLength();
+  const ULONGLONG position = m_file->GetPosition();
+  return (m_max - m_cur) + (length > position ? length - position : 0);
+}
+
+void CArchive::WriteLittleEndian(ULONGLONG value, unsigned bytes) {
+  BYTE out[8];
+  for (unsigned i = 0; i < bytes; ++i) out[i] = static_cast<BYTE>(value >> (8 * i));
+  Write(out, bytes);
+}
+
+ULONGLONG CArchive::ReadLittleEndian(unsigned bytes) {
+  BYTE in[8];
+  if (Read(in, bytes) != bytes) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+  ULONGLONG value = 0;
+  for (unsigned i = 0; i < bytes; ++i) value |= static_cast<ULONGLONG>(in[i]) << (8 * i);
+  return value;
+}
+
+void CArchive::WriteCount(ULONGLONG count) {
+  if (count < 0xFFFF) {
+    *this << static_cast<WORD>(count);
+    return;
+  }
+  *this << static_cast<WORD>(0xFFFF);
+  if (count < 0xFFFFFFFF) {
+    *this << static_cast<DWORD>(count);
+    return;
+  }
+  *this << static_cast<DWORD>(0xFFFFFFFF) << count;
+}
+
+ULONGLONG CArchive::ReadCount() {
+  WORD shortCount;
+  *this >> shortCount;
+  if (shortCount != 0xFFFF) return shortCount;
+  DWORD count;
+  *this >> count;
+  if (count != 0xFFFFFFFF) return count;
+  ULONGLONG longCount;
+  *this >> longCount;
+  return longCount;
+}
+
+CArchive& CArchive::operator<<(BYTE value) {
+  WriteLittleEndian(value, 1);
+  return *this;
+}
+CArchive& CArchive::operator<<(WORD value) {
+  WriteLittleEndian(value, 2);
+  return *this;
+}
+CArchive& CArchive::operator<<(SHORT value) {
+  WriteLittleEndian(static_cast<WORD>(value), 2);
+  return *this;
+}
+CArchive& CArchive::operator<<(DWORD value) {
+  WriteLittleEndian(value, 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(LONG value) {
+  WriteLittleEndian(static_cast<DWORD>(value), 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(LONGLONG value) {
+  WriteLittleEndian(static_cast<ULONGLONG>(value), 8);
+  return *this;
+}
+CArchive& CArchive::operator<<(ULONGLONG value) {
+  WriteLittleEndian(value, 8);
+  return *this;
+}
+CArchive& CArchive::operator<<(float value) {
+  WriteLittleEndian(std::bit_cast<DWORD>(value), 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(double value) {
+  WriteLittleEndian(std::bit_cast<ULONGLONG>(value), 8);
+  return *this;
+}
+CArchive& CArchive::operator<<(char16_t value) {
+  WriteLittleEndian(value, 2);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(BYTE& value) {
+  value = static_cast<BYTE>(ReadLittleEndian(1));
+  return *this;
+}
+CArchive& CArchive::operator>>(WORD& value) {
+  value = static_cast<WORD>(ReadLittleEndian(2));
+  return *this;
+}
+CArchive& CArchive::operator>>(SHORT& value) {
+  value = static_cast<SHORT>(static_cast<WORD>(ReadLittleEndian(2)));
+  return *this;
+}
+CArchive& CArchive::operator>>(DWORD& value) {
+  value = static_cast<DWORD>(ReadLittleEndian(4));
+  return *this;
+}
+CArchive& CArchive::operator>>(LONG& value) {
+  value = static_cast<LONG>(static_cast<DWORD>(ReadLittleEndian(4)));
+  return *this;
+}
+CArchive& CArchive::operator>>(LONGLONG& value) {
+  value = static_cast<LONGLONG>(ReadLittleEndian(8));
+  return *this;
+}
+CArchive& CArchive::operator>>(ULONGLONG& value) {
+  value = ReadLittleEndian(8);
+  return *this;
+}
+CArchive& CArchive::operator>>(float& value) {
+  value = std::bit_cast<float>(static_cast<DWORD>(ReadLittleEndian(4)));
+  return *this;
+}
+CArchive& CArchive::operator>>(double& value) {
+  value = std::bit_cast<double>(ReadLittleEndian(8));
+  return *this;
+}
+CArchive& CArchive::operator>>(char16_t& value) {
+  value = static_cast<char16_t>(ReadLittleEndian(2));
+  return *this;
+}

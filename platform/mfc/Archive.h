@@ -1,0 +1,109 @@
+#pragma once
+
+// A buffered stream of little-endian values over a CFile, in one direction:
+// a loading archive only reads, a storing one only writes. Every value is
+// written and read byte by byte in little-endian order, whatever the host.
+//
+// Read() gives back what the file had, like CFile::Read; the >> operators need
+// the whole value and raise CArchiveException(endOfFile) when it is cut off.
+
+#include "platform/mfc/ArchiveException.h"
+#include "platform/mfc/File.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+#include <vector>
+
+class CArchive {
+ public:
+  enum Mode : UINT {
+    store = 0,
+    load = 1,
+    bNoFlushOnDelete = 2,  // the destructor drops what is buffered
+    bNoByteSwap = 4,       // accepted; values are always little-endian
+  };
+
+  // buffer, when given, is used instead of an own buffer and must hold
+  // bufferSize bytes for the archive's life. A bufferSize below 1 is refused.
+  CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
+  // A storing archive still attached writes what it buffered (unless
+  // bNoFlushOnDelete); a failure there is lost, so call Close to see it.
+  ~CArchive();
+
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsLoading() const { return (m_mode & load) != 0; }
+  bool IsStoring() const { return (m_mode & load) == 0; }
+  CFile* GetFile() const { return m_file; }
+
+  // Up to count bytes; fewer only at the end of the file.
+  UINT Read(void* buffer, UINT count);
+  void Write(const void* buffer, UINT count);
+
+  // Storing: writes what is buffered to the file. Loading: gives the bytes read
+  // ahead back to the file, so its position is where the archive stands.
+  void Flush();
+  // Flushes and lets go of the file (the file itself stays open).
+  void Close();
+  // Lets go of the file without writing what is buffered; never throws.
+  void Abort();
+
+  // Bytes that can still be read: the buffered ones and the rest of the file.
+  // Lengths read from the data are checked against it before allocating.
+  ULONGLONG GetRemainingBytes() const;
+
+  // The object count form: u16 below 0xFFFF, else 0xFFFF and a u32 below
+  // 0xFFFFFFFF, else 0xFFFFFFFF and a u64.
+  void WriteCount(ULONGLONG count);
+  ULONGLONG ReadCount();
+
+  CArchive& operator<<(BYTE value);
+  CArchive& operator<<(WORD value);
+  CArchive& operator<<(SHORT value);
+  CArchive& operator<<(DWORD value);  // also UINT and ULONG
+  CArchive& operator<<(LONG value);   // also int
+  CArchive& operator<<(LONGLONG value);
+  CArchive& operator<<(ULONGLONG value);
+  CArchive& operator<<(float value);
+  CArchive& operator<<(double value);
+  CArchive& operator<<(char16_t value);
+
+  CArchive& operator>>(BYTE& value);
+  CArchive& operator>>(WORD& value);
+  CArchive& operator>>(SHORT& value);
+  CArchive& operator>>(DWORD& value);
+  CArchive& operator>>(LONG& value);
+  CArchive& operator>>(LONGLONG& value);
+  CArchive& operator>>(ULONGLONG& value);
+  CArchive& operator>>(float& value);
+  CArchive& operator>>(double& value);
+  CArchive& operator>>(char16_t& value);
+
+  // Named in the exceptions this archive raises.
+  CString m_strFileName;
+
+ private:
+  void CheckLoading() const;
+  void CheckStoring() const;
+  void CheckAttached() const;
+  void WriteBuffered();
+  bool FillBuffer();
+  void WriteLittleEndian(ULONGLONG value, unsigned bytes);
+  ULONGLONG ReadLittleEndian(unsigned bytes);
+
+  CFile* m_file;
+  UINT m_mode;
+  std::vector<BYTE> m_ownBuffer;
+  BYTE* m_buffer;
+  UINT m_bufferSize;
+  UINT m_cur = 0;  // next byte to read or write
+  UINT m_max = 0;  // loading: bytes in the buffer
+};
+
+// Strings in the platform's archive form: the Unicode tag (0xFF, u16 0xFFFE),
+// a length in characters growing from one byte through u16 and u32 to u64
+// behind 0xFF escapes, then UTF-16LE characters without terminator. Strings
+// without the tag hold 8-bit characters in the configured ANSI code page.
+CArchive& operator<<(CArchive& archive, const CString& text);
+CArchive& operator>>(CArchive& archive, CString& text);

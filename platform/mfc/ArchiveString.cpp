@@ -1,0 +1,146 @@
+// The archive form of strings, bit for bit as files of every version hold it.
+
+#include "platform/mfc/Archive.h"
+
+#include "platform/win32/CodePage.h"
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr BYTE kEscape = 0xFF;
+constexpr WORD kUnicodeTag = 0xFFFE;
+constexpr std::size_t kChunk = 4096;
+
+struct StringLength {
+  ULONGLONG characters = 0;
+  unsigned charSize = 1;
+};
+
+StringLength ReadStringLength(CArchive& archive) {
+  StringLength result;
+  BYTE shortLength;
+  archive >> shortLength;
+  if (shortLength < kEscape) {
+    result.characters = shortLength;
+    return result;
+  }
+  WORD wordLength;
+  archive >> wordLength;
+  if (wordLength == kUnicodeTag) {
+    // The tag only marks wide characters; the length starts again.
+    result.charSize = 2;
+    archive >> shortLength;
+    if (shortLength < kEscape) {
+      result.characters = shortLength;
+      return result;
+    }
+    archive >> wordLength;
+  }
+  if (wordLength < 0xFFFF) {
+    result.characters = wordLength;
+    return result;
+  }
+  DWORD dwordLength;
+  archive >> dwordLength;
+  if (dwordLength < 0xFFFFFFFF) {
+    result.characters = dwordLength;
+    return result;
+  }
+  archive >> result.characters;
+  return result;
+}
+
+void ReadExactly(CArchive& archive, void* buffer, UINT count) {
+  if (archive.Read(buffer, count) != count) {
+    AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
+  }
+}
+
+std::u16string ReadWideCharacters(CArchive& archive, std::size_t count) {
+  std::u16string text;
+  text.reserve(count);
+  BYTE chunk[kChunk];
+  while (text.size() < count) {
+    const std::size_t n = std::min(count - text.size(), kChunk / 2);
+    ReadExactly(archive, chunk, static_cast<UINT>(n * 2));
+    for (std::size_t i = 0; i < n; ++i) {
+      text.push_back(static_cast<char16_t>(chunk[2 * i] | (chunk[2 * i + 1] << 8)));
+    }
+  }
+  return text;
+}
+
+std::u16string ReadAnsiCharacters(CArchive& archive, std::size_t count) {
+  if (count == 0) return {};
+  std::vector<char> bytes(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const auto n = static_cast<UINT>(std::min(count - done, kChunk));
+    ReadExactly(archive, bytes.data() + done, n);
+    done += n;
+  }
+  const int length = static_cast<int>(count);
+  const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+  std::u16string text(static_cast<std::size_t>(std::max(needed, 0)), u'\0');
+  if (needed <= 0 ||
+      MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text.data(), needed) != needed) {
+    AfxThrowArchiveException(CArchiveException::genericException, archive.m_strFileName);
+  }
+  return text;
+}
+
+}  // namespace
+
+CArchive& operator<<(CArchive& archive, const CString& text) {
+  archive << kEscape << kUnicodeTag;
+  const auto length = static_cast<ULONGLONG>(text.GetLength());
+  if (length < 0xFF) {
+    archive << static_cast<BYTE>(length);
+  } else if (length < 0xFFFE) {
+    archive << kEscape << static_cast<WORD>(length);
+  } else if (length < 0xFFFFFFFF) {
+    archive << kEscape << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(length);
+  } else {
+    archive << kEscape << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(0xFFFFFFFF) << length;
+  }
+
+  const char16_t* characters = text.GetString();
+  BYTE chunk[kChunk];
+  std::size_t done = 0;
+  while (done < length) {
+    const std::size_t n = std::min<std::size_t>(length - done, kChunk / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+      chunk[2 * i] = static_cast<BYTE>(characters[done + i]);
+      chunk[2 * i + 1] = static_cast<BYTE>(characters[done + i] >> 8);
+    }
+    archive.Write(chunk, static_cast<UINT>(n * 2));
+    done += n;
+  }
+  return archive;
+}
+
+CArchive& operator>>(CArchive& archive, CString& text) {
+  const StringLength length = ReadStringLength(archive);
+  if (length.characters > std::numeric_limits<ULONGLONG>::max() / length.charSize) {
+    AfxThrowArchiveException(CArchiveException::genericException, archive.m_strFileName);
+  }
+  // A damaged length must not turn into a huge allocation: the characters
+  // have to be there before room is made for them.
+  const ULONGLONG bytes = length.characters * length.charSize;
+  if (bytes > archive.GetRemainingBytes()) {
+    AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
+  }
+  if (length.characters > static_cast<ULONGLONG>(INT_MAX)) AfxThrowMemoryException();
+
+  const auto count = static_cast<std::size_t>(length.characters);
+  std::u16string characters = length.charSize == 2 ? ReadWideCharacters(archive, count)
+                                                         : ReadAnsiCharacters(archive, count);
+  text = CString(std::move(characters));
+  return archive;
+}

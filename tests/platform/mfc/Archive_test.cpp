@@ -1,0 +1,335 @@
+#include "platform/mfc/Archive.h"
+
+#include "platform/mfc/MemFile.h"
+#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+Bytes Stored(const std::function<void(CArchive&)>& write, int bufferSize = 4096) {
+  CMemFile file;
+  {
+    CArchive archive(&file, CArchive::store, bufferSize);
+    write(archive);
+    archive.Close();
+  }
+  const auto data = file.GetData();
+  return {data.begin(), data.end()};
+}
+
+// A memory file holding bytes, positioned at the start.
+struct Image {
+  explicit Image(const Bytes& bytes) {
+    if (!bytes.empty()) file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.SeekToBegin();
+  }
+  CMemFile file;
+};
+
+template <typename F>
+int ArchiveCause(F&& action) {
+  try {
+    action();
+  } catch (const CArchiveException& e) {
+    return e.m_cause;
+  }
+  return CArchiveException::none;
+}
+
+CString Sample(int length) {
+  std::u16string text;
+  for (int i = 0; i < length; ++i) text.push_back(i % 7 == 6 ? u'\u20AC' : char16_t(u'a' + i % 26));
+  return CString(std::move(text));
+}
+
+TEST(ArchiveString, LengthFormsAndBytes) {
+  struct Case {
+    int length;
+    Bytes prefix;
+  };
+  const Case cases[] = {
+      {0, {0xFF, 0xFE, 0xFF, 0x00}},
+      {254, {0xFF, 0xFE, 0xFF, 0xFE}},
+      {255, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}},
+      {65533, {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}},
+      {65534, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+      {70000, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+  };
+  for (const Case& c : cases) {
+    const CString text = Sample(c.length);
+    const Bytes bytes = Stored([&](CArchive& archive) { archive << text; });
+    ASSERT_EQ(bytes.size(), c.prefix.size() + 2u * c.length) << c.length;
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + c.prefix.size()), c.prefix) << c.length;
+    if (c.length > 6) {  // UTF-16LE: the euro sign is AC 20
+      EXPECT_EQ(bytes[c.prefix.size() + 12], 0xAC);
+      EXPECT_EQ(bytes[c.prefix.size() + 13], 0x20);
+    }
+
+    Image image(bytes);
+    CArchive archive(&image.file, CArchive::load);
+    CString back(u"stale");
+    archive >> back;
+    EXPECT_TRUE(back == text) << c.length;
+    EXPECT_EQ(archive.GetRemainingBytes(), 0u);
+  }
+}
+
+TEST(ArchiveString, ReadsEveryStoredForm) {
+  quarn::test::ScopedEnvironment environment;
+  environment.Set("QUARN_ANSI_CODEPAGE", "1252");
+  Bytes long8(3 + 300, 'q');
+  long8[0] = 0xFF;
+  long8[1] = 0x2C;
+  long8[2] = 0x01;
+
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {"8-bit, ANSI code page", {0x03, 'c', 0xE9, 'z'}, u"c\u00E9z"},
+      {"8-bit, empty", {0x00}, u""},
+      {"8-bit, u16 length", long8, std::u16string(300, u'q')},
+      {"wide, u64 length",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0, 0, 0, 0, 0, 0, 0, 'a', 0,
+        'b', 0},
+       u"ab"},
+      {"wide, u32 length below the escape",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0x3B, 0x04},
+       u"\u043B"},
+  };
+  for (const Case& c : cases) {
+    Image image(c.bytes);
+    CArchive archive(&image.file, CArchive::load);
+    CString text;
+    archive >> text;
+    EXPECT_TRUE(text == c.text.c_str()) << c.what << ": " << text.ToUtf8();
+    EXPECT_EQ(archive.GetRemainingBytes(), 0u) << c.what;
+  }
+}
+
+// A damaged length must fail before anything is allocated for it.
+TEST(ArchiveString, DamagedLengthsFailCleanly) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    int cause;
+  };
+  const std::vector<Case> cases = {
+      {"wide, longer than the file", {0xFF, 0xFE, 0xFF, 0x05, 'a', 0, 'b', 0}, CArchiveException::endOfFile},
+      {"8-bit, longer than the file", {0x04, 'a', 'b', 'c'}, CArchiveException::endOfFile},
+      {"u32 length of 4 G characters",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 0},
+       CArchiveException::endOfFile},
+      {"u64 length of 2^62 characters",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x40},
+       CArchiveException::endOfFile},
+      {"u64 length whose byte size overflows",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x80},
+       CArchiveException::genericException},
+      {"cut inside the length", {0xFF, 0xFE, 0xFF, 0xFF, 0x10}, CArchiveException::endOfFile},
+      {"nothing at all", {}, CArchiveException::endOfFile},
+  };
+  for (const Case& c : cases) {
+    Image image(c.bytes);
+    CArchive archive(&image.file, CArchive::load);
+    CString text;
+    EXPECT_EQ(ArchiveCause([&] { archive >> text; }), c.cause) << c.what;
+  }
+}
+
+// The remaining-bytes bound counts what the archive has buffered as well as
+// what is left in the file.
+TEST(ArchiveString, LengthBoundCountsBufferedAndFileBytes) {
+  quarn::test::TempDir dir;
+  const CString path = CString::FromUtf8((dir / "s.bin").string());
+  const CString text = Sample(3000);
+  {
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    CArchive archive(&file, CArchive::store, 64);
+    archive << DWORD{7} << text << text;
+  }
+  CFile file(path, CFile::modeRead);
+  CArchive archive(&file, CArchive::load, 64);
+  DWORD seven;
+  CString first;
+  CString second;
+  archive >> seven >> first >> second;
+  EXPECT_EQ(seven, 7u);
+  EXPECT_TRUE(first == text);
+  EXPECT_TRUE(second == text);
+}
+
+template <typename T>
+struct Primitive {
+  static void Check(T value, const Bytes& expected) {
+    const Bytes bytes = Stored([&](CArchive& archive) { archive << value; });
+    EXPECT_EQ(bytes, expected) << +value;
+    Image image(bytes);
+    CArchive archive(&image.file, CArchive::load);
+    T back{};
+    archive >> back;
+    if constexpr (std::is_floating_point_v<T>) {
+      EXPECT_EQ(std::memcmp(&back, &value, sizeof(T)), 0) << value;
+    } else {
+      EXPECT_EQ(back, value);
+    }
+  }
+};
+
+TEST(Archive, PrimitivesAreLittleEndianAndRoundTrip) {
+  Primitive<BYTE>::Check(0xA5, {0xA5});
+  Primitive<WORD>::Check(0x1234, {0x34, 0x12});
+  Primitive<SHORT>::Check(-2, {0xFE, 0xFF});
+  Primitive<DWORD>::Check(0x89ABCDEF, {0xEF, 0xCD, 0xAB, 0x89});
+  Primitive<UINT>::Check(1, {1, 0, 0, 0});
+  Primitive<LONG>::Check(std::numeric_limits<LONG>::min(), {0, 0, 0, 0x80});
+  Primitive<int>::Check(-1, {0xFF, 0xFF, 0xFF, 0xFF});
+  Primitive<LONGLONG>::Check(-0x0102030405060708LL, {0xF8, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE});
+  Primitive<ULONGLONG>::Check(0x0102030405060708ULL, {8, 7, 6, 5, 4, 3, 2, 1});
+  Primitive<float>::Check(1.5f, {0x00, 0x00, 0xC0, 0x3F});
+  Primitive<float>::Check(-0.0f, {0x00, 0x00, 0x00, 0x80});
+  Primitive<double>::Check(-2.0, {0, 0, 0, 0, 0, 0, 0, 0xC0});
+  Primitive<double>::Check(std::numeric_limits<double>::infinity(), {0, 0, 0, 0, 0, 0, 0xF0, 0x7F});
+  Primitive<char16_t>::Check(u'\u20AC', {0xAC, 0x20});
+}
+
+TEST(Archive, CountFormsRoundTrip) {
+  struct Case {
+    ULONGLONG count;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {0, {0, 0}},
+      {0xFFFE, {0xFE, 0xFF}},
+      {0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0}},
+      {0xFFFFFFFE, {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF}},
+      {0xFFFFFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = Stored([&](CArchive& archive) { archive.WriteCount(c.count); });
+    EXPECT_EQ(bytes, c.bytes) << c.count;
+    Image image(bytes);
+    CArchive archive(&image.file, CArchive::load);
+    EXPECT_EQ(archive.ReadCount(), c.count);
+  }
+}
+
+TEST(Archive, ShortReadInsideAValueIsEndOfFileButRawReadIsNot) {
+  {
+    Image image({1, 2, 3});
+    CArchive archive(&image.file, CArchive::load);
+    DWORD value;
+    EXPECT_EQ(ArchiveCause([&] { archive >> value; }), CArchiveException::endOfFile);
+  }
+  Image image({1, 2, 3});
+  CArchive archive(&image.file, CArchive::load);
+  BYTE raw[4] = {};
+  EXPECT_EQ(archive.Read(raw, 4), 3u);
+  EXPECT_EQ(archive.Read(raw, 4), 0u);
+  EXPECT_EQ(raw[2], 3);
+}
+
+TEST(Archive, WrongDirectionRaises) {
+  CMemFile file;
+  CArchive storing(&file, CArchive::store);
+  DWORD value;
+  CString text;
+  BYTE raw;
+  EXPECT_EQ(ArchiveCause([&] { storing >> value; }), CArchiveException::writeOnly);
+  EXPECT_EQ(ArchiveCause([&] { storing >> text; }), CArchiveException::writeOnly);
+  EXPECT_EQ(ArchiveCause([&] { storing.Read(&raw, 1); }), CArchiveException::writeOnly);
+
+  Image image({0, 0, 0, 0});
+  CArchive loading(&image.file, CArchive::load);
+  EXPECT_EQ(ArchiveCause([&] { loading << DWORD{1}; }), CArchiveException::readOnly);
+  EXPECT_EQ(ArchiveCause([&] { loading << CString(u"x"); }), CArchiveException::readOnly);
+  EXPECT_EQ(ArchiveCause([&] { loading.Write(&raw, 1); }), CArchiveException::readOnly);
+  EXPECT_TRUE(loading.IsLoading());
+  EXPECT_TRUE(storing.IsStoring());
+  EXPECT_EQ(loading.GetFile(), &image.file);
+}
+
+TEST(Archive, LargeBlocksPassSmallBuffersIntact) {
+  Bytes block(10000);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<BYTE>(i * 31 + 7);
+  const Bytes bytes = Stored(
+      [&](CArchive& archive) {
+        archive << BYTE{1};
+        archive.Write(block.data(), static_cast<UINT>(block.size()));
+        archive << WORD{0xBEEF};
+      },
+      16);
+  ASSERT_EQ(bytes.size(), 1 + block.size() + 2);
+  EXPECT_EQ(Bytes(bytes.begin() + 1, bytes.end() - 2), block);
+
+  Image image(bytes);
+  CArchive archive(&image.file, CArchive::load, 16);
+  BYTE one;
+  Bytes back(block.size());
+  WORD tail;
+  archive >> one;
+  EXPECT_EQ(archive.Read(back.data(), static_cast<UINT>(back.size())), back.size());
+  archive >> tail;
+  EXPECT_EQ(back, block);
+  EXPECT_EQ(tail, 0xBEEF);
+}
+
+TEST(Archive, DestructorFlushesUnlessTold) {
+  CMemFile kept;
+  { CArchive(&kept, CArchive::store) << DWORD{5}; }
+  EXPECT_EQ(kept.GetLength(), 4u);
+
+  CMemFile dropped;
+  { CArchive(&dropped, CArchive::store | CArchive::bNoFlushOnDelete) << DWORD{5}; }
+  EXPECT_EQ(dropped.GetLength(), 0u);
+
+  CMemFile aborted;
+  {
+    CArchive archive(&aborted, CArchive::store);
+    archive << DWORD{5};
+    archive.Abort();
+  }
+  EXPECT_EQ(aborted.GetLength(), 0u);
+}
+
+// Closing a loading archive hands the file back where reading stopped, so the
+// next reader of the same file starts at the right byte.
+TEST(Archive, ClosingALoadingArchiveGivesBackTheReadAhead) {
+  Image image(Bytes(100, 9));
+  {
+    CArchive archive(&image.file, CArchive::load);
+    DWORD value;
+    archive >> value;
+    archive.Close();
+    EXPECT_EQ(archive.GetFile(), nullptr);
+    EXPECT_EQ(ArchiveCause([&] { archive >> value; }), CArchiveException::genericException);
+  }
+  EXPECT_EQ(image.file.GetPosition(), 4u);
+}
+
+TEST(Archive, CallerBufferIsUsed) {
+  BYTE buffer[8];
+  CMemFile file;
+  CArchive archive(&file, CArchive::store, sizeof buffer, buffer);
+  archive << WORD{0x0102};
+  EXPECT_EQ(buffer[0], 0x02);
+  EXPECT_EQ(file.GetLength(), 0u);  // still buffered
+  archive.Flush();
+  EXPECT_EQ(file.GetLength(), 2u);
+  EXPECT_THROW(CArchive(&file, CArchive::store, 0), CInvalidArgException);
+}
+
+}  // namespace
