@@ -252,10 +252,15 @@ TEST(String, FormatIgnoresProcessLocale) {
   // A decimal-comma locale, when the machine has one, must not change numbers.
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
-  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
+  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+  bool switched = false;
   for (const char* name : names) {
-    if (std::setlocale(LC_NUMERIC, name)) break;
+    if (std::setlocale(LC_NUMERIC, name)) {
+      switched = true;
+      break;
+    }
   }
+  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
   CString text;
   text.Format(u"%.2f %g", 1.25, 0.5);
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -1,0 +1,3 @@
+#include "platform/mfc/ObList.h"
+
+IMPLEMENT_DYNAMIC(CObList, CObject)

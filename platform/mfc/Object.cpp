@@ -1,0 +1,81 @@
+#include "platform/mfc/Object.h"
+
+#include <cstring>
+#include <mutex>
+#include <new>
+
+#include "platform/mfc/Exception.h"
+#include "platform/win32/Utf.h"
+
+namespace {
+
+// Classes register from static initialisers of every module, and modules
+// loaded later may register while another thread looks a class up.
+struct ClassRegistry {
+  std::mutex mutex;
+  CRuntimeClass* head = nullptr;
+};
+
+ClassRegistry& Registry() {
+  static ClassRegistry registry;
+  return registry;
+}
+
+}  // namespace
+
+CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr,
+                                       nullptr};
+static const AFX_CLASSINIT quarn_classinit_CObject(RUNTIME_CLASS(CObject));
+
+AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* newClass) {
+  ClassRegistry& registry = Registry();
+  const std::lock_guard lock(registry.mutex);
+  for (const CRuntimeClass* known = registry.head; known; known = known->m_pNextClass) {
+    if (known == newClass) return;
+  }
+  newClass->m_pNextClass = registry.head;
+  registry.head = newClass;
+}
+
+CObject* CRuntimeClass::CreateObject() const {
+  if (!m_pfnCreateObject) return nullptr;
+  try {
+    return m_pfnCreateObject();
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
+}
+
+BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
+  if (!base) return FALSE;
+  for (const CRuntimeClass* current = this; current; current = current->m_pBaseClass) {
+    if (current == base) return TRUE;
+  }
+  return FALSE;
+}
+
+CRuntimeClass* CRuntimeClass::FromName(const char* className) {
+  if (!className) return nullptr;
+  ClassRegistry& registry = Registry();
+  const std::lock_guard lock(registry.mutex);
+  for (CRuntimeClass* known = registry.head; known; known = known->m_pNextClass) {
+    if (std::strcmp(known->m_lpszClassName, className) == 0) return known;
+  }
+  return nullptr;
+}
+
+CRuntimeClass* CRuntimeClass::FromName(const char16_t* className) {
+  if (!className) return nullptr;
+  return FromName(quarn::utf::ToUtf8(className).c_str());
+}
+
+CObject* CRuntimeClass::CreateObject(const char* className) {
+  const CRuntimeClass* found = FromName(className);
+  return found ? found->CreateObject() : nullptr;
+}
+
+CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+
+BOOL CObject::IsKindOf(const CRuntimeClass* classInfo) const { return GetRuntimeClass()->IsDerivedFrom(classInfo); }
+
+void CObject::Serialize(CArchive& /*archive*/) {}
