@@ -43,7 +43,7 @@ std::u16string GetInstallFolderW() {
   const auto folder = quarn::settings::InstallFolder();
   if (folder.empty()) return {};
   std::u16string text = quarn::utf::ToUtf16(folder.string());
-  if (text.back() != u'/') text.push_back(u'/');
+  while (text.size() > 1 && text.back() == u'/') text.pop_back();
   return text;
 }
 

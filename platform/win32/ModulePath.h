@@ -15,8 +15,9 @@ std::filesystem::path ModuleFilePath();
 
 }  // namespace quarn::settings
 
-// The install folder with a trailing '/': QUARN_INSTALL_DIR when set, else the
-// folder of the module. Empty when neither is known.
+// The install folder, without a trailing separator (file names are appended with
+// one): QUARN_INSTALL_DIR when set, else the folder of the module. Empty when
+// neither is known.
 std::u16string GetInstallFolderW();
 
 // Copies the module's full file name (UTF-16, terminated) into buffer and returns

@@ -71,6 +71,7 @@ Store& Store::Instance() {
 }
 
 Store::FileState Store::StateOf(const std::filesystem::path& file) {
+  if (file.empty()) return {};
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return {};
   return {true, info.st_dev, info.st_ino, info.st_size,
@@ -106,6 +107,7 @@ void Store::Load() {
 }
 
 LONG Store::Persist(const Key& root) {
+  if (file_.empty()) return ERROR_CANTWRITE;  // no place for a store: reads see it empty
   const auto folder = file_.parent_path();
   if (!MakePrivateFolders(folder)) return ERROR_CANTWRITE;
   if (damaged_ && state_.exists) {

@@ -2,6 +2,9 @@
 
 #include "platform/win32/ModulePath.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -35,11 +38,13 @@ std::filesystem::path RegistryFile() {
   if (auto config = Variable("XDG_CONFIG_HOME"); !config.empty()) {
     return std::filesystem::path(config) / "quarn" / "registry.ini";
   }
-  if (auto home = Variable("HOME"); !home.empty()) {
-    return std::filesystem::path(home) / ".config" / "quarn" / "registry.ini";
-  }
-  // No home at all (a bare service account): keep the store beside the temporary files.
-  return TempFolder() / "quarn" / "registry.ini";
+  std::string_view home = Variable("HOME");
+  const passwd* account = home.empty() ? ::getpwuid(::getuid()) : nullptr;
+  if (account != nullptr && account->pw_dir != nullptr) home = account->pw_dir;
+  // Never a fixed name in a shared folder such as /tmp, where another user could
+  // have made it first: without a home there is no store file.
+  if (home.empty()) return {};
+  return std::filesystem::path(home) / ".config" / "quarn" / "registry.ini";
 }
 
 UINT AnsiCodePage() {

@@ -7,7 +7,8 @@
 //   QUARN_TEMP_DIR        temporary folder          (TMPDIR, else /tmp)
 //   QUARN_INSTALL_DIR     install folder            (folder of the loaded module)
 //   QUARN_REGISTRY_FILE   the user's registry store ($XDG_CONFIG_HOME/quarn/registry.ini,
-//                                                    else ~/.config/quarn/registry.ini)
+//                                                    else ~/.config/quarn/registry.ini;
+//                                                    empty when the user has no home)
 //   QUARN_ANSI_CODEPAGE   the system ANSI code page (1252)
 
 #include "platform/win32/Types.h"

@@ -81,11 +81,10 @@ TEST(Settings, InstallFolderIsTheModuleFolderUnlessSet) {
   const fs::path program = fs::canonical("/proc/self/exe");
   EXPECT_EQ(program, quarn::settings::ModuleFilePath());
   EXPECT_EQ(program.parent_path(), quarn::settings::InstallFolder());
-  EXPECT_EQ(quarn::utf::ToUtf16(program.parent_path().string()) + u"/", GetInstallFolderW());
+  EXPECT_EQ(quarn::utf::ToUtf16(program.parent_path().string()), GetInstallFolderW());
 
-  environment.Set("QUARN_INSTALL_DIR", "/opt/quarn");
-  EXPECT_EQ(fs::path("/opt/quarn"), quarn::settings::InstallFolder());
-  EXPECT_EQ(u"/opt/quarn/", GetInstallFolderW());
+  environment.Set("QUARN_INSTALL_DIR", "/opt/quarn/");
+  EXPECT_EQ(u"/opt/quarn", GetInstallFolderW());
 }
 
 TEST(Settings, ModuleFileNameFollowsTheBufferConvention) {
