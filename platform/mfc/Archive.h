@@ -68,6 +68,10 @@ class CArchive {
   CArchive& operator<<(float value);
   CArchive& operator<<(double value);
   CArchive& operator<<(char16_t value);
+  // No stored form is fixed for these; promotion to int would silently write
+  // four bytes, so a caller must say which width it means.
+  CArchive& operator<<(bool value) = delete;
+  CArchive& operator<<(char value) = delete;
 
   CArchive& operator>>(BYTE& value);
   CArchive& operator>>(WORD& value);
