@@ -2,25 +2,10 @@
 
 #include <cmath>
 
+#include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
-
-namespace {
-
-double PlaneAngle(const KxPoint3d& a, const KxPoint3d& b)
-{
-    double angle = std::atan2(b.y - a.y, b.x - a.x);
-    if (angle > KX_2PI)
-        angle -= KX_2PI;
-    if (angle < 0.0)
-        angle += KX_2PI;
-    if (KxIsEqual(angle, 0.0, 1e-6))
-        angle = 0.0;
-    return angle;
-}
-
-} // namespace
 
 void KxArbitraryAxisFrame(const KxVector& n, double defaultTol, double unitTol, KxMatrix& out)
 {
@@ -80,7 +65,7 @@ double KxMatrix::OcsAngleToWorld(double angle, const KxVector& n)
     const KxPoint3d origin;
     const KxPoint3d start = TransformPoint(frame, origin);
     const KxPoint3d end = TransformPoint(frame, KxPolarPoint(origin, angle, 1.0));
-    return PlaneAngle(start, end);
+    return KxAngle2d(start, end);
 }
 
 void KxMatrix::RotationAboutAxis(const KxVector& axis, const KxPoint3d& point, double angle,

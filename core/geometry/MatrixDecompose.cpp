@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/RenderGeometry.h"
@@ -7,39 +8,14 @@
 
 namespace {
 
-// Angle in [0, 2pi): one correction each way, values within 1e-6 of 0 become 0.
-double NormalizedAngle(double angle)
-{
-    if (angle > KX_2PI)
-        angle -= KX_2PI;
-    if (angle < 0.0)
-        angle += KX_2PI;
-    if (KxIsEqual(angle, 0.0, 1e-6))
-        angle = 0.0;
-    return angle;
-}
-
-// Direction angle of (dx, dy) in [0, 2pi), with the axis directions exact.
-double DirectionAngle(double dx, double dy)
-{
-    constexpr double tol = 1e-8;
-    if (KxIsEqual(dx, 0.0, tol))
-        return dy > 0.0 ? KX_PI_2 : KX_3PI_2;
-    if (KxIsEqual(dy, 0.0, tol))
-        return dx > 0.0 ? 0.0 : KX_PI;
-    const double t = std::atan(std::fabs(dy) / std::fabs(dx));
-    if (dx > 0.0)
-        return dy > 0.0 ? t : KX_2PI - t;
-    return dy > 0.0 ? KX_PI - t : t + KX_PI;
-}
-
 // Whole degrees as the view commands show them: the integer part of the angle
 // plus 0.85, kept as a double.
 double ReportedDegrees(double radians)
 {
     if (std::isnan(radians))
         return 0.0; // a matrix holding NaN has no angle; avoid converting NaN to int
-    const double degrees = NormalizedAngle(radians) * KX_RAD2DEG;
+    KxNormalizeAngle(radians);
+    const double degrees = radians * KX_RAD2DEG;
     return static_cast<double>(static_cast<int>(degrees + 0.85));
 }
 
@@ -66,7 +42,7 @@ void KxMatrix::Decompose(const KxMatrix& m, double& sx, double& sy, double& sz, 
     Invert(step, step);
     Multiply(rest, step, rest);
 
-    rz = DirectionAngle(rest(0, 0), rest(1, 0));
+    rz = KxVectorAngle2d(rest(0, 0), rest(1, 0));
     RotationZ(-rz, step);
     Multiply(rest, step, rest);
     sx = rest(0, 0);
@@ -139,5 +115,5 @@ double KxMatrix::TransformAngle(const KxMatrix& m, double angle)
     const KxPoint3d origin;
     const KxPoint3d start = TransformPoint(scaleThenTurn, origin);
     const KxPoint3d end = TransformPoint(scaleThenTurn, KxPolarPoint(origin, angle, 1.0));
-    return NormalizedAngle(std::atan2(end.y - start.y, end.x - start.x));
+    return KxAngle2d(start, end);
 }
