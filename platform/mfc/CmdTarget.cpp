@@ -1,0 +1,136 @@
+#include "platform/mfc/CmdTarget.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/mfc/OleLock.h"
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+namespace {
+
+// The built-in dispatch objects of the live command targets. FromIDispatch
+// answers from here, so a pointer that is not one of them is never followed.
+class LiveDispatches {
+ public:
+  void Add(const IDispatch* dispatch, CCmdTarget* owner) {
+    const std::lock_guard lock(m_mutex);
+    m_owners.emplace(dispatch, owner);
+  }
+  void Remove(const IDispatch* dispatch) {
+    const std::lock_guard lock(m_mutex);
+    m_owners.erase(dispatch);
+  }
+  CCmdTarget* Find(const IDispatch* dispatch) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_owners.find(dispatch);
+    return found == m_owners.end() ? nullptr : found->second;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::unordered_map<const IDispatch*, CCmdTarget*> m_owners;
+};
+
+LiveDispatches& Live() {
+  static LiveDispatches live;
+  return live;
+}
+
+}  // namespace
+
+CCmdTarget::CCmdTarget() {
+  Live().Add(&m_xDispatch, this);
+  AfxOleLockApp();
+}
+
+CCmdTarget::~CCmdTarget() {
+  Live().Remove(&m_xDispatch);
+  AfxOleUnlockApp();
+}
+
+ULONG CCmdTarget::ExternalAddRef() { return static_cast<ULONG>(++m_dwRef); }
+
+ULONG CCmdTarget::ExternalRelease() {
+  LONG count = m_dwRef.load();
+  do {
+    if (count <= 0) return 0;
+  } while (!m_dwRef.compare_exchange_weak(count, count - 1));
+  if (count - 1 > 0) return static_cast<ULONG>(count - 1);
+  // The object may be gone after this call: touch no member afterwards.
+  OnFinalRelease();
+  return 0;
+}
+
+HRESULT CCmdTarget::ExternalQueryInterface(const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  void* found = GetInterfaceHook(&iid);
+  if (!found && (iid == IID_IUnknown || (iid == IID_IDispatch && m_automationEnabled))) {
+    found = static_cast<IDispatch*>(&m_xDispatch);
+  }
+  if (!found && iid != IID_IUnknown && iid != IID_IDispatch) found = GetInterface(iid);
+  if (!found) return E_NOINTERFACE;
+  static_cast<IUnknown*>(found)->AddRef();
+  *object = found;
+  return S_OK;
+}
+
+void CCmdTarget::OnFinalRelease() { delete this; }
+
+LPDISPATCH CCmdTarget::GetIDispatch(BOOL addRef) {
+  if (!m_automationEnabled) return nullptr;
+  if (addRef) ExternalAddRef();
+  return &m_xDispatch;
+}
+
+CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH dispatch) { return dispatch ? Live().Find(dispatch) : nullptr; }
+
+LPUNKNOWN CCmdTarget::GetInterfaceHook(const void* /*iid*/) { return nullptr; }
+
+void* CCmdTarget::GetInterface(const IID& /*iid*/) { return nullptr; }
+
+HRESULT CCmdTarget::DispatchGetIDsOfNames(LPOLESTR* /*names*/, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) {
+  if (dispIds) {
+    for (UINT i = 0; i < nameCount; ++i) dispIds[i] = DISPID_UNKNOWN;
+  }
+  return DISP_E_UNKNOWNNAME;
+}
+
+HRESULT CCmdTarget::DispatchInvoke(DISPID /*dispId*/, LCID /*lcid*/, WORD /*flags*/, DISPPARAMS* /*params*/,
+                                   VARIANT* /*result*/, EXCEPINFO* /*exception*/, UINT* /*argError*/) {
+  return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT CCmdTarget::XDispatch::QueryInterface(REFIID riid, void** object) {
+  return m_owner.ExternalQueryInterface(riid, object);
+}
+
+ULONG CCmdTarget::XDispatch::AddRef() { return m_owner.ExternalAddRef(); }
+
+ULONG CCmdTarget::XDispatch::Release() { return m_owner.ExternalRelease(); }
+
+HRESULT CCmdTarget::XDispatch::GetTypeInfoCount(UINT* count) {
+  if (!count) return E_POINTER;
+  *count = 0;
+  return S_OK;
+}
+
+HRESULT CCmdTarget::XDispatch::GetTypeInfo(UINT /*index*/, LCID /*lcid*/, ITypeInfo** typeInfo) {
+  if (!typeInfo) return E_POINTER;
+  *typeInfo = nullptr;
+  return DISP_E_BADINDEX;  // no type information: GetTypeInfoCount answers 0
+}
+
+HRESULT CCmdTarget::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid,
+                                             DISPID* dispIds) {
+  if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+  if (nameCount > 0 && (!names || !dispIds)) return E_POINTER;
+  return m_owner.DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);
+}
+
+HRESULT CCmdTarget::XDispatch::Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                      VARIANT* result, EXCEPINFO* exception, UINT* argError) {
+  if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+  return m_owner.DispatchInvoke(dispId, lcid, flags, params, result, exception, argError);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// CCmdTarget: the base of every object that automation clients hold. It keeps
+// the object's single external reference count (1 for a new object), calls
+// OnFinalRelease when the count reaches zero (the default deletes the object,
+// so such objects live on the heap), and carries a built-in IDispatch whose
+// AddRef/Release are that count. Derived classes add their own interface
+// objects through GetInterfaceHook (asked first, for any interface id) or
+// GetInterface (asked for ids other than IUnknown and IDispatch), and take
+// over late-bound calls through DispatchGetIDsOfNames / DispatchInvoke.
+//
+// Every live object holds one module lock (AfxOleLockApp).
+
+#include <atomic>
+
+#include "platform/com/Dispatch.h"
+#include "platform/com/Unknown.h"
+#include "platform/mfc/Object.h"
+
+class CCmdTarget : public CObject {
+  DECLARE_DYNAMIC(CCmdTarget)
+
+ public:
+  CCmdTarget();
+  ~CCmdTarget() override;
+  CCmdTarget(const CCmdTarget&) = delete;
+  CCmdTarget& operator=(const CCmdTarget&) = delete;
+
+  // The new count. A release that reaches zero returns 0 after calling
+  // OnFinalRelease (whether or not that kept the object); a release of an
+  // object whose count is already zero (one being destroyed) does nothing.
+  ULONG ExternalAddRef();
+  ULONG ExternalRelease();
+  ULONG InternalAddRef() { return ExternalAddRef(); }
+  ULONG InternalRelease() { return ExternalRelease(); }
+
+  // The interface for iid with one reference added, or E_NOINTERFACE.
+  HRESULT ExternalQueryInterface(const IID& iid, void** object);
+
+  virtual void OnFinalRelease();
+
+  void EnableAutomation() { m_automationEnabled = true; }
+  bool IsAutomationEnabled() const { return m_automationEnabled; }
+
+  // The built-in IDispatch; null while automation is not enabled.
+  LPDISPATCH GetIDispatch(BOOL addRef);
+  // The object whose built-in IDispatch this is; null for any other pointer
+  // (it is looked up among the live objects, never dereferenced).
+  static CCmdTarget* FromIDispatch(LPDISPATCH dispatch);
+
+  // Both hooks return an interface pointer without adding a reference (the
+  // caller adds it); the pointer must be an IUnknown whose AddRef/Release are
+  // this object's. Null: not answered here.
+  virtual LPUNKNOWN GetInterfaceHook(const void* iid);
+  virtual void* GetInterface(const IID& iid);
+
+  virtual HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds);
+  virtual HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                 EXCEPINFO* exception, UINT* argError);
+
+  std::atomic<LONG> m_dwRef{1};
+
+ private:
+  class XDispatch final : public IDispatch {
+   public:
+    explicit XDispatch(CCmdTarget& owner) : m_owner(owner) {}
+    HRESULT QueryInterface(REFIID riid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetTypeInfoCount(UINT* count) override;
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* exception, UINT* argError) override;
+
+   private:
+    CCmdTarget& m_owner;
+  };
+
+  XDispatch m_xDispatch{*this};
+  bool m_automationEnabled = false;
+};
