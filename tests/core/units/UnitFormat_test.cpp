@@ -64,6 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{12.5, lu_Scientific, 3, "1.250e+01"},
         LengthCase{-0.00125, lu_Scientific, 2, "-1.25e-03"}));
 
+TEST(LengthToStringTest, FractionsReduceAtEveryDenominator)
+{
+    // 0.375 = 3/8 through the powers of two: coarse denominators round it, fine
+    // ones reduce back to eighths.
+    const char* const fractional[] = {"1\"", "0 1/2\"", "0 1/2\"", "0 3/8\"", "0 3/8\"",
+                                      "0 3/8\"", "0 3/8\"", "0 3/8\"", "0 3/8\""};
+    for (int precision = 0; precision <= 8; ++precision) {
+        CString out;
+        KxLengthToString(0.375, lu_Fractional, precision, out);
+        EXPECT_EQ(Utf8(out), fractional[precision]) << "precision " << precision;
+    }
+    CString out;
+    KxLengthToString(66 + 3.0 / 256, lu_Architectural, 8, out);
+    EXPECT_EQ(Utf8(out), "5'-6 3/256\"");
+    KxLengthToString(66 + 3.0 / 256, lu_Architectural, 7, out);
+    EXPECT_EQ(Utf8(out), "5'-6 1/128\"");  // 1.5/128 is truncated: only 0.5/d is added
+}
+
 TEST(LengthToStringTest, NonFiniteAndHugeValuesGiveTextNotUndefinedBehaviour)
 {
     CString out;
