@@ -24,9 +24,10 @@ bool KxPlineCrossesSegment(const CList<PlineVertex>& vertices, const KxPoint3d& 
 // The same over consecutive nodes of the chain.
 bool KxPointListCrossesSegment(const PointList& chain, const KxPoint3d& a, const KxPoint3d& b);
 
-// The triangles of the polygon, appended to triples. A polygon of zero area gives
-// none unless it has exactly three points; when ears run out (a self-crossing
-// polygon) only the triangles found so far are given.
+// The triangles of the polygon. A polygon of zero area gives none unless it has
+// exactly three points; three collinear points left over at the end give no
+// zero-area face; when ears run out (a self-crossing polygon) only the
+// triangles found so far are given.
 std::vector<UINT> KxTriangulatePolygon2d(std::span<const KxPoint3d> polygon);
 
 // The list's vertices in order; the triples are appended to out. Returns 1.
