@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Johab", 1361, "\x88\x61", u"\uAC00"},
         RoundTripCase{"Ascii", 20127, "Az", u"Az"},
         RoundTripCase{"Utf8", CP_UTF8, "\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u20AC\U0001F600"},
+        RoundTripCase{"Utf8Edges", CP_UTF8, "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
+                      u"\u007F\u0080\u07FF\u0800\uFFFF\U0010FFFF"},
         RoundTripCase{"Utf16", CP_UTF16LE, std::string("A\0\xAC\x20", 4), u"A\u20AC"}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
@@ -156,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidInputCase{"Utf8Overlong", CP_UTF8, "\xC0\xAF", u"\uFFFD\uFFFD"},
                     InvalidInputCase{"Utf8EncodedSurrogate", CP_UTF8, "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
                     InvalidInputCase{"Utf8Truncated", CP_UTF8, "a\xE2\x82", u"a\uFFFD"},
+                    InvalidInputCase{"Utf8OverlongThreeByte", CP_UTF8, "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+                    InvalidInputCase{"Utf8AboveUnicode", CP_UTF8, "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                    InvalidInputCase{"Utf8NeverALead", CP_UTF8, "\xF5z", u"\uFFFDz"},
+                    InvalidInputCase{"Utf8CutBeforeAscii", CP_UTF8, "\xF0\x9F\x98z", u"\uFFFDz"},
                     InvalidInputCase{"LeadByteAtEnd932", 932, "a\x82", u"a?"},
                     InvalidInputCase{"BadTrailByte936", 936, "\x81\x7F" "b", u"?\u007Fb"}),
     [](const testing::TestParamInfo<InvalidInputCase>& info) { return std::string(info.param.name); });
