@@ -65,6 +65,10 @@ TEST(PointList, AppendCountLastAndWalk)
     EXPECT_EQ(p.z, 6.0);
     EXPECT_EQ(second->flag, 0);
     EXPECT_EQ(second->tag, 0);
+
+    list.Free();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(list.Head(), list.end());
 }
 
 TEST(PointList, InsertAfterAndLinkKeepEveryNode)
