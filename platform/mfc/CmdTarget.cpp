@@ -76,6 +76,14 @@ HRESULT CCmdTarget::ExternalQueryInterface(const IID& iid, void** object) {
   return S_OK;
 }
 
+HRESULT CCmdTarget::ExternalQueryInterface(const void* iid, void** object) {
+  if (!iid) {
+    if (object) *object = nullptr;
+    return E_POINTER;
+  }
+  return ExternalQueryInterface(*static_cast<const IID*>(iid), object);
+}
+
 void CCmdTarget::OnFinalRelease() { delete this; }
 
 LPDISPATCH CCmdTarget::GetIDispatch(BOOL addRef) {

@@ -36,6 +36,8 @@ class CCmdTarget : public CObject {
 
   // The interface for iid with one reference added, or E_NOINTERFACE.
   HRESULT ExternalQueryInterface(const IID& iid, void** object);
+  HRESULT ExternalQueryInterface(const void* iid, void** object);
+  HRESULT InternalQueryInterface(const void* iid, void** object) { return ExternalQueryInterface(iid, object); }
 
   virtual void OnFinalRelease();
 

@@ -5,9 +5,6 @@
 // as the file formats and automation strings count them. Index arguments of
 // Left/Mid/Right/Insert/Delete are clamped, never thrown on; GetAt/SetAt/[]
 // with an index outside the string raise CInvalidArgException.
-//
-// Pass a CString to Format's %s through GetString(): a class object cannot go
-// through "...".
 
 #include <compare>
 #include <cstdarg>
@@ -16,7 +13,10 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "platform/com/Bstr.h"
 
 class CString {
  public:
@@ -34,10 +34,15 @@ class CString {
   static CString FromUtf8(std::string_view utf8);
   // Unpaired surrogates become U+FFFD.
   std::string ToUtf8() const;
+  // A new automation string holding the text; the caller frees it.
+  // CMemoryException when it cannot be allocated.
+  BSTR AllocSysString() const;
 
   int GetLength() const { return static_cast<int>(m_text.size()); }
   bool IsEmpty() const { return m_text.empty(); }
   void Empty() { m_text.clear(); }
+  // Keeps the first length characters (a longer length changes nothing).
+  void Truncate(int length);
 
   char16_t GetAt(int index) const;
   void SetAt(int index, char16_t ch);
@@ -52,6 +57,7 @@ class CString {
   // keeps the contents and makes room for at least minLength characters plus
   // the terminator; ReleaseBuffer(-1) ends the string at the first NUL (or at
   // the buffer's end), ReleaseBuffer(n) at n characters (clamped to the buffer).
+  // A size that cannot be allocated raises CMemoryException.
   char16_t* GetBuffer(int minLength = 0);
   char16_t* GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
@@ -117,11 +123,15 @@ class CString {
   // printf formatting in the "C" locale whatever the process locale is (the
   // decimal point is always '.'). The length modifiers are the original
   // platform's: h, l (32 bits, as its long is), ll/I64 (64 bits), I32, I and z
-  // (pointer size). %s/%ls/%ws take const char16_t*, %hs/%S a narrow UTF-8
-  // const char*, %c a char16_t, %hc/%C a narrow char. %n is refused
-  // (CInvalidArgException).
-  void Format(const char16_t* format, ...);
-  void AppendFormat(const char16_t* format, ...);
+  // (pointer size). %s/%ls/%ws take const char16_t* (a CString argument is
+  // passed as its text), %hs/%S a narrow UTF-8 const char*, %c a char16_t,
+  // %hc/%C a narrow char. Arguments other than numbers, pointers and CStrings
+  // are refused at compile time. A bad specification, %n included, raises
+  // CInvalidArgException and leaves the string unchanged.
+  template <typename... Args>
+  void Format(const char16_t* format, const Args&... args);
+  template <typename... Args>
+  void AppendFormat(const char16_t* format, const Args&... args);
   void FormatV(const char16_t* format, va_list args);
   void AppendFormatV(const char16_t* format, va_list args);
 
@@ -132,8 +142,35 @@ class CString {
   friend std::strong_ordering operator<=>(const CString& a, const char16_t* b);
 
  private:
+  void FormatArgs(const char16_t* format, ...);
+  void AppendFormatArgs(const char16_t* format, ...);
+
   std::u16string m_text;
 };
+
+namespace quarn::strings {
+
+// What each Format argument travels through "..." as.
+inline const char16_t* FormatArg(const CString& text) { return text.GetString(); }
+
+template <typename T>
+T FormatArg(T value) {
+  static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> || std::is_null_pointer_v<T>,
+                "Format takes numbers, pointers and CStrings only");
+  return value;
+}
+
+}  // namespace quarn::strings
+
+template <typename... Args>
+void CString::Format(const char16_t* format, const Args&... args) {
+  FormatArgs(format, quarn::strings::FormatArg(args)...);
+}
+
+template <typename... Args>
+void CString::AppendFormat(const char16_t* format, const Args&... args) {
+  AppendFormatArgs(format, quarn::strings::FormatArg(args)...);
+}
 
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char16_t* b);

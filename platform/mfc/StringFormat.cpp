@@ -161,6 +161,9 @@ class Formatter {
         return Text(spec, spec.size != Size::Long && spec.size != Size::Wide);
       case u'p':
         return Pointer(spec);
+      case u'%':  // "%5%" and the like print one '%'
+        m_out.push_back(u'%');
+        return;
       default:
         // %n included: writing through an argument is never wanted here.
         BadFormat();
@@ -199,9 +202,13 @@ class Formatter {
   }
 
   std::string NarrowSpec(const Spec& spec, const char* length) const {
-    std::string text = "%" + spec.flags;
+    std::string text(1, '%');
+    text += spec.flags;
     if (spec.width >= 0) text += std::to_string(spec.width);
-    if (spec.precision >= 0) text += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0) {
+      text.push_back('.');
+      text += std::to_string(spec.precision);
+    }
     text += length;
     text.push_back(static_cast<char>(spec.conversion));
     return text;
@@ -285,7 +292,7 @@ void CString::FormatV(const char16_t* format, va_list args) { *this = CString(Fo
 
 void CString::AppendFormatV(const char16_t* format, va_list args) { *this += CString(FormatText(format, args)); }
 
-void CString::Format(const char16_t* format, ...) {
+void CString::FormatArgs(const char16_t* format, ...) {
   va_list args;
   va_start(args, format);
   try {
@@ -297,7 +304,7 @@ void CString::Format(const char16_t* format, ...) {
   va_end(args);
 }
 
-void CString::AppendFormat(const char16_t* format, ...) {
+void CString::AppendFormatArgs(const char16_t* format, ...) {
   va_list args;
   va_start(args, format);
   try {

@@ -137,6 +137,12 @@ TEST(CmdTarget, BuiltInDispatchSharesTheCount) {
   EXPECT_EQ(dispatch->QueryInterface(kIID_Other, &none), E_NOINTERFACE);
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(dispatch->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
+  void* byAddress = nullptr;  // the form that takes the id's address
+  EXPECT_EQ(target->ExternalQueryInterface(static_cast<const void*>(&IID_IDispatch), &byAddress), S_OK);
+  EXPECT_EQ(byAddress, dispatch);
+  EXPECT_EQ(target->ExternalQueryInterface(static_cast<const void*>(nullptr), &byAddress), E_POINTER);
+  EXPECT_EQ(byAddress, nullptr);
+  target->ExternalRelease();
 
   for (int i = 0; i < 4; ++i) dispatch->Release();
   EXPECT_EQ(destroyed, 0);

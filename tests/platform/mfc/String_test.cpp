@@ -240,8 +240,11 @@ TEST(String, FormatConversions) {
       {format(u"%s|%5s|%-5s|%.2s|%s", u"ab", u"ab", u"ab", u"abcdef", static_cast<const char16_t*>(nullptr)),
        u"ab|   ab|ab   |ab|(null)"},
       {format(u"%hs|%S|%ls|%.3hs", "gr\xC3\xBC\xC3\x9F", "n", u"w", "narrow"), u"grüß|n|w|nar"},
-      {format(u"100%%|%%d"), u"100%|%d"},
+      {format(u"100%%|%%d|%5%"), u"100%|%d|%"},
       {format(u"%s and %d", u"Ωmega", 1), u"Ωmega and 1"},
+      {format(u"%s=%-4s|", CString(u"key"), CString(u"v")), u"key=v   |"},  // CStrings pass as their text
+      {format(u"%p|%p", reinterpret_cast<void*>(0x1234), static_cast<void*>(nullptr)),
+       u"0000000000001234|0000000000000000"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
@@ -284,6 +287,21 @@ TEST(String, FormatRejectsBadSpecificationsAndKeepsTheText) {
     EXPECT_EQ(text, u"kept");
     EXPECT_EQ(sink, 0);
   }
+}
+
+TEST(String, TruncateAndAutomationCopy) {
+  CString text(u"abc\u00e9");
+  text.Truncate(10);
+  EXPECT_EQ(text, u"abc\u00e9");
+  BSTR copy = text.AllocSysString();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(SysStringLen(copy), 4u);
+  EXPECT_EQ(std::u16string(copy), u"abc\u00e9");
+  SysFreeString(copy);
+  text.Truncate(1);
+  EXPECT_EQ(text, u"a");
+  EXPECT_THROW(text.Truncate(-1), CInvalidArgException);
+  EXPECT_THROW(text.GetBufferSetLength(-1), CInvalidArgException);
 }
 
 TEST(String, HashFollowsEquality) {
