@@ -333,6 +333,30 @@ TEST_F(RegistryTest, ChangesOfTheFileByAnotherWriterAreSeen) {
   RegCloseKey(key);
 }
 
+// A file written by hand, in each value form, reads as what it says.
+TEST_F(RegistryTest, HandWrittenFileReadsValueByValue) {
+  WriteFile(file_,
+            "quarn-registry 1\n"
+            "key \"HKEY_CURRENT_USER\" \"SOFTWARE\" \"Quarnel\" \"UserValues\"\n"
+            "value \"text\" sz \"a\\\\b \\\"q\\\" \\u0001\xC3\xA9\"\n"
+            "value \"\" expand_sz \"%HOME%\"\n"
+            "value \"n\" dword 4294967295\n"
+            "value \"q\" qword 258\n"
+            "value \"b\" binary x00ff\n"
+            "value \"m\" hex 7 x6100\n"
+            "\n");
+  HKEY key = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel\\UserValues", 0,
+                                         KEY_READ, &key));
+  EXPECT_EQ(std::make_pair(REG_SZ, StringBytes(u"a\\b \"q\" \u0001\u00E9")), Query(key, u"text"));
+  EXPECT_EQ(std::make_pair(REG_EXPAND_SZ, StringBytes(u"%HOME%")), Query(key, u""));
+  EXPECT_EQ(std::make_pair(REG_DWORD, Bytes{0xFF, 0xFF, 0xFF, 0xFF}), Query(key, u"n"));
+  EXPECT_EQ(std::make_pair(REG_QWORD, Bytes{2, 1, 0, 0, 0, 0, 0, 0}), Query(key, u"q"));
+  EXPECT_EQ(std::make_pair(REG_BINARY, Bytes{0x00, 0xFF}), Query(key, u"b"));
+  EXPECT_EQ(std::make_pair(REG_MULTI_SZ, Bytes{0x61, 0x00}), Query(key, u"m"));
+  RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, FailedWriteLeavesTheStoreAsItWas) {
   HKEY key = Create(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel");
   ASSERT_EQ(ERROR_SUCCESS, Set(key, u"kept", REG_DWORD, Bytes{1, 0, 0, 0}));
