@@ -172,20 +172,20 @@ int KxFilterIndexFromFileName(const CString& filter, const CString& fileName, in
     code = exportCode;
   }
 
-  std::vector<CString> pieces;
+  CStringArray pieces;
   KxSplitString(CString(u"|") + filter, pieces, u"|");
   std::vector<CString> patterns;
   // Patterns follow their labels. The code text, when there is one, is the
   // unpaired last piece; a filter the host gave without codes keeps its last
   // pattern.
-  for (std::size_t i = 1; i < pieces.size(); i += 2) patterns.push_back(pieces[i]);
+  for (INT_PTR i = 1; i < pieces.GetSize(); i += 2) patterns.push_back(pieces[i]);
 
   std::vector<int> codes;
   const int firstCode = filter.Find(u'?');
   if (firstCode >= 0) {
-    std::vector<CString> codeTexts;
+    CStringArray codeTexts;
     KxSplitString(filter.Mid(firstCode), codeTexts, u"?");
-    for (const CString& text : codeTexts) codes.push_back(ToInt(text));
+    for (INT_PTR i = 0; i < codeTexts.GetSize(); ++i) codes.push_back(ToInt(codeTexts[i]));
   }
   if (codes.size() < patterns.size()) codes.resize(patterns.size(), kOtherFileCode);
 

@@ -76,8 +76,8 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-void AddOnce(std::vector<CString>& list, const CString& text) {
-  if (!KxFindStringExact(list, text)) list.push_back(text);
+void AddOnce(CStringArray& list, const CString& text) {
+  if (!KxFindStringExact(list, text)) list.Add(text);
 }
 
 }  // namespace
@@ -103,8 +103,8 @@ BOOL KxPathExists(const CString& path) {
   return native && fs::is_directory(*native, error) ? TRUE : FALSE;
 }
 
-void KxFindShapeFontFile(const CString& pattern, std::vector<CString>& shapeFonts,
-                         std::vector<CString>& bigFonts) {
+void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts,
+                         CStringArray& bigFonts) {
   const auto parts = Split(pattern);
   if (!parts) return;
 

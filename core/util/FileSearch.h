@@ -8,9 +8,8 @@
 // differs only in case (the first such entry in ordinal order wins). The folders
 // themselves are taken as given.
 
-#include <vector>
-
 #include "platform/mfc/String.h"
+#include "platform/mfc/StringArray.h"
 #include "platform/win32/Types.h"
 
 // The folder of path as given (separator kept) followed by the name of the
@@ -30,5 +29,5 @@ BOOL KxPathExists(const CString& path);
 // not hold that text yet. The name part may be "*" followed by a literal suffix
 // ("*.shx", matched without regard to case) — the form the font search builds;
 // any other name is taken literally.
-void KxFindShapeFontFile(const CString& pattern, std::vector<CString>& shapeFonts,
-                         std::vector<CString>& bigFonts);
+void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts,
+                         CStringArray& bigFonts);

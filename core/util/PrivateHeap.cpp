@@ -1,7 +1,6 @@
 #include "core/util/PrivateHeap.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "platform/win32/Heap.h"
@@ -25,9 +24,7 @@ void KxFree(void* block) {
 void* KxCalloc(DWORD count, DWORD size) {
   const std::uint64_t total = std::uint64_t{count} * size;
   if (total > std::numeric_limits<DWORD>::max()) return nullptr;
-  void* block = KxAlloc(static_cast<DWORD>(total));
-  if (block != nullptr) std::memset(block, 0, static_cast<std::size_t>(total));
-  return block;
+  return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, static_cast<SIZE_T>(total));
 }
 
 SIZE_T KxAllocSize(const void* block) {

@@ -1,19 +1,17 @@
 #include "core/util/StringLists.h"
 
-#include <algorithm>
-
 namespace {
 
-void AddTrimmed(CString piece, std::vector<CString>& pieces) {
+void AddTrimmed(CString piece, CStringArray& pieces) {
   piece.Trim();
-  if (!piece.IsEmpty()) pieces.push_back(std::move(piece));
+  if (!piece.IsEmpty()) pieces.Add(piece);
 }
 
 }  // namespace
 
-void KxSplitString(const CString& text, std::vector<CString>& pieces, const CString& separator) {
+void KxSplitString(const CString& text, CStringArray& pieces, const CString& separator) {
   const CString source = text;  // text may live in pieces
-  pieces.clear();
+  pieces.RemoveAll();
   if (separator.IsEmpty()) {
     AddTrimmed(source, pieces);
     return;
@@ -26,14 +24,19 @@ void KxSplitString(const CString& text, std::vector<CString>& pieces, const CStr
   AddTrimmed(source.Mid(start), pieces);
 }
 
-BOOL KxFindStringNoCase(const std::vector<CString>& list, CString& text) {
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const CString& item) { return item.CompareNoCase(text) == 0; });
-  if (found == list.end()) return FALSE;
-  text = *found;
-  return TRUE;
+BOOL KxFindStringNoCase(const CStringArray& list, CString& text) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    if (list[i].CompareNoCase(text) == 0) {
+      text = list[i];
+      return TRUE;
+    }
+  }
+  return FALSE;
 }
 
-BOOL KxFindStringExact(const std::vector<CString>& list, const CString& text) {
-  return std::find(list.begin(), list.end(), text) != list.end() ? TRUE : FALSE;
+BOOL KxFindStringExact(const CStringArray& list, const CString& text) {
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+    if (list[i] == text) return TRUE;
+  }
+  return FALSE;
 }

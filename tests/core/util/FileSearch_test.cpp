@@ -13,6 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<std::string> Texts(const CStringArray& list) {
+  std::vector<std::string> texts;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) texts.push_back(list[i].ToUtf8());
+  return texts;
+}
+
 class FileSearch : public testing::Test {
  protected:
   void Write(const std::string& name, const std::string& content = "x") {
@@ -98,26 +104,27 @@ TEST_F(FileSearch, ShapeFontSearchSortsFontsByTheirSignature) {
   Write("notes.txt", "AutoCAD-86 shapes 1.0\r\n");
   Write("folder.shx/inner.shx", "AutoCAD-86 shapes 1.0\r\n");
 
-  std::vector<CString> shapes{u"uni.shx"};
-  std::vector<CString> bigFonts;
+  CStringArray shapes;
+  shapes.Add(u"uni.shx");
+  CStringArray bigFonts;
   KxFindShapeFontFile(Windows("*.shx"), shapes, bigFonts);
-  EXPECT_EQ((std::vector<CString>{u"uni.shx", u"Simplex.shx", u"romans.shx"}), shapes);
-  EXPECT_EQ((std::vector<CString>{u"chinese.shx"}), bigFonts);
+  EXPECT_EQ((std::vector<std::string>{"uni.shx", "Simplex.shx", "romans.shx"}), Texts(shapes));
+  EXPECT_EQ((std::vector<std::string>{"chinese.shx"}), Texts(bigFonts));
 
   // Searching again adds nothing twice.
   KxFindShapeFontFile(Posix("*.SHX"), shapes, bigFonts);
-  EXPECT_EQ(3u, shapes.size());
-  EXPECT_EQ(1u, bigFonts.size());
+  EXPECT_EQ(3, shapes.GetSize());
+  EXPECT_EQ(1, bigFonts.GetSize());
 }
 
 TEST_F(FileSearch, ShapeFontSearchTakesOtherNamesLiterally) {
   Write("romans.shx", "AutoCAD-86 shapes 1.0\r\n");
-  std::vector<CString> shapes, bigFonts;
+  CStringArray shapes, bigFonts;
   KxFindShapeFontFile(Posix("rom?ns.shx"), shapes, bigFonts);
   KxFindShapeFontFile(Posix("*o*.shx"), shapes, bigFonts);
-  EXPECT_TRUE(shapes.empty());
+  EXPECT_TRUE(shapes.IsEmpty());
   KxFindShapeFontFile(Posix("ROMANS.shx"), shapes, bigFonts);
-  EXPECT_EQ((std::vector<CString>{u"romans.shx"}), shapes);
+  EXPECT_EQ((std::vector<std::string>{"romans.shx"}), Texts(shapes));
 }
 
 }  // namespace

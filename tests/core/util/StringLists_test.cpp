@@ -2,44 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-std::vector<CString> List(std::initializer_list<const char*> items) {
-  std::vector<CString> list;
-  for (const char* item : items) list.emplace_back(item);
+CStringArray List(std::initializer_list<const char*> items) {
+  CStringArray list;
+  for (const char* item : items) list.Add(CString(item));
   return list;
+}
+
+std::vector<std::string> Texts(const CStringArray& list) {
+  std::vector<std::string> texts;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i) texts.push_back(list[i].ToUtf8());
+  return texts;
 }
 
 struct SplitCase {
   const char* text;
   const char* separator;
-  std::vector<CString> pieces;
+  std::vector<std::string> pieces;
 };
 
 TEST(StringLists, SplitTrimsAndSkipsEmptyPieces) {
   for (const SplitCase& c : {
-           SplitCase{" a | | b |", "|", List({"a", "b"})},
-           SplitCase{"a||b", "||", List({"a", "b"})},
-           SplitCase{"one", "|", List({"one"})},
-           SplitCase{"", "|", List({})},
-           SplitCase{"  |  ", "|", List({})},
-           SplitCase{"x--y--", "--", List({"x", "y"})},
-           SplitCase{"? 501 ?500 ? 100", "?", List({"501", "500", "100"})},
+           SplitCase{" a | | b |", "|", {"a", "b"}},
+           SplitCase{"a||b", "||", {"a", "b"}},
+           SplitCase{"one", "|", {"one"}},
+           SplitCase{"", "|", {}},
+           SplitCase{"  |  ", "|", {}},
+           SplitCase{"x--y--", "--", {"x", "y"}},
+           SplitCase{"? 501 ?500 ? 100", "?", {"501", "500", "100"}},
            // Without a separator there is nothing to cut at.
-           SplitCase{" a|b ", "", List({"a|b"})},
+           SplitCase{" a|b ", "", {"a|b"}},
        }) {
-    std::vector<CString> pieces = List({"stale"});
+    CStringArray pieces = List({"stale"});
     KxSplitString(CString(c.text), pieces, CString(c.separator));
-    EXPECT_EQ(c.pieces, pieces) << c.text;
+    EXPECT_EQ(c.pieces, Texts(pieces)) << c.text;
   }
 }
 
 TEST(StringLists, SplitMayReadFromTheListItFills) {
-  std::vector<CString> pieces = List({"a,b"});
+  CStringArray pieces = List({"a,b"});
   KxSplitString(pieces[0], pieces, u",");
-  EXPECT_EQ(List({"a", "b"}), pieces);
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), Texts(pieces));
 }
 
 TEST(StringLists, FindNoCaseTakesTheSpellingOfTheList) {
@@ -57,7 +64,7 @@ TEST(StringLists, FindExactIsCaseSensitive) {
   const auto list = List({"romans.shx", "txt.shx"});
   EXPECT_TRUE(KxFindStringExact(list, u"txt.shx"));
   EXPECT_FALSE(KxFindStringExact(list, u"TXT.shx"));
-  EXPECT_FALSE(KxFindStringExact({}, u"txt.shx"));
+  EXPECT_FALSE(KxFindStringExact(CStringArray(), u"txt.shx"));
 }
 
 }  // namespace
