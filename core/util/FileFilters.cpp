@@ -16,7 +16,8 @@ constexpr const char16_t* kImagePatterns = u"*.bmp;*.gif;*.jpg;*.tif;*.tga;*.png
 // One version code per save entry, after the filter's closing "||" where a
 // dialog never reads. The converter entries' codes are given only with their
 // entries, so that the codes keep lining up with the entries that follow them.
-constexpr const char16_t* kNativeAndDxfCodes = u"? 501 ? 500 ? 406 ? 405 ? 404 ? 403 ? 402 ? 401 ? 400 ? 7 ? 4 ";
+constexpr const char16_t* kNativeAndDxfCodes =
+    u"? 501 ? 500 ? 406 ? 405 ? 404 ? 403 ? 402 ? 401 ? 400 ? 7 ? 4 ";
 constexpr const char16_t* kDwgCodes = u"? 8 ? 7 ? 6 ? 5 ";
 constexpr const char16_t* kDgnCodes = u"? 8 ";
 constexpr const char16_t* kInternetAndOtherCodes =
@@ -30,7 +31,8 @@ constexpr int kOtherFileCode = 100;
 // A BSTR handed to an event by reference: the handler may replace it, and
 // whatever it holds afterwards is freed once, here.
 struct EventString {
-  explicit EventString(const CString& text) : value(SysAllocStringLen(text.GetString(), static_cast<UINT>(text.GetLength()))) {}
+  explicit EventString(const CString& text)
+      : value(SysAllocStringLen(text.GetString(), static_cast<UINT>(text.GetLength()))) {}
   ~EventString() { SysFreeString(value); }
   EventString(const EventString&) = delete;
   EventString& operator=(const EventString&) = delete;

@@ -79,7 +79,8 @@ TEST(PrivateHeap, ReallocKeepsTheSmallerOfTheTwoSizes) {
   for (const Case c : {Case{8, 16}, Case{16, 4}, Case{5, 5}, Case{4, 0}}) {
     void* block = KxAlloc(c.from);
     ASSERT_NE(nullptr, block);
-    for (DWORD i = 0; i < c.from; ++i) static_cast<unsigned char*>(block)[i] = static_cast<unsigned char>(i + 1);
+    auto* filled = static_cast<unsigned char*>(block);
+    for (DWORD i = 0; i < c.from; ++i) filled[i] = static_cast<unsigned char>(i + 1);
     const Block grown(KxRealloc(block, c.to));
     ASSERT_NE(nullptr, grown.get());
     EXPECT_EQ(c.to, KxAllocSize(grown.get()));
