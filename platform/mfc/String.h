@@ -1,7 +1,7 @@
 #pragma once
 
 // The component's string: UTF-16 code units (char16_t), a value type with the
-// classic MFC member names. Lengths and indexes are ints counted in code units,
+// classic member names. Lengths and indexes are ints counted in code units,
 // as the file formats and automation strings count them. Index arguments of
 // Left/Mid/Right/Insert/Delete are clamped, never thrown on; GetAt/SetAt/[]
 // with an index outside the string raise CInvalidArgException.
@@ -126,7 +126,7 @@ class CString {
   // (pointer size). %s/%ls/%ws take const char16_t* (a CString argument is
   // passed as its text), %hs/%S a narrow UTF-8 const char*, %c a char16_t,
   // %hc/%C a narrow char. Arguments other than numbers, pointers and CStrings
-  // are refused at compile time. A bad specification, %n included, raises
+  // are refused at compile time. A malformed conversion, %n included, raises
   // CInvalidArgException and leaves the string unchanged.
   template <typename... Args>
   void Format(const char16_t* format, const Args&... args);

@@ -39,7 +39,7 @@ class ClassicLocaleScope {
 
 enum class Size { Default, Char, Short, Long, LongLong, Pointer, LongDouble, Wide };
 
-struct Spec {
+struct Directive {
   std::string flags;
   int width = -1;
   int precision = -1;
@@ -66,7 +66,7 @@ class Formatter {
         m_out.push_back(u'%');
         ++m_pos;
       } else {
-        Convert(ParseSpec());
+        Convert(ParseDirective());
       }
     }
     return std::move(m_out);
@@ -91,26 +91,26 @@ class Formatter {
     return static_cast<int>(value);
   }
 
-  Spec ParseSpec() {
-    Spec spec;
+  Directive ParseDirective() {
+    Directive directive;
     while (m_pos < m_format.size() && std::u16string_view(u"-+ #0").find(m_format[m_pos]) != std::u16string_view::npos) {
-      spec.flags.push_back(static_cast<char>(m_format[m_pos++]));
+      directive.flags.push_back(static_cast<char>(m_format[m_pos++]));
     }
     if (const std::optional<int> width = ParseCount()) {
       // A negative width through '*' means left-justified.
-      if (*width < 0) spec.flags.push_back('-');
-      spec.width = *width == INT32_MIN ? INT32_MAX : std::abs(*width);
+      if (*width < 0) directive.flags.push_back('-');
+      directive.width = *width == INT32_MIN ? INT32_MAX : std::abs(*width);
     }
     if (At(u'.')) {
       ++m_pos;
       // "%.f" is precision 0; a negative '*' precision counts as none.
       const std::optional<int> precision = ParseCount();
-      spec.precision = precision ? std::max(*precision, -1) : 0;
+      directive.precision = precision ? std::max(*precision, -1) : 0;
     }
-    spec.size = ParseSize();
+    directive.size = ParseSize();
     if (m_pos >= m_format.size()) BadFormat();
-    spec.conversion = m_format[m_pos++];
-    return spec;
+    directive.conversion = m_format[m_pos++];
+    return directive;
   }
 
   Size ParseSize() {
@@ -132,16 +132,16 @@ class Formatter {
     return Size::Default;
   }
 
-  void Convert(const Spec& spec) {
-    switch (spec.conversion) {
+  void Convert(const Directive& directive) {
+    switch (directive.conversion) {
       case u'd':
       case u'i':
-        return Number(spec, SignedArg(spec.size));
+        return Number(directive, SignedArg(directive.size));
       case u'u':
       case u'x':
       case u'X':
       case u'o':
-        return Number(spec, UnsignedArg(spec.size));
+        return Number(directive, UnsignedArg(directive.size));
       case u'e':
       case u'E':
       case u'f':
@@ -150,17 +150,17 @@ class Formatter {
       case u'G':
       case u'a':
       case u'A':
-        return Floating(spec);
+        return Floating(directive);
       case u'c':
-        return Pad(spec, Char(spec.size == Size::Short || spec.size == Size::Char));
+        return Pad(directive, Char(directive.size == Size::Short || directive.size == Size::Char));
       case u'C':
-        return Pad(spec, Char(spec.size != Size::Long && spec.size != Size::Wide));
+        return Pad(directive, Char(directive.size != Size::Long && directive.size != Size::Wide));
       case u's':
-        return Text(spec, spec.size == Size::Short || spec.size == Size::Char);
+        return Text(directive, directive.size == Size::Short || directive.size == Size::Char);
       case u'S':
-        return Text(spec, spec.size != Size::Long && spec.size != Size::Wide);
+        return Text(directive, directive.size != Size::Long && directive.size != Size::Wide);
       case u'p':
-        return Pointer(spec);
+        return Pointer(directive);
       case u'%':  // "%5%" and the like print one '%'
         m_out.push_back(u'%');
         return;
@@ -201,47 +201,47 @@ class Formatter {
     }
   }
 
-  std::string NarrowSpec(const Spec& spec, const char* length) const {
+  std::string NarrowDirective(const Directive& directive, const char* length) const {
     std::string text(1, '%');
-    text += spec.flags;
-    if (spec.width >= 0) text += std::to_string(spec.width);
-    if (spec.precision >= 0) {
+    text += directive.flags;
+    if (directive.width >= 0) text += std::to_string(directive.width);
+    if (directive.precision >= 0) {
       text.push_back('.');
-      text += std::to_string(spec.precision);
+      text += std::to_string(directive.precision);
     }
     text += length;
-    text.push_back(static_cast<char>(spec.conversion));
+    text.push_back(static_cast<char>(directive.conversion));
     return text;
   }
 
   template <typename T>
-  void Print(const std::string& narrowSpec, T value) {
-    const int length = std::snprintf(nullptr, 0, narrowSpec.c_str(), value);
+  void Print(const std::string& narrowFormat, T value) {
+    const int length = std::snprintf(nullptr, 0, narrowFormat.c_str(), value);
     if (length < 0) BadFormat();
     std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, narrowSpec.c_str(), value);
+    std::snprintf(text.data(), text.size() + 1, narrowFormat.c_str(), value);
     m_out.append(text.begin(), text.end());
   }
 
   template <typename T>
-  void Number(const Spec& spec, T value) {
-    Print(NarrowSpec(spec, "ll"), value);
+  void Number(const Directive& directive, T value) {
+    Print(NarrowDirective(directive, "ll"), value);
   }
 
-  void Floating(const Spec& spec) {
-    if (spec.size == Size::LongDouble) {
-      Print(NarrowSpec(spec, "L"), va_arg(m_args, long double));
+  void Floating(const Directive& directive) {
+    if (directive.size == Size::LongDouble) {
+      Print(NarrowDirective(directive, "L"), va_arg(m_args, long double));
     } else {
-      Print(NarrowSpec(spec, ""), va_arg(m_args, double));
+      Print(NarrowDirective(directive, ""), va_arg(m_args, double));
     }
   }
 
-  void Pointer(const Spec& spec) {
-    Spec hex = spec;
+  void Pointer(const Directive& directive) {
+    Directive hex = directive;
     hex.conversion = u'X';
     hex.flags += '0';
     if (hex.width < 0) hex.width = static_cast<int>(2 * sizeof(void*));
-    Print(NarrowSpec(hex, "ll"), static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(m_args, void*))));
+    Print(NarrowDirective(hex, "ll"), static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(m_args, void*))));
   }
 
   std::u16string Char(bool narrow) {
@@ -251,7 +251,7 @@ class Formatter {
                                     : static_cast<char16_t>(value));
   }
 
-  void Text(const Spec& spec, bool narrow) {
+  void Text(const Directive& directive, bool narrow) {
     std::u16string text;
     if (narrow) {
       const char* value = va_arg(m_args, const char*);
@@ -260,16 +260,16 @@ class Formatter {
       const char16_t* value = va_arg(m_args, const char16_t*);
       text = value ? std::u16string(value) : u"(null)";
     }
-    if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size()) {
-      text.resize(static_cast<std::size_t>(spec.precision));
+    if (directive.precision >= 0 && static_cast<std::size_t>(directive.precision) < text.size()) {
+      text.resize(static_cast<std::size_t>(directive.precision));
     }
-    Pad(spec, text);
+    Pad(directive, text);
   }
 
-  void Pad(const Spec& spec, const std::u16string& text) {
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+  void Pad(const Directive& directive, const std::u16string& text) {
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     const std::size_t fill = width > text.size() ? width - text.size() : 0;
-    const bool left = spec.flags.find('-') != std::string::npos;
+    const bool left = directive.flags.find('-') != std::string::npos;
     if (!left) m_out.append(fill, u' ');
     m_out += text;
     if (left) m_out.append(fill, u' ');

@@ -278,7 +278,7 @@ TEST(String, AppendFormatAndFormatOfItself) {
   EXPECT_EQ(text, u"n=5");
 }
 
-TEST(String, FormatRejectsBadSpecificationsAndKeepsTheText) {
+TEST(String, FormatRejectsMalformedConversionsAndKeepsTheText) {
   const char16_t* bad[] = {u"%n", u"abc%", u"%q", u"%99999999999d"};
   for (const char16_t* fmt : bad) {
     CString text(u"kept");
