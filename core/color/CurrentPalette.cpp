@@ -1,0 +1,24 @@
+#include "core/color/DefaultPalette.h"
+#include "core/color/EntityColor.h"
+
+namespace {
+
+// The palette every colour lookup of the module goes through. One thread only.
+KxPaletteRef& CurrentPaletteSlot() {
+  static KxPaletteRef current(&KxModuleDefaultPalette());
+  return current;
+}
+
+}  // namespace
+
+void kxCmEntityColor::SetCurrentPalette(KxPalette* palette) {
+  KxPaletteRef& current = CurrentPaletteSlot();
+  if (palette == nullptr) palette = &KxModuleDefaultPalette();
+  if (current.get() != palette) current = KxPaletteRef(palette);
+}
+
+KxPalette& kxCmEntityColor::GetCurrentPalette() { return *CurrentPaletteSlot().get(); }
+
+void kxCmEntityColor::MakePaletteCurrent() const {
+  if (m_palette) SetCurrentPalette(m_palette.get());
+}

@@ -1,0 +1,124 @@
+#include "core/color/EntityColor.h"
+
+#include "core/geometry/PaletteColor.h"
+#include "core/util/PrivateHeap.h"
+#include "platform/mfc/Exception.h"
+
+kxCmEntityColor::kxCmEntityColor() = default;
+
+kxCmEntityColor::kxCmEntityColor(int index) { SetColorIndex(index); }
+
+kxCmEntityColor::kxCmEntityColor(BYTE red, BYTE green, BYTE blue) { SetRGB(red, green, blue); }
+
+kxCmEntityColor::kxCmEntityColor(KxColorMethod method) : m_value(static_cast<DWORD>(method) << 24) {}
+
+kxCmEntityColor::kxCmEntityColor(const kxCmEntityColor& other)
+    : IDispatch(other), m_value(other.m_value), m_palette(other.m_palette) {}
+
+kxCmEntityColor& kxCmEntityColor::operator=(const kxCmEntityColor& other) {
+  m_value = other.m_value;
+  m_palette = other.m_palette;
+  return *this;
+}
+
+kxCmEntityColor::~kxCmEntityColor() = default;
+
+void* kxCmEntityColor::operator new(std::size_t size) {
+  void* block = KxAlloc(static_cast<DWORD>(size));
+  if (block == nullptr) AfxThrowMemoryException();
+  return block;
+}
+
+void kxCmEntityColor::operator delete(void* block) noexcept { KxFree(block); }
+
+DWORD kxCmEntityColor::PaletteEntry(int index) const {
+  MakePaletteCurrent();
+  return KxPaletteEntry(GetCurrentPalette(), index);
+}
+
+BYTE kxCmEntityColor::Red() const {
+  if (IsIndexed()) return static_cast<BYTE>(PaletteEntry(Index()));
+  return static_cast<BYTE>(m_value >> 16);
+}
+
+BYTE kxCmEntityColor::Green() const {
+  if (IsIndexed()) return static_cast<BYTE>(PaletteEntry(Index()) >> 8);
+  return static_cast<BYTE>(m_value >> 8);
+}
+
+BYTE kxCmEntityColor::Blue() const {
+  if (IsIndexed()) return static_cast<BYTE>(PaletteEntry(Index()) >> 16);
+  return static_cast<BYTE>(m_value);
+}
+
+short kxCmEntityColor::ColorIndex() const {
+  switch (ColorMethod()) {
+    case kxColorMethodIndexed: return static_cast<short>(Index());
+    case kxColorMethodByLayer: return kByLayerIndex;
+    case kxColorMethodByBlock: return kByBlockIndex;
+    // The program writes the foreground as index 7; its RGB bits are empty and
+    // would otherwise map to the darkest grey.
+    case kxColorMethodForeground: return kForegroundIndex;
+    default: break;
+  }
+  MakePaletteCurrent();
+  return static_cast<short>(KxNearestPaletteColor(GetCurrentPalette().GetEntries(), kKxPaletteSize,
+                                                  static_cast<BYTE>(m_value >> 16), static_cast<BYTE>(m_value >> 8),
+                                                  static_cast<BYTE>(m_value)));
+}
+
+bool kxCmEntityColor::IsByLayer() const {
+  return ColorMethod() == kxColorMethodByLayer || (IsIndexed() && Index() == kByLayerIndex);
+}
+
+bool kxCmEntityColor::IsByBlock() const {
+  return ColorMethod() == kxColorMethodByBlock || (IsIndexed() && Index() == kByBlockIndex);
+}
+
+bool kxCmEntityColor::IsIndexZero() const { return IsIndexed() && Index() == 0; }
+
+bool kxCmEntityColor::IsForeground() const {
+  return ColorMethod() == kxColorMethodForeground || (IsIndexed() && Index() == kForegroundIndex);
+}
+
+bool kxCmEntityColor::IsTrueOrIndexed() const {
+  return ColorMethod() == kxColorMethodTrueColor || (IsIndexed() && Index() <= kByBlockIndex);
+}
+
+bool kxCmEntityColor::IsPlainColor() const {
+  return IsTrueOrIndexed() && !IsIndexZero() && !IsByBlock() && !IsByLayer();
+}
+
+COLORREF kxCmEntityColor::ToColorRef() const {
+  switch (ColorMethod()) {
+    case kxColorMethodIndexed: return PaletteEntry(Index());
+    case kxColorMethodTrueColor:
+      return static_cast<COLORREF>(Red()) | (static_cast<COLORREF>(Green()) << 8) |
+             (static_cast<COLORREF>(Blue()) << 16);
+    default: return 0;
+  }
+}
+
+int kxCmEntityColor::SetColorIndex(int index) {
+  if (index < 0 || index > kByBlockIndex) return kByBlockIndex;
+  m_value = 0xC3000000u + static_cast<DWORD>(index);
+  return index;
+}
+
+void kxCmEntityColor::SetRGB(BYTE red, BYTE green, BYTE blue) {
+  m_value = (static_cast<DWORD>(kxColorMethodTrueColor) << 24) | (static_cast<DWORD>(red) << 16) |
+            (static_cast<DWORD>(green) << 8) | blue;
+}
+
+void kxCmEntityColor::SetRGB(COLORREF rgb) {
+  SetRGB(static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb >> 16));
+}
+
+void kxCmEntityColor::SetByte(int shift, BYTE value) {
+  m_value = (m_value & ~(0xFFu << shift)) | (static_cast<DWORD>(value) << shift);
+}
+
+void kxCmEntityColor::SetRed(BYTE red) { SetByte(16, red); }
+void kxCmEntityColor::SetGreen(BYTE green) { SetByte(8, green); }
+void kxCmEntityColor::SetBlue(BYTE blue) { SetByte(0, blue); }
+void kxCmEntityColor::SetColorMethod(BYTE method) { SetByte(24, method); }

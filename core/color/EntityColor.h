@@ -1,0 +1,195 @@
+#pragma once
+
+// kxCmEntityColor: every colour of the drawing (pen colours, fill colours,
+// layer colours). A packed 32-bit value -- bits 0-7 blue, 8-15 green, 16-23
+// red, 24-31 the colour method -- with an optional palette of its own and an
+// optional owner. It is also the automation object behind kxColor: reference
+// counted, freed by its last Release when it lives on the heap.
+//
+// The program stores by layer as palette index 0, by block as 256 and the
+// foreground as 7; the methods 0xC0, 0xC1 and 0xC5 are still recognised by
+// every test, since files and clients may hand them in.
+
+#include <cstddef>
+
+#include "core/color/Palette.h"
+#include "platform/com/Dispatch.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CKxArchive;
+class KxColorOwner;
+
+// 0x00BBGGRR, red in the low byte.
+using COLORREF = DWORD;
+
+// kxColor {CB6B8CCA-2D17-4A49-B4D8-8E9EE5227C69}
+inline constexpr IID IID_kxColor{0xCB6B8CCA, 0x2D17, 0x4A49, {0xB4, 0xD8, 0x8E, 0x9E, 0xE5, 0x22, 0x7C, 0x69}};
+
+enum KxColorMethod : BYTE {
+  kxColorMethodByLayer = 0xC0,
+  kxColorMethodByBlock = 0xC1,
+  kxColorMethodTrueColor = 0xC2,
+  kxColorMethodIndexed = 0xC3,
+  kxColorMethodForeground = 0xC5,
+};
+
+class kxCmEntityColor : public IDispatch {
+ public:
+  static constexpr int kByLayerIndex = 0;
+  static constexpr int kForegroundIndex = 7;
+  static constexpr int kByBlockIndex = 256;
+
+  // Owner tags: which of its owner's colours a colour is.
+  static constexpr WORD kPenColorTag = 268;
+  static constexpr WORD kFillColorTag = 220;
+  static constexpr WORD kFillBackgroundColorTag = 219;
+
+  // Palette index 7.
+  kxCmEntityColor();
+  // The default colour, then SetColorIndex (so an index above 256 leaves 7).
+  explicit kxCmEntityColor(int index);
+  kxCmEntityColor(BYTE red, BYTE green, BYTE blue);
+  // Value 0 under that method.
+  explicit kxCmEntityColor(KxColorMethod method);
+  // Value and palette; owner, tag and reference count start fresh.
+  kxCmEntityColor(const kxCmEntityColor& other);
+  kxCmEntityColor& operator=(const kxCmEntityColor& other);
+  virtual ~kxCmEntityColor();
+
+  // Colour objects live in the module's private heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
+  bool operator==(const kxCmEntityColor& other) const { return m_value == other.m_value; }
+
+  // --- the value -----------------------------------------------------------
+  DWORD GetColorValue() const { return m_value; }
+  // Taken unvalidated.
+  void SetColorValue(DWORD value) { m_value = value; }
+
+  BYTE ColorMethod() const { return static_cast<BYTE>(m_value >> 24); }
+  WORD Index() const { return static_cast<WORD>(m_value & 0xFFFF); }
+
+  // An indexed colour gives its palette entry's component, any other the
+  // component bits of the value.
+  BYTE Red() const;
+  BYTE Green() const;
+  BYTE Blue() const;
+
+  // The palette index: the index itself, 0 for by layer, 256 for by block, 7
+  // for the foreground, else the palette entry nearest to the colour.
+  short ColorIndex() const;
+
+  bool IsByLayer() const;
+  bool IsByBlock() const;
+  bool IsIndexZero() const;
+  bool IsIndexed() const { return ColorMethod() == kxColorMethodIndexed; }
+  bool IsForeground() const;
+  bool IsTrueOrIndexed() const;
+  // A colour of its own: true or indexed, and neither by layer nor by block.
+  bool IsPlainColor() const;
+
+  // Indexed: the palette entry; true colour: its components; else 0.
+  COLORREF ToColorRef() const;
+  // The renderers' road: ToColorRef under this colour's palette.
+  COLORREF GetColorRef() const { return ToColorRef(); }
+
+  // Returns index, or 256 when index lies outside 0..256: then nothing changes.
+  int SetColorIndex(int index);
+  void SetByLayer() { m_value = 0xC3000000; }
+  void SetByBlock() { m_value = 0xC3000100; }
+  void SetForeground() { m_value = 0xC3000007; }
+  void SetRGB(BYTE red, BYTE green, BYTE blue);
+  void SetRGB(COLORREF rgb);
+  // One byte replaced; the method stays.
+  void SetRed(BYTE red);
+  void SetGreen(BYTE green);
+  void SetBlue(BYTE blue);
+  void SetColorMethod(BYTE method);
+
+  // "BYBLOCK", "BYLAYER", "<index> (<r>,<g>,<b>)" or "(<r>,<g>,<b>)".
+  CString ToString() const;
+  // Reads the forms ToString writes (case-insensitive names); see the .cpp.
+  void SetFromString(const CString& text);
+
+  // --- palettes ------------------------------------------------------------
+  // This colour's own palette (no reference added), or null.
+  KxPalette* GetPalette() const { return m_palette.get(); }
+  // A reference is added; null detaches the colour from any palette.
+  void SetPalette(KxPalette* palette) { m_palette = KxPaletteRef(palette); }
+
+  // The module-wide palette that lookups go through. A reference is held while
+  // it is current, so it cannot go away under a lookup; null makes the
+  // module's default palette current.
+  static void SetCurrentPalette(KxPalette* palette);
+  static KxPalette& GetCurrentPalette();
+  // Makes this colour's own palette current when it has one; every lookup
+  // that needs a palette does this first.
+  void MakePaletteCurrent() const;
+
+  // --- owner ---------------------------------------------------------------
+  KxColorOwner* GetOwner() const { return m_owner; }
+  WORD GetOwnerTag() const { return m_ownerTag; }
+  // The owner must clear itself (SetOwner(nullptr, 0)) before it goes.
+  void SetOwner(KxColorOwner* owner, WORD tag) {
+    m_owner = owner;
+    m_ownerTag = tag;
+  }
+
+  // --- native record -------------------------------------------------------
+  // From 4.7 the packed value (u32); below it the palette index (u16).
+  void Serialize(CKxArchive& archive);
+
+  // --- IUnknown / IDispatch ------------------------------------------------
+  HRESULT QueryInterface(REFIID riid, void** object) override;
+  ULONG AddRef() override;
+  ULONG Release() override;
+  HRESULT GetTypeInfoCount(UINT* count) override;
+  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
+  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, UINT* argError) override;
+
+  // --- kxColor members -----------------------------------------------------
+  // Each returns S_OK; a refusal shows in the colour, not in the result. The
+  // "guarded" puts first ask the owner (AllowColorChange). A null output
+  // pointer gives E_POINTER.
+  HRESULT get_StringValue(BSTR* out);
+  HRESULT put_StringValue(BSTR value);
+  HRESULT get_ColorIndex(short* out);
+  HRESULT put_ColorIndex(short value);
+  HRESULT get_Red(short* out);
+  HRESULT put_Red(short value);
+  HRESULT get_Green(short* out);
+  HRESULT put_Green(short value);
+  HRESULT get_Blue(short* out);
+  HRESULT put_Blue(short value);
+  HRESULT get_RGB(LONG* out);
+  HRESULT put_RGB(LONG value);
+  HRESULT get_ByBlock(VARIANT_BOOL* out);
+  HRESULT put_ByBlock(VARIANT_BOOL value);
+  HRESULT get_ByLayer(VARIANT_BOOL* out);
+  HRESULT put_ByLayer(VARIANT_BOOL value);
+  // colour must answer kxColor; anything else changes nothing.
+  HRESULT CopyFrom(IDispatch* colour);
+  HRESULT put_Palette(KxPalette* palette);
+  // With a reference for the caller, or null.
+  HRESULT get_Palette(KxPalette** out);
+  HRESULT put_ColorValue(LONG value);
+  HRESULT get_ColorValue(LONG* out);
+
+ private:
+  // The palette entry at index after the palette rule (256 and above: entry 7).
+  DWORD PaletteEntry(int index) const;
+  // True unless the owner refuses the change.
+  bool OwnerAllowsChange();
+  void SetByte(int shift, BYTE value);
+
+  ULONG m_refCount = 1;
+  KxColorOwner* m_owner = nullptr;
+  WORD m_ownerTag = 0;
+  DWORD m_value = 0xC3000007;
+  KxPaletteRef m_palette;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// The palette colours are looked up in: 256 entries, each 0x00BBGGRR (red in
+// the low byte), entry 0 the background and entry 7 the foreground. The
+// control's colour table and the render objects' tables implement it; core
+// code only reads entries and holds references.
+
+#include <utility>
+
+#include "platform/win32/Types.h"
+
+inline constexpr int kKxPaletteSize = 256;
+
+class KxPalette {
+ public:
+  // Reference counted like every automation object: the last Release frees it.
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  // The kKxPaletteSize entries, entry 0 first.
+  virtual const DWORD* GetEntries() const = 0;
+
+ protected:
+  ~KxPalette() = default;
+};
+
+// Entry lookup with the table's clamping: an index below 0 reads entry 0, an
+// index of 256 or more reads entry 7 (the foreground).
+inline DWORD KxPaletteEntry(const KxPalette& palette, int index) {
+  if (index < 0) index = 0;
+  if (index >= kKxPaletteSize) index = 7;
+  return palette.GetEntries()[index];
+}
+
+// One counted reference to a palette (or none).
+class KxPaletteRef {
+ public:
+  KxPaletteRef() = default;
+  // Adds a reference to palette.
+  explicit KxPaletteRef(KxPalette* palette) : m_palette(palette) {
+    if (m_palette) m_palette->AddRef();
+  }
+  // Takes over a reference the caller already holds.
+  static KxPaletteRef Adopt(KxPalette* palette) {
+    KxPaletteRef ref;
+    ref.m_palette = palette;
+    return ref;
+  }
+  KxPaletteRef(const KxPaletteRef& other) : KxPaletteRef(other.m_palette) {}
+  KxPaletteRef(KxPaletteRef&& other) noexcept : m_palette(std::exchange(other.m_palette, nullptr)) {}
+  KxPaletteRef& operator=(KxPaletteRef other) noexcept {
+    std::swap(m_palette, other.m_palette);
+    return *this;
+  }
+  ~KxPaletteRef() {
+    if (m_palette) m_palette->Release();
+  }
+
+  KxPalette* get() const noexcept { return m_palette; }
+  KxPalette* operator->() const noexcept { return m_palette; }
+  explicit operator bool() const noexcept { return m_palette != nullptr; }
+  void reset() noexcept { KxPaletteRef().swap(*this); }
+  void swap(KxPaletteRef& other) noexcept { std::swap(m_palette, other.m_palette); }
+
+ private:
+  KxPalette* m_palette = nullptr;
+};
