@@ -5,21 +5,6 @@
 #include "core/geometry/Bulge.h"
 #include "core/geometry/Constants.h"
 
-void KxBoxAddPoint(C_extents& box, const KxPoint3d& point)
-{
-    C_extents::AddXYZ(box, point.x, point.y, point.z);
-}
-
-bool KxBoxContainsPoint2d(const KxPoint3d& point, const C_extents& box)
-{
-    return box.minX <= point.x && point.x <= box.maxX && box.minY <= point.y && point.y <= box.maxY;
-}
-
-bool KxBoxIsInside2d(const C_extents& a, const C_extents& b)
-{
-    return a.minX >= b.minX && a.maxX <= b.maxX && a.minY >= b.minY && a.maxY <= b.maxY;
-}
-
 bool KxBoxesIntersect(const C_extents& a, const C_extents& b)
 {
     return C_extents::Intersects(a, b);
@@ -29,8 +14,8 @@ void KxBoxExtendBulgeSegment(const KxPoint3d& p0, const KxPoint3d& p1, double bu
 {
     KxArcRecord arc;
     if (!KxBulgeToArcRecord(bulge, p0, p1, arc)) {
-        KxBoxAddPoint(box, p0);
-        KxBoxAddPoint(box, p1);
+        C_extents::AddPoint(box, p0);
+        C_extents::AddPoint(box, p1);
         return;
     }
     KxBoxExtendArc(KxPoint3d{arc.centerX, arc.centerY, p0.z}, arc.radius, arc.startAngle, arc.endAngle, box);
@@ -49,8 +34,8 @@ double WrapTurn(double x)
 
 void KxBoxExtendArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle, C_extents& box)
 {
-    KxBoxAddPoint(box, KxPolarPoint(centre, startAngle, radius));
-    KxBoxAddPoint(box, KxPolarPoint(centre, endAngle, radius));
+    C_extents::AddPoint(box, KxPolarPoint(centre, startAngle, radius));
+    C_extents::AddPoint(box, KxPolarPoint(centre, endAngle, radius));
     const double sweep = WrapTurn(endAngle - startAngle);
     const double axisAngles[4] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
     const KxPoint3d axisPoints[4] = {{centre.x + radius, centre.y, centre.z},
@@ -60,6 +45,6 @@ void KxBoxExtendArc(const KxPoint3d& centre, double radius, double startAngle, d
     for (int i = 0; i < 4; ++i) {
         const double offset = WrapTurn(axisAngles[i] - startAngle);
         if (offset > 0.0 && offset < sweep)
-            KxBoxAddPoint(box, axisPoints[i]);
+            C_extents::AddPoint(box, axisPoints[i]);
     }
 }

@@ -5,12 +5,6 @@
 
 // Box helpers of the curve and view code on top of C_extents.
 
-// An empty box takes the point as both corners; otherwise it grows to it.
-void KxBoxAddPoint(C_extents& box, const KxPoint3d& point);
-// min x <= x <= max x and min y <= y <= max y.
-bool KxBoxContainsPoint2d(const KxPoint3d& point, const C_extents& box);
-// a's x and y ranges lie within b's, edges included.
-bool KxBoxIsInside2d(const C_extents& a, const C_extents& b);
 bool KxBoxesIntersect(const C_extents& a, const C_extents& b);
 
 // Grows box by a polyline segment: its two ends, or the extents of its arc.

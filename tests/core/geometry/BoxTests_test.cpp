@@ -59,25 +59,25 @@ TEST(KxBoxExtendBulgeSegment, ArcOrStraight)
 TEST(BoxTests, PointsContainmentAndOverlap)
 {
     C_extents box;
-    KxBoxAddPoint(box, {1, 2, 3});
+    C_extents::AddPoint(box, {1, 2, 3});
     ExpectBounds(box, {1, 2, 1, 2}, "single point");
-    KxBoxAddPoint(box, {-1, 5, 0});
+    C_extents::AddPoint(box, {-1, 5, 0});
     ExpectBounds(box, {-1, 2, 1, 5}, "two points");
 
-    EXPECT_TRUE(KxBoxContainsPoint2d({1, 5, 99}, box));  // edges included, z ignored
-    EXPECT_FALSE(KxBoxContainsPoint2d({1.01, 3, 0}, box));
+    EXPECT_TRUE(C_extents::ContainsPoint2d({1, 5, 99}, box));  // edges included, z ignored
+    EXPECT_FALSE(C_extents::ContainsPoint2d({1.01, 3, 0}, box));
 
     C_extents inner;
-    KxBoxAddPoint(inner, {0, 3, 0});
-    KxBoxAddPoint(inner, {1, 5, 0});
-    EXPECT_TRUE(KxBoxIsInside2d(inner, box));
-    EXPECT_FALSE(KxBoxIsInside2d(box, inner));
+    C_extents::AddPoint(inner, {0, 3, 0});
+    C_extents::AddPoint(inner, {1, 5, 0});
+    EXPECT_TRUE(C_extents::IsInside2d(inner, box));
+    EXPECT_FALSE(C_extents::IsInside2d(box, inner));
 
     C_extents apart;
-    KxBoxAddPoint(apart, {1, 6, 0});
-    KxBoxAddPoint(apart, {4, 8, 0});
+    C_extents::AddPoint(apart, {1, 6, 0});
+    C_extents::AddPoint(apart, {4, 8, 0});
     EXPECT_FALSE(KxBoxesIntersect(box, apart));
-    KxBoxAddPoint(apart, {1, 5, 0});  // now touching at a corner
+    C_extents::AddPoint(apart, {1, 5, 0});  // now touching at a corner
     EXPECT_TRUE(KxBoxesIntersect(box, apart));
 }
 
