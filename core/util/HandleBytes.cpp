@@ -1,0 +1,77 @@
+#include "core/util/HandleBytes.h"
+
+namespace {
+
+constexpr int kDigits = 2 * kKxHandleByteCount;
+
+int HexDigit(char16_t ch) {
+  if (ch >= u'0' && ch <= u'9') return ch - u'0';
+  if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
+  if (ch >= u'a' && ch <= u'f') return ch - u'a' + 10;
+  return -1;
+}
+
+// A pair stops at its first non-digit, as a base-16 number conversion does.
+BYTE PairValue(char16_t high, char16_t low) {
+  const int first = HexDigit(high);
+  if (first < 0) return 0;
+  const int second = HexDigit(low);
+  if (second < 0) return static_cast<BYTE>(first);
+  return static_cast<BYTE>(first * 16 + second);
+}
+
+}  // namespace
+
+void KxIncrementHandleBytes(BYTE* bytes, int n) {
+  for (; n > 0; --n) {
+    for (int i = kKxHandleByteCount - 1; i >= 0; --i) {
+      if (bytes[i] < 255) {
+        ++bytes[i];
+        break;
+      }
+      bytes[i] = 0;
+    }
+  }
+}
+
+ULONGLONG KxHandleBytesToU64(const BYTE* bytes) {
+  ULONGLONG value = 0;
+  for (int i = 0; i < kKxHandleByteCount; ++i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+void KxHexToBytes(const CString& hex, BYTE* bytes) {
+  for (int i = 0; i < kKxHandleByteCount; ++i) bytes[i] = 0;
+  const int length = hex.GetLength();
+  if (length > kDigits) return;
+  char16_t digits[kDigits];
+  for (int i = 0; i < kDigits; ++i) {
+    const int source = i - (kDigits - length);
+    digits[i] = source < 0 ? u'0' : hex.GetAt(source);
+  }
+  for (int i = 0; i < kKxHandleByteCount; ++i) bytes[i] = PairValue(digits[2 * i], digits[2 * i + 1]);
+}
+
+CString KxBytesToHex(const BYTE* bytes) {
+  static constexpr char16_t kUpper[] = u"0123456789ABCDEF";
+  CString text;
+  int first = 0;
+  while (first < kKxHandleByteCount && bytes[first] == 0) ++first;
+  for (int i = first; i < kKxHandleByteCount; ++i) {
+    text.AppendChar(kUpper[bytes[i] >> 4]);
+    text.AppendChar(kUpper[bytes[i] & 0x0F]);
+  }
+  return text;
+}
+
+CString KxHandleText(const BYTE* bytes) {
+  CString text = KxBytesToHex(bytes);
+  text.TrimLeft(u'0');
+  return text;
+}
+
+ULONGLONG KxHandleValue(const CString& handle) {
+  BYTE bytes[kKxHandleByteCount];
+  KxHexToBytes(handle, bytes);
+  return KxHandleBytesToU64(bytes);
+}
