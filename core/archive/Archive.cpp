@@ -1,0 +1,78 @@
+#include "core/archive/Archive.h"
+
+#include <string>
+
+#include "core/DocumentInterface.h"
+#include "core/archive/ArchiveValues.h"
+#include "core/util/Versions.h"
+#include "platform/win32/CodePage.h"
+
+namespace {
+
+constexpr DWORD kDefaultCodePage = 80;
+constexpr int kCodePageCharacter = 14;
+
+// text through code page into bytes and back through the ANSI code page:
+// each byte becomes the character the ANSI code page gives it. Empty when the
+// conversion yields nothing.
+CString ThroughCodePage(const CString& text, UINT codePage) {
+  if (text.IsEmpty()) return {};
+  const int length = text.GetLength();
+  const int byteCount = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  if (byteCount <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(byteCount), '\0');
+  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), byteCount, nullptr, nullptr) !=
+      byteCount) {
+    return {};
+  }
+  const int wideCount = MultiByteToWideChar(CP_ACP, 0, bytes.data(), byteCount, nullptr, 0);
+  if (wideCount <= 0) return {};
+  std::u16string wide(static_cast<std::size_t>(wideCount), u'\0');
+  if (MultiByteToWideChar(CP_ACP, 0, bytes.data(), byteCount, wide.data(), wideCount) != wideCount) return {};
+  return CString(std::move(wide));
+}
+
+}  // namespace
+
+CKxArchive::CKxArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
+    : CArchive(file, mode, bufferSize, buffer) {
+  SetCodePageFromHeader(CString());
+}
+
+int CKxArchive::CompareVersion(int major, int minor) const {
+  return KxCompareVersion(m_majorVersion, m_minorVersion, major, minor);
+}
+
+void CKxArchive::SetCodePageFromHeader(const CString& header) {
+  if (IsAtLeast(4, 0) && header.GetLength() > kCodePageCharacter) {
+    m_codePage = header.GetAt(kCodePageCharacter);
+  } else {
+    m_codePage = kDefaultCodePage;
+  }
+}
+
+void CKxArchive::WriteString(const CString& text) {
+  const KxDocumentInterface* services = KxDocumentServices(m_document);
+  if (IsWideStrings() || !services) {
+    WriteCStringToArchive(text, *this);
+    return;
+  }
+  const UINT codePage = services->GetWindowsCodePage();
+  const CString converted = ThroughCodePage(text, codePage == 0 ? CP_ACP : codePage);
+  WriteCStringToArchive(converted.IsEmpty() ? text : converted, *this);
+}
+
+void CKxArchive::ReadString(CString& text) {
+  ReadCStringFromArchive(text, *this);
+  if (const KxDocumentInterface* services = KxDocumentServices(m_document)) services->ConvertToCodePage(text, this);
+}
+
+void CKxArchive::CountFigureRecord() {
+  if (KxDocumentInterface* services = KxDocumentServices(m_document)) {
+    const LONG expected = services->GetExpectedObjectCount();
+    if (expected > 0 && services->HasControl()) {
+      services->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
+    }
+  }
+  ++m_progressCounter;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// CKxArchive: the archive of every native drawing file, stream image and
+// internet-variant body. Beside the byte stream it carries what the records
+// need to choose their encodings: the file version, the drawing's code page
+// and string form, the document and the old-floats switch, and it counts the
+// figure records for the progress report.
+
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CQUARNDataBase;
+
+class CKxArchive : public CArchive {
+ public:
+  // A new archive is at version 5.1 with code page 80 and wide strings.
+  CKxArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
+
+  // 1 when the archive's version is newer than (major, minor), 0 when equal,
+  // -1 when older; majors first.
+  int CompareVersion(int major, int minor) const;
+  // True when the version is at least (major, minor): the gate of a field.
+  bool IsAtLeast(int major, int minor) const { return CompareVersion(major, minor) >= 0; }
+
+  // From 4.0 a header longer than 14 characters names the code page in its
+  // 15th character; otherwise (and for older files) the code page is 80.
+  void SetCodePageFromHeader(const CString& header);
+  DWORD GetCodePage() const { return m_codePage; }
+  void SetCodePage(DWORD codePage) { m_codePage = codePage; }
+
+  int GetMajorVersion() const { return m_majorVersion; }
+  int GetMinorVersion() const { return m_minorVersion; }
+  void SetVersion(int major, int minor) {
+    m_majorVersion = major;
+    m_minorVersion = minor;
+  }
+
+  // Set: the file's strings are plain UTF-16; clear: they carry the drawing's
+  // code page.
+  bool IsWideStrings() const { return m_wideStrings != 0; }
+  void SetWideStrings(bool wide) { m_wideStrings = wide ? 1 : 0; }
+  int GetSaveMode() const { return m_saveMode; }
+  void SetSaveMode(int mode) { m_saveMode = mode; }
+  // Native-rule doubles and points of files below 4.6 are 4-byte floats.
+  bool IsOldFloats() const { return m_oldFloats != 0; }
+  void SetOldFloats(bool oldFloats) { m_oldFloats = oldFloats ? 1 : 0; }
+
+  CQUARNDataBase* GetDocument() const { return m_document; }
+  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+
+  // A drawing string (label, tool tip, layer name, text): in the drawing's
+  // code page unless the file holds wide strings.
+  void WriteString(const CString& text);
+  // Its mirror: the string, then the document's code-page conversion.
+  void ReadString(CString& text);
+
+  // Called by every figure record before it is read or written: reports
+  // counter / expected count to the document's control, then counts.
+  void CountFigureRecord();
+  LONG GetProgressCounter() const { return m_progressCounter; }
+
+ private:
+  DWORD m_codePage = 80;
+  int m_minorVersion = 1;
+  int m_majorVersion = 5;
+  int m_wideStrings = 1;
+  int m_saveMode = 0;
+  CQUARNDataBase* m_document = nullptr;
+  LONG m_progressCounter = 0;
+  int m_oldFloats = 0;
+};

@@ -1,0 +1,111 @@
+#include "core/archive/ArchiveValues.h"
+
+#include <cfloat>
+#include <limits>
+
+#include "core/archive/Archive.h"
+
+namespace {
+
+bool FloatsByPlainRule(const CKxArchive& archive) { return !archive.IsAtLeast(4, 6); }
+
+bool FloatsByNativeRule(const CKxArchive& archive) { return archive.IsOldFloats() && !archive.IsAtLeast(4, 6); }
+
+// Rounding to single precision; magnitudes beyond the float range become
+// infinities, as the rounding of the hardware gives them.
+float ToFloat(double value) {
+  if (value > FLT_MAX) return std::numeric_limits<float>::infinity();
+  if (value < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+void ReadDouble(double& value, CKxArchive& archive, bool asFloat) {
+  if (!asFloat) {
+    archive >> value;
+    return;
+  }
+  float single;
+  archive >> single;
+  value = single;
+}
+
+void WriteDouble(double value, CKxArchive& archive, bool asFloat) {
+  if (asFloat) {
+    archive << ToFloat(value);
+  } else {
+    archive << value;
+  }
+}
+
+void ReadPoint(KxPoint3d& point, CKxArchive& archive, bool asFloat) {
+  ReadDouble(point.x, archive, asFloat);
+  ReadDouble(point.y, archive, asFloat);
+  ReadDouble(point.z, archive, asFloat);
+}
+
+void WritePoint(const KxPoint3d& point, CKxArchive& archive, bool asFloat) {
+  WriteDouble(point.x, archive, asFloat);
+  WriteDouble(point.y, archive, asFloat);
+  WriteDouble(point.z, archive, asFloat);
+}
+
+}  // namespace
+
+void ReadU16FromArchive(WORD& value, CKxArchive& archive) { archive >> value; }
+
+void WriteU16ToArchive(WORD value, CKxArchive& archive) { archive << value; }
+
+void ReadU32FromArchive(DWORD& value, CKxArchive& archive) { archive >> value; }
+
+void WriteU32ToArchive(DWORD value, CKxArchive& archive) { archive << value; }
+
+void ReadDoubleVersioned(double& value, CKxArchive& archive) {
+  ReadDouble(value, archive, FloatsByPlainRule(archive));
+}
+
+void WriteDoubleVersioned(double value, CKxArchive& archive) {
+  WriteDouble(value, archive, FloatsByPlainRule(archive));
+}
+
+void ReadDoubleVersioned2(double& value, CKxArchive& archive) {
+  ReadDouble(value, archive, FloatsByNativeRule(archive));
+}
+
+void WriteDoubleVersioned2(double value, CKxArchive& archive) {
+  WriteDouble(value, archive, FloatsByNativeRule(archive));
+}
+
+void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive) {
+  ReadPoint(point, archive, FloatsByPlainRule(archive));
+}
+
+void WritePoint3dToArchive(const KxPoint3d& point, CKxArchive& archive) {
+  WritePoint(point, archive, FloatsByPlainRule(archive));
+}
+
+void ReadPoint2dVersioned(KxPoint3d& point, CKxArchive& archive) {
+  ReadPoint(point, archive, FloatsByNativeRule(archive));
+}
+
+void WritePoint3dVersioned(const KxPoint3d& point, CKxArchive& archive) {
+  WritePoint(point, archive, FloatsByNativeRule(archive));
+}
+
+void ReadPoint3dOldFromArchive(KxPoint3d* points, int count, CKxArchive& archive) {
+  if (count <= 0) return;
+  const bool asFloat = FloatsByPlainRule(archive);
+  const ULONGLONG bytes = static_cast<ULONGLONG>(count) * 3 * (asFloat ? sizeof(float) : sizeof(double));
+  if (bytes > archive.GetRemainingBytes()) {
+    AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
+  }
+  for (int i = 0; i < count; ++i) ReadPoint(points[i], archive, asFloat);
+}
+
+void WritePoint3dOldToArchive(const KxPoint3d* points, int count, CKxArchive& archive) {
+  const bool asFloat = FloatsByPlainRule(archive);
+  for (int i = 0; i < count; ++i) WritePoint(points[i], archive, asFloat);
+}
+
+void ReadCStringFromArchive(CString& text, CKxArchive& archive) { archive >> text; }
+
+void WriteCStringToArchive(const CString& text, CKxArchive& archive) { archive << text; }

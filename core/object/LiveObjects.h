@@ -1,0 +1,20 @@
+#pragma once
+
+// The registry of live drawing objects. Every CKxObject enters it when it is
+// made and leaves it when it is destroyed, under a run-time id of its own.
+// Numbers and pointers that arrive from automation clients are resolved
+// through it, never dereferenced on trust.
+
+#include "platform/win32/Types.h"
+
+class CKxObject;
+
+// Enters object and returns its new id: positive and not held by any other
+// live object.
+LONG KxRegisterLiveObject(CKxObject* object);
+void KxUnregisterLiveObject(LONG id);
+
+// The live object carrying id; null for 0 and for ids no live object carries.
+CKxObject* KxFindLiveObject(LONG id);
+// True when pointer is the address of a live object.
+bool KxIsLiveObject(const void* pointer);

@@ -1,0 +1,232 @@
+#include "core/object/ObList.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/DocumentInterface.h"
+#include "core/figure/Figure.h"
+#include "platform/mfc/Exception.h"
+
+IMPLEMENT_DYNCREATE(CKxObList, CKxObject)
+
+kxCObList::~kxCObList() = default;
+
+CKxObList::CKxObList(INT_PTR blockSize) : m_members(std::max<INT_PTR>(blockSize, 2)) {}
+
+CKxObList::~CKxObList() { ReleaseAllIfOwner(); }
+
+void CKxObList::ReleaseAll() {
+  // A member's release may reach code that walks lists: work on a copy.
+  std::vector<CKxObject*> members;
+  members.reserve(static_cast<std::size_t>(m_members.GetCount()));
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) members.push_back(Member(m_members.GetNext(pos)));
+  for (CKxObject* member : members) {
+    member->OnLeaveOwningList();
+    // An erased member would outlive the release.
+    member->SetDeleted(FALSE);
+    member->ExternalRelease();
+  }
+  RemoveAll();
+}
+
+void CKxObList::RemoveAt(POSITION position) {
+  StepCursorOff(position);
+  m_members.RemoveAt(position);
+}
+
+void CKxObList::RemoveAll() {
+  m_cursor = nullptr;
+  m_members.RemoveAll();
+}
+
+POSITION CKxObList::Add(CKxObject* object) {
+  if (!object) return nullptr;
+  const bool owns = IsOwningObjects();
+  // Adding an owned member again would hand one reference out twice.
+  if (owns && object->GetOwnerList() == this) {
+    if (const POSITION existing = m_members.Find(object)) return existing;
+  }
+  if (owns) object->OnJoinOwningList(this);
+  if (m_document && owns && object->IsKindOf(RUNTIME_CLASS(CKxFigure))) {
+    auto* figure = static_cast<CKxFigure*>(object);
+    if (IsAssigningHandles()) {
+      if (figure->GetHandle().IsEmpty()) {
+        figure->SetHandle(m_document);
+      } else if (KxDocumentInterface* services = KxDocumentServices(m_document)) {
+        services->CorrectMaxHandle(figure->GetHandle());
+      }
+    }
+    figure->SetDocument(figure->GetDocument() ? figure->GetDocument() : m_document);
+  }
+  return m_members.AddTail(object);
+}
+
+POSITION CKxObList::AddTail(CKxObject* object) { return m_members.AddTail(object); }
+
+void CKxObList::ReleaseAllIfOwner() {
+  if (IsOwningObjects()) ReleaseAll();
+}
+
+void CKxObList::PurgeDeleted() {
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+    const POSITION here = pos;
+    CKxObject* member = Member(m_members.GetNext(pos));
+    if (!member->IsDeleted()) continue;
+    member->OnLeaveOwningList();
+    member->SetDeleted(FALSE);
+    RemoveAt(here);
+    member->ExternalRelease();
+  }
+}
+
+INT_PTR CKxObList::GetCount() const {
+  INT_PTR count = 0;
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+    if (!Member(m_members.GetNext(pos))->IsDeleted()) ++count;
+  }
+  return count;
+}
+
+POSITION CKxObList::GetHeadPosition() const {
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+    const POSITION here = pos;
+    if (!Member(m_members.GetNext(pos))->IsDeleted()) return here;
+  }
+  return nullptr;
+}
+
+POSITION CKxObList::GetTailPosition() const {
+  for (POSITION pos = m_members.GetTailPosition(); pos;) {
+    const POSITION here = pos;
+    if (!Member(m_members.GetPrev(pos))->IsDeleted()) return here;
+  }
+  return nullptr;
+}
+
+CKxObject* CKxObList::GetNext(POSITION& position) const {
+  if (!position) AfxThrowInvalidArgException();
+  while (position) {
+    CKxObject* member = Member(m_members.GetNext(position));
+    if (!member->IsDeleted()) return member;
+  }
+  return nullptr;
+}
+
+CKxObject* CKxObList::GetPrev(POSITION& position) const {
+  if (!position) AfxThrowInvalidArgException();
+  while (position) {
+    CKxObject* member = Member(m_members.GetPrev(position));
+    if (!member->IsDeleted()) return member;
+  }
+  return nullptr;
+}
+
+CKxObject* CKxObList::GetHead() const {
+  const POSITION pos = GetHeadPosition();
+  return pos ? GetAt(pos) : nullptr;
+}
+
+CKxObject* CKxObList::GetTail() const {
+  const POSITION pos = GetTailPosition();
+  return pos ? GetAt(pos) : nullptr;
+}
+
+CKxObject* CKxObList::GetAt(POSITION position) const { return Member(m_members.GetAt(position)); }
+
+POSITION CKxObList::Find(const CKxObject* object, POSITION start) const {
+  for (POSITION pos = start ? start : m_members.GetHeadPosition(); pos;) {
+    const POSITION here = pos;
+    const CKxObject* member = Member(m_members.GetNext(pos));
+    if (member == object && !member->IsDeleted()) return here;
+  }
+  return nullptr;
+}
+
+POSITION CKxObList::FindIndex(INT_PTR n) const {
+  if (n < 0) return nullptr;
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+    const POSITION here = pos;
+    if (Member(m_members.GetNext(pos))->IsDeleted()) continue;
+    if (n-- == 0) return here;
+  }
+  return nullptr;
+}
+
+POSITION CKxObList::InsertAfter(POSITION position, CKxObject* object) {
+  return m_members.InsertAfter(position, object);
+}
+
+POSITION CKxObList::InsertBefore(POSITION position, CKxObject* object) {
+  return m_members.InsertBefore(position, object);
+}
+
+BOOL CKxObList::MoveBefore(CKxObject* a, CKxObject* b) { return Move(a, b, false); }
+
+BOOL CKxObList::MoveAfter(CKxObject* a, CKxObject* b) { return Move(a, b, true); }
+
+BOOL CKxObList::Move(CKxObject* a, CKxObject* b, bool after) {
+  if (!a || !b || a == b || a->GetOwnerList() != this || b->GetOwnerList() != this) return FALSE;
+  const POSITION from = Find(a);
+  const POSITION to = Find(b);
+  if (!from || !to) return FALSE;
+  if (after) {
+    m_members.InsertAfter(to, a);
+  } else {
+    m_members.InsertBefore(to, a);
+  }
+  RemoveAt(from);
+  return TRUE;
+}
+
+BOOL CKxObList::ChangeOrder(CKxObject* object, int where) {
+  if (!object || m_members.IsEmpty()) return FALSE;
+  const POSITION pos = m_members.Find(object);
+  if (!pos) return FALSE;
+  StepCursorOff(pos);
+  m_members.RemoveAt(pos);
+  if (where == 1) {
+    m_members.AddHead(object);
+  } else {
+    m_members.AddTail(object);
+  }
+  return TRUE;
+}
+
+void CKxObList::GetObjectsExtents(C_extents& box) const {
+  box.empty = 1;
+  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+    CKxObject* member = Member(m_members.GetNext(pos));
+    if (member->IsDeleted() || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
+    auto* figure = static_cast<CKxFigure*>(member);
+    if (!figure->IsVisible()) continue;
+    C_extents figureBox;
+    figure->GetExtents(figureBox, TRUE);
+    C_extents::Unite(box, figureBox);
+  }
+}
+
+CKxObject* CKxObList::Start() {
+  m_cursor = GetHeadPosition();
+  return Next();
+}
+
+CKxObject* CKxObList::Last() {
+  m_cursor = GetTailPosition();
+  return Prev();
+}
+
+CKxObject* CKxObList::Next() { return m_cursor ? GetNext(m_cursor) : nullptr; }
+
+CKxObject* CKxObList::Prev() { return m_cursor ? GetPrev(m_cursor) : nullptr; }
+
+BOOL CKxObList::SetPosition(CKxObject* object) {
+  const POSITION pos = object ? Find(object) : nullptr;
+  if (!pos) return FALSE;
+  m_cursor = pos;
+  return TRUE;
+}
+
+void CKxObList::StepCursorOff(POSITION position) {
+  if (!position || position != m_cursor) return;
+  m_members.GetNext(m_cursor);
+}

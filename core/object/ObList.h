@@ -1,0 +1,123 @@
+#pragma once
+
+// CKxObList: every table and entity list of a drawing. An owning list takes
+// over the reference its members' creator held and gives it back when it
+// lets them go. Erased members stay nodes of the list (undo brings them
+// back) and the "live" operations skip them; GetCountAll and the member list
+// see every node.
+
+#include "core/geometry/Extents.h"
+#include "core/object/Object.h"
+#include "platform/mfc/ObList.h"
+#include "platform/win32/Types.h"
+
+class CQUARNDataBase;
+
+// The member list: a CObList of CKxObject pointers in drawing order.
+class kxCObList : public CObList {
+ public:
+  explicit kxCObList(INT_PTR blockSize) : CObList(blockSize) {}
+  ~kxCObList() override;
+};
+
+class CKxObList : public CKxObject {
+  DECLARE_DYNCREATE(CKxObList)
+
+ public:
+  // blockSize: member-list nodes per block, at least 2.
+  explicit CKxObList(INT_PTR blockSize = 10);
+  // Releases the members when the list owns them.
+  ~CKxObList() override;
+
+  // The list record: a count and, per member, its type code and its record.
+  void SerializeInternet(CKxArchive& archive) override;
+  void SerializeNative(CKxArchive& archive) override;
+
+  // Releases every member (erased ones too) and empties the list.
+  virtual void ReleaseAll();
+  // Unlink without releasing and without touching the members.
+  virtual void RemoveAt(POSITION position);
+  virtual void RemoveAll();
+  // The owning append: takes ownership, and gives figures a handle and the
+  // document when the list has one. Null does nothing and gives null.
+  virtual POSITION Add(CKxObject* object);
+  // Plain append at the tail.
+  virtual POSITION AddTail(CKxObject* object);
+
+  void ReleaseAllIfOwner();
+  // Lets go of the erased members: each leaves the list and loses the list's
+  // reference (which destroys it unless somebody else holds it).
+  void PurgeDeleted();
+
+  // --- live queries (erased members skipped) --------------------------------
+  INT_PTR GetCount() const;
+  BOOL IsNotEmpty() const { return GetCount() > 0 ? TRUE : FALSE; }
+  INT_PTR GetCountAll() const { return m_members.GetCount(); }
+  POSITION GetHeadPosition() const;
+  POSITION GetTailPosition() const;
+  // The live member at or after (before) position; position is left on the
+  // node after (before) it, null past the end, and null gives
+  // CInvalidArgException. Past the last live member the result is null.
+  CKxObject* GetNext(POSITION& position) const;
+  CKxObject* GetPrev(POSITION& position) const;
+  CKxObject* GetHead() const;
+  CKxObject* GetTail() const;
+  // The member at a node, erased or not; a null position raises
+  // CInvalidArgException.
+  CKxObject* GetAt(POSITION position) const;
+  // The position of object among the live members, searching from start
+  // (inclusive; the head when null).
+  POSITION Find(const CKxObject* object, POSITION start = nullptr) const;
+  // The position of the n-th live member; null past the end or for n < 0.
+  POSITION FindIndex(INT_PTR n) const;
+
+  // --- order ----------------------------------------------------------------
+  POSITION InsertAfter(POSITION position, CKxObject* object);
+  POSITION InsertBefore(POSITION position, CKxObject* object);
+  // Moves a before (after) b when both are distinct live members owned by
+  // this list; FALSE and nothing changed otherwise.
+  BOOL MoveBefore(CKxObject* a, CKxObject* b);
+  BOOL MoveAfter(CKxObject* a, CKxObject* b);
+  // where 1: in front of the head node (drawn first); any other value: behind
+  // the tail node. FALSE when object is not a node of the list.
+  BOOL ChangeOrder(CKxObject* object, int where);
+
+  // The box of the visible live figures; empty when there are none.
+  void GetObjectsExtents(C_extents& box) const;
+
+  // --- automation cursor ----------------------------------------------------
+  CKxObject* Start();
+  CKxObject* Last();
+  CKxObject* Next();
+  CKxObject* Prev();
+  // Puts the cursor on object (Next then returns it); FALSE when object is
+  // not a live member.
+  BOOL SetPosition(CKxObject* object);
+
+  // --- settings -------------------------------------------------------------
+  bool IsOwningObjects() const { return m_ownsObjects != 0; }
+  void SetOwnsObjects(bool owns) { m_ownsObjects = owns ? 1 : 0; }
+  bool IsAssigningHandles() const { return m_assignHandles != 0; }
+  void SetAssignHandles(bool assign) { m_assignHandles = assign ? 1 : 0; }
+  CQUARNDataBase* GetDocument() const { return m_document; }
+  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+
+  // Every node, erased members included.
+  const kxCObList& GetMembers() const { return m_members; }
+
+ private:
+  static CKxObject* Member(CObject* object) { return static_cast<CKxObject*>(object); }
+  // A move: a goes before or after b.
+  BOOL Move(CKxObject* a, CKxObject* b, bool after);
+  // The cursor must not stay on a node that goes away.
+  void StepCursorOff(POSITION position);
+  void SerializeRecord(CKxArchive& archive, bool internet);
+  void Load(CKxArchive& archive, bool internet);
+  void Store(CKxArchive& archive, bool internet);
+
+  POSITION m_cursor = nullptr;
+  kxCObList m_members;
+  DWORD m_ownsObjects = 1;
+  DWORD m_assignHandles = 1;
+  CQUARNDataBase* m_document = nullptr;
+};

@@ -1,0 +1,109 @@
+// The object-list record, the one record by which every table and entity
+// list travels: a u32 count, then per member its u32 type code and its own
+// record. The native form serves .qnb files and stream images, the internet
+// form .qnw bodies; extended properties (code 16) have no internet form.
+
+#include <memory>
+
+#include "core/archive/Archive.h"
+#include "core/object/ObList.h"
+#include "core/object/ObjectFactory.h"
+#include "platform/mfc/FileException.h"
+
+namespace {
+
+constexpr ULONGLONG kTypeCodeBytes = 4;
+
+// Releases a member that has not reached its list.
+struct ReleaseObject {
+  void operator()(CKxObject* object) const { object->ExternalRelease(); }
+};
+using NewMember = std::unique_ptr<CKxObject, ReleaseObject>;
+
+bool HasRecord(DWORD code, bool internet) {
+  return code >= kKxFirstTypeCode && code <= kKxLastTypeCode && !(internet && code == kxTypeXProperty);
+}
+
+void SerializeMember(CKxObject& member, CKxArchive& archive, bool internet) {
+  if (internet) {
+    member.SerializeInternet(archive);
+  } else {
+    member.SerializeNative(archive);
+  }
+}
+
+// A new object of code's class; null when there is none.
+NewMember CreateMember(DWORD code) {
+  const KxObjectFactory factory = KxFindObjectFactory(code);
+  if (!factory) return nullptr;
+  CObject* created = nullptr;
+  try {
+    created = factory();
+  } catch (const CMemoryException&) {
+    return nullptr;
+  }
+  if (!created) return nullptr;
+  if (!created->IsKindOf(RUNTIME_CLASS(CKxObject))) {
+    delete created;
+    return nullptr;
+  }
+  return NewMember(static_cast<CKxObject*>(created));
+}
+
+}  // namespace
+
+void CKxObList::SerializeInternet(CKxArchive& archive) { SerializeRecord(archive, true); }
+
+void CKxObList::SerializeNative(CKxArchive& archive) { SerializeRecord(archive, false); }
+
+void CKxObList::SerializeRecord(CKxArchive& archive, bool internet) {
+  if (archive.IsStoring()) {
+    Store(archive, internet);
+  } else {
+    Load(archive, internet);
+  }
+}
+
+void CKxObList::Store(CKxArchive& archive, bool internet) {
+  // Only members with a record of this form are counted, so that the count
+  // always matches what follows.
+  DWORD count = 0;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    const CKxObject* member = GetNext(pos);
+    if (member && HasRecord(member->GetTypeCode(), internet)) ++count;
+  }
+  archive << count;
+  DWORD written = 0;
+  for (POSITION pos = GetHeadPosition(); pos && written < count;) {
+    CKxObject* member = GetNext(pos);
+    if (!member || !HasRecord(member->GetTypeCode(), internet)) continue;
+    archive << member->GetTypeCode();
+    SerializeMember(*member, archive, internet);
+    ++written;
+  }
+}
+
+void CKxObList::Load(CKxArchive& archive, bool internet) {
+  const auto fail = [&]() {
+    ReleaseAllIfOwner();
+    AfxThrowFileException(CFileException::genericException, -1, archive.m_strFileName);
+  };
+
+  LONG count;
+  archive >> count;
+  if (count < 1) return;
+  // Every member needs at least its code: a count the data cannot hold is
+  // refused before anything is made.
+  if (static_cast<ULONGLONG>(count) * kTypeCodeBytes > archive.GetRemainingBytes()) fail();
+
+  for (LONG i = 0; i < count; ++i) {
+    if (archive.GetRemainingBytes() < kTypeCodeBytes) fail();
+    DWORD code;
+    archive >> code;
+    if (!HasRecord(code, internet)) fail();
+    NewMember member = CreateMember(code);
+    if (!member) fail();
+    SerializeMember(*member, archive, internet);
+    Add(member.release());
+  }
+}

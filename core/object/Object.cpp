@@ -1,0 +1,42 @@
+#include "core/object/Object.h"
+
+#include <limits>
+
+#include "core/object/LiveObjects.h"
+#include "core/object/ObList.h"
+#include "core/util/PrivateHeap.h"
+#include "platform/mfc/Exception.h"
+
+IMPLEMENT_DYNCREATE(CKxObject, CCmdTarget)
+
+CKxObject::CKxObject() : m_id(KxRegisterLiveObject(this)) { EnableAutomation(); }
+
+CKxObject::~CKxObject() { KxUnregisterLiveObject(m_id); }
+
+void* CKxObject::operator new(std::size_t size) {
+  void* block = size <= std::numeric_limits<DWORD>::max() ? KxAlloc(static_cast<DWORD>(size)) : nullptr;
+  if (!block) AfxThrowMemoryException();
+  return block;
+}
+
+void CKxObject::operator delete(void* block) noexcept { KxFree(block); }
+
+void CKxObject::OnFinalRelease() {
+  if ((m_ownerList && m_ownerList->IsOwningObjects()) || m_deleted) {
+    ExternalAddRef();
+    return;
+  }
+  CCmdTarget::OnFinalRelease();
+}
+
+void CKxObject::SerializeInternet(CKxArchive& /*archive*/) {}
+
+void CKxObject::SerializeNative(CKxArchive& /*archive*/) {}
+
+void CKxObject::OnJoinOwningList(CKxObList* /*list*/) {}
+
+void CKxObject::OnLeaveOwningList() {}
+
+bool CKxObject::IsValidPointer(const void* pointer) { return KxIsLiveObject(pointer); }
+
+CKxObject* CKxObject::FromID(LONG id) { return KxFindLiveObject(id); }

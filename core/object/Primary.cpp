@@ -1,0 +1,38 @@
+#include "core/object/Primary.h"
+
+#include "core/DocumentInterface.h"
+#include "core/xproperty/XPropertyList.h"
+
+IMPLEMENT_DYNCREATE(CKxPrimary, CKxObject)
+
+// The property list is an automation object of its own: a client may still
+// hold it when the object goes, so it is released, not deleted, and forgets
+// its owner first.
+void CKxPrimary::XPropertiesRelease::operator()(CKxXPropertyList* list) const {
+  list->SetOwner(nullptr);
+  list->ReleaseAllIfOwner();
+  list->ExternalRelease();
+}
+
+CKxPrimary::CKxPrimary() : m_xproperties(new CKxXPropertyList) { m_xproperties->SetOwner(this); }
+
+CKxPrimary::~CKxPrimary() = default;
+
+bool CKxPrimary::ReadUndo(CUndo* /*undo*/) { return false; }
+
+LONG CKxPrimary::SaveUndo(int /*mode*/) { return 0; }
+
+void CKxPrimary::AssignHandle(CQUARNDataBase* document) {
+  if (!document) document = m_document;
+  if (!document || !m_handle.IsEmpty()) return;
+  SetHandle(document);
+}
+
+void CKxPrimary::SetHandle(CQUARNDataBase* document) {
+  if (KxDocumentInterface* services = KxDocumentServices(document)) m_handle = services->NewHandle(1);
+}
+
+void CKxPrimary::AttachDocument(CQUARNDataBase* document) {
+  m_document = document;
+  m_xproperties->SetDocument(document);
+}
