@@ -1,0 +1,43 @@
+// The native colour record: from 4.7 the packed value, below it the palette
+// index.
+
+#include <algorithm>
+
+#include "core/DocumentInterface.h"
+#include "core/archive/Archive.h"
+#include "core/color/EntityColor.h"
+
+namespace {
+
+// Indices are written in the control's palette; a drawing without one (or an
+// archive without a document) uses the default palette rather than whatever a
+// renderer left current, so the bytes do not depend on what was drawn before.
+void MakeArchivePaletteCurrent(const CKxArchive& archive) {
+  KxPalette* palette = nullptr;
+  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument()))
+    palette = services->GetControlPalette();
+  kxCmEntityColor::SetCurrentPalette(palette);
+}
+
+}  // namespace
+
+void kxCmEntityColor::Serialize(CKxArchive& archive) {
+  MakeArchivePaletteCurrent(archive);
+  const bool packed = archive.IsAtLeast(4, 7);
+  if (archive.IsStoring()) {
+    if (packed)
+      archive << m_value;
+    else
+      archive << static_cast<WORD>(ColorIndex());  // ColorIndex applies the colour's own palette
+    return;
+  }
+  if (packed) {
+    DWORD value;
+    archive >> value;
+    m_value = value;
+    return;
+  }
+  SHORT index;
+  archive >> index;
+  SetColorIndex(std::clamp<int>(index, kByLayerIndex, kByBlockIndex));
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/DocumentInterface.h"
+#include "core/archive/Archive.h"
+#include "core/color/DefaultPalette.h"
+#include "core/color/EntityColor.h"
+#include "platform/mfc/MemFile.h"
+#include "tests/support/HexBytes.h"
+
+namespace {
+
+using quarn::test::HexBytes;
+using quarn::test::ToHex;
+using Bytes = std::vector<std::uint8_t>;
+
+DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r | (g << 8) | (b << 16)); }
+
+// A document whose control has the given palette (or that has no control).
+class FakeDocument final : public KxDocumentInterface {
+ public:
+  explicit FakeDocument(KxPalette* palette)
+      : KxDocumentInterface(reinterpret_cast<CQUARNDataBase*>(this)), m_palette(palette) {}
+  CQUARNDataBase* AsDocument() { return reinterpret_cast<CQUARNDataBase*>(this); }
+
+  CString NewHandle(int) override { return CString(); }
+  void CorrectMaxHandle(const CString&) override {}
+  UINT GetWindowsCodePage() const override { return 0; }
+  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
+  void SetModifiedFlag(BOOL) override {}
+  bool HasControl() const override { return m_palette != nullptr; }
+  void SetProgress(double) override {}
+  LONG GetExpectedObjectCount() const override { return 0; }
+  KxPalette* GetControlPalette() const override { return m_palette; }
+
+ private:
+  KxPalette* m_palette;
+};
+
+struct Version {
+  int major, minor;
+};
+
+Bytes Store(kxCmEntityColor& colour, Version version, CQUARNDataBase* document = nullptr) {
+  CMemFile file;
+  CKxArchive archive(&file, CArchive::store);
+  archive.SetVersion(version.major, version.minor);
+  archive.SetDocument(document);
+  colour.Serialize(archive);
+  archive.Close();
+  const auto data = file.GetData();
+  return Bytes(data.begin(), data.end());
+}
+
+// Reads a colour that starts as (1,2,3) and leaves the archive's remaining
+// byte count in *left.
+DWORD Load(const Bytes& bytes, Version version, ULONGLONG* left = nullptr) {
+  Bytes copy = bytes;
+  CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
+  CKxArchive archive(&file, CArchive::load);
+  archive.SetVersion(version.major, version.minor);
+  kxCmEntityColor colour(1, 2, 3);
+  colour.Serialize(archive);
+  if (left) *left = archive.GetRemainingBytes();
+  return colour.GetColorValue();
+}
+
+class ColorRecord : public ::testing::Test {
+ protected:
+  void SetUp() override { kxCmEntityColor::SetCurrentPalette(nullptr); }
+  void TearDown() override { kxCmEntityColor::SetCurrentPalette(nullptr); }
+};
+
+struct Case {
+  const char* name;
+  DWORD value;
+  Version version;
+  const char* stored;
+  DWORD loaded;  // what the stored bytes read back as
+};
+
+// By layer, by block, a true colour and a palette index, at both gates.
+const Case kCases[] = {
+    {"by layer 4.7", 0xC3000000, {4, 7}, "000000C3", 0xC3000000},
+    {"by block 4.7", 0xC3000100, {4, 7}, "000100C3", 0xC3000100},
+    {"true colour 4.7", 0xC2102030, {4, 7}, "302010C2", 0xC2102030},
+    {"index 5 4.7", 0xC3000005, {4, 7}, "050000C3", 0xC3000005},
+    {"by block method 5.0", 0xC1000000, {5, 0}, "000000C1", 0xC1000000},
+    {"foreground 5.1", 0xC5000000, {5, 1}, "000000C5", 0xC5000000},
+    {"by layer 4.6", 0xC3000000, {4, 6}, "0000", 0xC3000000},
+    {"by block 4.6", 0xC3000100, {4, 6}, "0001", 0xC3000100},
+    {"true colour 4.6", 0xC2FA8205, {4, 6}, "1E00", 0xC300001E},  // nearest: 30 (255,127,0)
+    {"index 5 4.6", 0xC3000005, {4, 6}, "0500", 0xC3000005},
+    {"by layer method 3.1", 0xC0000000, {3, 1}, "0000", 0xC3000000},
+    {"by block method 4.5", 0xC1000000, {4, 5}, "0001", 0xC3000100},
+    {"foreground method 4.6", 0xC5000000, {4, 6}, "0700", 0xC3000007},
+};
+
+TEST_F(ColorRecord, WritesTheFixtureOfEveryGate) {
+  for (const Case& c : kCases) {
+    kxCmEntityColor colour;
+    colour.SetColorValue(c.value);
+    EXPECT_EQ(ToHex(Store(colour, c.version)), ToHex(HexBytes(c.stored))) << c.name;
+  }
+}
+
+TEST_F(ColorRecord, ReadsTheFixtureOfEveryGate) {
+  for (const Case& c : kCases) {
+    ULONGLONG left = 99;
+    EXPECT_EQ(Load(HexBytes(c.stored), c.version, &left), c.loaded) << c.name;
+    EXPECT_EQ(left, 0u) << c.name;
+  }
+}
+
+TEST_F(ColorRecord, OldIndicesAreClampedToByLayerAndByBlock) {
+  EXPECT_EQ(Load(HexBytes("2C01"), {4, 6}), 0xC3000100u);  // 300
+  EXPECT_EQ(Load(HexBytes("FBFF"), {4, 6}), 0xC3000000u);  // -5
+  EXPECT_EQ(Load(HexBytes("FF7F"), {4, 6}), 0xC3000100u);  // 32767
+  EXPECT_EQ(Load(HexBytes("0080"), {4, 6}), 0xC3000000u);  // -32768
+}
+
+TEST_F(ColorRecord, PackedValueIsLoadedUnvalidated) {
+  EXPECT_EQ(Load(HexBytes("78563412"), {4, 7}), 0x12345678u);
+}
+
+TEST_F(ColorRecord, CutOffRecordsEndInTheEndOfFileException) {
+  struct Damaged {
+    const char* bytes;
+    Version version;
+  };
+  const Damaged cases[] = {{"", {4, 7}}, {"000001", {4, 7}}, {"", {4, 6}}, {"05", {4, 6}}};
+  for (const Damaged& d : cases) {
+    try {
+      Load(HexBytes(d.bytes), d.version);
+      ADD_FAILURE() << "no exception for \"" << d.bytes << '"';
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::endOfFile) << d.bytes;
+    }
+  }
+}
+
+TEST_F(ColorRecord, OldIndexIsTakenFromTheControlsPalette) {
+  KxPaletteRef control = CKxDefaultPalette::Create();
+  static_cast<CKxDefaultPalette*>(control.get())->SetEntry(200, Rgb(0x10, 0x20, 0x30));
+  FakeDocument document(control.get());
+  kxCmEntityColor colour(0x10, 0x20, 0x30);
+  EXPECT_EQ(ToHex(Store(colour, {4, 6}, document.AsDocument())), ToHex(HexBytes("C800")));
+  // Without the document the same colour maps into the default palette.
+  EXPECT_NE(ToHex(Store(colour, {4, 6})), ToHex(HexBytes("C800")));
+}
+
+TEST_F(ColorRecord, ColoursOwnPaletteWinsOverTheControls) {
+  KxPaletteRef control = CKxDefaultPalette::Create();
+  static_cast<CKxDefaultPalette*>(control.get())->SetEntry(200, Rgb(0x10, 0x20, 0x30));
+  KxPaletteRef own = CKxDefaultPalette::Create();
+  static_cast<CKxDefaultPalette*>(own.get())->SetEntry(100, Rgb(0x10, 0x20, 0x30));
+  FakeDocument document(control.get());
+  kxCmEntityColor colour(0x10, 0x20, 0x30);
+  colour.SetPalette(own.get());
+  EXPECT_EQ(ToHex(Store(colour, {4, 6}, document.AsDocument())), ToHex(HexBytes("6400")));
+}
+
+TEST_F(ColorRecord, OldIndexDoesNotDependOnWhatWasCurrentBefore) {
+  KxPaletteRef stray = CKxDefaultPalette::Create();
+  static_cast<CKxDefaultPalette*>(stray.get())->SetEntry(200, Rgb(0x10, 0x20, 0x30));
+  kxCmEntityColor colour(0x10, 0x20, 0x30);
+  const Bytes expected = Store(colour, {4, 6});
+  FakeDocument withoutControl(nullptr);
+  kxCmEntityColor::SetCurrentPalette(stray.get());
+  EXPECT_EQ(ToHex(Store(colour, {4, 6})), ToHex(expected));
+  kxCmEntityColor::SetCurrentPalette(stray.get());
+  EXPECT_EQ(ToHex(Store(colour, {4, 6}, withoutControl.AsDocument())), ToHex(expected));
+}
+
+TEST_F(ColorRecord, NewArchiveStoresThePackedValue) {
+  CMemFile file;
+  CKxArchive archive(&file, CArchive::store);  // a new archive is at 5.1
+  kxCmEntityColor colour;
+  colour.Serialize(archive);
+  archive.Close();
+  const auto data = file.GetData();
+  Bytes bytes(data.begin(), data.end());
+  EXPECT_EQ(ToHex(bytes), ToHex(HexBytes("070000C3")));
+}
+
+}  // namespace
