@@ -1,0 +1,110 @@
+#pragma once
+
+// CKxXPropertyList: the extended properties of one primary object, in order.
+// It owns its members like every owning object list; its owner is the object
+// that holds it, whose undo record automation changes write first. Erased
+// (removed) members stay nodes and are skipped by every query and record.
+
+#include <string_view>
+
+#include "core/object/ObList.h"
+#include "platform/com/Guid.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/String.h"
+
+class CFile;
+class CKxPrimary;
+class CKxXProperty;
+struct KxMatrix;
+struct KxPoint3d;
+
+// {B08DB2C5-3B75-44A4-85FA-5B5C3E325311}
+inline constexpr IID IID_kxXProperties{0xB08DB2C5, 0x3B75, 0x44A4, {0x85, 0xFA, 0x5B, 0x5C, 0x3E, 0x32, 0x53, 0x11}};
+
+class CKxXPropertyList : public CKxObList {
+  DECLARE_DYNCREATE(CKxXPropertyList)
+
+ public:
+  CKxXPropertyList();
+  ~CKxXPropertyList() override;
+
+  // The internet variant carries no extended properties.
+  void SerializeInternet(CKxArchive& archive) override;
+  // Each member's owner-list field is cleared when it names this list.
+  void ReleaseAll() override;
+
+  CKxPrimary* GetOwner() const { return m_owner; }
+  void SetOwner(CKxPrimary* owner) { m_owner = owner; }
+
+  // --- native operations ----------------------------------------------------
+  // The new property (no reference added), or null when value does not
+  // convert for code or the append fails.
+  IDispatch* AddValue(std::u16string_view name, DWORD code, const VARIANT& value);
+  CKxXProperty* AddValueProperty(std::u16string_view name, DWORD code, const VARIANT& value);
+
+  // The first live member named name (without regard to case) of exactly
+  // code 1070 / 1040 / 1000. out is the default when there is none.
+  BOOL GetInt(std::string_view name, LONG defaultValue, LONG& out) const;
+  BOOL GetReal(std::string_view name, double defaultValue, double& out) const;
+  BOOL GetString(std::string_view name, const CString& defaultValue, CString& out) const;
+  // Overwrite that member's value, or append a new property; no undo record,
+  // no modified flag.
+  void SetInt(std::string_view name, LONG value);
+  void SetReal(std::string_view name, double value);
+  void SetString(std::string_view name, std::string_view text);
+
+  // Releases the members, takes source's document and appends a copy of each
+  // live member of source. Nothing for null.
+  void CopyFrom(const CKxXPropertyList* source);
+
+  void TransformBy(const KxMatrix& m, int flag);
+  void Move(const KxPoint3d& from, const KxPoint3d& to);
+  void Rotate(const KxPoint3d& base, double angle);
+  void Scale(const KxPoint3d& base, double sx, double sy, double sz, double angle);
+
+  // Marks the document modified and releases every member; no undo record.
+  // Native callers and automation alike (always S_OK).
+  HRESULT EraseAll();
+  // 1 when object is a live member, which is then erased; 0 otherwise.
+  LONG RemoveObject(IDispatch* object);
+  // The live member at index, or null.
+  IDispatch* GetItem(LONG index) const;
+  CKxXProperty* GetItemProperty(LONG index) const;
+  CKxXProperty* FindName(std::string_view name) const;
+
+  // The undo record: the live members' count and records. ReadStream is false
+  // when the stream ends early.
+  void WriteStream(CFile& stream, int mode) const;
+  bool ReadStream(CFile& stream, int mode);
+
+  // --- kxXProperties ---------------------------------------------------------
+  // Objects are handed out with one reference added, as COM out-parameters are.
+  HRESULT get_objectptr(LONG_PTR* out);
+  HRESULT get_Start(IDispatch** out);
+  HRESULT get_Last(IDispatch** out);
+  HRESULT get_Next(IDispatch** out);
+  HRESULT get_Previous(IDispatch** out);
+  HRESULT SetPosition(IDispatch* entity, VARIANT_BOOL* out);
+  HRESULT get_Item(LONG index, IDispatch** out);
+  HRESULT get__NewEnum(IUnknown** out);
+  HRESULT get_Count(LONG* out);
+  HRESULT AddItem(IDispatch* object, VARIANT_BOOL* out);
+  HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* out);
+  HRESULT AddXProperty(BSTR name, LONG type, VARIANT value, IDispatch** out);
+  HRESULT GetFilterData(BSTR name, IDispatch** out);
+  HRESULT FindName(BSTR name, IDispatch** out);
+
+  void* GetInterface(const IID& iid) override;
+
+  // The member behind a client's interface, when it is a live object of the
+  // model that is an extended property; null otherwise.
+  static CKxXProperty* PropertyFromDispatch(IDispatch* object);
+
+ private:
+  CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
+  CKxXProperty* AppendNew(std::string_view name);
+  void SaveOwnerUndo() const;
+  void MarkDocumentModified() const;
+
+  CKxPrimary* m_owner = nullptr;
+};
