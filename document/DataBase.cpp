@@ -1,0 +1,159 @@
+#include "document/DataBase.h"
+
+#include <string>
+
+#include "core/archive/Archive.h"
+#include "core/figure/Figure.h"
+#include "core/object/Primary.h"
+#include "core/util/CodePageText.h"
+#include "core/util/HandleBytes.h"
+#include "platform/com/HResult.h"
+#include "platform/win32/CodePage.h"
+
+namespace {
+
+constexpr int kNewDrawingHandleSteps = 2;
+constexpr int kLastCodePageId = 44;
+
+// The live object of list whose handle matches, or null.
+CKxPrimary* FindInList(const CKxObList& list, const CString& handle, const CKxObject* skip) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    CKxObject* member = list.GetNext(pos);
+    if (!member || member == skip || !member->IsKindOf(RUNTIME_CLASS(CKxPrimary))) continue;
+    auto* primary = static_cast<CKxPrimary*>(member);
+    if (primary->GetHandle().CompareNoCase(handle) == 0) return primary;
+  }
+  return nullptr;
+}
+
+// Each live member of owners, then the live entities it holds.
+CKxPrimary* FindInOwners(const CKxObList& owners, const CString& handle, const CKxObject* skip) {
+  for (POSITION pos = owners.GetHeadPosition(); pos;) {
+    CKxObject* member = owners.GetNext(pos);
+    if (!member || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
+    auto* owner = static_cast<CKxFigure*>(member);
+    if (owner != skip && owner->GetHandle().CompareNoCase(handle) == 0) return owner;
+    if (const CKxObList* entities = owner->GetEntityList()) {
+      if (CKxPrimary* found = FindInList(*entities, handle, skip)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string ToAnsiBytes(const CString& text) {
+  const int length = text.GetLength();
+  const int count = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  if (count <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
+    return {};
+  }
+  return bytes;
+}
+
+}  // namespace
+
+CQUARNDataBase::CQUARNDataBase()
+    : KxDocumentInterface(this),
+      m_modelEntities(MakeTable()),
+      m_layers(MakeTable()),
+      m_textStyles(MakeTable()),
+      m_dimStyles(MakeTable()),
+      m_layouts(MakeTable()),
+      m_blocks(MakeTable()) {
+  EnableAutomation();
+  ResetHandleCounter(kNewDrawingHandleSteps);
+}
+
+// The tables go before the services: their members may still ask for them.
+CQUARNDataBase::~CQUARNDataBase() {
+  m_blocks.reset();
+  m_layouts.reset();
+  m_dimStyles.reset();
+  m_textStyles.reset();
+  m_layers.reset();
+  m_modelEntities.reset();
+}
+
+KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
+  auto table = KxMakeObject<CKxObList>();
+  table->SetDocument(this);
+  return table;
+}
+
+CString CQUARNDataBase::NewHandle(int count) {
+  KxIncrementHandleBytes(m_handleSeed, count);
+  return KxHandleText(m_handleSeed);
+}
+
+void CQUARNDataBase::ResetHandleCounter(int count) {
+  KxU64ToHandleBytes(0, m_handleSeed);
+  KxIncrementHandleBytes(m_handleSeed, count);
+}
+
+void CQUARNDataBase::CorrectMaxHandle(const CString& handle) {
+  BYTE value[kKxHandleByteCount];
+  KxHexToBytes(handle, value);
+  // Handle values compare as signed numbers.
+  if (static_cast<LONGLONG>(KxHandleBytesToU64(value)) > static_cast<LONGLONG>(KxHandleBytesToU64(m_handleSeed))) {
+    for (int i = 0; i < kKxHandleByteCount; ++i) m_handleSeed[i] = value[i];
+  }
+}
+
+UINT CQUARNDataBase::GetWindowsCodePage() const {
+  const int id = m_codePageId > kLastCodePageId ? kLastCodePageId : m_codePageId;
+  return KxCodePageFromIndex(id);
+}
+
+void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
+  if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
+  const UINT codePage = GetWindowsCodePage();
+  if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
+  const std::string bytes = ToAnsiBytes(text);
+  if (bytes.empty()) return;
+  const int byteCount = static_cast<int>(bytes.size());
+  const int count = MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, nullptr, 0);
+  if (count <= 0) return;
+  std::u16string decoded(static_cast<std::size_t>(count), u'\0');
+  if (MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, decoded.data(), count) != count) return;
+  text = CString(std::move(decoded));
+}
+
+LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxObject* skip) const {
+  CKxPrimary* found = FindInList(*m_modelEntities, handle, skip);
+  if (!found) found = FindInList(*m_layers, handle, skip);
+  if (!found) found = FindInList(*m_textStyles, handle, skip);
+  if (!found) found = FindInList(*m_dimStyles, handle, skip);
+  if (!found) found = FindInOwners(*m_layouts, handle, skip);
+  if (!found) found = FindInOwners(*m_blocks, handle, skip);
+  return found ? found->GetIDispatch(FALSE) : nullptr;
+}
+
+CKxPrimary* CQUARNDataBase::FindPrimaryByID(LONG id) {
+  CKxObject* object = CKxObject::FromID(id);
+  return object && object->IsKindOf(RUNTIME_CLASS(CKxPrimary)) ? static_cast<CKxPrimary*>(object) : nullptr;
+}
+
+HRESULT CQUARNDataBase::CreateNewHandle(BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = NewHandle(1).AllocSysString();
+  return S_OK;
+}
+
+HRESULT CQUARNDataBase::GetFromHandle(BSTR handle, IDispatch** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  const CString text = handle ? CString(handle, static_cast<int>(SysStringLen(handle))) : CString();
+  if (LPDISPATCH found = FindObjectByHandle(text, nullptr)) {
+    found->AddRef();
+    *out = found;
+  }
+  return S_OK;
+}
+
+HRESULT CQUARNDataBase::GetFromID(LONG id, IDispatch** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (CKxPrimary* found = FindPrimaryByID(id)) *out = found->GetIDispatch(TRUE);
+  return S_OK;
+}
