@@ -63,7 +63,7 @@ LONG KxXValueRecord::Integer() const { return GetLongLE(area.data()); }
 void KxXValueRecord::SetText(std::string_view text) {
   area.fill(0);
   const size_t n = std::min(text.size(), area.size() - 1);
-  std::memcpy(area.data(), text.data(), n);
+  if (n > 0) std::memcpy(area.data(), text.data(), n);
 }
 
 void KxXValueRecord::SetBytes(const BYTE* bytes, int count) {
