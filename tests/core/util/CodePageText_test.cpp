@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/com/CoTaskMem.h"
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace {

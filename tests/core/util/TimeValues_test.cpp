@@ -6,7 +6,7 @@
 #include <ctime>
 #include <limits>
 
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 

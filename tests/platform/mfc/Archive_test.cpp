@@ -1,7 +1,7 @@
 #include "platform/mfc/Archive.h"
 
 #include "platform/mfc/MemFile.h"
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/win32/ErrorCodes.h"
 #include "platform/win32/LastError.h"
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

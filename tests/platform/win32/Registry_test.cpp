@@ -1,6 +1,6 @@
 #include "platform/win32/Registry.h"
 
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/win32/ModulePath.h"
 #include "platform/win32/Utf.h"
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/win32/ErrorCodes.h"
 #include "platform/win32/LastError.h"
 #include "platform/win32/Utf.h"
-#include "tests/platform/win32/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
