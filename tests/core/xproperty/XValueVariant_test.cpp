@@ -151,6 +151,49 @@ TEST(KxXValueVariantTest, PointsComeFromArraysAndGoOutAsThreeDoubles) {
   EXPECT_FALSE(Convert(XD_POINT, CVariant(u"1,2,3").get()));
 }
 
+template <class T>
+CVariant NumberArray(VARTYPE vt, std::initializer_list<T> values, LONG lower = 0) {
+  SAFEARRAY* array = SafeArrayCreateVector(vt, lower, static_cast<ULONG>(values.size()));
+  LONG index = lower;
+  for (T value : values) {
+    SafeArrayPutElement(array, &index, &value);
+    ++index;
+  }
+  return CVariant::AttachArray(array, vt);
+}
+
+CVariant VariantArray() {
+  SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, 3);
+  CVariant items[3] = {CVariant(LONG{4}), CVariant(u"x"), CVariant(2.5f)};
+  for (LONG i = 0; i < 3; ++i) SafeArrayPutElement(array, &i, items[i].ptr());
+  return CVariant::AttachArray(array, VT_VARIANT);
+}
+
+TEST(KxXValueVariantTest, PointShapes) {
+  struct Case {
+    const char* what;
+    CVariant value;
+    std::optional<KxPoint3d> point;
+  };
+  Case cases[] = {
+      {"five doubles: the first three", NumberArray<double>(VT_R8, {1, 2, 3, 4, 5}), KxPoint3d{1, 2, 3}},
+      {"three longs from lower bound 1", NumberArray<LONG>(VT_I4, {7, 8, 9}, 1), KxPoint3d{7, 8, 9}},
+      {"four longs", NumberArray<LONG>(VT_I4, {7, 8, 9, 10}), std::nullopt},
+      {"variants, text counts 0", VariantArray(), KxPoint3d{4, 0, 2.5}},
+      {"empty double array", NumberArray<double>(VT_R8, {}), std::nullopt},
+  };
+  for (auto& c : cases) {
+    const auto value = Convert(XD_POINT, c.value.get());
+    ASSERT_EQ(value.has_value(), c.point.has_value()) << c.what;
+    if (!value) continue;
+    KxXValueRecord record;
+    value->ToRecord(record);
+    EXPECT_EQ(record.Point().x, c.point->x) << c.what;
+    EXPECT_EQ(record.Point().y, c.point->y) << c.what;
+    EXPECT_EQ(record.Point().z, c.point->z) << c.what;
+  }
+}
+
 TEST(KxXValueVariantTest, NoValueGivesAnEmptyVariant) {
   EXPECT_EQ(KxXValueToVariant(std::nullopt, CP_ACP).vt(), VT_EMPTY);
   EXPECT_EQ(KxXValueToVariant(KxXValue(4711, {1, 2, 3}), CP_ACP).vt(), VT_EMPTY);
