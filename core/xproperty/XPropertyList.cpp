@@ -1,6 +1,7 @@
 #include "core/xproperty/XPropertyList.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/geometry/Matrix.h"
@@ -25,10 +26,10 @@ CKxXProperty* AsProperty(CKxObject* object) {
   return object && object->IsKindOf(RUNTIME_CLASS(CKxXProperty)) ? static_cast<CKxXProperty*>(object) : nullptr;
 }
 
-// A searched name is not cut to the name field: a longer one matches nothing.
-std::string SearchName(BSTR name) {
-  return KxXTextToBytes(CP_ACP, {name ? name : u"", SysStringLen(name)}, std::numeric_limits<size_t>::max())
-      .value_or(std::string());
+// A searched name is not cut to the name field: a longer one matches nothing,
+// and so does one that does not convert.
+std::optional<std::string> SearchName(BSTR name) {
+  return KxXTextToBytes(CP_ACP, {name ? name : u"", SysStringLen(name)}, std::numeric_limits<size_t>::max());
 }
 
 // Hands an object out as a COM out-parameter: one reference added.
@@ -355,13 +356,13 @@ HRESULT CKxXPropertyList::AddXProperty(BSTR name, LONG type, VARIANT value, IDis
 
 HRESULT CKxXPropertyList::GetFilterData(BSTR name, IDispatch** out) {
   if (!out) return E_POINTER;
-  const std::string wanted = SearchName(name);
+  const std::optional<std::string> wanted = SearchName(name);
   auto* filtered = new CKxXPropertyList;
   filtered->SetOwner(m_owner);
   filtered->SetDocument(GetDocument());
   for (POSITION pos = GetHeadPosition(); pos;) {
     CKxXProperty* property = AsProperty(GetNext(pos));
-    if (!property || !property->HasName(wanted)) continue;
+    if (!property || !wanted || !property->HasName(*wanted)) continue;
     property->ExternalAddRef();
     filtered->AddTail(property);
   }
@@ -369,7 +370,10 @@ HRESULT CKxXPropertyList::GetFilterData(BSTR name, IDispatch** out) {
   return S_OK;
 }
 
-HRESULT CKxXPropertyList::FindName(BSTR name, IDispatch** out) { return HandOut(FindName(SearchName(name)), out); }
+HRESULT CKxXPropertyList::FindName(BSTR name, IDispatch** out) {
+  const std::optional<std::string> wanted = SearchName(name);
+  return HandOut(wanted ? FindName(*wanted) : nullptr, out);
+}
 
 void* CKxXPropertyList::GetInterface(const IID& iid) {
   if (iid == IID_kxXProperties) return GetIDispatch(FALSE);
