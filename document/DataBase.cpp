@@ -1,5 +1,6 @@
 #include "document/DataBase.h"
 
+#include <functional>
 #include <string>
 
 #include "core/archive/Archive.h"
@@ -15,26 +16,29 @@ namespace {
 constexpr int kNewDrawingHandleSteps = 2;
 constexpr int kLastCodePageId = 44;
 
-// The live object of list whose handle matches, or null.
-CKxPrimary* FindInList(const CKxObList& list, const CString& handle, const CKxObject* skip) {
+using Visit = std::function<bool(CKxPrimary&)>;
+
+// Visits the live primary objects of list until visit says stop; the object
+// it stopped at, or null.
+CKxPrimary* VisitList(const CKxObList& list, const Visit& visit) {
   for (POSITION pos = list.GetHeadPosition(); pos;) {
     CKxObject* member = list.GetNext(pos);
-    if (!member || member == skip || !member->IsKindOf(RUNTIME_CLASS(CKxPrimary))) continue;
-    auto* primary = static_cast<CKxPrimary*>(member);
-    if (primary->GetHandle().CompareNoCase(handle) == 0) return primary;
+    if (member && member->IsKindOf(RUNTIME_CLASS(CKxPrimary)) && visit(*static_cast<CKxPrimary*>(member))) {
+      return static_cast<CKxPrimary*>(member);
+    }
   }
   return nullptr;
 }
 
 // Each live member of owners, then the live entities it holds.
-CKxPrimary* FindInOwners(const CKxObList& owners, const CString& handle, const CKxObject* skip) {
+CKxPrimary* VisitOwners(const CKxObList& owners, const Visit& visit) {
   for (POSITION pos = owners.GetHeadPosition(); pos;) {
     CKxObject* member = owners.GetNext(pos);
     if (!member || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
     auto* owner = static_cast<CKxFigure*>(member);
-    if (owner != skip && owner->GetHandle().CompareNoCase(handle) == 0) return owner;
+    if (visit(*owner)) return owner;
     if (const CKxObList* entities = owner->GetEntityList()) {
-      if (CKxPrimary* found = FindInList(*entities, handle, skip)) return found;
+      if (CKxPrimary* found = VisitList(*entities, visit)) return found;
     }
   }
   return nullptr;
@@ -119,15 +123,30 @@ void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive)
   text = CString(std::move(decoded));
 }
 
+CKxPrimary* CQUARNDataBase::VisitObjects(const std::function<bool(CKxPrimary&)>& visit) const {
+  CKxPrimary* found = VisitList(*m_modelEntities, visit);
+  if (!found) found = VisitList(*m_layers, visit);
+  if (!found) found = VisitList(*m_textStyles, visit);
+  if (!found) found = VisitList(*m_dimStyles, visit);
+  if (!found) found = VisitOwners(*m_layouts, visit);
+  if (!found) found = VisitOwners(*m_blocks, visit);
+  return found;
+}
+
 LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxObject* skip) const {
-  CKxPrimary* found = FindInList(*m_modelEntities, handle, skip);
-  if (!found) found = FindInList(*m_layers, handle, skip);
-  if (!found) found = FindInList(*m_textStyles, handle, skip);
-  if (!found) found = FindInList(*m_dimStyles, handle, skip);
-  if (!found) found = FindInOwners(*m_layouts, handle, skip);
-  if (!found) found = FindInOwners(*m_blocks, handle, skip);
+  CKxPrimary* found = VisitObjects(
+      [&](CKxPrimary& object) { return &object != skip && object.GetHandle().CompareNoCase(handle) == 0; });
   return found ? found->GetIDispatch(FALSE) : nullptr;
 }
+
+void CQUARNDataBase::InitMaxHandle() {
+  VisitObjects([&](CKxPrimary& object) {
+    CorrectMaxHandle(object.GetHandle());
+    return false;
+  });
+}
+
+CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }
 
 CKxPrimary* CQUARNDataBase::FindPrimaryByID(LONG id) {
   CKxObject* object = CKxObject::FromID(id);
@@ -137,6 +156,11 @@ CKxPrimary* CQUARNDataBase::FindPrimaryByID(LONG id) {
 HRESULT CQUARNDataBase::CreateNewHandle(BSTR* out) {
   if (!out) return E_POINTER;
   *out = NewHandle(1).AllocSysString();
+  return S_OK;
+}
+
+HRESULT CQUARNDataBase::InitMaxHandleMember() {
+  InitMaxHandle();
   return S_OK;
 }
 

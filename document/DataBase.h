@@ -6,6 +6,8 @@
 // object count of a file road and the undo limit, and the tables in which
 // objects are looked up.
 
+#include <functional>
+
 #include "core/DocumentInterface.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
@@ -46,11 +48,18 @@ class CQUARNDataBase : public CCmdTarget, public KxDocumentInterface {
   // layers, text styles, dimension styles, then each layout and its
   // entities, then each block and its entities.
   LPDISPATCH FindObjectByHandle(const CString& handle, const CKxObject* skip) const;
+  // Raises the counter to the largest handle of the live objects, walked in
+  // the order above.
+  void InitMaxHandle();
+  // prefix followed by a new handle.
+  CString MakeNewHandleName(const CString& prefix);
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
 
   // --- automation members ---------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
+  // kxDocument's InitMaxHandle.
+  HRESULT InitMaxHandleMember();
   // Found objects come with a reference for the caller; a missing one is a
   // null result, and the call succeeds either way.
   HRESULT GetFromHandle(BSTR handle, IDispatch** out);
@@ -75,6 +84,9 @@ class CQUARNDataBase : public CCmdTarget, public KxDocumentInterface {
 
  private:
   KxObjectRef<CKxObList> MakeTable();
+  // Visits the live primary objects in lookup order until visit says stop;
+  // the object it stopped at, or null.
+  CKxPrimary* VisitObjects(const std::function<bool(CKxPrimary&)>& visit) const;
 
   BYTE m_handleSeed[kKxHandleByteCount] = {};
   WORD m_codePageId = 0;

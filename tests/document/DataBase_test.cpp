@@ -125,6 +125,23 @@ TEST(DocumentHandles, AssignHandleKeepsAnExistingHandle) {
   EXPECT_EQ("5", Next(*document));
 }
 
+TEST(DocumentHandles, InitMaxHandleTakesTheLargestLiveHandle) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  // Plain appends: the counter hears nothing of these handles.
+  for (const char16_t* handle : {u"9F", u"100", u"FFF"}) {
+    auto* figure = new TestFigure;
+    figure->SetHandleText(handle);
+    document->GetModelEntities().AddTail(figure);
+    if (CString(handle) == u"FFF") figure->SetDeleted(TRUE);
+  }
+  EXPECT_EQ(S_OK, document->InitMaxHandleMember());
+  EXPECT_EQ("101", Next(*document));
+  EXPECT_EQ(CString(u"PROXY_102"), document->MakeNewHandleName(u"PROXY_"));
+  // A counter above every handle stays where it is.
+  document->InitMaxHandle();
+  EXPECT_EQ("103", Next(*document));
+}
+
 class Lookup : public testing::Test {
  protected:
   TestFigure* Put(CKxObList& list, const char16_t* handle, WORD tag) {
