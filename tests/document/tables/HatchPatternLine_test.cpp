@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-#include "HatchTestSupport.h"
+#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "HatchTestSupport.h"
+#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
 
 namespace {

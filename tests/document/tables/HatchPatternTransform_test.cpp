@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HatchTestSupport.h"
+#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
 #include "document/tables/HatchPatternLine.h"
 
