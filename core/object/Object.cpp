@@ -40,3 +40,8 @@ void CKxObject::OnLeaveOwningList() {}
 bool CKxObject::IsValidPointer(const void* pointer) { return KxIsLiveObject(pointer); }
 
 CKxObject* CKxObject::FromID(LONG id) { return KxFindLiveObject(id); }
+
+CKxObject* CKxObject::FromObjectPtr(LONG_PTR value) {
+  const void* pointer = reinterpret_cast<const void*>(value);
+  return KxIsLiveObject(pointer) ? static_cast<CKxObject*>(const_cast<void*>(pointer)) : nullptr;
+}

@@ -58,6 +58,10 @@ class CKxObject : public CCmdTarget {
   static bool IsValidPointer(const void* pointer);
   // The live object carrying id, or null.
   static CKxObject* FromID(LONG id);
+  // The object behind an automation client's objectptr value: the live object
+  // at that address, or null for any other number.
+  static CKxObject* FromObjectPtr(LONG_PTR value);
+  LONG_PTR GetObjectPtr() const { return reinterpret_cast<LONG_PTR>(this); }
 
  protected:
   void SetTypeCode(DWORD code) { m_typeCode = code; }

@@ -73,6 +73,16 @@ TEST(KxObject, ValidPointersAreLiveObjectsOnly) {
   figure->ExternalRelease();
 }
 
+TEST(KxObject, ObjectPtrNumbersResolveOnlyToLiveObjects) {
+  auto* figure = new TestFigure;
+  const LONG_PTR number = figure->GetObjectPtr();
+  EXPECT_EQ(figure, CKxObject::FromObjectPtr(number));
+  EXPECT_EQ(nullptr, CKxObject::FromObjectPtr(number + 8));
+  EXPECT_EQ(nullptr, CKxObject::FromObjectPtr(0));
+  figure->ExternalRelease();
+  EXPECT_EQ(nullptr, CKxObject::FromObjectPtr(number));
+}
+
 TEST(KxObject, RunTimeIdsAreDistinctAndNeverZero) {
   auto a = KxMakeObject<TestFigure>();
   auto b = KxMakeObject<TestFigure>();
