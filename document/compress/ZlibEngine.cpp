@@ -163,18 +163,18 @@ int ZlibEngine::Step(Direction direction, int flush) {
 }
 
 bool ZlibEngine::Refill(ZlibSource& source) {
-  std::span<const BYTE> piece;
-  if (!source.Next(m_input, piece)) {
+  std::span<const BYTE> chunk;
+  if (!source.Next(m_input, chunk)) {
     m_status = kZlibFileError;
     return false;
   }
-  if (piece.size() > std::numeric_limits<uInt>::max()) {
+  if (chunk.size() > std::numeric_limits<uInt>::max()) {
     m_status = Z_STREAM_ERROR;
     return false;
   }
   // zlib only reads through its input cursor.
-  m_stream.next_in = const_cast<Bytef*>(piece.data());
-  m_stream.avail_in = static_cast<uInt>(piece.size());
+  m_stream.next_in = const_cast<Bytef*>(chunk.data());
+  m_stream.avail_in = static_cast<uInt>(chunk.size());
   return true;
 }
 

@@ -12,10 +12,10 @@
 // negative values zlib's code of the failing call (ZlibResult.h). On any
 // failure a destination file is left as it was.
 
+#include <zlib.h>
 #include <array>
 #include <span>
 #include <vector>
-#include <zlib.h>
 
 #include "document/compress/ZlibResult.h"
 #include "document/compress/ZlibSink.h"
@@ -67,7 +67,7 @@ class ZlibEngine {
   int GetStatus() const { return m_status; }
 
  protected:
-  // The share of the input consumed, in percent; called after every piece.
+  // The share of the input consumed, in percent; called after every chunk.
   virtual void ReportProgress(int percent);
   // "Success", "User Abort" or "Zlib Error" at the end of a run.
   virtual void ReportStatus(const char* text);
@@ -75,8 +75,7 @@ class ZlibEngine {
  private:
   enum class Direction { deflate, inflate };
 
-  int RunFiles(Direction direction, const CString& source, const CString& destination,
-               int level);
+  int RunFiles(Direction direction, const CString& source, const CString& destination, int level);
   int Run(Direction direction, ZlibSource& source, ZlibSink& sink, int level);
   void Drive(Direction direction, ZlibSource& source, ZlibSink& sink);
   int Start(Direction direction, int level);

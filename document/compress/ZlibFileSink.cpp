@@ -1,10 +1,10 @@
 #include "document/compress/ZlibFileSink.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cstdio>
+#include <system_error>
 
 #include "core/util/NativePath.h"
 #include "document/compress/ZlibResult.h"

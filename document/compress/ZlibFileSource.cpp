@@ -18,11 +18,11 @@ std::optional<ZlibFileSource> ZlibFileSource::Open(const CString& path) {
   return ZlibFileSource(std::move(file), length);
 }
 
-bool ZlibFileSource::Next(std::span<BYTE> scratch, std::span<const BYTE>& piece) {
+bool ZlibFileSource::Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) {
   const std::size_t got = std::fread(scratch.data(), 1, scratch.size(), m_file.get());
   // A read error must not pass for the end of the input: the output would be
   // a complete stream of a truncated file.
   if (std::ferror(m_file.get())) return false;
-  piece = scratch.first(got);
+  chunk = scratch.first(got);
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Input read from a file in pieces of the scratch buffer's size.
+// Input read from a file in chunks of the scratch buffer's size.
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class ZlibFileSource : public ZlibSource {
   static std::optional<ZlibFileSource> Open(const CString& path);
 
   ULONGLONG Length() const override { return m_length; }
-  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& piece) override;
+  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) override;
 
  private:
   ZlibFileSource(ZlibFileHandle file, ULONGLONG length)

@@ -1,18 +1,18 @@
 #include "document/compress/ZlibMemoryStreams.h"
 
+#include <zlib.h>
 #include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <zlib.h>
 
 #include "document/compress/ZlibResult.h"
 
-bool ZlibMemorySource::Next(std::span<BYTE> /*scratch*/, std::span<const BYTE>& piece) {
+bool ZlibMemorySource::Next(std::span<BYTE> /*scratch*/, std::span<const BYTE>& chunk) {
   // zlib counts its input in 32 bits; a larger block is handed over in parts.
   const std::size_t count =
       std::min<std::size_t>(m_remaining.size(), std::numeric_limits<uInt>::max());
-  piece = m_remaining.first(count);
+  chunk = m_remaining.first(count);
   m_remaining = m_remaining.subspan(count);
   return true;
 }

@@ -14,7 +14,7 @@ class ZlibMemorySource : public ZlibSource {
 
   // Memory runs report no length, so their progress figure is always 100.
   ULONGLONG Length() const override { return 0; }
-  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& piece) override;
+  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) override;
 
  private:
   std::span<const BYTE> m_remaining;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <sys/stat.h>
+#include <stdexcept>
 
 #include "document/compress/ZlibMemoryStreams.h"
 #include "tests/document/compress/ZlibTestData.h"
@@ -91,8 +91,9 @@ TEST(ZlibEngine, EmptyInputGivesTheEmptyStream) {
 TEST(ZlibEngine, AnyFeedShapeGivesTheSameOutput) {
   const Bytes input = zlibtest::MixedBytes(300'000);
   const Bytes stream = Compressed(input);
-  for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{32767},
-                                  std::size_t{32768}, std::size_t{32769}, stream.size()}) {
+  for (const std::size_t chunk :
+       {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{32767}, std::size_t{32768},
+        std::size_t{32769}, stream.size()}) {
     SCOPED_TRACE(chunk);
     ZlibEngine engine;
     zlibtest::ChunkedSource inflateSource(stream, chunk);
@@ -140,7 +141,9 @@ std::vector<Damaged> DamagedStreams() {
     bytes[at] ^= mask;
     return bytes;
   };
-  auto cut = [&](std::size_t size) { return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)); };
+  auto cut = [&](std::size_t size) {
+    return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+  };
   return {
       {"empty", {}, Z_BUF_ERROR},
       {"one header byte", {0x78}, Z_BUF_ERROR},
@@ -242,15 +245,17 @@ TEST(ZlibEngine, AbortFromProgressLeavesNoOutputFile) {
   ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(PathText(folder / "plain.bin"),
                                               PathText(folder / "packed.z"), kLevel));
   zlibtest::WriteFile(folder / "old.bin", {'o', 'l', 'd'});
-  // 1 MiB in 32 KiB pieces gives 32 progress calls in the loop and a last one.
+  // 1 MiB in 32 KiB chunks gives 32 progress calls in the loop and a last one.
   for (const AbortCase& c :
-       {AbortCase{"deflate early", false, 3, 4}, AbortCase{"deflate at the closing call", false, 33, 33},
+       {AbortCase{"deflate early", false, 3, 4},
+        AbortCase{"deflate at the closing call", false, 33, 33},
         AbortCase{"inflate early", true, 1, 2}, AbortCase{"inflate late", true, 20, 21}}) {
     SCOPED_TRACE(c.name);
     zlibtest::RecordingEngine engine(c.abortAt);
-    const int result = c.inflating
-                           ? engine.decompress(PathText(folder / "packed.z"), PathText(folder / "old.bin"))
-                           : engine.compress(PathText(folder / "plain.bin"), PathText(folder / "old.bin"), kLevel);
+    const int result =
+        c.inflating
+            ? engine.decompress(PathText(folder / "packed.z"), PathText(folder / "old.bin"))
+            : engine.compress(PathText(folder / "plain.bin"), PathText(folder / "old.bin"), kLevel);
     EXPECT_EQ(kZlibUserAbort, result);
     EXPECT_EQ(c.progressCalls, engine.progress.size());
     EXPECT_EQ((std::vector<std::string>{"User Abort"}), engine.statuses);
@@ -274,7 +279,8 @@ TEST(ZlibEngine, ProgressClimbsToAHundredAndStatusSaysSuccess) {
   const quarn::test::TempDir folder;
   zlibtest::WriteFile(folder / "plain.bin", zlibtest::MixedBytes(500'000));
   zlibtest::RecordingEngine engine;
-  ASSERT_EQ(kZlibOk, engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
+  ASSERT_EQ(kZlibOk,
+            engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
   ASSERT_FALSE(engine.progress.empty());
   EXPECT_TRUE(std::is_sorted(engine.progress.begin(), engine.progress.end()));
   EXPECT_GE(engine.progress.front(), 0);
@@ -301,17 +307,20 @@ TEST(ZlibEngine, FilesThatCannotBeUsedFailWithACode) {
     fs::path source;
     fs::path destination;
   };
-  for (const Case& c : {Case{"missing source", folder / "missing.bin", folder / "out.z"},
-                        Case{"source is a folder", folder / "sub", folder / "out.z"},
-                        Case{"missing destination folder", folder / "plain.bin", folder / "none" / "out.z"},
-                        Case{"destination is a folder", folder / "plain.bin", folder / "sub"},
-                        Case{"empty destination", folder / "plain.bin", fs::path()}}) {
+  for (const Case& c :
+       {Case{"missing source", folder / "missing.bin", folder / "out.z"},
+        Case{"source is a folder", folder / "sub", folder / "out.z"},
+        Case{"missing destination folder", folder / "plain.bin", folder / "none" / "out.z"},
+        Case{"destination is a folder", folder / "plain.bin", folder / "sub"},
+        Case{"empty destination", folder / "plain.bin", fs::path()}}) {
     SCOPED_TRACE(c.name);
     zlibtest::RecordingEngine engine;
     EXPECT_EQ(kZlibFileError, engine.compress(PathText(c.source), PathText(c.destination), kLevel));
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
-    EXPECT_EQ(kZlibFileError, ZlibEngine::DecompressFile(PathText(c.source), PathText(c.destination)));
-    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}), zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ(kZlibFileError,
+              ZlibEngine::DecompressFile(PathText(c.source), PathText(c.destination)));
+    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}),
+              zlibtest::FolderEntries(folder.path()));
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
   }
 }
@@ -351,19 +360,20 @@ TEST(ZlibEngine, WindowsSeparatorsNameTheSameFiles) {
   fs::create_directory(folder / "sub");
   zlibtest::WriteFile(folder / "sub" / "plain.bin", zlibtest::RandomBytes(5000));
   const CString base = PathText(folder.path());
-  EXPECT_EQ(kZlibOk, ZlibEngine::CompressFile(base + u"\\sub\\plain.bin", base + u"\\sub\\packed.z", kLevel));
+  EXPECT_EQ(kZlibOk, ZlibEngine::CompressFile(base + u"\\sub\\plain.bin", base + u"\\sub\\packed.z",
+                                              kLevel));
   EXPECT_TRUE(fs::exists(folder / "sub" / "packed.z"));
 }
 
 // Fails one call, counted from 1, and works again afterwards: a later success
-// must not hide the lost piece.
+// must not hide the lost chunk.
 class FailingSource : public ZlibSource {
  public:
   FailingSource(const Bytes& bytes, std::size_t failAt) : m_inner(bytes, 1000), m_failAt(failAt) {}
   ULONGLONG Length() const override { return m_inner.Length(); }
-  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& piece) override {
+  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) override {
     if (++m_calls == m_failAt) return false;
-    return m_inner.Next(scratch, piece);
+    return m_inner.Next(scratch, chunk);
   }
 
  private:
@@ -375,7 +385,9 @@ class FailingSource : public ZlibSource {
 class FailingSink : public ZlibSink {
  public:
   explicit FailingSink(std::size_t failAt) : m_failAt(failAt) {}
-  int Write(std::span<const BYTE> /*bytes*/) override { return ++m_calls == m_failAt ? kZlibFileError : kZlibOk; }
+  int Write(std::span<const BYTE> /*bytes*/) override {
+    return ++m_calls == m_failAt ? kZlibFileError : kZlibOk;
+  }
   int Finish() override {
     finished = true;
     return kZlibOk;
@@ -396,15 +408,17 @@ TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
     std::size_t sourceFailAt;
     std::size_t sinkFailAt;
   };
-  for (const Case& c : {Case{"deflate, first read", false, 1, 0}, Case{"deflate, later read", false, 50, 0},
-                        Case{"deflate, first write", false, 0, 1}, Case{"deflate, last write", false, 0, 7},
-                        Case{"inflate, later read", true, 50, 0}, Case{"inflate, first write", true, 0, 1},
-                        Case{"inflate, later write", true, 0, 4}}) {
+  for (const Case& c :
+       {Case{"deflate, first read", false, 1, 0}, Case{"deflate, later read", false, 50, 0},
+        Case{"deflate, first write", false, 0, 1}, Case{"deflate, last write", false, 0, 7},
+        Case{"inflate, later read", true, 50, 0}, Case{"inflate, first write", true, 0, 1},
+        Case{"inflate, later write", true, 0, 4}}) {
     SCOPED_TRACE(c.name);
     FailingSource source(c.inflating ? stream : input, c.sourceFailAt);
     FailingSink sink(c.sinkFailAt);
     zlibtest::RecordingEngine engine;
-    const int result = c.inflating ? engine.decompress(source, sink) : engine.compress(source, sink, kLevel);
+    const int result =
+        c.inflating ? engine.decompress(source, sink) : engine.compress(source, sink, kLevel);
     EXPECT_EQ(kZlibFileError, result);
     EXPECT_FALSE(sink.finished);
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
@@ -413,19 +427,23 @@ TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
 
 class ThrowingEngine : public ZlibEngine {
  protected:
-  void ReportProgress(int /*percent*/) override { throw std::runtime_error("progress window gone"); }
+  void ReportProgress(int /*percent*/) override {
+    throw std::runtime_error("progress window gone");
+  }
 };
 
 TEST(ZlibEngine, AnExceptionFromANotificationLeavesNoFileBehind) {
   const quarn::test::TempDir folder;
   zlibtest::WriteFile(folder / "plain.bin", zlibtest::RandomBytes(100'000));
   ThrowingEngine engine;
-  EXPECT_THROW(engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel),
-               std::runtime_error);
+  EXPECT_THROW(
+      engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel),
+      std::runtime_error);
   EXPECT_EQ((std::vector<std::string>{"plain.bin"}), zlibtest::FolderEntries(folder.path()));
   // The same engine runs again with fresh zlib state.
   ZlibEngine plain;
-  EXPECT_EQ(kZlibOk, plain.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
+  EXPECT_EQ(kZlibOk,
+            plain.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
 }
 
 }  // namespace

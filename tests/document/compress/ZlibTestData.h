@@ -2,6 +2,7 @@
 
 // Inputs, feeds and observing engines shared by the compression tests.
 
+#include <zlib.h>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 #include "document/compress/ZlibEngine.h"
 #include "document/compress/ZlibSource.h"
@@ -31,7 +31,8 @@ inline Bytes RandomBytes(std::size_t count, unsigned seed = 7) {
 inline Bytes RepetitiveBytes(std::size_t count) {
   static const std::string kLine = "LINE 0 layer \"Walls\" 12.5 100.25 0.0 -> 37.75 88.0 0.0\n";
   Bytes bytes(count);
-  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<BYTE>(kLine[i % kLine.size()] + (i / 4096) % 3);
+  for (std::size_t i = 0; i < count; ++i)
+    bytes[i] = static_cast<BYTE>(kLine[i % kLine.size()] + (i / 4096) % 3);
   return bytes;
 }
 
@@ -59,7 +60,8 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
 
 inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
@@ -76,19 +78,20 @@ inline std::vector<std::string> FolderEntries(const std::filesystem::path& folde
 inline int PlainInflate(const Bytes& stream, std::size_t expectedSize, Bytes& output) {
   output.assign(expectedSize + 1, 0);  // one spare byte: a longer result shows
   uLongf size = static_cast<uLongf>(output.size());
-  const int result = uncompress(output.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
+  const int result =
+      uncompress(output.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
   output.resize(result == Z_OK ? size : 0);
   return result;
 }
 
-// Hands the input over in pieces of a fixed size.
+// Hands the input over in chunks of a fixed size.
 class ChunkedSource : public ZlibSource {
  public:
   ChunkedSource(const Bytes& bytes, std::size_t chunk) : m_bytes(bytes), m_chunk(chunk) {}
   ULONGLONG Length() const override { return m_bytes.size(); }
-  bool Next(std::span<BYTE> /*scratch*/, std::span<const BYTE>& piece) override {
+  bool Next(std::span<BYTE> /*scratch*/, std::span<const BYTE>& chunk) override {
     const std::size_t count = std::min(m_chunk, m_bytes.size() - m_offset);
-    piece = std::span<const BYTE>(m_bytes.data() + m_offset, count);
+    chunk = std::span<const BYTE>(m_bytes.data() + m_offset, count);
     m_offset += count;
     return true;
   }
@@ -104,10 +107,10 @@ class ZeroSource : public ZlibSource {
  public:
   explicit ZeroSource(ULONGLONG count) : m_left(count) {}
   ULONGLONG Length() const override { return 0; }
-  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& piece) override {
+  bool Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) override {
     const std::size_t count = static_cast<std::size_t>(std::min<ULONGLONG>(m_left, scratch.size()));
     std::memset(scratch.data(), 0, count);
-    piece = scratch.first(count);
+    chunk = scratch.first(count);
     m_left -= count;
     return true;
   }
