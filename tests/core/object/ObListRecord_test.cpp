@@ -177,6 +177,20 @@ TEST_F(ListRecord, InternetBadCodesFailTheSameWay) {
   }
 }
 
+CObject* OutOfMemory() { AfxThrowMemoryException(); }
+CObject* Nothing() { return nullptr; }
+CObject* NotADrawingObject() { return new CObList; }
+
+TEST_F(ListRecord, AFailedConstructionTakesTheSameRoad) {
+  for (const KxObjectFactory factory : {&OutOfMemory, &Nothing, &NotADrawingObject}) {
+    KxRegisterObjectFactory(1, factory);
+    AddTwo();
+    ExpectGenericFileError(HexBytes("01000000 01000000"), false);
+    EXPECT_EQ(0, list->GetCountAll());
+  }
+  KxRegisterObjectFactory(1, nullptr);
+}
+
 TEST_F(ListRecord, AHugeCountFailsBeforeAnythingIsMade) {
   // A billion members announced in a 20-byte record.
   ExpectGenericFileError(HexBytes("00CA9A3B | 07000000 0100 | 07000000 0200 | 07000000"), false);
