@@ -11,10 +11,14 @@ void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive) {
   color.SetColorIndex(index);
 }
 
+void MakeArchivePaletteCurrent(const CKxArchive& archive) {
+  KxPalette* palette = nullptr;
+  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument()))
+    palette = services->GetControlPalette();
+  kxCmEntityColor::SetCurrentPalette(palette);
+}
+
 void WriteColorToArchive(const kxCmEntityColor& color, CKxArchive& archive) {
-  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument())) {
-    if (KxPalette* palette = services->GetControlPalette()) kxCmEntityColor::SetCurrentPalette(palette);
-  }
-  color.MakePaletteCurrent();
-  archive << static_cast<WORD>(color.ColorIndex());
+  MakeArchivePaletteCurrent(archive);
+  archive << static_cast<WORD>(color.ColorIndex());  // ColorIndex applies the colour's own palette
 }

@@ -5,21 +5,8 @@
 
 #include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
-
-namespace {
-
-// Indices are written in the control's palette; a drawing without one (or an
-// archive without a document) uses the default palette rather than whatever a
-// renderer left current, so the bytes do not depend on what was drawn before.
-void MakeArchivePaletteCurrent(const CKxArchive& archive) {
-  KxPalette* palette = nullptr;
-  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument()))
-    palette = services->GetControlPalette();
-  kxCmEntityColor::SetCurrentPalette(palette);
-}
-
-}  // namespace
 
 void kxCmEntityColor::Serialize(CKxArchive& archive) {
   MakeArchivePaletteCurrent(archive);
