@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""The generator refuses descriptions whose tables could not be right."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+GENERATOR = sys.argv[1]
+HEAD = "library T {00000000-0000-0000-0000-000000000001} version 1.0 lcid 9\n"
+IFACE = "interface kxT {00000000-0000-0000-0000-000000000002} : IDispatch\n"
+
+CASES = [
+    ("a dispatch id given to two names", IFACE + "  method 1 A()\n  method 1 B()\nend\n", "already belongs"),
+    ("two ids for one name", IFACE + "  propget 1 A([out, retval] long* v)\n  propput 2 A([in] long v)\nend\n",
+     "two dispatch ids"),
+    ("retval not last", IFACE + "  method 1 A([out, retval] long* v, [in] long w)\nend\n", "must come last"),
+    ("retval not out", IFACE + "  method 1 A([retval] long* v)\nend\n", "must also be out"),
+    ("unknown type", IFACE + "  method 1 A([in] char v)\nend\n", "unknown type"),
+    ("unknown base", "interface kxT {00000000-0000-0000-0000-000000000002} : kxNone\nend\n", "unknown base"),
+    ("bad GUID", "interface kxT {0000-0000} : IDispatch\nend\n", "not a GUID"),
+    ("optional long without default", IFACE + "  method 1 A([in, optional] long v)\nend\n", "needs a defaultvalue"),
+    ("get without retval", IFACE + "  propget 1 A([in] long v)\nend\n", "needs a [retval]"),
+    ("put without value", IFACE + "  propput 1 A()\nend\n", "needs the value"),
+    ("block left open", IFACE + "  method 1 A()\n", "not closed"),
+    ("unknown members block", IFACE + "  use Nothing\nend\n", "unknown members block"),
+    ("no library", None, "no library statement"),
+]
+
+
+def main():
+    failures = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for what, body, expected in CASES:
+            path = os.path.join(folder, "t.odl")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(IFACE + "end\n" if body is None else HEAD + body)
+            run = subprocess.run([sys.executable, GENERATOR, "--out", folder, path], capture_output=True, text=True)
+            if run.returncode == 0 or expected not in run.stderr:
+                failures += 1
+                print(f"FAIL {what}: exit {run.returncode}, {run.stderr.strip()!r}")
+        with open(os.path.join(folder, "ok.odl"), "w", encoding="utf-8") as f:
+            f.write(HEAD + IFACE + "  method 1 A()\nend\n")
+        run = subprocess.run([sys.executable, GENERATOR, "--out", folder, os.path.join(folder, "ok.odl")],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            failures += 1
+            print(f"FAIL a sound description: {run.stderr.strip()!r}")
+    print(f"{len(CASES) + 1 - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
