@@ -1,5 +1,7 @@
 #include "document/tables/HatchPatternTable.h"
 
+#include <limits>
+
 #include "document/tables/BuiltInHatchPatterns.h"
 #include "document/tables/HatchPatternLine.h"
 #include "document/tables/HatchPatternTransform.h"
@@ -18,9 +20,11 @@ CString KxHatchPatternRecord::GetName() const { return KxFieldToString(name); }
 
 bool KxHatchPatternRecord::SetName(const CString& text) { return KxSetFieldString(name, text); }
 
-void KxHatchPatternRecord::AddDefinitionLine(const char* line) {
+bool KxHatchPatternRecord::AddDefinitionLine(const char* line) {
+  if (lineCount == std::numeric_limits<WORD>::max()) return false;
   ParseHatchPatternLine(line, data, true);
   ++lineCount;
+  return true;
 }
 
 void KxHatchPatternRecord::RemoveAllLines() {

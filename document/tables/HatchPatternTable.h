@@ -26,8 +26,9 @@ struct KxHatchPatternRecord {
   // false (name unchanged) for a name that needs more than 31 bytes.
   bool SetName(const CString& text);
 
-  // One more family from a definition line, its offset in the line's frame.
-  void AddDefinitionLine(const char* line);
+  // One more family from a definition line, its offset in the line's frame;
+  // false (nothing added) when the u16 line count is full.
+  bool AddDefinitionLine(const char* line);
   void RemoveAllLines();
 
   bool operator==(const KxHatchPatternRecord&) const = default;

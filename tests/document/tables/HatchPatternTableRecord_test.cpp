@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HatchPatternTableRecord, AFailedReadKeepsThePatternsReadBefore) {
   auto bytes = TableBytes();
-  bytes.resize(bytes.size() - 2);
+  bytes.pop_back();
+  bytes.pop_back();
   KxHatchPatternTable table;
   table.InitHatchPatterns();
   EXPECT_THROW(

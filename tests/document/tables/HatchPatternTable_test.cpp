@@ -126,6 +126,15 @@ TEST(HatchPatternTable, SetNameKeepsTheOldNameWhenTooLong) {
   EXPECT_EQ(CString(u"SHORT"), record.GetName());
 }
 
+TEST(HatchPatternTable, AFullLineCountTakesNoMoreLines) {
+  KxHatchPatternRecord record;
+  record.lineCount = 0xFFFE;
+  EXPECT_TRUE(record.AddDefinitionLine("0, 0, 0, 0, 1"));
+  EXPECT_FALSE(record.AddDefinitionLine("0, 0, 0, 0, 1"));
+  EXPECT_EQ(0xFFFF, record.lineCount);
+  EXPECT_EQ(42, record.GetDataSize());
+}
+
 TEST(HatchPatternTable, NameWithoutTerminatorStopsAtTheField) {
   KxHatchPatternRecord record;
   record.name.fill('Z');
