@@ -1,7 +1,5 @@
 #include "document/tables/HatchPatternTableRecord.h"
 
-#include <limits>
-
 #include "core/archive/Archive.h"
 #include "document/tables/HatchFamily.h"
 #include "document/tables/HatchPatternTable.h"

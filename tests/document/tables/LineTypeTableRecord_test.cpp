@@ -16,23 +16,23 @@ using quarn::test::StoreBytes;
 using quarn::test::ToHex;
 
 // A table image described by its non-zero bytes: a u32 count, then count
-// records of recordBytes zero bytes, with hex pieces laid over them at offsets
+// records of recordBytes zero bytes, with hex patches laid over them at offsets
 // from the start of their record.
-struct Piece {
+struct Patch {
   std::size_t offset;
   const char* hex;
 };
 
 std::vector<std::uint8_t> TableImage(std::size_t recordBytes,
-                                     std::initializer_list<std::initializer_list<Piece>> records) {
+                                     std::initializer_list<std::initializer_list<Patch>> records) {
   std::vector<std::uint8_t> bytes(4 + recordBytes * records.size(), 0);
   bytes[0] = static_cast<std::uint8_t>(records.size());
   std::size_t base = 4;
   for (const auto& record : records) {
-    for (const Piece& piece : record) {
-      const auto patch = HexBytes(piece.hex);
-      EXPECT_LE(piece.offset + patch.size(), recordBytes) << piece.hex;
-      std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(base + piece.offset));
+    for (const Patch& laid : record) {
+      const auto patch = HexBytes(laid.hex);
+      EXPECT_LE(laid.offset + patch.size(), recordBytes) << laid.hex;
+      std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(base + laid.offset));
     }
     base += recordBytes;
   }
