@@ -245,6 +245,13 @@ TEST_F(GeneratedDispatch, PutByNamedArgumentThenGetReturnsTheValue) {
   ASSERT_EQ(count.vt(), VT_I2);
   EXPECT_EQ(count.get().iVal, 42);
 
+  // The value may also come as the last positional argument, but not twice.
+  ASSERT_EQ(Invoke(Id(u"Count"), Call{DISPATCH_PROPERTYPUT, {CVariant(SHORT{3})}, {}}), S_OK);
+  EXPECT_EQ(Get(u"Count").get().iVal, 3);
+  EXPECT_EQ(Invoke(Id(u"Count"), Call{DISPATCH_PROPERTYPUT, {CVariant(SHORT{1})}, {{DISPID_PROPERTYPUT, CVariant(SHORT{2})}}}),
+            DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(Get(u"Count").get().iVal, 3);
+
   ASSERT_EQ(Put(u"Mode", CVariant(LONG{-1})), S_OK);
   const CVariant mode = Get(u"Mode");
   ASSERT_EQ(mode.vt(), VT_I4);

@@ -64,8 +64,11 @@ HRESULT KxInvokeFrame::Bind(UINT* argError) {
   UINT callable = m_member.paramCount;  // parameters a caller passes
   if (callable > 0 && IsRetval(m_member.params[callable - 1])) --callable;
 
+  bool namedValue = false;  // a put's value passed under DISPID_PROPERTYPUT
+  for (UINT k = 0; k < namedCount; ++k) namedValue = namedValue || m_params.rgdispidNamedArgs[k] == DISPID_PROPERTYPUT;
   const UINT positional = argCount - namedCount;
-  if (positional > callable) return DISP_E_BADPARAMCOUNT;
+  if (positional > callable || (namedValue && IsPut(m_member.kind) && positional >= callable))
+    return DISP_E_BADPARAMCOUNT;
   for (UINT j = 0; j < positional; ++j) {
     m_slots[j].source = &m_params.rgvarg[argCount - 1 - j];
     m_slots[j].argIndex = argCount - 1 - j;
