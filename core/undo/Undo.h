@@ -10,7 +10,7 @@
 //   if (!undo->IsRecording() || !undo->CheckSizeLimit()) -> no record
 //   if (!undo->AddObject(dispatch, false))                -> no record
 //   undo->WriteRecordHeader(mode, objectTag, typeCode, listTag);
-//   then, for modes above kUndoModified - 1, the body through the Write* members
+//   then, for modes above kUndoCreated, the body through the Write* members
 //   (or CFile::Write, which the stream makes safe).
 //
 // Writes never throw: a failed write switches the stream off, keeps the cause
@@ -93,7 +93,6 @@ class CUndo : public CFile {
   // emptied, the document purges its erased objects and the result is false:
   // the change goes unrecorded. Without a document there is no limit.
   bool CheckSizeLimit();
-  bool IsOverLimit() const;
 
   // Opens a record at the current position, holding a reference to object
   // (may be null). Refused while off, and, unless force is set or a group is
@@ -143,7 +142,7 @@ class CUndo : public CFile {
   using DispatchRef = std::unique_ptr<IDispatch, ReleaseDispatch>;
 
   void SwitchOff(int cause);
-  ULONGLONG LimitBytes() const;
+  bool IsOverLimit();
 
   int m_groupDepth = 0;
   int m_fileOpen = 0;
