@@ -1,15 +1,29 @@
 #include "core/figure/Figure.h"
 
+#include "core/color/EntityColor.h"
+#include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
 
 IMPLEMENT_DYNCREATE(CKxFigure, CKxPrimary)
 
-CKxFigure::CKxFigure() = default;
+// A client may still hold the colour through PenColor: it is released, not
+// deleted, and forgets the figure first.
+void CKxFigure::PenColorRelease::operator()(kxCmEntityColor* colour) const {
+  colour->SetOwner(nullptr, 0);
+  colour->SetPalette(nullptr);
+  colour->Release();
+}
 
-CKxFigure::CKxFigure(DWORD typeCode, const CString& typeName) {
+CKxFigure::CKxFigure() : m_penColor(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)) {
+  m_penColor->SetOwner(this, kxCmEntityColor::kPenColorTag);
+}
+
+CKxFigure::CKxFigure(DWORD typeCode, const CString& typeName) : CKxFigure() {
   SetTypeCode(typeCode);
   SetTypeName(typeName);
 }
+
+CKxFigure::~CKxFigure() = default;
 
 void CKxFigure::OnJoinOwningList(CKxObList* list) { SetOwnerList(list); }
 
@@ -18,13 +32,101 @@ void CKxFigure::OnLeaveOwningList() {
   SetDeleted(FALSE);
 }
 
-void CKxFigure::SetDocument(CQUARNDataBase* document) { AttachDocument(document); }
+KxFigureDocument* CKxFigure::FigureDocument() const { return KxFigureDocumentOf(GetDocument()); }
 
-BOOL CKxFigure::GetExtents(C_extents& box, BOOL /*filter*/) {
-  box = C_extents{};
-  return FALSE;
+KxFigureControl* CKxFigure::FigureControl() const {
+  const KxFigureDocument* document = FigureDocument();
+  return document ? document->GetFigureControl() : nullptr;
 }
 
-bool CKxFigure::IsVisible() const { return !IsDeleted(); }
+bool CKxFigure::HasDocumentAndHandle() const { return GetDocument() && !GetHandle().IsEmpty(); }
+
+// ---- defaults of the contract ----
+
+BOOL CKxFigure::IsInsideClip(int /*flag*/) { return TRUE; }
+
+WORD CKxFigure::SetHighLightState(WORD state) {
+  const WORD previous = m_state;
+  m_state = state;
+  return previous;
+}
+
+void CKxFigure::CalcSamplePoints(double /*resolution*/, double /*precision*/, std::unique_ptr<PointList>& /*points*/,
+                                 BOOL /*objectPlane*/) {}
+
+void CKxFigure::GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) {
+  points.clear();
+  std::unique_ptr<PointList> list;
+  CalcSamplePoints(resolution, precision, list, TRUE);
+  if (!list) return;
+  KxMatrix toWorld;
+  KxMatrix::FromExtrusion(m_extrusion, toWorld);
+  for (const PointNode& node : *list) points.push_back(KxMatrix::TransformPoint(toWorld, node.Point()));
+}
+
+int CKxFigure::GetExtents(C_extents& /*box*/, BOOL /*filter*/) { return 1; }
+
+void CKxFigure::Transformby(const KxMatrix& /*m*/, int /*flag*/) { Update(); }
+
+CKxFigure* CKxFigure::GetSubEntity(int /*index*/) { return nullptr; }
+CKxFigure* CKxFigure::ToPolyline() { return nullptr; }
+CKxFigure* CKxFigure::Clone() { return nullptr; }
+CKxFigure* CKxFigure::GetPolyFace(int /*curveResolution*/) { return nullptr; }
+
+void CKxFigure::Update() {
+  m_layer = nullptr;
+  m_extents.empty = 1;
+  m_samplePoints.reset();
+}
+
+BOOL CKxFigure::GetPointAtDist(double /*distance*/, KxPoint3d& /*point*/) { return FALSE; }
+BOOL CKxFigure::GetDistAtPoint(const KxPoint3d& /*point*/, double& /*distance*/) { return FALSE; }
+double CKxFigure::GetLength() { return 0.0; }
+double CKxFigure::GetArea() { return 0.0; }
+
+void CKxFigure::SetDocument(CQUARNDataBase* document) { AttachDocument(document); }
 
 CKxObList* CKxFigure::GetEntityList() const { return nullptr; }
+
+void CKxFigure::GetGripPoints(std::vector<CKxDoublePoint>& points) { points.clear(); }
+
+bool CKxFigure::GetOsnapPoints(const KxMatrix& /*m*/, int /*mode*/, const KxPoint3d& /*pick*/, PointList& /*points*/) {
+  return false;
+}
+
+bool CKxFigure::GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out) {
+  constexpr int kOsnapNearest = 32;
+  KxMatrix identity;
+  KxMatrix::Identity(identity);
+  PointList found;
+  if (!GetOsnapPoints(identity, kOsnapNearest, pick, found) || found.begin() == found.end()) return false;
+  out = found.begin()->Point();
+  return true;
+}
+
+void CKxFigure::IntersectWith() {}
+void CKxFigure::Break() {}
+void CKxFigure::Explode() {}
+void CKxFigure::Reserved(const KxPoint3d& /*point*/, double /*a*/, double /*b*/, double /*c*/) {}
+LONG CKxFigure::AddBlocks(CKxObList* /*target*/) { return 0; }
+LONG CKxFigure::AddStyles(CKxObList* /*target*/) { return 0; }
+LONG CKxFigure::AddDimStyles(CKxObList* /*target*/) { return 0; }
+LONG CKxFigure::AddLayers(CKxObList* /*target*/) { return 0; }
+bool CKxFigure::AllowColorChange(kxCmEntityColor* /*colour*/) { return true; }
+void CKxFigure::ResetFaceColors() {}
+CString CKxFigure::GetType() const { return GetTypeName(); }
+
+IDispatch* CKxFigure::Copy() {
+  CKxFigure* clone = Clone();
+  return clone ? clone->GetIDispatch(FALSE) : nullptr;
+}
+
+void CKxFigure::GetBoundingBox(double (&box)[6]) {
+  GetExtents(m_extents, TRUE);
+  box[0] = m_extents.minX;
+  box[1] = m_extents.minY;
+  box[2] = m_extents.maxX;
+  box[3] = m_extents.maxY;
+  box[4] = m_extents.minZ;
+  box[5] = m_extents.maxZ;
+}

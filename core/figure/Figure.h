@@ -1,45 +1,246 @@
 #pragma once
 
 // CKxFigure: the base of every entity and of the table records that behave
-// like entities. So far it carries what lists, handles and extended
-// properties need: the owner rule of object lists, the document, the extents
-// and the layer name.
+// like entities (layers, layouts, blocks, styles, viewports). It carries the
+// common drawing properties, their three records (native, internet, undo)
+// and the virtual contract every entity answers; the defaults here are what
+// an entity without geometry of its own gives.
+//
+// Property setters record undo (mode 2) and mark the document modified;
+// they leave the cached extents alone: callers Update after geometry moves.
 
+#include <memory>
+#include <vector>
+
+#include "core/color/ColorOwner.h"
+#include "core/geometry/DoublePoint.h"
 #include "core/geometry/Extents.h"
+#include "core/geometry/Matrix.h"
+#include "core/geometry/Point3d.h"
+#include "core/geometry/PointList.h"
 #include "core/object/Primary.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CKxLayer;
+class CKxObList;
 class CQUARNDataBase;
+class CUndo;
+class KxFigureControl;
+class KxFigureDocument;
+class KxFigureRender;
+class KxGripCanvas;
+class kxCmEntityColor;
+struct KxPixelPoint;
+struct KxPixelRect;
 
-class CKxFigure : public CKxPrimary {
+// Highlight states (KxConstHighLight).
+inline constexpr WORD kKxHighLightNormal = 0;
+inline constexpr WORD kKxHighLightDotted = 1;
+inline constexpr WORD kKxHighLightInvisible = 2;
+
+class CKxFigure : public CKxPrimary, public KxColorOwner {
   DECLARE_DYNCREATE(CKxFigure)
 
  public:
+  static constexpr WORD kDefaultPenStyle = 0xFFFF;
+  static constexpr WORD kDefaultLineWeight = 0xFFFF;
+
   CKxFigure();
+  // The pen colour loses its owner and the figure's reference.
+  ~CKxFigure() override;
 
   // A figure's owner is the owning list it joins; leaving it also clears the
   // erased mark, so that the last release can free it.
   void OnJoinOwningList(CKxObList* list) override;
   void OnLeaveOwningList() override;
 
-  // The figure's and its extended properties' document.
+  // --- records ----------------------------------------------------------------
+  // The common part of the .qnw record (slot 22) and of the native record
+  // (slot 23); derived classes write it first.
+  void SerializeInternet(CKxArchive& archive) override;
+  void SerializeNative(CKxArchive& archive) override;
+  // Slot 24: reads back what SaveUndo wrote for the mode; false at the first
+  // short read and for a null stream.
+  bool ReadUndo(CUndo* undo) override;
+  // For modes up to 1 there is no body: true without reading.
+  virtual bool ReadUndo(CUndo* undo, int mode);
+  // Slot 25: the common part of the undo record into undo; 1 when a record
+  // was written, 0 when it was refused (every refusal is silent). A failing
+  // write switches the stream off and is reported to the document.
+  virtual LONG SaveUndo(CUndo* undo, int mode);
+  // The same into the document's undo stream.
+  LONG SaveUndo(int mode) override;
+
+  // --- the contract (slots 27-93) ----------------------------------------------
+  virtual BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second);
+  virtual void UpdateSamplePoints(KxFigureRender* render);
+  virtual BOOL IsInsideClip(int flag);
+  // Stores the state word; no undo, no modified mark. Returns the old state.
+  virtual WORD SetHighLightState(WORD state);
+  // The sample points in world coordinates; empty without any.
+  virtual void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points);
+  virtual void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                                BOOL objectPlane);
+  // The base has no geometry: 1, box unchanged.
+  virtual int GetExtents(C_extents& box, BOOL filter);
+  virtual void Transformby(const KxMatrix& m, int flag);
+  virtual void ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle);
+  virtual void MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ);
+  virtual void RotateImpl(const KxPoint3d& base, double angle);
+  // New figures carry their creator reference for the caller; null here.
+  virtual CKxFigure* GetSubEntity(int index);
+  virtual CKxFigure* ToPolyline();
+  virtual CKxFigure* Clone();
+  virtual void RedrawExtents(int margin);
+  // Drops the cached layer, extents and sample points.
+  virtual void Update();
+  virtual BOOL GetPointAtDist(double distance, KxPoint3d& point);
+  virtual BOOL GetDistAtPoint(const KxPoint3d& point, double& distance);
+  virtual double GetLength();
+  virtual double GetArea();
+  // Undo, then the extrusion := the point normalised; the document is marked
+  // modified even when point is null (a client value that did not convert).
+  virtual void SetExtrusionVector(const KxPoint3d* point);
   virtual void SetDocument(CQUARNDataBase* document);
-  // Empties box and unites the figure's extents into it; FALSE when the box
-  // stays empty. A figure without geometry has none.
-  virtual BOOL GetExtents(C_extents& box, BOOL filter);
-  // Whether the figure is drawn; an erased figure is not.
+  virtual bool IsInView(BOOL check);
   virtual bool IsVisible() const;
+  virtual bool IsLayerLocked() const;
   // The entities the figure holds (layouts and blocks); null for others.
   virtual CKxObList* GetEntityList() const;
+  virtual void DrawGrips(KxFigureRender* render, KxGripCanvas* canvas);
+  virtual void GetGripPoints(std::vector<CKxDoublePoint>& points);
+  virtual bool GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out);
+  // mode: a mask of KxConstOsnap values; the points found are appended.
+  virtual bool GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points);
+  virtual void IntersectWith();
+  virtual void Break();
+  virtual void Explode();
+  virtual void Reserved(const KxPoint3d& point, double a, double b, double c);
+  // Copy what the figure refers to into another drawing's tables; 0 here.
+  virtual LONG AddBlocks(CKxObList* target);
+  virtual LONG AddStyles(CKxObList* target);
+  virtual LONG AddDimStyles(CKxObList* target);
+  virtual LONG AddLayers(CKxObList* target);
+  virtual CString GetLabel() const;
+  virtual void SetLabel(const CString& label);
+  virtual CString GetURL() const;
+  virtual void SetURL(const CString& url);
+  virtual CString GetToolTip() const;
+  virtual void SetToolTip(const CString& toolTip);
+  virtual CString GetLayerName() const;
+  // No undo record; registers the name with the layer table. Returns 0.
+  virtual LONG SetLayerName(const CString& name);
+  virtual WORD GetHighLight() const;
+  // A state above 2 is ignored; the undo record and the mark still happen.
+  virtual void SetHighLight(WORD state);
+  // With a document, the colour takes the control's palette first. One
+  // reference is added for the caller.
+  virtual kxCmEntityColor* GetPenColor();
+  bool AllowColorChange(kxCmEntityColor* colour) override;
+  virtual void ResetFaceColors();
+  virtual WORD GetPenStyle() const;
+  virtual void SetPenStyle(WORD style);
+  virtual double GetPenWidth() const;
+  virtual void SetPenWidth(double width);
+  virtual double GetThickness() const;
+  virtual void SetThickness(double thickness);
+  // Slots 84 and 85 are CKxObject::GetID and CKxPrimary::GetHandle.
+  virtual CString GetType() const;
+  virtual void RedrawGrips();
+  // Fires the cancellable erase event, then marks the figure erased in its
+  // list. A figure in no list stays as it is: the caller keeps its reference.
+  virtual void Erase();
+  // The clone's IDispatch carrying the clone's only reference; null without one.
+  virtual IDispatch* Copy();
+  // min x, min y, max x, max y, min z, max z of the cached extents.
+  virtual void GetBoundingBox(double (&box)[6]);
+  // Null points (client values that did not convert) do nothing.
+  virtual void Move(const KxPoint3d* from, const KxPoint3d* to);
+  virtual void Rotate(const KxPoint3d* base, double angle);
+  virtual void Scale(const KxPoint3d* base, double factor);
+  // The figure as a polyface mesh; null here.
+  virtual CKxFigure* GetPolyFace(int curveResolution);
 
-  const CString& GetLayerName() const { return m_layerName; }
+  // --- properties outside the slot table -----------------------------------------
+  double GetLineTypeScale() const { return m_lineTypeScale; }
+  void SetLineTypeScale(double scale);
+  WORD GetLineWeight() const { return m_lineWeight; }
+  // Weights outside the table of valid weights become by-layer.
+  void SetLineWeight(WORD weight);
+  const KxPoint3d& GetExtrusion() const { return m_extrusion; }
+  bool IsGripsShown() const { return m_gripsShown != 0; }
+  void SetGripsShown(bool shown) { m_gripsShown = shown ? 1 : 0; }
+  // The figure's colour object itself (no reference added).
+  kxCmEntityColor& PenColor() const { return *m_penColor; }
+  CKxFigure* GetDrawingParent() const { return m_drawingParent; }
+  void SetDrawingParent(CKxFigure* parent) { m_drawingParent = parent; }
+  const PointList* GetCachedSamplePoints() const { return m_samplePoints.get(); }
+  const C_extents& GetCachedExtents() const { return m_extents; }
+
+  // Field stores without undo or modified mark, for records and loaders.
   void SetLayerNameText(const CString& name) { m_layerName = name; }
+  void SetExtrusionValue(const KxPoint3d& extrusion) { m_extrusion = extrusion; }
+
+  // The cached layer: from the layer table by name, else layer "0".
+  CKxLayer* ResolveLayer() const;
+  // Around each figure the drawing unit draws: true when the host cancels.
+  bool FireDrawEntity(KxFigureRender* render);
+  void FireDrawAfterEntity(KxFigureRender* render);
+  // The first extended property of that name and real code (1040-1042);
+  // defaultValue otherwise.
+  double GetXPropertyDouble(const char* name, int code, double defaultValue) const;
+  // The first extended property of that name with code 1070 or 1071; else 0.
+  int GetXPropertyInt(const char* name) const;
+  // Pixels of a world point for a view centre, scale and client rectangle;
+  // clamp limits both to -16000..16000.
+  static void WorldToDevice(const KxPoint3d& point, KxPixelPoint& out, const KxPoint3d& centre, double scale,
+                            const KxPixelRect& client, bool clamp);
+
+  // The common part of a copy: document, label, extended properties, state,
+  // extrusion, grips, widths, pen style, colour value and palette, layer
+  // name, URL, tool tip, line weight and line-type scale; then Update.
+  // Nothing for null.
+  void CopyProperties(const CKxFigure* source);
+
+  bool HasDocumentAndHandle() const override;
 
  protected:
   // Concrete figures set their object-type code and type name.
   CKxFigure(DWORD typeCode, const CString& typeName);
 
+  // The services of the figure's document, and its control; null without.
+  KxFigureDocument* FigureDocument() const;
+  KxFigureControl* FigureControl() const;
+  // Undo record mode 2 and the modified mark, both only with a document.
+  void RecordModification();
+  void MarkModified() const;
+  void MarkExtentsDirty() { m_extents.empty = 1; }
+  std::unique_ptr<PointList>& SamplePoints() { return m_samplePoints; }
+  C_extents& CachedExtents() { return m_extents; }
+
  private:
+  struct PenColorRelease {
+    void operator()(kxCmEntityColor* colour) const;
+  };
+  // The common body of the undo record (modes above 1).
+  void WriteUndoBody(CUndo& undo, int mode) const;
+  bool ReadUndoBody(CUndo& undo, int mode);
+
+  WORD m_state = kKxHighLightNormal;
+  KxPoint3d m_extrusion{0.0, 0.0, 1.0};
+  std::unique_ptr<PointList> m_samplePoints;
+  mutable CKxLayer* m_layer = nullptr;
+  C_extents m_extents;
+  LONG m_gripsShown = 0;
+  double m_thickness = 0.0;
+  double m_penWidth = 0.0;
+  WORD m_penStyle = kDefaultPenStyle;
+  std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
   CString m_layerName{u"0"};
+  CString m_url;
+  CString m_toolTip;
+  WORD m_lineWeight = kDefaultLineWeight;
+  double m_lineTypeScale = 1.0;
+  CKxFigure* m_drawingParent = nullptr;
 };

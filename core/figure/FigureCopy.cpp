@@ -1,0 +1,29 @@
+// The common part of every copy of a figure. The copy keeps its own colour
+// object (clients may hold it); only the value and the palette follow.
+
+#include "core/color/EntityColor.h"
+#include "core/figure/Figure.h"
+#include "core/xproperty/XPropertyList.h"
+
+void CKxFigure::CopyProperties(const CKxFigure* source) {
+  if (!source) return;
+  AttachDocument(source->GetDocument());
+  SetLabelText(source->CKxPrimary::GetLabel());
+  GetXProperties().CopyFrom(&source->GetXProperties());
+  m_state = source->m_state;
+  m_extrusion = source->m_extrusion;
+  m_gripsShown = source->m_gripsShown;
+  m_thickness = source->m_thickness;
+  m_penWidth = source->m_penWidth;
+  m_penStyle = source->m_penStyle;
+  if (source->m_penColor) {
+    m_penColor->SetColorValue(source->m_penColor->GetColorValue());
+    m_penColor->SetPalette(source->m_penColor->GetPalette());
+  }
+  m_layerName = source->m_layerName;
+  m_url = source->m_url;
+  m_toolTip = source->m_toolTip;
+  m_lineWeight = source->m_lineWeight;
+  m_lineTypeScale = source->m_lineTypeScale;
+  Update();
+}

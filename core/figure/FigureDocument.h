@@ -1,0 +1,45 @@
+#pragma once
+
+// What a figure needs of its document beyond the services every core object
+// uses (KxDocumentInterface) and those of the undo stream (KxUndoDocument):
+// the control, the model layout, the layer table and the active layout's
+// view. The document class implements it beside the other two;
+// KxFigureDocumentOf finds it from the document pointer a figure holds.
+
+#include "core/geometry/Extents.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CKxFigure;
+class CKxLayer;
+class CQUARNDataBase;
+class KxFigureControl;
+
+// Layer flags the figure tests read.
+inline constexpr WORD kKxLayerFrozen = 0x1;
+inline constexpr WORD kKxLayerLocked = 0x4;
+
+class KxFigureDocument {
+ public:
+  // The control showing the document, or null.
+  virtual KxFigureControl* GetFigureControl() const = 0;
+  virtual bool IsModelLayout(const CKxFigure& figure) const = 0;
+
+  // The layer of that exact name, or null.
+  virtual CKxLayer* FindLayer(const CString& name) const = 0;
+  virtual WORD GetLayerFlags(const CKxLayer& layer) const = 0;
+  // Makes sure the layer table has a layer of that name.
+  virtual void RegisterLayer(const CString& name) = 0;
+
+  // The active layout's view box; false when there is none.
+  virtual bool GetActiveViewExtents(C_extents& box) const = 0;
+  // A box taken into the active layout's view frame.
+  virtual void TransformToActiveView(C_extents& box) const = 0;
+
+ protected:
+  ~KxFigureDocument() = default;
+};
+
+// The figure services of a live document; null for null, for an address that
+// is not a live document and for a document that does not offer them.
+KxFigureDocument* KxFigureDocumentOf(const CQUARNDataBase* document);

@@ -1,0 +1,107 @@
+// The property slots: getters give copies or values; setters record undo
+// (mode 2) and mark the document modified, both only with a document.
+
+#include "core/color/EntityColor.h"
+#include "core/figure/Figure.h"
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureDocument.h"
+#include "core/geometry/LineWeight.h"
+#include "core/undo/Undo.h"
+#include "core/DocumentInterface.h"
+
+void CKxFigure::MarkModified() const {
+  if (KxDocumentInterface* services = KxDocumentServices(GetDocument())) services->SetModifiedFlag(TRUE);
+}
+
+void CKxFigure::RecordModification() {
+  if (!GetDocument()) return;
+  SaveUndo(static_cast<int>(kUndoModified));
+}
+
+CString CKxFigure::GetLabel() const { return CKxPrimary::GetLabel(); }
+
+void CKxFigure::SetLabel(const CString& label) {
+  RecordModification();
+  SetLabelText(label);
+  MarkModified();
+}
+
+CString CKxFigure::GetURL() const { return m_url; }
+
+void CKxFigure::SetURL(const CString& url) {
+  RecordModification();
+  m_url = url;
+  MarkModified();
+}
+
+CString CKxFigure::GetToolTip() const { return m_toolTip; }
+
+void CKxFigure::SetToolTip(const CString& toolTip) {
+  RecordModification();
+  m_toolTip = toolTip;
+  MarkModified();
+}
+
+CString CKxFigure::GetLayerName() const { return m_layerName; }
+
+LONG CKxFigure::SetLayerName(const CString& name) {
+  m_layer = nullptr;
+  m_layerName = name;
+  if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
+  MarkModified();
+  return 0;
+}
+
+WORD CKxFigure::GetHighLight() const { return m_state; }
+
+void CKxFigure::SetHighLight(WORD state) {
+  RecordModification();
+  if (state <= kKxHighLightInvisible) m_state = state;
+  MarkModified();
+}
+
+kxCmEntityColor* CKxFigure::GetPenColor() {
+  if (GetDocument()) {
+    const KxFigureControl* control = FigureControl();
+    m_penColor->SetPalette(control ? control->GetPalette() : nullptr);
+  }
+  m_penColor->AddRef();
+  return m_penColor.get();
+}
+
+WORD CKxFigure::GetPenStyle() const { return m_penStyle; }
+
+void CKxFigure::SetPenStyle(WORD style) {
+  RecordModification();
+  m_penStyle = style;
+  MarkModified();
+}
+
+double CKxFigure::GetPenWidth() const { return m_penWidth; }
+
+void CKxFigure::SetPenWidth(double width) {
+  RecordModification();
+  m_penWidth = width;
+  MarkModified();
+}
+
+double CKxFigure::GetThickness() const { return m_thickness; }
+
+void CKxFigure::SetThickness(double thickness) {
+  RecordModification();
+  m_thickness = thickness;
+  MarkModified();
+}
+
+void CKxFigure::SetLineTypeScale(double scale) {
+  RecordModification();
+  m_lineTypeScale = scale;
+  MarkModified();
+}
+
+void CKxFigure::SetLineWeight(WORD weight) {
+  RecordModification();
+  KxValidateLineWeight(weight);
+  m_lineWeight = weight;
+  MarkModified();
+}

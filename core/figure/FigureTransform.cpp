@@ -1,0 +1,104 @@
+// The transform family: the matrices behind move, rotate and scale, their
+// recorded client forms, the extrusion setter and copies under a matrix.
+
+#include "core/figure/Figure.h"
+#include "core/object/ObList.h"
+
+namespace {
+
+// current := current, then step (step applied after what came before).
+void Then(KxMatrix& current, const KxMatrix& step) { KxMatrix::Multiply(current, step, current); }
+
+void Translate(KxMatrix& current, double x, double y, double z) {
+  KxMatrix step;
+  KxMatrix::Translation(x, y, z, step);
+  Then(current, step);
+}
+
+void RotateZ(KxMatrix& current, double angle) {
+  KxMatrix step;
+  KxMatrix::RotationZ(angle, step);
+  Then(current, step);
+}
+
+}  // namespace
+
+void CKxFigure::MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ) {
+  KxMatrix m;
+  KxMatrix::Translation(toX - fromX, toY - fromY, toZ - fromZ, m);
+  Transformby(m, 1);
+}
+
+void CKxFigure::RotateImpl(const KxPoint3d& base, double angle) {
+  KxMatrix m;
+  Translate(m, -base.x, -base.y, -base.z);
+  RotateZ(m, angle);
+  Translate(m, base.x, base.y, base.z);
+  Transformby(m, 1);
+}
+
+void CKxFigure::ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle) {
+  if (sx == 0.0 || sy == 0.0) return;
+  KxMatrix m;
+  Translate(m, -baseX, -baseY, -baseZ);
+  if (angle != 0.0) RotateZ(m, angle);
+  KxMatrix scaling;
+  KxMatrix::Scaling(sx, sy, sz, scaling);
+  Then(m, scaling);
+  if (angle != 0.0) RotateZ(m, -angle);
+  Translate(m, baseX, baseY, baseZ);
+  Transformby(m, 1);
+}
+
+void CKxFigure::Move(const KxPoint3d* from, const KxPoint3d* to) {
+  if (!from || !to) return;
+  RecordModification();
+  MoveImpl(from->x, from->y, from->z, to->x, to->y, to->z);
+  MarkModified();
+}
+
+void CKxFigure::Rotate(const KxPoint3d* base, double angle) {
+  if (!base) return;
+  RecordModification();
+  RotateImpl(*base, angle);
+  MarkModified();
+}
+
+void CKxFigure::Scale(const KxPoint3d* base, double factor) {
+  if (!base) return;
+  RecordModification();
+  ScaleImpl(base->x, base->y, base->z, factor, factor, factor, 0.0);
+  MarkModified();
+}
+
+void CKxFigure::SetExtrusionVector(const KxPoint3d* point) {
+  if (point) {
+    RecordModification();
+    KxPoint3d::NormalizeTo(*point, m_extrusion);
+    MarkExtentsDirty();
+  }
+  MarkModified();
+}
+
+BOOL CKxFigure::CopyTransformed(BOOL /*uniformScale*/, const KxMatrix& m, CKxObList* first, CKxObList* second) {
+  CKxFigure* clone = Clone();
+  if (!clone) return TRUE;
+  clone->Transformby(m, 1);
+  clone->SetHighLightState(kKxHighLightNormal);
+  clone->Update();
+  // The clone's creator reference passes to the first list that takes it;
+  // a second list gets a reference of its own, so that neither list's
+  // release frees the clone under the other.
+  bool taken = false;
+  for (CKxObList* list : {first, second}) {
+    if (!list) continue;
+    if (taken) clone->ExternalAddRef();
+    if (list->Add(clone)) {
+      taken = true;
+    } else if (taken) {
+      clone->ExternalRelease();
+    }
+  }
+  if (!taken) clone->ExternalRelease();
+  return TRUE;
+}

@@ -1,0 +1,98 @@
+// The common part of the figure's undo record. Recording is best effort:
+// every refusal is silent, and the stream never throws (a failed write
+// switches it off and tells the document), so a change always goes ahead.
+
+#include "core/color/EntityColor.h"
+#include "core/figure/Figure.h"
+#include "core/figure/FigureDocument.h"
+#include "core/object/ObList.h"
+#include "core/undo/Undo.h"
+#include "core/undo/UndoDocument.h"
+#include "core/xproperty/XPropertyList.h"
+
+namespace {
+
+template <class T>
+bool ReadRaw(CUndo& undo, T& value) {
+  return undo.ReadBytes(&value, sizeof value);
+}
+
+}  // namespace
+
+LONG CKxFigure::SaveUndo(int mode) {
+  const KxUndoDocument* document = KxUndoServices(GetDocument());
+  return SaveUndo(document ? document->GetUndo() : nullptr, mode);
+}
+
+LONG CKxFigure::SaveUndo(CUndo* undo, int mode) {
+  if (!undo || !GetDocument() || !undo->IsRecording()) return 0;
+  if (!undo->CheckSizeLimit()) return 0;
+  if (!GetOwnerList()) {
+    const KxFigureDocument* document = FigureDocument();
+    if (!document || !document->IsModelLayout(*this)) return 0;
+  }
+  if (!undo->AddObject(GetIDispatch(FALSE), false)) return 0;
+
+  const CKxObList* owner = GetOwnerList();
+  undo->WriteRecordHeader(static_cast<DWORD>(mode), static_cast<DWORD>(GetID()), GetTypeCode(),
+                          owner ? static_cast<DWORD>(owner->GetID()) : 0);
+  if (mode > static_cast<int>(kUndoCreated)) WriteUndoBody(*undo, mode);
+  return 1;
+}
+
+void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
+  undo.WriteString(m_url);
+  undo.WriteString(m_toolTip);
+  undo.WriteString(CKxPrimary::GetLabel());
+  undo.WriteString(GetHandle());
+  undo.WriteDouble(m_penWidth);
+  undo.WriteDouble(m_lineTypeScale);
+  undo.WriteWord(m_lineWeight);
+  undo.WriteColor(*m_penColor);
+  undo.WriteWord(m_penStyle);
+  undo.WriteString(m_layerName);
+  undo.WriteDouble(m_thickness);
+  undo.WriteDouble(m_extrusion.x);
+  undo.WriteDouble(m_extrusion.y);
+  undo.WriteDouble(m_extrusion.z);
+  GetXProperties().WriteStream(undo, mode);
+}
+
+bool CKxFigure::ReadUndo(CUndo* undo) { return ReadUndo(undo, static_cast<int>(kUndoModified)); }
+
+bool CKxFigure::ReadUndo(CUndo* undo, int mode) {
+  if (!undo) return false;
+  if (mode <= static_cast<int>(kUndoCreated)) return true;
+  return ReadUndoBody(*undo, mode);
+}
+
+// Read whole before anything is taken over, so a cut record changes nothing
+// but the extended properties it reached.
+bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
+  CString url, toolTip, label, handle, layerName;
+  double penWidth = 0.0, lineTypeScale = 0.0, thickness = 0.0;
+  WORD lineWeight = 0, penStyle = 0;
+  KxPoint3d extrusion;
+  kxCmEntityColor colour(*m_penColor);
+  if (!undo.ReadString(url) || !undo.ReadString(toolTip) || !undo.ReadString(label) || !undo.ReadString(handle) ||
+      !ReadRaw(undo, penWidth) || !ReadRaw(undo, lineTypeScale) || !ReadRaw(undo, lineWeight) ||
+      !undo.ReadColor(colour) || !ReadRaw(undo, penStyle) || !undo.ReadString(layerName) ||
+      !ReadRaw(undo, thickness) || !ReadRaw(undo, extrusion.x) || !ReadRaw(undo, extrusion.y) ||
+      !ReadRaw(undo, extrusion.z)) {
+    return false;
+  }
+  m_url = url;
+  m_toolTip = toolTip;
+  SetLabelText(label);
+  SetHandleText(handle);
+  m_penWidth = penWidth;
+  m_lineTypeScale = lineTypeScale;
+  m_lineWeight = lineWeight;
+  m_penColor->SetColorValue(colour.GetColorValue());
+  m_penStyle = penStyle;
+  m_layerName = layerName;
+  m_layer = nullptr;
+  m_thickness = thickness;
+  m_extrusion = extrusion;
+  return GetXProperties().ReadStream(undo, mode);
+}

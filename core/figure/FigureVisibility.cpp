@@ -1,0 +1,71 @@
+// The cached layer and what is read through it: visibility, the lock test
+// and whether the figure shows in the active view; and the figure's extended
+// properties read as numbers.
+
+#include "core/figure/Figure.h"
+#include "core/figure/FigureDocument.h"
+#include "core/xproperty/XProperty.h"
+#include "core/xproperty/XPropertyList.h"
+
+CKxLayer* CKxFigure::ResolveLayer() const {
+  const KxFigureDocument* document = FigureDocument();
+  if (!document || m_layer) return m_layer;
+  m_layer = document->FindLayer(m_layerName);
+  if (!m_layer) m_layer = document->FindLayer(CString(u"0"));
+  return m_layer;
+}
+
+bool CKxFigure::IsVisible() const {
+  // A figure outside any drawing is only ever asked by lists of its own
+  // (block imports, scratch lists): there the erased mark decides.
+  if (!GetDocument()) return !IsDeleted();
+  const KxFigureDocument* document = FigureDocument();
+  if (!document || !document->GetFigureControl() || m_state == kKxHighLightInvisible) return false;
+  const CKxLayer* layer = ResolveLayer();
+  if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
+  return !IsDeleted();
+}
+
+bool CKxFigure::IsLayerLocked() const {
+  const KxFigureDocument* document = FigureDocument();
+  const CKxLayer* layer = ResolveLayer();
+  return document && layer && (document->GetLayerFlags(*layer) & kKxLayerLocked) != 0;
+}
+
+bool CKxFigure::IsInView(BOOL check) {
+  const KxFigureDocument* document = FigureDocument();
+  if (!document || !document->GetFigureControl() || !IsVisible()) return false;
+  if (!check) return true;
+  if (!IsInsideClip(0)) return false;
+  C_extents view;
+  if (!document->GetActiveViewExtents(view)) return false;
+  GetExtents(m_extents, TRUE);
+  C_extents box = m_extents;
+  document->TransformToActiveView(box);
+  return !view.IsEmpty() && !box.IsEmpty() && C_extents::Intersects(view, box);
+}
+
+double CKxFigure::GetXPropertyDouble(const char* name, int code, double defaultValue) const {
+  if (code != 1040 && code != 1041 && code != 1042) return defaultValue;
+  const CKxXPropertyList& list = GetXProperties();
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    const auto* property = dynamic_cast<const CKxXProperty*>(list.GetNext(pos));
+    if (!property || static_cast<int>(property->GetCode()) != code || !property->HasName(name)) continue;
+    KxXValueRecord record;
+    return CKxXProperty::GetValueRecord(property->GetXValue(), record) ? record.Real() : defaultValue;
+  }
+  return defaultValue;
+}
+
+int CKxFigure::GetXPropertyInt(const char* name) const {
+  const CKxXPropertyList& list = GetXProperties();
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    const auto* property = dynamic_cast<const CKxXProperty*>(list.GetNext(pos));
+    if (!property || (property->GetCode() != 1070 && property->GetCode() != 1071) || !property->HasName(name)) {
+      continue;
+    }
+    KxXValueRecord record;
+    return CKxXProperty::GetValueRecord(property->GetXValue(), record) ? record.Integer() : 0;
+  }
+  return 0;
+}
