@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archive/Archive.h"
 #include "core/color/EntityColor.h"
 #include "core/object/ObjectRef.h"
 #include "platform/mfc/FileException.h"
@@ -119,6 +120,20 @@ TEST_F(UndoTest, RecordFieldsAreWrittenLittleEndianWithUndoStrings) {
       050100C3                                      # packed colour
   )");
   EXPECT_EQ(ToHex(FileBytes(undo)), ToHex(expected));
+}
+
+TEST_F(UndoTest, AnArchiveOverTheStreamWritesIntoTheOpenRecord) {
+  CUndo undo;
+  ASSERT_TRUE(undo.AddObject(nullptr, false));
+  ASSERT_TRUE(undo.WriteRecordHeader(kUndoCreated, 1, 4, 0));
+  {
+    CKxArchive archive(&undo, CArchive::store);
+    archive << WORD{0x0102} << DWORD{3};
+    archive.Close();
+  }
+  ASSERT_TRUE(undo.WriteWord(0xBEEF));
+  EXPECT_EQ(ToHex(FileBytes(undo)),
+            ToHex(HexBytes("01000000 01000000 01000000 04000000 00000000 | 0201 03000000 | EFBE")));
 }
 
 TEST_F(UndoTest, GroupMarkersNestAndNeverCloseBelowZero) {
@@ -343,6 +358,11 @@ TEST_F(UndoTest, AFailedWriteSwitchesTheStreamOffWithoutThrowing) {
     // safe too, and nothing more is opened or written.
     CFile& file = undo;
     EXPECT_NO_THROW(file.Write("abcd", 4));
+    EXPECT_NO_THROW({
+      CKxArchive archive(&undo, CArchive::store);
+      archive << DWORD{1} << 2.5;
+      archive.Close();
+    });
     EXPECT_FALSE(undo.WriteString(CString(u"text")));
     EXPECT_FALSE(undo.AddObject(nullptr, true));
     EXPECT_FALSE(undo.WriteGroupMark(kUndoGroupEnd));
