@@ -1,0 +1,156 @@
+#include "core/variant/ClientArray.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "core/variant/VariantScalar.h"
+
+namespace {
+
+// The most elements any caller walks; a descriptor claiming more is damaged.
+constexpr std::size_t kMaxElements = std::size_t{1} << 28;
+
+// Dimension dim (1-based, creation order); the descriptor lists them last first.
+const SAFEARRAYBOUND& BoundOf(const SAFEARRAY* array, UINT dim) {
+  const auto* bounds = reinterpret_cast<const SAFEARRAYBOUND*>(reinterpret_cast<const char*>(array) +
+                                                               offsetof(SAFEARRAY, rgsabound));
+  return bounds[array->cDims - dim];
+}
+
+}  // namespace
+
+ULONG KxArrayElementSize(VARTYPE vt) {
+  switch (vt) {
+    case VT_I1:
+    case VT_UI1:
+      return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+      return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+      return 4;
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_I8:
+    case VT_UI8:
+      return 8;
+    case VT_BSTR:
+    case VT_UNKNOWN:
+    case VT_DISPATCH:
+      return sizeof(void*);
+    case VT_VARIANT:
+      return sizeof(VARIANT);
+    default:
+      return 0;
+  }
+}
+
+std::optional<KxClientArray> KxClientArray::Open(const VARIANT& value) {
+  VARIANT plain;
+  if (FAILED(DereferenceVariant(value, &plain))) return std::nullopt;
+  if (!(plain.vt & VT_ARRAY) || plain.parray == nullptr) return std::nullopt;
+  SAFEARRAY* array = plain.parray;
+  const auto claimed = static_cast<VARTYPE>(plain.vt & VT_TYPEMASK);
+  VARTYPE stored = VT_EMPTY;
+  if (FAILED(SafeArrayGetVartype(array, &stored)) || stored != claimed) return std::nullopt;
+  const ULONG elementSize = KxArrayElementSize(claimed);
+  if (elementSize == 0 || SafeArrayGetElemsize(array) != elementSize) return std::nullopt;
+  const UINT dims = SafeArrayGetDim(array);
+  if (dims == 0) return std::nullopt;
+  std::size_t size = 1;
+  for (UINT d = 1; d <= dims; ++d) {
+    const SAFEARRAYBOUND& bound = BoundOf(array, d);
+    // The last index must be a LONG, or index arithmetic would wrap.
+    const long long upper = static_cast<long long>(bound.lLbound) + bound.cElements - 1;
+    if (upper > std::numeric_limits<LONG>::max()) return std::nullopt;
+    const std::size_t count = bound.cElements;
+    if (count != 0 && size > kMaxElements / count) return std::nullopt;
+    size *= count;
+  }
+  void* data = nullptr;
+  if (FAILED(SafeArrayAccessData(array, &data))) return std::nullopt;
+  if (data == nullptr && size != 0) {
+    SafeArrayUnaccessData(array);
+    return std::nullopt;
+  }
+  return KxClientArray(array, claimed, size);
+}
+
+KxClientArray::KxClientArray(SAFEARRAY* array, VARTYPE elementType, std::size_t size)
+    : m_array(array), m_elementType(elementType), m_size(size) {}
+
+KxClientArray::KxClientArray(KxClientArray&& other) noexcept
+    : m_array(other.m_array),
+      m_elementType(other.m_elementType),
+      m_size(other.m_size),
+      m_locked(std::exchange(other.m_locked, false)) {}
+
+KxClientArray::~KxClientArray() {
+  if (m_locked) SafeArrayUnaccessData(m_array);
+}
+
+ULONG KxClientArray::Count(UINT dim) const {
+  if (dim < 1 || dim > Dims()) return 0;
+  return BoundOf(m_array, dim).cElements;
+}
+
+LONG KxClientArray::LowerBound(UINT dim) const {
+  if (dim < 1 || dim > Dims()) return 0;
+  return BoundOf(m_array, dim).lLbound;
+}
+
+const void* KxClientArray::At(std::size_t index) const {
+  if (index >= m_size) return nullptr;
+  return static_cast<const char*>(m_array->pvData) + index * m_array->cbElements;
+}
+
+const void* KxClientArray::At2(std::size_t row, std::size_t column) const {
+  if (Dims() != 2) return nullptr;
+  const std::size_t rows = Count(1);
+  if (row >= rows || column >= Count(2)) return nullptr;
+  return At(row + column * rows);
+}
+
+namespace {
+
+bool ElementAsNumber(VARTYPE vt, const void* element, double& out) {
+  out = 0.0;
+  if (element == nullptr) return false;
+  switch (vt) {
+    case VT_R8:
+      out = *static_cast<const double*>(element);
+      return true;
+    case VT_R4:
+      out = *static_cast<const float*>(element);
+      return true;
+    case VT_I2:
+      out = *static_cast<const SHORT*>(element);
+      return true;
+    case VT_I4:
+      out = *static_cast<const LONG*>(element);
+      return true;
+    case VT_VARIANT:
+      return VariantToDouble(*static_cast<const VARIANT*>(element), out);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool KxClientArray::NumberAt(std::size_t index, double& out) const {
+  return ElementAsNumber(m_elementType, At(index), out);
+}
+
+bool KxClientArray::NumberAt2(std::size_t row, std::size_t column, double& out) const {
+  return ElementAsNumber(m_elementType, At2(row, column), out);
+}

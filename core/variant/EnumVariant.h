@@ -1,0 +1,36 @@
+#pragma once
+
+// The IEnumVARIANT behind every _NewEnum of the object model. It enumerates a
+// private copy of the collection's array, so the collection may change while
+// a client walks it.
+
+#include "platform/com/EnumVariant.h"
+#include "platform/com/SafeArray.h"
+
+class CEnumVariant final : public IEnumVARIANT {
+ public:
+  // *enumerator := null first; a new enumerator over a copy of the first
+  // count elements of the one-dimensional array, with no reference yet: the
+  // caller asks it for an interface, which adds the first. The caller keeps
+  // its own array. count is bounded by the array's own length.
+  static HRESULT Create(SAFEARRAY* array, ULONG count, CEnumVariant** enumerator);
+
+  HRESULT QueryInterface(REFIID riid, void** object) override;
+  ULONG AddRef() override;
+  ULONG Release() override;
+
+  HRESULT Next(ULONG celt, VARIANT* rgVar, ULONG* pCeltFetched) override;
+  HRESULT Skip(ULONG celt) override;
+  HRESULT Reset() override;
+  HRESULT Clone(IEnumVARIANT** ppEnum) override;
+
+ private:
+  CEnumVariant() = default;
+  ~CEnumVariant();
+
+  ULONG m_refCount = 0;
+  ULONG m_count = 0;
+  LONG m_lowerBound = 0;
+  LONG m_current = 0;
+  SAFEARRAY* m_array = nullptr;  // owned
+};
