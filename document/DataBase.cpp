@@ -1,82 +1,68 @@
 #include "document/DataBase.h"
 
-#include <functional>
-#include <string>
+#include <filesystem>
+#include <system_error>
 
-#include "core/archive/Archive.h"
+#include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
-#include "core/object/Primary.h"
-#include "core/util/CodePageText.h"
-#include "core/util/HandleBytes.h"
-#include "platform/com/HResult.h"
-#include "platform/win32/CodePage.h"
+#include "core/undo/Undo.h"
+#include "core/util/TimeValues.h"
+#include "document/DataBaseControl.h"
+#include "document/settings/CodePageNames.h"
+#include "document/settings/SupportPath.h"
+#include "document/settings/TableEntryName.h"
+
+IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 
 namespace {
 
 constexpr int kNewDrawingHandleSteps = 2;
-constexpr int kLastCodePageId = 44;
-
-using Visit = std::function<bool(CKxPrimary&)>;
-
-// Visits the live primary objects of list until visit says stop; the object
-// it stopped at, or null.
-CKxPrimary* VisitList(const CKxObList& list, const Visit& visit) {
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    CKxObject* member = list.GetNext(pos);
-    if (member && member->IsKindOf(RUNTIME_CLASS(CKxPrimary)) && visit(*static_cast<CKxPrimary*>(member))) {
-      return static_cast<CKxPrimary*>(member);
-    }
-  }
-  return nullptr;
-}
-
-// Each live member of owners, then the live entities it holds.
-CKxPrimary* VisitOwners(const CKxObList& owners, const Visit& visit) {
-  for (POSITION pos = owners.GetHeadPosition(); pos;) {
-    CKxObject* member = owners.GetNext(pos);
-    if (!member || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
-    auto* owner = static_cast<CKxFigure*>(member);
-    if (visit(*owner)) return owner;
-    if (const CKxObList* entities = owner->GetEntityList()) {
-      if (CKxPrimary* found = VisitList(*entities, visit)) return found;
-    }
-  }
-  return nullptr;
-}
-
-std::string ToAnsiBytes(const CString& text) {
-  const int length = text.GetLength();
-  const int count = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
-  if (count <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(count), '\0');
-  if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
-    return {};
-  }
-  return bytes;
-}
+// A new drawing's CAD save version above this becomes the default, 7.
+constexpr WORD kLastCadSaveVersion = 8;
+constexpr WORD kDefaultCadSaveVersion = 7;
+// The control's "DwgCodePage" text is read into 128 characters.
+constexpr int kDwgCodePageChars = 128;
 
 }  // namespace
 
-CQUARNDataBase::CQUARNDataBase()
-    : KxDocumentInterface(this),
-      m_modelEntities(MakeTable()),
-      m_layers(MakeTable()),
-      m_textStyles(MakeTable()),
-      m_dimStyles(MakeTable()),
-      m_layouts(MakeTable()),
-      m_blocks(MakeTable()) {
+CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) : KxDocumentInterface(this) {
   EnableAutomation();
+  VariantInit(&m_fileProperties);
+  m_activeFillBkColor = MakeByLayerColor();
+  m_activeFillColor = MakeByLayerColor();
+  m_activeColor = MakeByLayerColor();
+  m_hatchPatterns.InitHatchPatterns();
   ResetHandleCounter(kNewDrawingHandleSteps);
+  m_codePageId = static_cast<SHORT>(CodePageIdFromName(nullptr));
+  m_charSet = GetCodePageCharSet();
+  m_control = control;
+  CreateTables();
+  m_lights = MakeTable();
+  m_creationTime = KxGetTimeSeconds();
 }
 
-// The tables go before the services: their members may still ask for them.
 CQUARNDataBase::~CQUARNDataBase() {
-  m_blocks.reset();
-  m_layouts.reset();
-  m_dimStyles.reset();
-  m_textStyles.reset();
-  m_layers.reset();
-  m_modelEntities.reset();
+  // A document destroyed without its final release still lets go of its
+  // tables before its services go away.
+  ReleaseAll();
+  VariantClear(&m_fileProperties);
+}
+
+void CQUARNDataBase::OnFinalRelease() {
+  ReleaseAll();
+  CCmdTarget::OnFinalRelease();
+}
+
+void CQUARNDataBase::ReleaseColor::operator()(kxCmEntityColor* color) const { color->Release(); }
+
+CQUARNDataBase::ColorRef CQUARNDataBase::MakeByLayerColor() {
+  return ColorRef(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
+}
+
+void CQUARNDataBase::ResetActiveColors() {
+  m_activeFillColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
+  m_activeFillBkColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
+  m_activeColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
 }
 
 KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
@@ -85,99 +71,239 @@ KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
   return table;
 }
 
-CString CQUARNDataBase::NewHandle(int count) {
-  KxIncrementHandleBytes(m_handleSeed, count);
-  return KxHandleText(m_handleSeed);
+void CQUARNDataBase::CreateTables() {
+  m_selectionSets = MakeTable();
+  m_blocks = MakeTable();
+  m_layers = MakeTable();
+  m_textStyles = MakeTable();
+  m_dimStyles = MakeTable();
+  m_layouts = MakeTable();
+  m_modelEntities = MakeTable();
+  m_activeLayout = nullptr;
 }
 
-void CQUARNDataBase::ResetHandleCounter(int count) {
-  KxU64ToHandleBytes(0, m_handleSeed);
-  KxIncrementHandleBytes(m_handleSeed, count);
+// The order of release; each member is null before its list goes.
+void CQUARNDataBase::ReleaseTables() {
+  m_selectionSets.reset();
+  m_blocks.reset();
+  m_layers.reset();
+  m_textStyles.reset();
+  m_dimStyles.reset();
+  m_layouts.reset();
+  m_modelEntities.reset();
+  m_activeLayout = nullptr;
 }
 
-void CQUARNDataBase::CorrectMaxHandle(const CString& handle) {
-  BYTE value[kKxHandleByteCount];
-  KxHexToBytes(handle, value);
-  // Handle values compare as signed numbers.
-  if (static_cast<LONGLONG>(KxHandleBytesToU64(value)) > static_cast<LONGLONG>(KxHandleBytesToU64(m_handleSeed))) {
-    for (int i = 0; i < kKxHandleByteCount; ++i) m_handleSeed[i] = value[i];
+int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recreateTables) {
+  m_nameValues.RemoveAll();
+  DeleteExtractedFiles();
+  FreeLineTypeTable();
+  FreeHatchPatterns();
+  FreePictureList();
+  DeleteUndoStream();
+
+  // Active entries point into the tables: they go before the tables' members.
+  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
+  m_previousSelectionSet = nullptr;
+  m_activeLayout = nullptr;
+  for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), m_layers.get(), m_textStyles.get(),
+                           m_dimStyles.get(), m_layouts.get(), m_modelEntities.get()}) {
+    if (table) table->ReleaseAllIfOwner();
+  }
+  if (recreateTables) {
+    ReleaseTables();
+    CreateTables();
+  }
+  if (m_control) m_control->ResetToolTip();
+
+  CreateDefaultLineTypes();
+  m_hatchPatterns.InitHatchPatterns();
+  m_activeLayout = nullptr;
+  m_lights->ReleaseAll();
+  m_lights->SetDocument(this);
+
+  InitNewDrawingSettings(createDefaults);
+  m_modified = 0;
+  return 1;
+}
+
+void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
+  m_nameValues.RemoveAll();
+  m_referencePath.Empty();
+  m_childFileFound = 0;
+  ReleaseChildDocuments();
+  m_bodyString.Empty();
+
+  CreateDefaultLineTypes();
+  FreeHatchPatterns();
+  m_hatchPatterns.InitHatchPatterns();
+
+  SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
+  if (m_control) {
+    m_control->FreezeEvents(true);
+    m_cadSaveVersion = m_control->GetCadSaveVersion();
+  }
+  if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
+
+  ResetHandleCounter(kNewDrawingHandleSteps);
+  m_modelLayoutHandle = NewHandle(1);
+
+  if (m_control) {
+    const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
+    SetCodePageId(static_cast<SHORT>(CodePageIdFromName(&name)));
+  } else {
+    SetCodePageId(static_cast<SHORT>(CodePageIdFromName(nullptr)));
+  }
+
+  m_expectedObjectCount = 0;
+  m_rootDocument = nullptr;
+  m_previousSelectionFlag = 0;
+  m_settings = KxDrawingSettings{};
+  ResetActiveColors();
+  m_previousSelectionSet = nullptr;
+  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
+
+  if (createDefaults) InitDefaultTables();
+
+  DeleteUndoStream();
+  if (m_control && m_control->GetUndoMode()) CreateUndoStream();
+  if (m_control) m_control->FreezeEvents(false);
+
+  m_keepAttribHeight = 0;
+  ClearFileProperties();
+  m_creationTime = KxGetTimeSeconds();
+}
+
+void CQUARNDataBase::InitDefaultTables() {
+  if (!m_previousSelectionSet) m_previousSelectionSet = KxFindTableEntry(*m_selectionSets, kPreviousSelectionSetName);
+  if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, u"0");
+  if (!m_activeTextStyle) m_activeTextStyle = KxFindTableEntry(*m_textStyles, u"STANDARD");
+  if (!m_activeDimStyle) m_activeDimStyle = KxFindTableEntry(*m_dimStyles, u"STANDARD");
+}
+
+void CQUARNDataBase::ReleaseAll() {
+  if (m_control) NewDocument(false, false, false);
+  ReleaseChildDocuments();
+  FreeHatchPatterns();
+  DeleteExtractedFiles();
+  FreeLineTypeTable();
+  FreePictureList();
+  DeleteUndoStream();
+
+  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
+  m_previousSelectionSet = nullptr;
+  ReleaseTables();
+
+  m_control = nullptr;
+  m_rootDocument = nullptr;
+}
+
+void CQUARNDataBase::ReleaseChildDocuments() {
+  // Each child is unlinked before its release: a child's clean-up must not
+  // find itself in the list.
+  while (!m_childDocuments.IsEmpty()) {
+    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.RemoveHead());
+    if (child) child->ExternalRelease();
   }
 }
 
-UINT CQUARNDataBase::GetWindowsCodePage() const {
-  const int id = m_codePageId > kLastCodePageId ? kLastCodePageId : m_codePageId;
-  return KxCodePageFromIndex(id);
+POSITION CQUARNDataBase::AddChildDocument(CQUARNDataBase* child) {
+  if (!child) return nullptr;
+  return m_childDocuments.AddTail(child);
 }
 
-void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
-  if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
-  const UINT codePage = GetWindowsCodePage();
-  if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
-  const std::string bytes = ToAnsiBytes(text);
-  if (bytes.empty()) return;
-  const int byteCount = static_cast<int>(bytes.size());
-  const int count = MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, nullptr, 0);
-  if (count <= 0) return;
-  std::u16string decoded(static_cast<std::size_t>(count), u'\0');
-  if (MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, decoded.data(), count) != count) return;
-  text = CString(std::move(decoded));
+void CQUARNDataBase::RemoveChildDocument(POSITION position) {
+  if (!position) return;
+  auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position));
+  m_childDocuments.RemoveAt(position);
+  if (child) child->ExternalRelease();
 }
 
-CKxPrimary* CQUARNDataBase::VisitObjects(const std::function<bool(CKxPrimary&)>& visit) const {
-  CKxPrimary* found = VisitList(*m_modelEntities, visit);
-  if (!found) found = VisitList(*m_layers, visit);
-  if (!found) found = VisitList(*m_textStyles, visit);
-  if (!found) found = VisitList(*m_dimStyles, visit);
-  if (!found) found = VisitOwners(*m_layouts, visit);
-  if (!found) found = VisitOwners(*m_blocks, visit);
-  return found;
+CQUARNDataBase* CQUARNDataBase::GetObjectAt(POSITION position) const {
+  return position ? static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position)) : nullptr;
 }
 
-LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxObject* skip) const {
-  CKxPrimary* found = VisitObjects(
-      [&](CKxPrimary& object) { return &object != skip && object.GetHandle().CompareNoCase(handle) == 0; });
-  return found ? found->GetIDispatch(FALSE) : nullptr;
-}
-
-void CQUARNDataBase::InitMaxHandle() {
-  VisitObjects([&](CKxPrimary& object) {
-    CorrectMaxHandle(object.GetHandle());
-    return false;
-  });
-}
-
-CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }
-
-CKxPrimary* CQUARNDataBase::FindPrimaryByID(LONG id) {
-  CKxObject* object = CKxObject::FromID(id);
-  return object && object->IsKindOf(RUNTIME_CLASS(CKxPrimary)) ? static_cast<CKxPrimary*>(object) : nullptr;
-}
-
-HRESULT CQUARNDataBase::CreateNewHandle(BSTR* out) {
-  if (!out) return E_POINTER;
-  *out = NewHandle(1).AllocSysString();
-  return S_OK;
-}
-
-HRESULT CQUARNDataBase::InitMaxHandleMember() {
-  InitMaxHandle();
-  return S_OK;
-}
-
-HRESULT CQUARNDataBase::GetFromHandle(BSTR handle, IDispatch** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const CString text = handle ? CString(handle, static_cast<int>(SysStringLen(handle))) : CString();
-  if (LPDISPATCH found = FindObjectByHandle(text, nullptr)) {
-    found->AddRef();
-    *out = found;
+void CQUARNDataBase::DeleteExtractedFiles() {
+  std::error_code ignored;
+  for (INT_PTR i = 0; i < m_extractedFiles.GetSize(); ++i) {
+    std::filesystem::remove(std::filesystem::u8path(m_extractedFiles[i].ToUtf8()), ignored);
   }
-  return S_OK;
+  if (!m_extractionFolder.IsEmpty()) {
+    std::filesystem::remove(std::filesystem::u8path(m_extractionFolder.ToUtf8()), ignored);
+  }
+  m_extractedFiles.RemoveAll();
+  m_extractionFolder.Empty();
 }
 
-HRESULT CQUARNDataBase::GetFromID(LONG id, IDispatch** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (CKxPrimary* found = FindPrimaryByID(id)) *out = found->GetIDispatch(TRUE);
-  return S_OK;
+void CQUARNDataBase::ClearDeletedObjects() {
+  if (IsReleased()) return;
+  m_modelEntities->PurgeDeleted();
+  m_layers->PurgeDeleted();
+  m_textStyles->PurgeDeleted();
+  m_dimStyles->PurgeDeleted();
+  const auto purgeEntities = [](const CKxObList& owners) {
+    for (POSITION pos = owners.GetHeadPosition(); pos;) {
+      auto* owner = dynamic_cast<CKxFigure*>(owners.GetNext(pos));
+      if (CKxObList* entities = owner ? owner->GetEntityList() : nullptr) entities->PurgeDeleted();
+    }
+  };
+  purgeEntities(*m_layouts);
+  m_layouts->PurgeDeleted();
+  purgeEntities(*m_blocks);
+  m_blocks->PurgeDeleted();
+  // A purged active entry or layout must not stay behind as a dangling pointer.
+  const auto forget = [](const CKxObList& table, auto*& active) {
+    if (active && !table.GetMembers().Find(active)) active = nullptr;
+  };
+  forget(*m_layers, m_activeLayer);
+  forget(*m_textStyles, m_activeTextStyle);
+  forget(*m_dimStyles, m_activeDimStyle);
+  forget(*m_layouts, m_activeLayout);
 }
+
+void CQUARNDataBase::SetProgress(double fraction) {
+  if (m_control) m_control->ReportProgress(fraction);
+}
+
+KxPalette* CQUARNDataBase::GetControlPalette() const { return m_control ? m_control->GetPalette() : nullptr; }
+
+DWORD CQUARNDataBase::GetActionValidates() const { return m_control ? m_control->GetActionValidates() : 0; }
+
+void CQUARNDataBase::OnUndoStreamFailed(int cause) {
+  m_undoFailureCause = cause;
+  if (m_control) m_control->OnUndoStreamFailed(cause);
+}
+
+void CQUARNDataBase::CreateUndoStream() {
+  DeleteUndoStream();
+  m_undo = std::make_unique<CUndo>();
+  m_undo->SetDocument(this);
+}
+
+void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
+
+CKxObList& CQUARNDataBase::GetActiveEntities() const {
+  if (m_activeLayout) {
+    if (CKxObList* entities = m_activeLayout->GetEntityList()) return *entities;
+  }
+  return *m_modelEntities;
+}
+
+int CQUARNDataBase::SetActiveLayOut(CKxFigure* layout) {
+  if (m_control) m_control->ResetToolTip();
+  const CKxFigure* previous = m_activeLayout;
+  m_activeLayout = layout;
+  if (layout != previous && m_control) m_control->OnActiveLayoutChanged();
+  return 1;
+}
+
+CString CQUARNDataBase::GetActiveLayerName() const { return KxTableEntryName(m_activeLayer); }
+CString CQUARNDataBase::GetActiveTextStyleName() const { return KxTableEntryName(m_activeTextStyle); }
+CString CQUARNDataBase::GetActiveDimStyleName() const { return KxTableEntryName(m_activeDimStyle); }
+
+void CQUARNDataBase::SetNativeVersion(LONG major, LONG minor) {
+  m_majorVersion = major;
+  m_minorVersion = minor;
+}
+
+void CQUARNDataBase::SetSupportPath(const CString& text) { KxSplitSupportPath(text, m_supportPaths); }

@@ -1,45 +1,149 @@
 #pragma once
 
-// CQUARNDataBase: the document. So far it holds what objects, lists and the
-// archive need of it: the handle counter and the lookups by handle and by
-// run-time id, the drawing's code page, the modified flag, the expected
-// object count of a file road and the undo limit, and the tables in which
-// objects are looked up.
+// CQUARNDataBase: the document, one drawing held in memory. It owns the
+// drawing's tables, the Model layout's entities, the undo stream, the
+// hatch-pattern and line-type tables and every drawing-wide setting, and it
+// is what every object reaches its control, its handles, its code page and
+// its modified flag through.
+//
+// The tables whose classes come later (layers, text styles, dimension styles,
+// blocks, layouts, selection sets, lights) are plain object lists here; the
+// Model layout is its entity list and its handle.
+//
+// Life cycle: the constructor leaves a complete empty drawing (version 5.1,
+// empty tables, no undo stream); NewDocument clears it; the last release runs
+// ReleaseAll, after which only destruction follows.
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/DocumentInterface.h"
 #include "core/object/ObList.h"
+#include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
+#include "core/undo/UndoDocument.h"
 #include "core/util/HandleCounter.h"
+#include "document/settings/DrawingSettings.h"
+#include "document/settings/SettingsUndoRecord.h"
+#include "document/tables/HatchPatternTable.h"
+#include "document/tables/LineTypeTable.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
-#include "platform/mfc/CmdTarget.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/Array.h"
+#include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
+#include "platform/mfc/StringArray.h"
 #include "platform/win32/Types.h"
 
+class CKxFigure;
 class CKxPrimary;
 class CUndo;
+class KxDocumentControl;
+class kxCmEntityColor;
 
-class CQUARNDataBase : public CCmdTarget, public KxDocumentInterface {
+class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument {
+  DECLARE_DYNCREATE(CQUARNDataBase)
+
  public:
-  // The counter stands at 2: a new drawing's Model layout takes "3".
-  CQUARNDataBase();
+  // The native version a new drawing has and the lowest and highest codes
+  // SetFileVersion takes as one.
+  static constexpr LONG kNewDrawingMajorVersion = 5;
+  static constexpr LONG kNewDrawingMinorVersion = 1;
+  static constexpr SHORT kDefaultUndoLimit = 5;
+  // Names of the default tables and of the previous selection set.
+  static constexpr const char16_t* kModelLayoutName = u"Model";
+  static constexpr const char16_t* kPreviousSelectionSetName = u"QUARN_PREVIOUS_SELSET";
+
+  // control may be null: a document without a control.
+  explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
   ~CQUARNDataBase() override;
 
-  // --- KxDocumentInterface --------------------------------------------------
+  // ReleaseAll, then the object goes.
+  void OnFinalRelease() override;
+
+  // --- life cycle -------------------------------------------------------------
+  // Clears the drawing; recreateTables replaces the table objects by new
+  // ones, otherwise the same objects stay (emptied). Returns 1.
+  int NewDocument(bool createDefaults, bool ignored, bool recreateTables);
+  // Resets the header settings of a new drawing.
+  void InitNewDrawingSettings(bool createDefaults);
+  // Makes the previous selection set and the active layer "0", text style
+  // "STANDARD" and dimension style "STANDARD" where the tables hold them and
+  // none is active yet.
+  void InitDefaultTables();
+  // The final clean-up: afterwards the document holds no tables, no control
+  // and no undo stream.
+  void ReleaseAll();
+  bool IsReleased() const { return m_layers == nullptr; }
+
+  void ReleaseChildDocuments();
+  // Takes over child's reference.
+  POSITION AddChildDocument(CQUARNDataBase* child);
+  // Removes and releases the child at position; null does nothing.
+  void RemoveChildDocument(POSITION position);
+  // The child at position, or null for a null position.
+  CQUARNDataBase* GetObjectAt(POSITION position) const;
+  const CObList& GetChildDocuments() const { return m_childDocuments; }
+
+  void DeleteExtractedFiles();
+  void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
+  void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
+  void FreePictureList() { m_pictureNames.RemoveAll(); }
+  // Lets go of the objects flagged Deleted of every table and entity list.
+  void ClearDeletedObjects() override;
+
+  // --- root document and control ------------------------------------------------
+  // The root-document member when set, else the document itself.
+  CQUARNDataBase* GetRootDocument() { return m_rootDocument ? m_rootDocument : this; }
+  void SetRootDocument(CQUARNDataBase* root) { m_rootDocument = root; }
+  bool IsMainDocument() const { return m_mainDocument != 0; }
+  void SetMainDocument(bool main) { m_mainDocument = main ? 1 : 0; }
+  KxDocumentControl* GetControl() const { return m_control; }
+  void SetControl(KxDocumentControl* control) { m_control = control; }
+  // Written and read through the root document.
+  LONG GetFileError() { return GetRootDocument()->m_fileError; }
+  void SetFileError(LONG error) { GetRootDocument()->m_fileError = error; }
+
+  // --- KxDocumentInterface ------------------------------------------------------
   CString NewHandle(int count) override;
   void CorrectMaxHandle(const CString& handle) override;
   UINT GetWindowsCodePage() const override;
   void ConvertToCodePage(CString& text, const CKxArchive* archive) const override;
-  void SetModifiedFlag(BOOL modified) override { m_modified = modified ? 1 : 0; }
-  // A document without control reports no progress and has no palette.
-  bool HasControl() const override { return false; }
-  void SetProgress(double /*fraction*/) override {}
+  void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
+  bool HasControl() const override { return m_control != nullptr; }
+  void SetProgress(double fraction) override;
   LONG GetExpectedObjectCount() const override { return m_expectedObjectCount; }
-  KxPalette* GetControlPalette() const override { return nullptr; }
+  KxPalette* GetControlPalette() const override;
 
-  // --- handles and lookups --------------------------------------------------
+  // --- KxUndoDocument -----------------------------------------------------------
+  CUndo* GetUndo() const override { return m_undo.get(); }
+  SHORT GetUndoLimit() const override { return m_undoLimit; }
+  DWORD GetActionValidates() const override;
+  void OnUndoStreamFailed(int cause) override;
+
+  // --- undo ---------------------------------------------------------------------
+  // A new stream for the document (the control's UndoMode going on), and its
+  // removal.
+  void CreateUndoStream();
+  void DeleteUndoStream();
+  void SetUndoLimit(SHORT megabytes) { m_undoLimit = megabytes; }
+  // The CFileException cause of the last failure of the undo stream; 0 when
+  // none failed.
+  int GetUndoFailureCause() const { return m_undoFailureCause; }
+  // One settings record (always mode 2) into undo; false when nothing was
+  // recorded (no or idle stream, suppressed, over the limit, refused).
+  bool RecordSettingsUndo(CUndo* undo, int mode);
+  // A group mark of kind into the undo stream, unless the control's action
+  // validation suppresses it.
+  void StoreUndo(int kind);
+  // Reads a settings record's body back from undo's position (after the
+  // record head); redo, when given, first records the present settings.
+  // False at a short read; the fields read so far keep their new values.
+  bool ReplaySettingsUndo(CUndo& undo, CUndo* redo);
+
+  // --- handles and lookups ------------------------------------------------------
   // Resets the counter to 0 and advances it by count.
   void ResetHandleCounter(int count);
   const BYTE* GetHandleBytes() const { return m_handleSeed; }
@@ -55,8 +159,9 @@ class CQUARNDataBase : public CCmdTarget, public KxDocumentInterface {
   CString MakeNewHandleName(const CString& prefix);
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
+  const CString& GetModelLayoutHandle() const { return m_modelLayoutHandle; }
 
-  // --- automation members ---------------------------------------------------
+  // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
   // kxDocument's InitMaxHandle.
   HRESULT InitMaxHandleMember();
@@ -65,39 +170,236 @@ class CQUARNDataBase : public CCmdTarget, public KxDocumentInterface {
   HRESULT GetFromHandle(BSTR handle, IDispatch** out);
   HRESULT GetFromID(LONG id, IDispatch** out);
 
-  // --- fields ---------------------------------------------------------------
-  BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
-  void SetExpectedObjectCount(LONG count) { m_expectedObjectCount = count; }
-  WORD GetCodePageId() const { return m_codePageId; }
-  void SetCodePageId(WORD id) { m_codePageId = id; }
-  SHORT GetUndoLimit() const { return m_undoLimit; }
-  void SetUndoLimit(SHORT megabytes) { m_undoLimit = megabytes; }
-  CUndo* GetUndo() const { return m_undo; }
+  // --- code pages ---------------------------------------------------------------
+  static int CodePageIdFromName(const CString* name);
+  static CString CodePageIdToName(int id);
+  SHORT GetCodePageId() const { return m_codePageId; }
+  // Sets the id and the charset that goes with it.
+  void SetCodePageId(SHORT id);
+  LONG GetCodePageCharSet() const;
+  LONG GetCharSet() const { return m_charSet; }
+  // The charset to create a font with: flag 1 the document's; else the
+  // per-font override of that name when there is a usable one.
+  LONG GetFontCharSet(const CString& fontName, int flag) const;
+  void AddFontCharSet(const CString& fontName, LONG charSet);
 
-  // --- tables ---------------------------------------------------------------
+  // --- state ----------------------------------------------------------------------
+  BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
+  DWORD GetModifiedFlag() const { return m_modified; }
+  void SetExpectedObjectCount(LONG count) { m_expectedObjectCount = count; }
+  LONG GetMajorVersion() const { return m_majorVersion; }
+  LONG GetMinorVersion() const { return m_minorVersion; }
+  void SetNativeVersion(LONG major, LONG minor);
+  WORD GetCadSaveVersion() const { return m_cadSaveVersion; }
+  // The CAD save version becomes code (100, the default, becomes 7); the
+  // native version becomes code / 100 . code % 100 for codes 301..501 and
+  // 5.1 for every other code.
+  void SetFileVersion(int code);
+  const CString& GetFileName() const { return m_fileName; }
+  void SetFileName(const CString& name) { m_fileName = name; }
+  const CStringArray& GetSupportPaths() const { return m_supportPaths; }
+  void SetSupportPath(const CString& text);
+  LONG GetCreationTime() const { return m_creationTime; }
+
+  // --- tables ---------------------------------------------------------------------
   CKxObList& GetModelEntities() const { return *m_modelEntities; }
   CKxObList& GetLayers() const { return *m_layers; }
   CKxObList& GetTextStyles() const { return *m_textStyles; }
   CKxObList& GetDimStyles() const { return *m_dimStyles; }
   CKxObList& GetLayOuts() const { return *m_layouts; }
   CKxObList& GetBlocks() const { return *m_blocks; }
+  CKxObList& GetSelections() const { return *m_selectionSets; }
+  CKxObList& GetLights() const { return *m_lights; }
+  KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
+  const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
+  KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
+  const KxLineTypeTable& GetLineTypes() const { return m_lineTypes; }
+  void CreateDefaultLineTypes() { m_lineTypes.CreateDefaultLineTypes(); }
+
+  // The active layout, null while the Model layout is active.
+  CKxFigure* GetActiveLayOut() const { return m_activeLayout; }
+  // The entity list of the active layout (the Model's when it is active).
+  CKxObList& GetActiveEntities() const;
+  // Null selects the Model layout. No undo, no modified mark. Returns 1.
+  int SetActiveLayOut(CKxFigure* layout);
+
+  // --- active entries ---------------------------------------------------------------
+  CKxObject* GetActiveLayer() const { return m_activeLayer; }
+  CKxObject* GetActiveTextStyle() const { return m_activeTextStyle; }
+  CKxObject* GetActiveDimStyle() const { return m_activeDimStyle; }
+  CKxObject* GetPreviousSelectionSet() const { return m_previousSelectionSet; }
+  // Empty when none is active.
+  CString GetActiveLayerName() const;
+  CString GetActiveTextStyleName() const;
+  CString GetActiveDimStyleName() const;
+
+  // --- drawing settings ---------------------------------------------------------------
+  const KxDrawingSettings& GetSettings() const { return m_settings; }
+  const kxCmEntityColor& GetActiveColor() const { return *m_activeColor; }
+  const kxCmEntityColor& GetActiveFillColor() const { return *m_activeFillColor; }
+  const kxCmEntityColor& GetActiveFillBkColor() const { return *m_activeFillBkColor; }
+  WORD GetActiveFillMode() const { return m_settings.activeFillMode; }
+  WORD GetActiveTextHorJustify() const { return m_settings.activeTextHorJustify; }
+  WORD GetActiveTextVerJustify() const { return m_settings.activeTextVerJustify; }
+  WORD GetOsnapMode() const { return m_settings.osnapMode; }
+  // A negative stored value plus 1000: by layer 999, by block 998.
+  int GetActivePenStyle() const;
+  double GetActivePenWidth() const { return m_settings.activePenWidth; }
+  double GetActiveTextHeight() const { return m_settings.activeTextHeight; }
+  double GetLineTypeScale() const { return m_settings.lineTypeScale; }
+  double GetPtSize() const { return m_settings.ptSize; }
+  DWORD GetGridMode() const { return m_settings.gridMode; }
+  DWORD GetOrthoMode() const { return m_settings.orthoMode; }
+  LONG GetPtMode() const { return m_settings.ptMode; }
+  DWORD GetSnapMode() const { return m_settings.snapMode; }
+  const KxSpacePoint& GetBasePoint() const { return m_settings.basePoint; }
+  const KxPlanePoint& GetGridSpace() const { return m_settings.gridSpace; }
+  const KxPlanePoint& GetSnapSpace() const { return m_settings.snapSpace; }
+
+  // Each of these setters writes one settings undo record, stores the value
+  // and marks the document modified. The table-name setters change nothing
+  // (and record nothing) for a name the table does not hold; the scale and
+  // height setters likewise for a value of 0 or less.
+  void SetActiveLayer(const CString& name);
+  void SetActiveTextStyle(const CString& name);
+  void SetActiveDimStyle(const CString& name);
+  void SetActiveFillMode(WORD mode);
+  void SetActivePenStyle(WORD style);
+  void SetActivePenWidth(double width);
+  void SetActiveTextHeight(double height);
+  void SetActiveTextHorJustify(WORD justify);
+  void SetActiveTextVerJustify(WORD justify);
+  void SetBasePoint(const KxSpacePoint& point);
+  void SetGridMode(DWORD mode);
+  void SetLineTypeScale(double scale);
+  void SetOrthoMode(DWORD mode);
+  void SetOsnapMode(WORD mode);
+  void SetPtMode(LONG mode);
+  void SetPtSize(double size);
+  void SetSnapMode(DWORD mode);
+  void SetGridSpace(const KxPlanePoint& spacing);
+  void SetSnapSpace(const KxPlanePoint& spacing);
+  void SetSnapAngle(double angle);
+  void SetSnapStyle(SHORT style);
+  void SetSnapIso(SHORT plane);
+  void SetSnapBase(const KxPlanePoint& base);
+  void SetAngbase(double angle);
+  void SetAngdir(SHORT direction);
+  void SetAunits(SHORT units);
+  void SetAuprec(WORD precision);
+  void SetLunits(SHORT units);
+  void SetLuprec(WORD precision);
+  void SetDefaultLineWeight(SHORT weight);
+  void SetPolarTrack(DWORD track);
+  void SetPolarTrackAngle(double angle);
+  // The active colours change in place (a client may hold them) under one
+  // settings record.
+  void SetActiveColorValue(DWORD value);
+  void SetActiveFillColorValue(DWORD value);
+  void SetActiveFillBkColorValue(DWORD value);
+
+  // Switches outside the settings record: stored as they come.
+  void SetLineWeightDisplay(SHORT display) { m_settings.lineWeightDisplay = display; }
+  void SetMirrorText(SHORT mirror) { m_settings.mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
+  // Absolute values.
+  void SetInsertGripMode(LONG mode);
+  void SetGripSnap(LONG snap);
+  WORD GetLayerZeroByBlock() const { return m_layerZeroByBlock; }
+  void SetLayerZeroByBlock(WORD rule) { m_layerZeroByBlock = rule; }
+  DWORD GetKeepAttribHeight() const { return m_keepAttribHeight; }
+  void SetKeepAttribHeight(SHORT keep) { m_keepAttribHeight = static_cast<DWORD>(static_cast<LONG>(keep)); }
+
+  // --- file properties ----------------------------------------------------------------
+  const VARIANT& GetFileProperties() const { return m_fileProperties; }
+  // Appends text, making a one-element string array when there is none.
+  void AddFileProperty(const CString& text);
+  // The NUL-terminated 8-bit strings of the block as the property array.
+  void SetFilePropertiesFromBuffer(const BYTE* bytes, LONG length);
+  // The property strings as NUL-terminated 8-bit strings; empty when the
+  // properties are no one-dimensional string array.
+  std::vector<BYTE> GetFilePropertiesBuffer() const;
 
  private:
+  struct ReleaseColor {
+    void operator()(kxCmEntityColor* color) const;
+  };
+  using ColorRef = std::unique_ptr<kxCmEntityColor, ReleaseColor>;
+  using Visit = std::function<bool(CKxPrimary&)>;
+
   KxObjectRef<CKxObList> MakeTable();
+  void CreateTables();
+  void ReleaseTables();
+  static ColorRef MakeByLayerColor();
+  void ResetActiveColors();
+  void ClearFileProperties();
   // Visits the live primary objects in lookup order until visit says stop;
   // the object it stopped at, or null.
-  CKxPrimary* VisitObjects(const std::function<bool(CKxPrimary&)>& visit) const;
+  CKxPrimary* VisitObjects(const Visit& visit) const;
+  // Records the settings, applies change, marks the document modified.
+  void ChangeSettings(const std::function<void()>& change);
+  // The named entry of table, made active through change; unknown names do
+  // nothing.
+  void ChangeActiveEntry(CKxObList* table, const CString& name, CKxObject*& active);
+  void RefreshStatusBar();
+  KxActiveNames GetActiveNames() const;
 
-  BYTE m_handleSeed[kKxHandleByteCount] = {};
-  WORD m_codePageId = 0;
-  DWORD m_modified = 0;
-  LONG m_expectedObjectCount = 0;
-  SHORT m_undoLimit = 0;
-  CUndo* m_undo = nullptr;
+  CString m_referencePath;
+  WORD m_childFileFound = 0;
+  CObList m_childDocuments{10};
+  KxHatchPatternTable m_hatchPatterns;
+  CString m_bodyString;
+  WORD m_layerZeroByBlock = 0;
+  DWORD m_wideStrings = 0;
+  LONG m_fileError = 0;
+  LONG m_creationTime = 0;
+  VARIANT m_fileProperties;
+  DWORD m_keepAttribHeight = 0;
+  CString m_modelLayoutHandle;
   KxObjectRef<CKxObList> m_modelEntities;
-  KxObjectRef<CKxObList> m_layers;
+  KxObjectRef<CKxObList> m_selectionSets;
+  KxLineTypeTable m_lineTypes;
+  CString m_containerPath;
+  CStringArray m_nameValues;
+  KxObjectRef<CKxObList> m_lights;
+  CStringArray m_pictureNames;
+  CString m_fileName;
+  CKxObject* m_activeLayer = nullptr;
+  CKxObject* m_activeTextStyle = nullptr;
+  CKxObject* m_activeDimStyle = nullptr;
+  KxDocumentControl* m_control = nullptr;
   KxObjectRef<CKxObList> m_textStyles;
   KxObjectRef<CKxObList> m_dimStyles;
-  KxObjectRef<CKxObList> m_layouts;
   KxObjectRef<CKxObList> m_blocks;
+  KxObjectRef<CKxObList> m_layers;
+  KxObjectRef<CKxObList> m_layouts;
+  CKxFigure* m_activeLayout = nullptr;
+  KxDrawingSettings m_settings;
+  BYTE m_handleSeed[kKxHandleByteCount] = {};
+  LONG m_charSet = 1;
+  SHORT m_codePageId = 0;
+  CStringArray m_supportPaths;
+  SHORT m_undoLimit = kDefaultUndoLimit;
+  std::unique_ptr<CUndo> m_undo;
+  // Defined from the start: the default CAD format.
+  WORD m_cadSaveVersion = 7;
+  DWORD m_mainDocument = 1;
+  LONG m_expectedObjectCount = 0;
+  CQUARNDataBase* m_rootDocument = nullptr;
+  LONG m_minorVersion = kNewDrawingMinorVersion;
+  LONG m_majorVersion = kNewDrawingMajorVersion;
+  ColorRef m_activeFillBkColor;
+  ColorRef m_activeFillColor;
+  ColorRef m_activeColor;
+  DWORD m_modified = 0;
+  DWORD m_previousSelectionFlag = 0;
+  CKxObject* m_previousSelectionSet = nullptr;
+  CString m_extractionFolder;
+  CStringArray m_extractedFiles;
+  // Per-font charset overrides, index-parallel.
+  CStringArray m_fontNames;
+  CArray<LONG, LONG> m_fontCharSets;
+
+  int m_undoFailureCause = 0;
+  // Set while a settings record is replayed: nothing is recorded meanwhile.
+  bool m_replayingSettings = false;
 };

@@ -1,0 +1,68 @@
+// The drawing's code page: its id, charset and the re-decoding of 8-bit text
+// that older files stored in it.
+
+#include <string>
+
+#include "core/archive/Archive.h"
+#include "core/util/CodePageText.h"
+#include "document/DataBase.h"
+#include "document/settings/CodePageNames.h"
+#include "platform/win32/CodePage.h"
+
+namespace {
+
+std::string ToAnsiBytes(const CString& text) {
+  const int length = text.GetLength();
+  const int count = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  if (count <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
+    return {};
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int CQUARNDataBase::CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
+
+CString CQUARNDataBase::CodePageIdToName(int id) { return KxCodePageIdToName(id); }
+
+void CQUARNDataBase::SetCodePageId(SHORT id) {
+  m_codePageId = id;
+  m_charSet = GetCodePageCharSet();
+}
+
+LONG CQUARNDataBase::GetCodePageCharSet() const { return KxCodePageCharSet(m_codePageId); }
+
+UINT CQUARNDataBase::GetWindowsCodePage() const { return KxCodePageFromIndex(m_codePageId); }
+
+LONG CQUARNDataBase::GetFontCharSet(const CString& fontName, int flag) const {
+  if (flag == 1) return m_charSet;
+  if (m_fontNames.GetSize() != m_fontCharSets.GetSize()) return kKxDefaultCharSet;
+  for (INT_PTR i = 0; i < m_fontNames.GetSize(); ++i) {
+    if (m_fontNames[i].CompareNoCase(fontName.GetString()) == 0) {
+      return m_fontCharSets[i] != 0 ? m_fontCharSets[i] : m_charSet;
+    }
+  }
+  return m_charSet;
+}
+
+void CQUARNDataBase::AddFontCharSet(const CString& fontName, LONG charSet) {
+  m_fontNames.Add(fontName);
+  m_fontCharSets.Add(charSet);
+}
+
+void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
+  if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
+  const UINT codePage = GetWindowsCodePage();
+  if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
+  const std::string bytes = ToAnsiBytes(text);
+  if (bytes.empty()) return;
+  const int byteCount = static_cast<int>(bytes.size());
+  const int count = MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, nullptr, 0);
+  if (count <= 0) return;
+  std::u16string decoded(static_cast<std::size_t>(count), u'\0');
+  if (MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, decoded.data(), count) != count) return;
+  text = CString(std::move(decoded));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the document asks of the control that owns it. The control implements
+// this; a document without a control (conversion, block import, external
+// reference children) has none, and each of these effects is then skipped.
+
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class KxPalette;
+
+class KxDocumentControl {
+ public:
+  // The action-validation flags (ActionValidates).
+  virtual DWORD GetActionValidates() const = 0;
+  // UndoMode: a new drawing gets an undo stream while it is on.
+  virtual bool GetUndoMode() const = 0;
+  // The "DwgCodePage" text a new drawing takes its code page from.
+  virtual CString GetDwgCodePage() const = 0;
+  // The CAD save version of the control's settings.
+  virtual WORD GetCadSaveVersion() const = 0;
+  // Events are frozen while a new drawing's settings are reset.
+  virtual void FreezeEvents(bool freeze) = 0;
+  // Resets the tool tip when tool tips are enabled.
+  virtual void ResetToolTip() = 0;
+  // The active layout changed: palette and scroll bars follow.
+  virtual void OnActiveLayoutChanged() = 0;
+  // The view's cross-hair cursor is hidden until the next cursor move.
+  virtual void HideCrossHair() = 0;
+  // The status bar's panes follow the drawing aids when it is shown.
+  virtual bool IsStatusBarOn() const = 0;
+  virtual void RefreshStatusBarPanes() = 0;
+  // Progress of a file road, and the palette colour lookups go through.
+  virtual void ReportProgress(double fraction) = 0;
+  virtual KxPalette* GetPalette() const = 0;
+  // The undo stream switched itself off after a failed write (a CFileException
+  // cause); the change went ahead without its record.
+  virtual void OnUndoStreamFailed(int cause) = 0;
+
+ protected:
+  ~KxDocumentControl() = default;
+};
