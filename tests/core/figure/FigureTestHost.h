@@ -6,6 +6,7 @@
 // what was asked (modified marks, registered layers, fired events, the
 // invalidated rectangles and the lines drawn).
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,12 +31,19 @@ namespace figtest {
 
 class TestCanvas : public KxGripCanvas {
  public:
-  void MoveTo(LONG x, LONG y) override { calls.push_back("M" + std::to_string(x) + "," + std::to_string(y)); }
-  void LineTo(LONG x, LONG y) override { calls.push_back("L" + std::to_string(x) + "," + std::to_string(y)); }
+  void MoveTo(LONG x, LONG y) override { Note('M', x, y); }
+  void LineTo(LONG x, LONG y) override { Note('L', x, y); }
   bool RectVisible(const KxPixelRect&) const override { return visible; }
 
   bool visible = true;
   std::vector<std::string> calls;
+
+ private:
+  void Note(char kind, LONG x, LONG y) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%ld,%ld", kind, static_cast<long>(x), static_cast<long>(y));
+    calls.emplace_back(text);
+  }
 };
 
 class TestRender : public KxFigureRender {
