@@ -29,6 +29,8 @@ class LoadedClips {
   ~LoadedClips() {
     for (CkxSectionClip* clip : m_clips) clip->Release();
   }
+  void Reserve(std::size_t count) { m_clips.reserve(count); }
+  // Room must have been reserved: adding never fails, so no clip is lost.
   void Add(CkxSectionClip* clip) { m_clips.push_back(clip); }
   // The references pass to the caller.
   std::vector<CkxSectionClip*> Take() { return std::exchange(m_clips, {}); }
@@ -133,11 +135,13 @@ void CkxSectionClips::Serialize(CKxArchive& archive) {
     AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
   }
   LoadedClips loaded;
+  loaded.Reserve(static_cast<std::size_t>(count));
   for (LONG i = 0; i < count; ++i) {
     auto* clip = new CkxSectionClip(KxPoint3d{}, KxVector{0.0, 0.0, 1.0});
     loaded.Add(clip);
     clip->Serialize(archive);
   }
+  m_clips.reserve(m_clips.size() + static_cast<std::size_t>(count));
   std::vector<CkxSectionClip*> clips = loaded.Take();
   m_clips.insert(m_clips.end(), clips.begin(), clips.end());
 }

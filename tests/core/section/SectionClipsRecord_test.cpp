@@ -107,8 +107,7 @@ TEST(SectionClipsRecord, CountBelowOneReadsNothingMore) {
 }
 
 TEST(SectionClipsRecord, DamagedRecordsEndOfFileAndAddNothing) {
-  std::vector<std::uint8_t> cut = kTwoClips;
-  cut.resize(cut.size() - 1);
+  const std::vector<std::uint8_t> cut(kTwoClips.begin(), kTwoClips.end() - 1);
   std::vector<std::uint8_t> countTooLarge = kTwoClips;
   countTooLarge[0] = 3;
   const std::vector<std::uint8_t> huge = Concat({HexBytes("FFFFFF7F"), HexBytes("FFFEFF 00")});
