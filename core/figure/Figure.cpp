@@ -3,6 +3,7 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
+#include "core/variant/PointVariants.h"
 
 IMPLEMENT_DYNCREATE(CKxFigure, CKxPrimary)
 
@@ -121,12 +122,9 @@ IDispatch* CKxFigure::Copy() {
   return clone ? clone->GetIDispatch(FALSE) : nullptr;
 }
 
-void CKxFigure::GetBoundingBox(double (&box)[6]) {
+void CKxFigure::GetBoundingBox(VARIANT& out) {
   GetExtents(m_extents, TRUE);
-  box[0] = m_extents.minX;
-  box[1] = m_extents.minY;
-  box[2] = m_extents.maxX;
-  box[3] = m_extents.maxY;
-  box[4] = m_extents.minZ;
-  box[5] = m_extents.maxZ;
+  const double box[6] = {m_extents.minX, m_extents.minY, m_extents.maxX,
+                         m_extents.maxY, m_extents.minZ, m_extents.maxZ};
+  DoublesToVariant(out, box, 6, VT_R8);
 }

@@ -19,6 +19,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/geometry/PointList.h"
 #include "core/object/Primary.h"
+#include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -99,9 +100,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual BOOL GetDistAtPoint(const KxPoint3d& point, double& distance);
   virtual double GetLength();
   virtual double GetArea();
-  // Undo, then the extrusion := the point normalised; the document is marked
-  // modified even when point is null (a client value that did not convert).
-  virtual void SetExtrusionVector(const KxPoint3d* point);
+  // A client point: undo, then the extrusion := the point normalised. The
+  // document is marked modified even when the point does not convert.
+  virtual void SetExtrusionVector(const VARIANT& point);
   virtual void SetDocument(CQUARNDataBase* document);
   virtual bool IsInView(BOOL check);
   virtual bool IsVisible() const;
@@ -153,12 +154,13 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void Erase();
   // The clone's IDispatch carrying the clone's only reference; null without one.
   virtual IDispatch* Copy();
-  // min x, min y, max x, max y, min z, max z of the cached extents.
-  virtual void GetBoundingBox(double (&box)[6]);
-  // Null points (client values that did not convert) do nothing.
-  virtual void Move(const KxPoint3d* from, const KxPoint3d* to);
-  virtual void Rotate(const KxPoint3d* base, double angle);
-  virtual void Scale(const KxPoint3d* base, double factor);
+  // Six doubles: min x, min y, max x, max y, min z, max z of the cached extents.
+  virtual void GetBoundingBox(VARIANT& out);
+  // Client points; when one does not convert nothing happens (no undo, no
+  // modified mark).
+  virtual void Move(const VARIANT& from, const VARIANT& to);
+  virtual void Rotate(const VARIANT& base, double angle);
+  virtual void Scale(const VARIANT& base, double factor);
   // The figure as a polyface mesh; null here.
   virtual CKxFigure* GetPolyFace(int curveResolution);
 
@@ -169,6 +171,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
   const KxPoint3d& GetExtrusion() const { return m_extrusion; }
+  // The extrusion as a client point.
+  void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
   void SetGripsShown(bool shown) { m_gripsShown = shown ? 1 : 0; }
   // The figure's colour object itself (no reference added).

@@ -3,6 +3,8 @@
 
 #include "core/figure/Figure.h"
 #include "core/object/ObList.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
 
 namespace {
 
@@ -50,35 +52,40 @@ void CKxFigure::ScaleImpl(double baseX, double baseY, double baseZ, double sx, d
   Transformby(m, 1);
 }
 
-void CKxFigure::Move(const KxPoint3d* from, const KxPoint3d* to) {
-  if (!from || !to) return;
+void CKxFigure::Move(const VARIANT& from, const VARIANT& to) {
+  KxPoint3d start, end;
+  if (!VariantToPoint(from, start) || !VariantToPoint(to, end)) return;
   RecordModification();
-  MoveImpl(from->x, from->y, from->z, to->x, to->y, to->z);
+  MoveImpl(start.x, start.y, start.z, end.x, end.y, end.z);
   MarkModified();
 }
 
-void CKxFigure::Rotate(const KxPoint3d* base, double angle) {
-  if (!base) return;
+void CKxFigure::Rotate(const VARIANT& base, double angle) {
+  KxPoint3d point;
+  if (!VariantToPoint(base, point)) return;
   RecordModification();
-  RotateImpl(*base, angle);
+  RotateImpl(point, angle);
   MarkModified();
 }
 
-void CKxFigure::Scale(const KxPoint3d* base, double factor) {
-  if (!base) return;
+void CKxFigure::Scale(const VARIANT& base, double factor) {
+  KxPoint3d point;
+  if (!VariantToPoint(base, point)) return;
   RecordModification();
-  ScaleImpl(base->x, base->y, base->z, factor, factor, factor, 0.0);
+  ScaleImpl(point.x, point.y, point.z, factor, factor, factor, 0.0);
   MarkModified();
 }
 
-void CKxFigure::SetExtrusionVector(const KxPoint3d* point) {
-  if (point) {
+void CKxFigure::SetExtrusionVector(const VARIANT& point) {
+  if (KxPoint3d extrusion; VariantToPoint(point, extrusion)) {
     RecordModification();
-    KxPoint3d::NormalizeTo(*point, m_extrusion);
+    KxPoint3d::NormalizeTo(extrusion, m_extrusion);
     MarkExtentsDirty();
   }
   MarkModified();
 }
+
+void CKxFigure::GetExtrusionVector(VARIANT& out) const { PointToVariant(out, m_extrusion); }
 
 BOOL CKxFigure::CopyTransformed(BOOL /*uniformScale*/, const KxMatrix& m, CKxObList* first, CKxObList* second) {
   CKxFigure* clone = Clone();

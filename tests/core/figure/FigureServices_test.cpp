@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "core/object/ObjectRef.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
 #include "tests/core/figure/FigureTestHost.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -75,6 +77,16 @@ class FigureServices : public ::testing::Test {
 };
 
 KxPoint3d Apply(const KxMatrix& m, double x, double y) { return KxMatrix::TransformPoint(m, {x, y, 0.0}); }
+
+// A point as clients hand it in.
+CVariant ClientPoint(double x, double y, double z) {
+  VARIANT value;
+  VariantInit(&value);
+  PointToVariant(value, {x, y, z});
+  CVariant point(value);
+  VariantClear(&value);
+  return point;
+}
 
 // ---- erase ----
 
@@ -214,11 +226,8 @@ TEST_F(FigureServices, ScaleImplScalesAboutTheBaseAlongTurnedAxes) {
 }
 
 TEST_F(FigureServices, RotateAndMoveBuildTheirMatrices) {
-  const KxPoint3d base{1.0, 1.0, 0.0};
-  figure->Rotate(&base, 1.5707963267949);
-  const KxPoint3d from{0.0, 0.0, 0.0};
-  const KxPoint3d to{2.0, 3.0, 4.0};
-  figure->Move(&from, &to);
+  figure->Rotate(ClientPoint(1.0, 1.0, 0.0).get(), 1.5707963267949);
+  figure->Move(ClientPoint(0.0, 0.0, 0.0).get(), ClientPoint(2.0, 3.0, 4.0).get());
   ASSERT_EQ(figure->matrices.size(), 2u);
   const KxPoint3d turned = Apply(figure->matrices[0], 2.0, 1.0);
   EXPECT_NEAR(turned.x, 1.0, 1e-9);
@@ -238,13 +247,16 @@ TEST_F(FigureServices, ClientTransformsRecordAndMarkOnlyForPointsThatConverted) 
     bool modified;
     size_t matrices;
   };
-  const KxPoint3d point{1.0, 2.0, 3.0};
+  const CVariant point = ClientPoint(1.0, 2.0, 3.0);
+  const CVariant text(u"1,2,3");
   const Case cases[] = {
-      {"move without points", [](CKxFigure& f) { f.Move(nullptr, nullptr); }, 0, false, 0},
-      {"rotate without a point", [](CKxFigure& f) { f.Rotate(nullptr, 1.0); }, 0, false, 0},
-      {"scale without a point", [](CKxFigure& f) { f.Scale(nullptr, 2.0); }, 0, false, 0},
-      {"scale by 0", [&](CKxFigure& f) { f.Scale(&point, 0.0); }, 1, true, 0},
-      {"extrusion without a point", [](CKxFigure& f) { f.SetExtrusionVector(nullptr); }, 0, true, 0},
+      {"move from a text", [&](CKxFigure& f) { f.Move(text.get(), point.get()); }, 0, false, 0},
+      {"move to nothing", [&](CKxFigure& f) { f.Move(point.get(), CVariant().get()); }, 0, false, 0},
+      {"rotate about a text", [&](CKxFigure& f) { f.Rotate(text.get(), 1.0); }, 0, false, 0},
+      {"scale about a text", [&](CKxFigure& f) { f.Scale(text.get(), 2.0); }, 0, false, 0},
+      {"scale by 0", [&](CKxFigure& f) { f.Scale(point.get(), 0.0); }, 1, true, 0},
+      {"scale by 2", [&](CKxFigure& f) { f.Scale(point.get(), 2.0); }, 1, true, 1},
+      {"extrusion from a text", [&](CKxFigure& f) { f.SetExtrusionVector(text.get()); }, 0, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,11 +271,29 @@ TEST_F(FigureServices, ClientTransformsRecordAndMarkOnlyForPointsThatConverted) 
 }
 
 TEST_F(FigureServices, TheExtrusionIsStoredNormalised) {
-  const KxPoint3d tilted{0.0, 3.0, 4.0};
-  figure->SetExtrusionVector(&tilted);
+  figure->SetExtrusionVector(ClientPoint(0.0, 3.0, 4.0).get());
   EXPECT_NEAR(figure->GetExtrusion().y, 0.6, 1e-12);
   EXPECT_NEAR(figure->GetExtrusion().z, 0.8, 1e-12);
   EXPECT_EQ(undo->GetRecordCount(), 1u);
+  VARIANT out;
+  VariantInit(&out);
+  figure->GetExtrusionVector(out);
+  KxPoint3d back;
+  ASSERT_TRUE(VariantToPoint(out, back));
+  EXPECT_NEAR(back.z, 0.8, 1e-12);
+  VariantClear(&out);
+}
+
+TEST_F(FigureServices, TheBoundingBoxListsXAndYBeforeZ) {
+  C_extents::AddXYZ(figure->box, 1, 2, 3);
+  C_extents::AddXYZ(figure->box, 4, 5, 6);
+  VARIANT out;
+  VariantInit(&out);
+  figure->GetBoundingBox(out);
+  double box[6] = {};
+  ASSERT_TRUE(VariantToDoubles(out, 6, box));
+  EXPECT_EQ(std::vector<double>(box, box + 6), (std::vector<double>{1, 2, 4, 5, 3, 6}));
+  VariantClear(&out);
 }
 
 TEST_F(FigureServices, CopyTransformedGivesEachListItsOwnReference) {
