@@ -1,0 +1,141 @@
+#include "core/values/PointListValue.h"
+
+#include <algorithm>
+
+#include "core/values/MatrixValue.h"
+#include "core/variant/EnumVariant.h"
+#include "core/variant/OleArrays.h"
+#include "core/variant/PointVariants.h"
+#include "platform/com/SafeArray.h"
+
+Ckxxyzlist* Ckxxyzlist::Create() { return new Ckxxyzlist; }
+
+Ckxxyzlist::~Ckxxyzlist() { RemoveAll(); }
+
+long long Ckxxyzlist::PositionOf(LONG index) const {
+  return std::min<long long>(index, static_cast<long long>(m_points.size()) - 1);
+}
+
+void Ckxxyzlist::Append(Ckxxyz* point) {
+  try {
+    m_points.push_back(point);
+  } catch (...) {
+    point->Release();
+    throw;
+  }
+}
+
+HRESULT Ckxxyzlist::get_Item(LONG Index, kxxyz** Item) {
+  if (Item == nullptr) return E_POINTER;
+  *Item = nullptr;
+  const long long i = PositionOf(Index);
+  if (i < 0) return S_OK;
+  Ckxxyz* point = m_points[static_cast<std::size_t>(i)];
+  point->AddRef();
+  *Item = point;
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::put_Item(LONG Index, kxxyz* point) {
+  if (point == nullptr) return S_OK;
+  Ckxxyz* ours = Ckxxyz::FromUnknown(point);
+  if (ours == nullptr) return E_INVALIDARG;
+  const long long i = PositionOf(Index);
+  if (i < 0) return S_OK;
+  Ckxxyz*& slot = m_points[static_cast<std::size_t>(i)];
+  ours->AddRef();  // before the release, in case it is the same point
+  slot->Release();
+  slot = ours;
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::get__NewEnum(IUnknown** _NewEnum) {
+  if (_NewEnum == nullptr) return E_POINTER;
+  *_NewEnum = nullptr;
+  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_points.size()));
+  if (items == nullptr) return E_OUTOFMEMORY;
+  HRESULT hr = S_OK;
+  for (LONG i = 0; i < static_cast<LONG>(m_points.size()) && SUCCEEDED(hr); ++i) {
+    VARIANT item;
+    item.vt = VT_DISPATCH;
+    item.pdispVal = m_points[static_cast<std::size_t>(i)];
+    hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
+  }
+  CEnumVariant* enumerator = nullptr;
+  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, static_cast<ULONG>(m_points.size()), &enumerator);
+  SafeArrayDestroy(items);
+  if (FAILED(hr)) return hr;
+  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+}
+
+HRESULT Ckxxyzlist::get_Count(LONG* Count) {
+  if (Count == nullptr) return E_POINTER;
+  *Count = static_cast<LONG>(m_points.size());
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::put_Count(LONG Count) {
+  const auto n = static_cast<std::size_t>(std::max<LONG>(Count, 0));
+  if (n > m_points.size() && Count > kMaxGrownCount) return E_INVALIDARG;
+  while (m_points.size() > n) {
+    m_points.back()->Release();
+    m_points.pop_back();
+  }
+  m_points.reserve(n);
+  while (m_points.size() < n) Append(Ckxxyz::Create());
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::Add(double x, double y, double z, kxxyz** point) {
+  Ckxxyz* created = Ckxxyz::Create(x, y, z);
+  if (point != nullptr) {
+    created->AddRef();
+    *point = created;
+  }
+  Append(created);
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::AddItem(IDispatch* Object, VARIANT_BOOL* retvalue) {
+  if (retvalue != nullptr) *retvalue = VARIANT_FALSE;
+  if (Object == nullptr) return S_OK;
+  Ckxxyz* ours = Ckxxyz::FromUnknown(Object);
+  if (ours == nullptr) return E_INVALIDARG;
+  ours->AddRef();
+  Append(ours);
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::RemoveAll() {
+  std::vector<Ckxxyz*> dropped;
+  dropped.swap(m_points);
+  for (Ckxxyz* point : dropped) point->Release();
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::get_Value(VARIANT* Value) {
+  if (Value == nullptr) return E_POINTER;
+  VariantInit(Value);
+  std::vector<KxPoint3d> points;
+  points.reserve(m_points.size());
+  for (const Ckxxyz* point : m_points) points.push_back(point->Point());
+  return PointsToVariant(points.data(), points.size(), *Value) ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT Ckxxyzlist::put_Value(VARIANT Value) {
+  RemoveAll();
+  const COlePointArray points(Value);
+  m_points.reserve(static_cast<std::size_t>(points.GetSize()));
+  for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+    const COlePoint& p = points[i];
+    Append(Ckxxyz::Create(p.x, p.y, p.z));
+  }
+  return S_OK;
+}
+
+HRESULT Ckxxyzlist::Transformby(IDispatch* mat) {
+  if (mat == nullptr) return S_OK;
+  if (Ckxmatrix::FromUnknown(mat) == nullptr) return E_INVALIDARG;
+  for (Ckxxyz* point : m_points) point->Transformby(mat);
+  return S_OK;
+}
