@@ -1,0 +1,275 @@
+// The document's defaults, new drawings, the root-document rule and release.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/color/EntityColor.h"
+#include "core/object/ObjectRef.h"
+#include "core/undo/Undo.h"
+#include "document/DataBase.h"
+#include "tests/core/object/TestFigure.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using doctest::NamedEntry;
+using doctest::RecordingControl;
+using quarn::test::TestFigure;
+
+class DocumentLifecycle : public testing::Test {
+ protected:
+  DocumentLifecycle() { env.Set("QUARN_TEMP_DIR", temp.path().string()); }
+
+  quarn::test::TempDir temp;
+  quarn::test::ScopedEnvironment env;
+};
+
+TEST_F(DocumentLifecycle, ANewDocumentHasTheDefaultsOfAnEmptyDrawing) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  EXPECT_EQ(5, document->GetMajorVersion());
+  EXPECT_EQ(1, document->GetMinorVersion());
+  EXPECT_EQ(CString(u"3"), document->NewHandle(1));  // the counter stood at 2
+  EXPECT_EQ(5, document->GetUndoLimit());
+  EXPECT_EQ(nullptr, document->GetUndo());
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_TRUE(document->IsMainDocument());
+  EXPECT_EQ(nullptr, document->GetControl());
+  EXPECT_EQ(document.get(), document->GetRootDocument());
+  EXPECT_EQ(nullptr, document->GetActiveLayOut());
+  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
+  EXPECT_EQ(0, document->GetLayers().GetCountAll());
+  EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(0, document->GetLineTypes().GetCount());  // filled by a new drawing
+
+  const KxDrawingSettings& s = document->GetSettings();
+  EXPECT_EQ(KxDrawingSettings{}, s);
+  EXPECT_EQ(1.0, document->GetLineTypeScale());
+  EXPECT_EQ(0.78539816339745, s.polarTrackAngle);
+  EXPECT_EQ((KxPlanePoint{1.0, 1.0}), document->GetGridSpace());
+  EXPECT_EQ((KxPlanePoint{1.0, 1.0}), document->GetSnapSpace());
+  EXPECT_EQ(2, s.lunits);
+  EXPECT_EQ(4, s.luprec);
+  EXPECT_EQ(8, document->GetActiveTextVerJustify());
+  EXPECT_EQ(1.0, document->GetActiveTextHeight());
+  EXPECT_EQ(-1, s.defaultLineWeight);
+  EXPECT_EQ(1, s.lineWeightDisplay);
+  EXPECT_EQ(1u, s.mirrorText);
+  EXPECT_EQ(999, document->GetActivePenStyle());
+  for (const kxCmEntityColor* color :
+       {&document->GetActiveColor(), &document->GetActiveFillColor(), &document->GetActiveFillBkColor()}) {
+    EXPECT_TRUE(color->IsByLayer());
+  }
+}
+
+TEST_F(DocumentLifecycle, TheStoredPenStyleReadsBackAsTheAutomationValue) {
+  struct Case {
+    WORD stored;
+    int read;
+  };
+  for (const Case& c : {Case{0xFFFF, 999}, Case{0xFFFE, 998}, Case{100, 100}, Case{0, 0}}) {
+    auto document = KxMakeObject<CQUARNDataBase>();
+    document->SetActivePenStyle(c.stored);
+    EXPECT_EQ(c.read, document->GetActivePenStyle()) << c.stored;
+  }
+}
+
+TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->SetOrthoMode(1);
+  document->SetActiveTextHeight(3.0);
+  document->SetMirrorText(0);
+  document->SetFileVersion(401);
+  document->SetKeepAttribHeight(1);
+  document->SetLayerZeroByBlock(1);
+  document->SetUndoLimit(9);
+  document->SetRootDocument(document.get());
+  document->GetModelEntities().Add(new TestFigure);
+  CKxObList* layers = &document->GetLayers();
+  layers->Add(new NamedEntry(u"0"));
+  document->SetActiveLayer(u"0");
+
+  EXPECT_EQ(1, document->NewDocument(false, false, false));
+  EXPECT_EQ(KxDrawingSettings{}, document->GetSettings());
+  EXPECT_EQ(5, document->GetMajorVersion());
+  EXPECT_EQ(1, document->GetMinorVersion());
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(0u, document->GetKeepAttribHeight());
+  EXPECT_EQ(1, document->GetLayerZeroByBlock());  // kept across new drawings
+  EXPECT_EQ(9, document->GetUndoLimit());
+  EXPECT_EQ(nullptr, document->GetActiveLayer());
+  EXPECT_EQ(document.get(), document->GetRootDocument());  // the root member is cleared
+  EXPECT_EQ(layers, &document->GetLayers());  // the same table object, emptied
+  EXPECT_EQ(0, layers->GetCountAll());
+  EXPECT_EQ(0, document->GetModelEntities().GetCountAll());
+  EXPECT_EQ(24, document->GetLineTypes().GetCount());
+  EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
+  EXPECT_EQ(CString(u"4"), document->NewHandle(1));
+  EXPECT_EQ(0, NamedEntry::live);
+}
+
+TEST_F(DocumentLifecycle, RecreatedTablesAreNewObjects) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  CKxObList* before = &document->GetLayers();
+  // Something else holds the old table: it must outlive the document's release.
+  before->ExternalAddRef();
+  document->NewDocument(true, false, true);
+  EXPECT_NE(before, &document->GetLayers());
+  EXPECT_EQ(document.get(), document->GetLayers().GetDocument());
+  before->ExternalRelease();
+}
+
+TEST_F(DocumentLifecycle, DefaultTablesBecomeActiveOnlyWhereNoneIsSet) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->GetLayers().Add(new NamedEntry(u"A"));
+  document->GetLayers().Add(new NamedEntry(u"0"));
+  document->GetTextStyles().Add(new NamedEntry(u"standard"));
+  document->SetActiveLayer(u"a");
+  document->InitDefaultTables();
+  EXPECT_EQ(CString(u"A"), document->GetActiveLayerName());
+  EXPECT_EQ(CString(u"standard"), document->GetActiveTextStyleName());
+  EXPECT_EQ(CString(), document->GetActiveDimStyleName());  // the table has none
+}
+
+TEST_F(DocumentLifecycle, AControlGivesTheNewDrawingItsCodePageVersionAndUndoStream) {
+  RecordingControl control;
+  control.undoMode = true;
+  control.dwgCodePage = u"ansi_1251";
+  control.cadSaveVersion = 12;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  EXPECT_EQ(nullptr, document->GetUndo());  // the constructor makes none
+  document->NewDocument(true, false, false);
+  ASSERT_NE(nullptr, document->GetUndo());
+  EXPECT_TRUE(document->GetUndo()->IsEnabled());
+  EXPECT_EQ(29, document->GetCodePageId());
+  EXPECT_EQ(204, document->GetCharSet());
+  EXPECT_EQ(7, document->GetCadSaveVersion());  // above 8
+  EXPECT_EQ((std::vector<std::string>{"tooltip", "freeze", "unfreeze"}), control.calls);
+
+  control.undoMode = false;
+  control.cadSaveVersion = 3;
+  document->NewDocument(false, false, false);
+  EXPECT_EQ(nullptr, document->GetUndo());
+  EXPECT_EQ(3, document->GetCadSaveVersion());
+}
+
+TEST_F(DocumentLifecycle, ADocumentWithoutControlKeepsItsSaveVersionUnlessAboveEight) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->SetFileVersion(8);
+  document->InitNewDrawingSettings(false);
+  EXPECT_EQ(8, document->GetCadSaveVersion());
+  document->SetFileVersion(9);
+  document->InitNewDrawingSettings(false);
+  EXPECT_EQ(7, document->GetCadSaveVersion());
+}
+
+TEST_F(DocumentLifecycle, FileErrorsAreWrittenThroughTheRootDocument) {
+  auto root = KxMakeObject<CQUARNDataBase>();
+  auto child = KxMakeObject<CQUARNDataBase>();
+  child->SetRootDocument(root.get());
+  child->SetMainDocument(false);
+  child->SetFileError(15);
+  EXPECT_EQ(15, root->GetFileError());
+  EXPECT_EQ(15, child->GetFileError());
+  EXPECT_EQ(root.get(), child->GetRootDocument());
+  EXPECT_FALSE(child->IsMainDocument());
+}
+
+TEST_F(DocumentLifecycle, ChildDocumentsAreHeldAndReleased) {
+  auto parent = KxMakeObject<CQUARNDataBase>();
+  auto* kept = new CQUARNDataBase;
+  kept->ExternalAddRef();  // the test's own reference
+  const POSITION first = parent->AddChildDocument(kept);
+  const POSITION second = parent->AddChildDocument(new CQUARNDataBase);
+  EXPECT_EQ(kept, parent->GetObjectAt(first));
+  EXPECT_EQ(nullptr, parent->GetObjectAt(nullptr));
+  parent->RemoveChildDocument(nullptr);
+  parent->RemoveChildDocument(second);
+  EXPECT_EQ(1, parent->GetChildDocuments().GetCount());
+  parent->ReleaseChildDocuments();
+  EXPECT_TRUE(parent->GetChildDocuments().IsEmpty());
+  EXPECT_EQ(1, kept->m_dwRef.load());
+  kept->ExternalRelease();
+}
+
+TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->CreateUndoStream();
+  const std::filesystem::path undoFile = document->GetUndo()->GetFilePath().ToUtf8();
+  document->GetLayers().Add(new NamedEntry(u"0"));
+  document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));
+  document->GetLights().Add(new NamedEntry(u"sun"));
+  document->AddChildDocument(new CQUARNDataBase);
+  CKxObList* blocks = &document->GetBlocks();
+  blocks->ExternalAddRef();
+
+  document->ReleaseAll();
+  EXPECT_TRUE(document->IsReleased());
+  EXPECT_EQ(nullptr, document->GetUndo());
+  EXPECT_FALSE(std::filesystem::exists(undoFile));
+  EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(1, NamedEntry::live);  // the light stays until the document goes
+  EXPECT_EQ(1, blocks->m_dwRef.load());  // only the test's reference is left
+  blocks->ExternalRelease();
+  document->ClearDeletedObjects();  // nothing left to purge, and no fault
+  EXPECT_EQ(nullptr, document->FindObjectByHandle(u"", nullptr));
+  document.reset();
+  EXPECT_EQ(0, NamedEntry::live);
+}
+
+TEST_F(DocumentLifecycle, TheLastReleaseOfADocumentWithAControlClearsItFirst) {
+  RecordingControl control;
+  control.undoMode = true;
+  auto* document = new CQUARNDataBase(&control);
+  document->NewDocument(true, false, true);
+  document->GetModelEntities().Add(new TestFigure);
+  control.calls.clear();
+  document->ExternalRelease();
+  // ReleaseAll ran a new drawing (which reset the tool tip) before the end.
+  ASSERT_FALSE(control.calls.empty());
+  EXPECT_EQ("tooltip", control.calls.front());
+}
+
+TEST_F(DocumentLifecycle, ClearDeletedObjectsPurgesEveryListAndForgetsPurgedActiveEntries) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  auto* model = new TestFigure;
+  document->GetModelEntities().Add(model);
+  auto* erased = new TestFigure;
+  document->GetModelEntities().Add(erased);
+  auto* layer = new NamedEntry(u"L");
+  document->GetLayers().Add(layer);
+  document->SetActiveLayer(u"L");
+
+  document->ClearDeletedObjects();  // nothing deleted: nothing changes
+  EXPECT_EQ(2, document->GetModelEntities().GetCountAll());
+  EXPECT_EQ(layer, document->GetActiveLayer());
+
+  erased->SetDeleted(TRUE);
+  layer->SetDeleted(TRUE);
+  document->ClearDeletedObjects();
+  EXPECT_EQ(1, document->GetModelEntities().GetCountAll());
+  EXPECT_EQ(0, document->GetLayers().GetCountAll());
+  EXPECT_EQ(nullptr, document->GetActiveLayer());
+  EXPECT_EQ(CString(), document->GetActiveLayerName());
+}
+
+TEST_F(DocumentLifecycle, TheActiveLayoutFallsBackToTheModel) {
+  RecordingControl control;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  auto* layout = new TestFigure;
+  document->GetLayOuts().Add(layout);
+  EXPECT_EQ(1, document->SetActiveLayOut(layout));
+  EXPECT_EQ(layout, document->GetActiveLayOut());
+  // A layout without entities of its own draws the Model's.
+  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
+  document->SetActiveLayOut(layout);
+  document->SetActiveLayOut(nullptr);
+  EXPECT_EQ(nullptr, document->GetActiveLayOut());
+  EXPECT_EQ((std::vector<std::string>{"tooltip", "layout", "tooltip", "tooltip", "layout"}), control.calls);
+  EXPECT_FALSE(document->IsModified());
+}
+
+}  // namespace
