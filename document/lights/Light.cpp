@@ -1,0 +1,231 @@
+#include "document/lights/Light.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/archive/Archive.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
+#include "document/lights/LightRenderer.h"
+#include "document/tables/TableArchive.h"
+#include "document/tables/TableText.h"
+#include "platform/com/Bstr.h"
+
+IMPLEMENT_DYNCREATE(CKxLight, CKxObject)
+
+CKxLight::CKxLight() = default;
+
+void CKxLight::OnFinalRelease() {
+  if (m_heldByValue) {
+    ExternalAddRef();
+    return;
+  }
+  CKxObject::OnFinalRelease();
+}
+
+void CKxLight::SerializeInternet(CKxArchive& archive) { Serialize(archive); }
+
+void CKxLight::SerializeNative(CKxArchive& archive) { Serialize(archive); }
+
+void CKxLight::Serialize(CKxArchive& archive) {
+  if (archive.IsStoring())
+    Store(archive);
+  else
+    Load(archive);
+}
+
+namespace {
+
+template <std::size_t N>
+void StoreDoubles(CKxArchive& archive, const std::array<double, N>& values) {
+  for (const double value : values) archive << value;
+}
+
+template <std::size_t N>
+void LoadDoubles(CKxArchive& archive, std::array<double, N>& values) {
+  for (double& value : values) archive >> value;
+}
+
+template <std::size_t N>
+HRESULT DoublesOut(const std::array<double, N>& values, VARIANT* out) {
+  if (!out) return E_POINTER;
+  DoublesToVariant(*out, values.data(), N, VT_R8);
+  return S_OK;
+}
+
+template <std::size_t N>
+void DoublesIn(const VARIANT& value, std::array<double, N>& target) {
+  std::array<double, N> read{};
+  if (VariantToDoubles(value, static_cast<int>(N), read.data())) target = read;
+}
+
+}  // namespace
+
+void CKxLight::Store(CKxArchive& archive) const {
+  archive.Write(m_name.data(), kNameBytes);
+  archive << m_enabled;
+  StoreDoubles(archive, m_position);
+  StoreDoubles(archive, m_ambient);
+  StoreDoubles(archive, m_diffuse);
+  StoreDoubles(archive, m_specular);
+  StoreDoubles(archive, m_spotTarget);
+  archive << m_spotExponent << m_spotCutoff;
+  archive << m_constantAttenuation << m_linearAttenuation << m_quadraticAttenuation;
+}
+
+void CKxLight::Load(CKxArchive& archive) {
+  // The whole record first, so that a cut record leaves the light as it was.
+  KxCheckRecordsFit(archive, 1, kRecordBytes);
+  std::array<char, kNameBytes> name{};
+  KxReadExact(archive, name.data(), kNameBytes);
+  name[kNameBytes - 1] = '\0';
+  m_name = name;
+  archive >> m_enabled;
+  LoadDoubles(archive, m_position);
+  LoadDoubles(archive, m_ambient);
+  LoadDoubles(archive, m_diffuse);
+  LoadDoubles(archive, m_specular);
+  LoadDoubles(archive, m_spotTarget);
+  archive >> m_spotExponent >> m_spotCutoff;
+  archive >> m_constantAttenuation >> m_linearAttenuation >> m_quadraticAttenuation;
+}
+
+CString CKxLight::GetName() const { return KxFieldToString(m_name); }
+
+bool CKxLight::SetName(const CString& name) {
+  std::string ansi;
+  if (!KxStringToAnsi(name, ansi)) return false;
+  // A terminator inside the text ends the name there.
+  ansi.resize(std::min(ansi.find('\0'), std::size_t{kNameBytes - 1}));
+  m_name.fill('\0');
+  std::copy(ansi.begin(), ansi.end(), m_name.begin());
+  return true;
+}
+
+bool CKxLight::HasName(const CString& name) const { return GetName().CompareNoCase(name.GetString()) == 0; }
+
+void CKxLight::SetAttenuation(double constant, double linear, double quadratic) {
+  m_constantAttenuation = constant;
+  m_linearAttenuation = linear;
+  m_quadraticAttenuation = quadratic;
+}
+
+namespace {
+
+std::array<float, 4> ToFloats(const std::array<double, 4>& values) {
+  return {static_cast<float>(values[0]), static_cast<float>(values[1]), static_cast<float>(values[2]),
+          static_cast<float>(values[3])};
+}
+
+}  // namespace
+
+void CKxLight::SetUpLight(KxLightRenderer& renderer, UINT light) const {
+  if (IsEnabled())
+    renderer.Enable(light);
+  else
+    renderer.Disable(light);
+  const bool ownPlace = light != kxgl::kLight0;
+  if (ownPlace) renderer.Lightfv(light, kxgl::kPosition, ToFloats(m_position).data());
+  renderer.Lightfv(light, kxgl::kAmbient, ToFloats(m_ambient).data());
+  renderer.Lightfv(light, kxgl::kDiffuse, ToFloats(m_diffuse).data());
+  renderer.Lightfv(light, kxgl::kSpecular, ToFloats(m_specular).data());
+  if (ownPlace) {
+    double dx = m_spotTarget[0] - m_position[0];
+    double dy = m_spotTarget[1] - m_position[1];
+    double dz = m_spotTarget[2] - m_position[2];
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // A target on the light itself has no direction: OpenGL's own (0, 0, -1).
+    if (length > 0 && std::isfinite(length)) {
+      dx /= length;
+      dy /= length;
+      dz /= length;
+    } else {
+      dx = 0;
+      dy = 0;
+      dz = -1;
+    }
+    const float direction[4] = {static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dz), 0.0f};
+    renderer.Lightfv(light, kxgl::kSpotDirection, direction);
+  }
+  renderer.Lightf(light, kxgl::kSpotExponent, static_cast<float>(m_spotExponent));
+  renderer.Lightf(light, kxgl::kSpotCutoff, static_cast<float>(m_spotCutoff));
+  renderer.Lightf(light, kxgl::kConstantAttenuation, static_cast<float>(m_constantAttenuation));
+  renderer.Lightf(light, kxgl::kLinearAttenuation, static_cast<float>(m_linearAttenuation));
+  renderer.Lightf(light, kxgl::kQuadraticAttenuation, static_cast<float>(m_quadraticAttenuation));
+}
+
+HRESULT CKxLight::get_objectptr(LONG_PTR* out) {
+  if (!out) return E_POINTER;
+  *out = GetObjectPtr();
+  return S_OK;
+}
+
+HRESULT CKxLight::get_Name(BSTR* out) const {
+  if (!out) return E_POINTER;
+  *out = GetName().AllocSysString();
+  return S_OK;
+}
+
+HRESULT CKxLight::put_Name(BSTR name) {
+  SetName(name ? CString(name, static_cast<int>(SysStringLen(name))) : CString());
+  return S_OK;
+}
+
+HRESULT CKxLight::get_EnableLight(short* out) const {
+  if (!out) return E_POINTER;
+  *out = m_enabled;
+  return S_OK;
+}
+
+HRESULT CKxLight::put_EnableLight(short enable) {
+  SetEnabled(enable != 0);
+  return S_OK;
+}
+
+HRESULT CKxLight::get_Position(VARIANT* out) const { return DoublesOut(m_position, out); }
+HRESULT CKxLight::get_Ambient(VARIANT* out) const { return DoublesOut(m_ambient, out); }
+HRESULT CKxLight::get_Diffuse(VARIANT* out) const { return DoublesOut(m_diffuse, out); }
+HRESULT CKxLight::get_Specular(VARIANT* out) const { return DoublesOut(m_specular, out); }
+HRESULT CKxLight::get_Spotdirection(VARIANT* out) const { return DoublesOut(m_spotTarget, out); }
+
+HRESULT CKxLight::put_Position(VARIANT value) {
+  DoublesIn(value, m_position);
+  return S_OK;
+}
+HRESULT CKxLight::put_Ambient(VARIANT value) {
+  DoublesIn(value, m_ambient);
+  return S_OK;
+}
+HRESULT CKxLight::put_Diffuse(VARIANT value) {
+  DoublesIn(value, m_diffuse);
+  return S_OK;
+}
+HRESULT CKxLight::put_Specular(VARIANT value) {
+  DoublesIn(value, m_specular);
+  return S_OK;
+}
+HRESULT CKxLight::put_Spotdirection(VARIANT value) {
+  DoublesIn(value, m_spotTarget);
+  return S_OK;
+}
+
+HRESULT CKxLight::get_Spotexponent(double* out) const {
+  if (!out) return E_POINTER;
+  *out = m_spotExponent;
+  return S_OK;
+}
+HRESULT CKxLight::put_Spotexponent(double value) {
+  m_spotExponent = value;
+  return S_OK;
+}
+HRESULT CKxLight::get_Spotcutoff(double* out) const {
+  if (!out) return E_POINTER;
+  *out = m_spotCutoff;
+  return S_OK;
+}
+HRESULT CKxLight::put_Spotcutoff(double value) {
+  m_spotCutoff = value;
+  return S_OK;
+}

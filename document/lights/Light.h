@@ -1,0 +1,116 @@
+#pragma once
+
+// CKxLight: one OpenGL light of the drawing. Its name is an 8-bit field in the
+// thread's ANSI code page; its record is the same in the native and internet
+// bodies and has no version gates (225 bytes, full doubles throughout).
+
+#include <array>
+
+#include "core/object/Object.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CQUARNDataBase;
+class KxLightRenderer;
+
+class CKxLight : public CKxObject {
+  DECLARE_DYNCREATE(CKxLight)
+
+ public:
+  static constexpr UINT kRecordBytes = 225;
+  static constexpr int kNameBytes = 32;
+
+  CKxLight();
+
+  // A light held inside its owner (the collection's default light) lives as
+  // long as the owner, whatever its clients release.
+  void OnFinalRelease() override;
+  void SetHeldByValue() { m_heldByValue = true; }
+  bool IsHeldByValue() const { return m_heldByValue; }
+
+  void SerializeInternet(CKxArchive& archive) override;
+  void SerializeNative(CKxArchive& archive) override;
+
+  CQUARNDataBase* GetDocument() const { return m_document; }
+  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+
+  // The name as text; setting converts to 8 bits and keeps at most 31 bytes.
+  // False (name unchanged) when the text has no ANSI form.
+  CString GetName() const;
+  bool SetName(const CString& name);
+  // Equal to name without regard to case.
+  bool HasName(const CString& name) const;
+
+  bool IsEnabled() const { return m_enabled != 0; }
+  BYTE GetEnabledByte() const { return m_enabled; }
+  void SetEnabled(bool enabled) { m_enabled = enabled ? 1 : 0; }
+
+  using Vector4 = std::array<double, 4>;
+  using Vector3 = std::array<double, 3>;
+  const Vector4& GetPosition() const { return m_position; }
+  const Vector4& GetAmbient() const { return m_ambient; }
+  const Vector4& GetDiffuse() const { return m_diffuse; }
+  const Vector4& GetSpecular() const { return m_specular; }
+  const Vector3& GetSpotTarget() const { return m_spotTarget; }
+  double GetSpotExponent() const { return m_spotExponent; }
+  double GetSpotCutoff() const { return m_spotCutoff; }
+  double GetConstantAttenuation() const { return m_constantAttenuation; }
+  double GetLinearAttenuation() const { return m_linearAttenuation; }
+  double GetQuadraticAttenuation() const { return m_quadraticAttenuation; }
+  void SetPosition(const Vector4& value) { m_position = value; }
+  void SetAmbient(const Vector4& value) { m_ambient = value; }
+  void SetDiffuse(const Vector4& value) { m_diffuse = value; }
+  void SetSpecular(const Vector4& value) { m_specular = value; }
+  void SetSpotTarget(const Vector3& value) { m_spotTarget = value; }
+  void SetSpotExponent(double value) { m_spotExponent = value; }
+  void SetSpotCutoff(double value) { m_spotCutoff = value; }
+  void SetAttenuation(double constant, double linear, double quadratic);
+
+  // Sets the light up as OpenGL light number light; the position and the
+  // spot direction are left to OpenGL for GL_LIGHT0.
+  void SetUpLight(KxLightRenderer& renderer, UINT light) const;
+
+  // Automation members. Getters hand out new values; setters change nothing
+  // when the VARIANT does not hold the numbers they need. None records undo
+  // or marks the drawing modified.
+  HRESULT get_objectptr(LONG_PTR* out);
+  HRESULT get_Name(BSTR* out) const;
+  HRESULT put_Name(BSTR name);
+  HRESULT get_EnableLight(short* out) const;
+  HRESULT put_EnableLight(short enable);
+  HRESULT get_Position(VARIANT* out) const;
+  HRESULT put_Position(VARIANT value);
+  HRESULT get_Ambient(VARIANT* out) const;
+  HRESULT put_Ambient(VARIANT value);
+  HRESULT get_Diffuse(VARIANT* out) const;
+  HRESULT put_Diffuse(VARIANT value);
+  HRESULT get_Specular(VARIANT* out) const;
+  HRESULT put_Specular(VARIANT value);
+  HRESULT get_Spotdirection(VARIANT* out) const;
+  HRESULT put_Spotdirection(VARIANT value);
+  HRESULT get_Spotexponent(double* out) const;
+  HRESULT put_Spotexponent(double value);
+  HRESULT get_Spotcutoff(double* out) const;
+  HRESULT put_Spotcutoff(double value);
+
+ private:
+  void Serialize(CKxArchive& archive);
+  void Store(CKxArchive& archive) const;
+  void Load(CKxArchive& archive);
+
+  CQUARNDataBase* m_document = nullptr;
+  BYTE m_enabled = 1;
+  std::array<char, kNameBytes> m_name{'D', 'E', 'F', 'A', 'U', 'L', 'T'};
+  Vector4 m_position{0, 0, 1, 1};
+  Vector4 m_ambient{0.4, 0.4, 0.4, 1.0};
+  Vector4 m_diffuse{0.3, 0.3, 0.3, 1.0};
+  Vector4 m_specular{1, 1, 1, 1};
+  Vector3 m_spotTarget{0, 0, -1};
+  double m_spotExponent = 0;
+  double m_spotCutoff = 180;
+  double m_constantAttenuation = 1;
+  double m_linearAttenuation = 0;
+  double m_quadraticAttenuation = 0;
+  bool m_heldByValue = false;
+};
