@@ -49,6 +49,13 @@ class RenderHold {
   IDispatch* m_render;
 };
 
+// The control that draw events go to, or null when they are not fired.
+KxFigureControl* DrawEventControl(const CKxFigure& figure, KxFigureControl* control, const KxFigureRender* render) {
+  if (!render || render->GetRenderMode() < kFirstDrawingMode || !figure.GetDocument() || !control) return nullptr;
+  if (control->GetEntityDrawSwitch16() != 0 || control->GetEntityDrawSwitch32() != 0) return nullptr;
+  return control;
+}
+
 }  // namespace
 
 void CKxFigure::Erase() {
@@ -68,14 +75,6 @@ void CKxFigure::Erase() {
   }
   SetDeleted(TRUE);
   SaveUndo(static_cast<int>(kUndoErased));
-}
-
-// The control that draw events go to, or null when they are not fired.
-static KxFigureControl* DrawEventControl(const CKxFigure& figure, KxFigureControl* control,
-                                         const KxFigureRender* render) {
-  if (!render || render->GetRenderMode() < kFirstDrawingMode || !figure.GetDocument() || !control) return nullptr;
-  if (control->GetEntityDrawSwitch16() != 0 || control->GetEntityDrawSwitch32() != 0) return nullptr;
-  return control;
 }
 
 bool CKxFigure::FireDrawEntity(KxFigureRender* render) {
