@@ -152,6 +152,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // Fires the cancellable erase event, then marks the figure erased in its
   // list. A figure in no list stays as it is: the caller keeps its reference.
   virtual void Erase();
+  // The client's Deleted: true erases as Erase does; false makes an erased
+  // figure live again, with no event, undo record or modified mark.
+  void PutDeleted(bool deleted);
   // The clone's IDispatch carrying the clone's only reference; null without one.
   virtual IDispatch* Copy();
   // Six doubles: min x, min y, max x, max y, min z, max z of the cached extents.

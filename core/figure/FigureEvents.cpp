@@ -77,6 +77,14 @@ void CKxFigure::Erase() {
   SaveUndo(static_cast<int>(kUndoErased));
 }
 
+void CKxFigure::PutDeleted(bool deleted) {
+  if (deleted) {
+    Erase();
+  } else {
+    SetDeleted(FALSE);
+  }
+}
+
 bool CKxFigure::FireDrawEntity(KxFigureRender* render) {
   KxFigureControl* control = DrawEventControl(*this, FigureControl(), render);
   if (!control) return false;

@@ -140,6 +140,27 @@ TEST_F(FigureServices, ErasingAFreeFigureLeavesTheCallersReferenceAlone) {
   EXPECT_EQ(ShapeFigure::live, before);
 }
 
+TEST_F(FigureServices, ClientsDeletedTrueErasesAndFalseRevivesQuietly) {
+  figure->PutDeleted(true);
+  EXPECT_TRUE(figure->IsDeleted());
+  EXPECT_EQ(control.erases, 1);
+  undo->ReleaseObjects();
+  document.modified = false;
+  figure->PutDeleted(false);
+  EXPECT_FALSE(figure->IsDeleted());
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(control.erases, 1);
+  EXPECT_EQ(undo->GetRecordCount(), 0u);
+  EXPECT_FALSE(document.modified);
+
+  // A free figure keeps the client's reference either way.
+  auto free = KxMakeObject<ShapeFigure>();
+  free->SetDocument(&document);
+  free->PutDeleted(true);
+  EXPECT_FALSE(free->IsDeleted());
+  EXPECT_EQ(free->GetType(), CString(u"KXTEST"));
+}
+
 // ---- visibility and locks ----
 
 TEST_F(FigureServices, VisibilityNeedsAControlALiveLayerAndAShownFigure) {
