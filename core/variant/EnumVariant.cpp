@@ -6,8 +6,13 @@
 HRESULT CEnumVariant::Create(SAFEARRAY* array, ULONG count, CEnumVariant** enumerator) {
   if (enumerator == nullptr) return E_POINTER;
   *enumerator = nullptr;
-  // Next fetches with one index, so anything but a vector would be misread.
-  if (array == nullptr || SafeArrayGetDim(array) != 1) return E_INVALIDARG;
+  // Next fetches with one index into VARIANT slots, so anything but a vector
+  // of VARIANTs would be misread.
+  VARTYPE elementType = VT_EMPTY;
+  if (array == nullptr || SafeArrayGetDim(array) != 1 || FAILED(SafeArrayGetVartype(array, &elementType)) ||
+      elementType != VT_VARIANT) {
+    return E_INVALIDARG;
+  }
   LONG lower = 0;
   LONG upper = 0;
   HRESULT hr = SafeArrayGetLBound(array, 1, &lower);

@@ -10,7 +10,8 @@
 class CEnumVariant final : public IEnumVARIANT {
  public:
   // *enumerator := null first; a new enumerator over a copy of the first
-  // count elements of the one-dimensional array, with no reference yet: the
+  // count elements of the one-dimensional VARIANT array (E_INVALIDARG for
+  // any other), with no reference yet: the
   // caller asks it for an interface, which adds the first. The caller keeps
   // its own array. count is bounded by the array's own length.
   static HRESULT Create(SAFEARRAY* array, ULONG count, CEnumVariant** enumerator);

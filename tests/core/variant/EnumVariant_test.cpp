@@ -103,6 +103,10 @@ TEST(CEnumVariantCreate, RefusesWhatNextCouldNotReadSafely) {
   SAFEARRAY* grid = SafeArrayCreate(VT_VARIANT, 2, bounds);
   EXPECT_EQ(CEnumVariant::Create(grid, 4, &created), E_INVALIDARG);
   SafeArrayDestroy(grid);
+  // Four-byte elements fetched into VARIANT slots would make garbage VARIANTs.
+  SAFEARRAY* longs = SafeArrayCreateVector(VT_I4, 0, 2);
+  EXPECT_EQ(CEnumVariant::Create(longs, 2, &created), E_INVALIDARG);
+  SafeArrayDestroy(longs);
 
   // A count beyond the array is bounded by it, so Next ends at the last element.
   SAFEARRAY* two = SafeArrayCreateVector(VT_VARIANT, 1, 2);
