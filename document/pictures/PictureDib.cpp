@@ -1,0 +1,56 @@
+#include "document/pictures/PictureDib.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "core/util/NativePath.h"
+#include "document/pictures/DibPixels.h"
+
+namespace {
+
+// Far above any picture a drawing shows, and the bound of what is read.
+constexpr std::uintmax_t kMaxBitmapFileBytes = std::uintmax_t{1} << 30;
+
+template <typename Use>
+void WithBytes(const KxLoadedDib& dib, Use use) {
+  const KxGlobalBytes bytes(dib.block.Get());
+  if (!bytes.Bytes().empty()) use(std::span<const BYTE>(bytes.Bytes()));
+}
+
+}  // namespace
+
+std::optional<KxLoadedDib> KxLoadDibFromBitmapFile(std::span<const BYTE> file) {
+  const auto dib = KxPackedDibOfBitmapFile(file);
+  if (!dib) return std::nullopt;
+  KxLoadedDib loaded{KxGlobalBlock::CopyOf(*dib), *KxCheckPackedDib(*dib)};
+  if (!loaded.block) return std::nullopt;
+  return loaded;
+}
+
+std::vector<BYTE> KxPictureRgbCopy(const KxLoadedDib& dib, bool monochromeCopies) {
+  std::vector<BYTE> rgb;
+  if (KxDibIsMonochrome(dib.layout) && !monochromeCopies) return rgb;
+  WithBytes(dib, [&](std::span<const BYTE> bytes) { rgb = KxDibToRgb(bytes, dib.layout); });
+  return rgb;
+}
+
+void KxPictureMonochromeColor(const KxLoadedDib& dib, LONG& colour) {
+  WithBytes(dib, [&](std::span<const BYTE> bytes) { KxDibMonochromeColor(bytes, dib.layout, colour); });
+}
+
+void KxPictureTransparentColor(const KxLoadedDib& dib, LONG& colour) {
+  WithBytes(dib, [&](std::span<const BYTE> bytes) { KxDibTransparentColor(bytes, dib.layout, colour); });
+}
+
+std::vector<BYTE> KxReadBitmapFile(const CString& path) {
+  const auto native = KxToNativePath(path);
+  if (!native) return {};
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(*native, error);
+  if (error || size < kBitmapFileHeaderBytes || size > kMaxBitmapFileBytes) return {};
+  std::ifstream in(*native, std::ios::binary);
+  std::vector<BYTE> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  if (bytes[0] != 'B' || bytes[1] != 'M') return {};
+  return bytes;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// KxPictureList: the raster pictures of a drawing, one entry per picture name,
+// each holding its packed DIB in global memory (or none), an RGB copy for the
+// 3D back end, its JPEG quality and its key colour. Names match by their
+// file-name part without regard to case; drawing code names a picture by its
+// index + 256. The list owns every DIB and copy it holds.
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "document/pictures/GlobalBlock.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CKxArchive;
+
+class KxPictureList {
+ public:
+  static constexpr LONG kDefaultQuality = 75;
+  static constexpr LONG kNoTransparency = -1;
+  static constexpr int kFirstPictureId = 256;
+
+  struct Picture {
+    CString name;
+    KxGlobalBlock dib;
+    std::vector<BYTE> rgb;
+    LONG quality = kDefaultQuality;
+    LONG transparency = kNoTransparency;
+  };
+
+  // What the drawing decides around the list: where a picture file is found
+  // (the document's file search; empty text: not found), and whether
+  // monochrome pictures get an RGB copy too.
+  struct Context {
+    std::function<CString(const CString&)> findFile;
+    bool monochromeCopies = false;
+  };
+
+  KxPictureList() = default;
+  KxPictureList(KxPictureList&&) noexcept = default;
+  KxPictureList& operator=(KxPictureList&&) noexcept = default;
+
+  int GetCount() const { return static_cast<int>(m_pictures.size()); }
+  const Picture& GetAt(int index) const { return m_pictures.at(static_cast<std::size_t>(index)); }
+
+  // -1 when absent.
+  int FindPictureIndex(const CString& name) const;
+  // 0 when absent, as callers that know the name exists expect.
+  int GetPictureIndex(const CString& name) const;
+  // index + 256, or 0 when absent.
+  int GetPictureId(const CString& name) const;
+  HGLOBAL GetPictureHandle(const CString& name) const;
+  // The RGB copy, or null.
+  const BYTE* GetPictureObject(const CString& name) const;
+  bool IsPictureInList(const CString& name) const { return FindPictureIndex(name) >= 0; }
+
+  // Loads the picture from its file (bitmaps only until the raster image
+  // module takes the other kinds). A name that cannot be read still gets its
+  // entry, without a DIB, so that a later call can fill it in.
+  HGLOBAL AddPicture(const CString& name, const Context& context);
+  // From the bytes of a BMP file; null (list unchanged) unless they start with
+  // a sound bitmap file of the size its header states.
+  HGLOBAL AddPictureToList(const CString& name, std::span<const BYTE> bytes, bool monochromeCopies);
+  // A one-dimensional VT_UI1 array holding a BMP file; any other VARIANT
+  // adds nothing.
+  HGLOBAL AddPictureFromVariant(const CString& name, const VARIANT& bytes, bool monochromeCopies);
+
+  // The whole stored name, without regard to case.
+  bool RemovePictureByName(const CString& name);
+  void RemovePictureAt(int index);
+  void FreePictureList() { m_pictures.clear(); }
+
+  // The picture-list record. writeNoPictures stores a count of 0.
+  void ReadPictureList(CKxArchive& archive, const Context& context);
+  void WritePictureList(CKxArchive& archive, bool writeNoPictures) const;
+
+ private:
+  void Store(Picture picture, int existingIndex);
+
+  std::vector<Picture> m_pictures;
+};
+
+// The file-name part of a picture name, by which pictures match.
+CString KxPictureKey(const CString& name);

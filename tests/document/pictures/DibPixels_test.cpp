@@ -1,0 +1,62 @@
+#include "document/pictures/DibPixels.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/document/pictures/BitmapFixtures.h"
+
+namespace {
+
+struct Dib {
+  std::vector<std::uint8_t> file;
+  std::span<const BYTE> bytes;
+  KxDibLayout layout;
+  explicit Dib(std::vector<std::uint8_t> f) : file(std::move(f)) {
+    bytes = std::span<const BYTE>(file).subspan(kBitmapFileHeaderBytes);
+    layout = KxCheckPackedDib(bytes).value();
+  }
+};
+
+TEST(DibPixels, RgbCopyIsRedGreenBlue) {
+  const Dib dib(quarn::test::RedGreenBmp());
+  EXPECT_EQ((std::vector<BYTE>{0xFF, 0, 0, 0, 0xFF, 0}), KxDibToRgb(dib.bytes, dib.layout));
+}
+
+TEST(DibPixels, PalettisedPixelsAreLookedUp) {
+  const Dib mono(quarn::test::MonochromeBmp("80"));
+  EXPECT_EQ((std::vector<BYTE>{0, 0, 0xFF}), KxDibToRgb(mono.bytes, mono.layout));
+  const Dib keyed(quarn::test::KeyedBmp("00000000"));
+  EXPECT_EQ((std::vector<BYTE>{0xFF, 0, 0}), KxDibToRgb(keyed.bytes, keyed.layout));
+}
+
+TEST(DibPixels, MonochromeColourIsTheInkOfASetBit) {
+  struct Case {
+    const char* pixel;
+    LONG expected;
+  };
+  for (const Case c : {Case{"80", 0xFF0000}, Case{"00", 0x000000}, Case{"7F", 0x000000}}) {
+    const Dib dib(quarn::test::MonochromeBmp(c.pixel));
+    LONG colour = -1;
+    KxDibMonochromeColor(dib.bytes, dib.layout, colour);
+    EXPECT_EQ(c.expected, colour) << c.pixel;  // bits past the width do not count
+  }
+  const Dib colourful(quarn::test::RedGreenBmp());
+  LONG colour = -1;
+  KxDibMonochromeColor(colourful.bytes, colourful.layout, colour);
+  EXPECT_EQ(-1, colour);
+}
+
+TEST(DibPixels, TransparentColourComesFromTheImportantColourCount) {
+  struct Case {
+    const char* important;
+    LONG expected;
+  };
+  for (const Case c : {Case{"01010000", 0x0000FF}, Case{"02010000", 0x00FF00}, Case{"03010000", -1},
+                       Case{"00010000", -1}, Case{"00000000", -1}}) {
+    const Dib dib(quarn::test::KeyedBmp(c.important));
+    LONG colour = -1;
+    KxDibTransparentColor(dib.bytes, dib.layout, colour);
+    EXPECT_EQ(c.expected, colour) << c.important;
+  }
+}
+
+}  // namespace
