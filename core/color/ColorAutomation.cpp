@@ -1,5 +1,5 @@
+#include "core/automation/DispatchHelpers.h"
 #include "core/color/ColorOwner.h"
-#include "core/color/ColorTypeInfo.h"
 #include "core/color/EntityColor.h"
 
 // --- IUnknown / IDispatch ------------------------------------------------------
@@ -7,7 +7,7 @@
 HRESULT kxCmEntityColor::QueryInterface(REFIID riid, void** object) {
   if (object == nullptr) return E_POINTER;
   if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_kxColor) {
-    *object = static_cast<IDispatch*>(this);
+    *object = static_cast<kxColor*>(this);
     AddRef();
     return S_OK;
   }
@@ -23,37 +23,21 @@ ULONG kxCmEntityColor::Release() {
   return count;
 }
 
-HRESULT kxCmEntityColor::GetTypeInfoCount(UINT* count) {
-  if (count == nullptr) return E_POINTER;
-  *count = 1;
-  return S_OK;
-}
+HRESULT kxCmEntityColor::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
 
 HRESULT kxCmEntityColor::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  if (typeInfo == nullptr) return E_POINTER;
-  *typeInfo = nullptr;
-  if (index != 0) return DISP_E_BADINDEX;
-  ITypeInfo* cached = KxGetColorTypeInfo();
-  if (cached == nullptr) return TYPE_E_LIBNOTREGISTERED;
-  cached->AddRef();
-  *typeInfo = cached;
-  return S_OK;
+  return KxDispatchGetTypeInfo(IID_kxColor, index, typeInfo);
 }
 
 HRESULT kxCmEntityColor::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
                                        DISPID* dispIds) {
-  if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-  ITypeInfo* typeInfo = KxGetColorTypeInfo();
-  if (typeInfo == nullptr) return TYPE_E_LIBNOTREGISTERED;
-  return DispGetIDsOfNames(typeInfo, names, nameCount, dispIds);
+  return KxDispatchGetIDsOfNames(IID_kxColor, riid, names, nameCount, dispIds);
 }
 
 HRESULT kxCmEntityColor::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
                                 VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-  ITypeInfo* typeInfo = KxGetColorTypeInfo();
-  if (typeInfo == nullptr) return TYPE_E_LIBNOTREGISTERED;
-  return DispInvoke(static_cast<IDispatch*>(this), typeInfo, dispId, flags, params, result, exception, argError);
+  return KxDispatchInvoke(IID_kxColor, static_cast<kxColor*>(this), dispId, riid, flags, params, result, exception,
+                          argError);
 }
 
 // --- kxColor ---------------------------------------------------------------------
@@ -74,30 +58,30 @@ HRESULT kxCmEntityColor::put_StringValue(BSTR value) {
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::get_ColorIndex(short* out) {
+HRESULT kxCmEntityColor::get_ColorIndex(SHORT* out) {
   if (out == nullptr) return E_POINTER;
   *out = ColorIndex();
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::put_ColorIndex(short value) {
+HRESULT kxCmEntityColor::put_ColorIndex(SHORT value) {
   if (OwnerAllowsChange()) SetColorIndex(value);
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::get_Red(short* out) {
+HRESULT kxCmEntityColor::get_Red(SHORT* out) {
   if (out == nullptr) return E_POINTER;
   *out = Red();
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::get_Green(short* out) {
+HRESULT kxCmEntityColor::get_Green(SHORT* out) {
   if (out == nullptr) return E_POINTER;
   *out = Green();
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::get_Blue(short* out) {
+HRESULT kxCmEntityColor::get_Blue(SHORT* out) {
   if (out == nullptr) return E_POINTER;
   *out = Blue();
   return S_OK;
@@ -105,17 +89,17 @@ HRESULT kxCmEntityColor::get_Blue(short* out) {
 
 // Each component put makes a true colour from the colour's current components
 // (an indexed colour's come from its palette entry), the new one modulo 256.
-HRESULT kxCmEntityColor::put_Red(short value) {
+HRESULT kxCmEntityColor::put_Red(SHORT value) {
   if (OwnerAllowsChange()) SetRGB(static_cast<BYTE>(value), Green(), Blue());
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::put_Green(short value) {
+HRESULT kxCmEntityColor::put_Green(SHORT value) {
   if (OwnerAllowsChange()) SetRGB(Red(), static_cast<BYTE>(value), Blue());
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::put_Blue(short value) {
+HRESULT kxCmEntityColor::put_Blue(SHORT value) {
   if (OwnerAllowsChange()) SetRGB(Red(), Green(), static_cast<BYTE>(value));
   return S_OK;
 }
@@ -155,21 +139,18 @@ HRESULT kxCmEntityColor::put_ByLayer(VARIANT_BOOL value) {
 
 HRESULT kxCmEntityColor::CopyFrom(IDispatch* colour) {
   if (colour == nullptr || !OwnerAllowsChange()) return S_OK;
-  void* answered = nullptr;
-  if (FAILED(colour->QueryInterface(IID_kxColor, &answered)) || answered == nullptr) return S_OK;
-  // Whatever answers kxColor is a colour object, reached through its IDispatch.
-  auto* source = static_cast<kxCmEntityColor*>(static_cast<IDispatch*>(answered));
-  if (source != this) *this = *source;
-  source->Release();
+  // Another implementation of kxColor is not read: its fields are unknown here.
+  const kxCmEntityColor* source = FromInterface(colour);
+  if (source != nullptr && source != this) *this = *source;
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::put_Palette(KxPalette* palette) {
-  if (palette != nullptr) SetPalette(palette);
+HRESULT kxCmEntityColor::put_Palette(kxPalette* palette) {
+  if (KxPalette* own = KxPalette::FromInterface(palette)) SetPalette(own);
   return S_OK;
 }
 
-HRESULT kxCmEntityColor::get_Palette(KxPalette** out) {
+HRESULT kxCmEntityColor::get_Palette(kxPalette** out) {
   if (out == nullptr) return E_POINTER;
   *out = m_palette.get();
   if (*out) (*out)->AddRef();

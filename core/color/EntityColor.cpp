@@ -4,16 +4,26 @@
 #include "core/util/PrivateHeap.h"
 #include "platform/mfc/Exception.h"
 
-kxCmEntityColor::kxCmEntityColor() = default;
+kxCmEntityColor::kxCmEntityColor() { EnterLiveColors(); }
 
-kxCmEntityColor::kxCmEntityColor(int index) { SetColorIndex(index); }
+kxCmEntityColor::kxCmEntityColor(int index) {
+  SetColorIndex(index);
+  EnterLiveColors();
+}
 
-kxCmEntityColor::kxCmEntityColor(BYTE red, BYTE green, BYTE blue) { SetRGB(red, green, blue); }
+kxCmEntityColor::kxCmEntityColor(BYTE red, BYTE green, BYTE blue) {
+  SetRGB(red, green, blue);
+  EnterLiveColors();
+}
 
-kxCmEntityColor::kxCmEntityColor(KxColorMethod method) : m_value(static_cast<DWORD>(method) << 24) {}
+kxCmEntityColor::kxCmEntityColor(KxColorMethod method) : m_value(static_cast<DWORD>(method) << 24) {
+  EnterLiveColors();
+}
 
 kxCmEntityColor::kxCmEntityColor(const kxCmEntityColor& other)
-    : IDispatch(other), m_value(other.m_value), m_palette(other.m_palette) {}
+    : kxColor(other), m_value(other.m_value), m_palette(other.m_palette) {
+  EnterLiveColors();
+}
 
 kxCmEntityColor& kxCmEntityColor::operator=(const kxCmEntityColor& other) {
   m_value = other.m_value;
@@ -21,7 +31,7 @@ kxCmEntityColor& kxCmEntityColor::operator=(const kxCmEntityColor& other) {
   return *this;
 }
 
-kxCmEntityColor::~kxCmEntityColor() = default;
+kxCmEntityColor::~kxCmEntityColor() { LeaveLiveColors(); }
 
 void* kxCmEntityColor::operator new(std::size_t size) {
   void* block = KxAlloc(static_cast<DWORD>(size));

@@ -4,7 +4,8 @@
 // layer colours). A packed 32-bit value -- bits 0-7 blue, 8-15 green, 16-23
 // red, 24-31 the colour method -- with an optional palette of its own and an
 // optional owner. It is also the automation object behind kxColor: reference
-// counted, freed by its last Release when it lives on the heap.
+// counted, freed by its last Release when it lives on the heap; late-bound
+// calls go through the module's cached type information of kxColor.
 //
 // The program stores by layer as palette index 0, by block as 256 and the
 // foreground as 7; the methods 0xC0, 0xC1 and 0xC5 are still recognised by
@@ -17,15 +18,13 @@
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/color.h"
 
 class CKxArchive;
 class KxColorOwner;
 
 // 0x00BBGGRR, red in the low byte.
 using COLORREF = DWORD;
-
-// kxColor {CB6B8CCA-2D17-4A49-B4D8-8E9EE5227C69}
-inline constexpr IID IID_kxColor{0xCB6B8CCA, 0x2D17, 0x4A49, {0xB4, 0xD8, 0x8E, 0x9E, 0xE5, 0x22, 0x7C, 0x69}};
 
 enum KxColorMethod : BYTE {
   kxColorMethodByLayer = 0xC0,
@@ -35,7 +34,7 @@ enum KxColorMethod : BYTE {
   kxColorMethodForeground = 0xC5,
 };
 
-class kxCmEntityColor : public IDispatch {
+class kxCmEntityColor : public kxColor {
  public:
   static constexpr int kByLayerIndex = 0;
   static constexpr int kForegroundIndex = 7;
@@ -63,6 +62,12 @@ class kxCmEntityColor : public IDispatch {
   static void operator delete(void* block) noexcept;
 
   bool operator==(const kxCmEntityColor& other) const { return m_value == other.m_value; }
+
+  // The colour of this module behind an interface a client handed in: the
+  // candidate is asked for kxColor, and the answer counts only when it is a
+  // live colour of this module (wrapped ones included). Null for null and for
+  // foreign objects; no reference is kept.
+  static kxCmEntityColor* FromInterface(IUnknown* candidate);
 
   // --- the value -----------------------------------------------------------
   DWORD GetColorValue() const { return m_value; }
@@ -156,29 +161,30 @@ class kxCmEntityColor : public IDispatch {
   // Each returns S_OK; a refusal shows in the colour, not in the result. The
   // "guarded" puts first ask the owner (AllowColorChange). A null output
   // pointer gives E_POINTER.
-  HRESULT get_StringValue(BSTR* out);
-  HRESULT put_StringValue(BSTR value);
-  HRESULT get_ColorIndex(short* out);
-  HRESULT put_ColorIndex(short value);
-  HRESULT get_Red(short* out);
-  HRESULT put_Red(short value);
-  HRESULT get_Green(short* out);
-  HRESULT put_Green(short value);
-  HRESULT get_Blue(short* out);
-  HRESULT put_Blue(short value);
-  HRESULT get_RGB(LONG* out);
-  HRESULT put_RGB(LONG value);
-  HRESULT get_ByBlock(VARIANT_BOOL* out);
-  HRESULT put_ByBlock(VARIANT_BOOL value);
-  HRESULT get_ByLayer(VARIANT_BOOL* out);
-  HRESULT put_ByLayer(VARIANT_BOOL value);
-  // colour must answer kxColor; anything else changes nothing.
-  HRESULT CopyFrom(IDispatch* colour);
-  HRESULT put_Palette(KxPalette* palette);
+  HRESULT get_StringValue(BSTR* out) override;
+  HRESULT put_StringValue(BSTR value) override;
+  HRESULT get_ColorIndex(SHORT* out) override;
+  HRESULT put_ColorIndex(SHORT value) override;
+  HRESULT get_Red(SHORT* out) override;
+  HRESULT put_Red(SHORT value) override;
+  HRESULT get_Green(SHORT* out) override;
+  HRESULT put_Green(SHORT value) override;
+  HRESULT get_Blue(SHORT* out) override;
+  HRESULT put_Blue(SHORT value) override;
+  HRESULT get_RGB(LONG* out) override;
+  HRESULT put_RGB(LONG value) override;
+  HRESULT get_ByBlock(VARIANT_BOOL* out) override;
+  HRESULT put_ByBlock(VARIANT_BOOL value) override;
+  HRESULT get_ByLayer(VARIANT_BOOL* out) override;
+  HRESULT put_ByLayer(VARIANT_BOOL value) override;
+  // colour must be a colour of this module; anything else changes nothing.
+  HRESULT CopyFrom(IDispatch* colour) override;
+  // Only a palette of this module is taken; null and foreign objects change nothing.
+  HRESULT put_Palette(kxPalette* palette) override;
   // With a reference for the caller, or null.
-  HRESULT get_Palette(KxPalette** out);
-  HRESULT put_ColorValue(LONG value);
-  HRESULT get_ColorValue(LONG* out);
+  HRESULT get_Palette(kxPalette** out) override;
+  HRESULT put_ColorValue(LONG value) override;
+  HRESULT get_ColorValue(LONG* out) override;
 
  private:
   // The palette entry at index after the palette rule (256 and above: entry 7).
@@ -186,6 +192,9 @@ class kxCmEntityColor : public IDispatch {
   // True unless the owner refuses the change.
   bool OwnerAllowsChange();
   void SetByte(int shift, BYTE value);
+  // The register of live colours that FromInterface looks answers up in.
+  void EnterLiveColors();
+  void LeaveLiveColors();
 
   ULONG m_refCount = 1;
   KxColorOwner* m_owner = nullptr;

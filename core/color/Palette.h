@@ -3,24 +3,35 @@
 // The palette colours are looked up in: 256 entries, each 0x00BBGGRR (red in
 // the low byte), entry 0 the background and entry 7 the foreground. The
 // control's colour table and the render objects' tables implement it; core
-// code only reads entries and holds references.
+// code only reads entries and holds references. Every palette is an
+// automation object answering kxPalette, the interface clients hand palettes
+// around by.
 
 #include <utility>
 
 #include "platform/win32/Types.h"
+#include "typelib/generated/color.h"
 
 inline constexpr int kKxPaletteSize = 256;
 
-class KxPalette {
+// Reference counted like every automation object: the last Release frees it.
+class KxPalette : public kxPalette {
  public:
-  // Reference counted like every automation object: the last Release frees it.
-  virtual ULONG AddRef() = 0;
-  virtual ULONG Release() = 0;
   // The kKxPaletteSize entries, entry 0 first.
   virtual const DWORD* GetEntries() const = 0;
 
+  // The palette of this module behind an interface a client handed in: the
+  // candidate is asked for kxPalette, and the answer counts only when it is a
+  // live palette of this module. Null for null and for foreign objects; no
+  // reference is kept.
+  static KxPalette* FromInterface(IUnknown* candidate);
+
+  KxPalette(const KxPalette&) = delete;
+  KxPalette& operator=(const KxPalette&) = delete;
+
  protected:
-  ~KxPalette() = default;
+  KxPalette();
+  ~KxPalette();
 };
 
 // Entry lookup with the table's clamping: an index below 0 reads entry 0, an

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/color/ColorOwner.h"
-#include "core/color/ColorTypeInfo.h"
+#include "core/automation/TypeLibrary.h"
 #include "core/color/DefaultPalette.h"
 #include "core/color/EntityColor.h"
 #include "platform/mfc/CmdTarget.h"
@@ -162,7 +162,7 @@ TEST_F(ColorAutomation, PaletteIsReplacedByPutAndHandedOutWithAReference) {
   KxPaletteRef first = CKxDefaultPalette::Create();
   KxPaletteRef second = CKxDefaultPalette::Create();
   kxCmEntityColor colour;
-  KxPalette* out = first.get();
+  kxPalette* out = first.get();
   colour.get_Palette(&out);
   EXPECT_EQ(out, nullptr);
 
@@ -231,19 +231,62 @@ TEST_F(ColorAutomation, QueryInterfaceAnswersTheThreeInterfacesOnly) {
 }
 
 TEST_F(ColorAutomation, TypeInformationIsTheModulesOwnForIndexZeroOnly) {
+  ASSERT_TRUE(KxLoadTypeInfos(9));
   kxCmEntityColor colour;
   UINT count = 0;
   EXPECT_EQ(colour.GetTypeInfoCount(&count), S_OK);
   EXPECT_EQ(count, 1u);
   ITypeInfo* typeInfo = nullptr;
   EXPECT_EQ(colour.GetTypeInfo(1, 0, &typeInfo), DISP_E_BADINDEX);
-  // Without the loaded type library late binding fails instead of guessing.
+  ASSERT_EQ(colour.GetTypeInfo(0, 0, &typeInfo), S_OK);
+  EXPECT_EQ(typeInfo, KxGetCachedTypeInfo(IID_kxColor));
+  typeInfo->Release();
+
+  // Without the cache late binding fails instead of guessing.
+  KxReleaseTypeInfos();
+  typeInfo = reinterpret_cast<ITypeInfo*>(1);
   EXPECT_EQ(colour.GetTypeInfo(0, 0, &typeInfo), TYPE_E_LIBNOTREGISTERED);
   EXPECT_EQ(typeInfo, nullptr);
   DISPID id = 0;
   OLECHAR name[] = u"Red";
   LPOLESTR names[] = {name};
   EXPECT_EQ(colour.GetIDsOfNames(IID_NULL, names, 1, 0, &id), TYPE_E_LIBNOTREGISTERED);
+  DISPPARAMS none{};
+  EXPECT_EQ(colour.Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr, nullptr),
+            TYPE_E_LIBNOTREGISTERED);
+}
+
+TEST_F(ColorAutomation, PaletteAndColourArgumentsMustBeThisModulesObjects) {
+  // A foreign kxPalette / kxColor answers the interface but is no object of ours.
+  struct ForeignPalette final : kxPalette {
+    HRESULT QueryInterface(REFIID, void** object) override {
+      *object = static_cast<kxPalette*>(this);
+      ++asked;
+      return S_OK;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+      return E_NOTIMPL;
+    }
+    int asked = 0;
+  } foreign;
+  KxPaletteRef own = CKxDefaultPalette::Create();
+  kxCmEntityColor colour(3);
+  colour.put_Palette(own.get());
+  EXPECT_EQ(colour.put_Palette(&foreign), S_OK);
+  EXPECT_EQ(foreign.asked, 1);
+  EXPECT_EQ(colour.GetPalette(), own.get());
+
+  EXPECT_EQ(colour.CopyFrom(&foreign), S_OK);  // answers kxColor too, but is no colour
+  EXPECT_EQ(foreign.asked, 2);
+  EXPECT_EQ(colour.GetColorValue(), 0xC3000003u);
+  EXPECT_EQ(KxPalette::FromInterface(own.get()), own.get());
+  EXPECT_EQ(kxCmEntityColor::FromInterface(&colour), &colour);
+  EXPECT_EQ(kxCmEntityColor::FromInterface(own.get()), nullptr);
 }
 
 TEST_F(ColorAutomation, NullOutputsAreRefused) {
