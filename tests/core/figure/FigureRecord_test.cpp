@@ -192,7 +192,8 @@ TEST(FigureNativeRecord, InvisibleFigureStaysInvisibleAndA43FileKeepsTheState) {
 TEST(FigureNativeRecord, ACutRecordEndsInTheArchiveError) {
   const auto figure = MakeFigure();
   auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { figure->SerializeNative(archive); });
-  bytes.resize(bytes.size() - 3);
+  ASSERT_GT(bytes.size(), 3u);
+  for (int cut = 0; cut < 3; ++cut) bytes.pop_back();
   const auto back = KxMakeObject<RecordFigure>();
   EXPECT_ANY_THROW(LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { back->SerializeNative(archive); }));
 }
