@@ -37,21 +37,23 @@ HRESULT Ckxmatrix::put_Item(LONG Index0, LONG Index1, double value) {
 }
 
 HRESULT Ckxmatrix::get__NewEnum(IUnknown** _NewEnum) {
-  if (_NewEnum == nullptr) return E_POINTER;
-  *_NewEnum = nullptr;
-  SAFEARRAY* rows = SafeArrayCreateVector(VT_VARIANT, 0, 4);
-  if (rows == nullptr) return E_OUTOFMEMORY;
-  HRESULT hr = S_OK;
-  for (LONG r = 0; r < 4 && SUCCEEDED(hr); ++r) {
-    CVariant row;
-    if (!DoublesToVariant(*row.ptr(), &m_matrix.m[4 * r], 4, VT_R8)) hr = E_OUTOFMEMORY;
-    if (SUCCEEDED(hr)) hr = SafeArrayPutElement(rows, &r, row.ptr());
-  }
-  CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(rows, 4, &enumerator);
-  SafeArrayDestroy(rows);
-  if (FAILED(hr)) return hr;
-  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+  return KxGuardedMember([&]() -> HRESULT {
+    if (_NewEnum == nullptr) return E_POINTER;
+    *_NewEnum = nullptr;
+    SAFEARRAY* rows = SafeArrayCreateVector(VT_VARIANT, 0, 4);
+    if (rows == nullptr) return E_OUTOFMEMORY;
+    HRESULT hr = S_OK;
+    for (LONG r = 0; r < 4 && SUCCEEDED(hr); ++r) {
+      CVariant row;
+      if (!DoublesToVariant(*row.ptr(), &m_matrix.m[4 * r], 4, VT_R8)) hr = E_OUTOFMEMORY;
+      if (SUCCEEDED(hr)) hr = SafeArrayPutElement(rows, &r, row.ptr());
+    }
+    CEnumVariant* enumerator = nullptr;
+    if (SUCCEEDED(hr)) hr = CEnumVariant::Create(rows, 4, &enumerator);
+    SafeArrayDestroy(rows);
+    if (FAILED(hr)) return hr;
+    return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+  });
 }
 
 HRESULT Ckxmatrix::Init() {
@@ -110,11 +112,13 @@ HRESULT Ckxmatrix::Inverse() {
 }
 
 HRESULT Ckxmatrix::get_Rotations(kxxyz** Rotations) {
-  if (Rotations == nullptr) return E_POINTER;
-  double rx = 0, ry = 0, rz = 0;
-  KxMatrix::GetRotations(m_matrix, rx, ry, rz);
-  *Rotations = Ckxxyz::Create(rx, ry, rz);
-  return S_OK;
+  return KxGuardedMember([&]() -> HRESULT {
+    if (Rotations == nullptr) return E_POINTER;
+    double rx = 0, ry = 0, rz = 0;
+    KxMatrix::GetRotations(m_matrix, rx, ry, rz);
+    *Rotations = Ckxxyz::Create(rx, ry, rz);
+    return S_OK;
+  });
 }
 
 HRESULT Ckxmatrix::ExtrudeMatrix(double x, double y, double z) {

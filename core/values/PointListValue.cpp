@@ -50,22 +50,24 @@ HRESULT Ckxxyzlist::put_Item(LONG Index, kxxyz* point) {
 }
 
 HRESULT Ckxxyzlist::get__NewEnum(IUnknown** _NewEnum) {
-  if (_NewEnum == nullptr) return E_POINTER;
-  *_NewEnum = nullptr;
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_points.size()));
-  if (items == nullptr) return E_OUTOFMEMORY;
-  HRESULT hr = S_OK;
-  for (LONG i = 0; i < static_cast<LONG>(m_points.size()) && SUCCEEDED(hr); ++i) {
-    VARIANT item;
-    item.vt = VT_DISPATCH;
-    item.pdispVal = m_points[static_cast<std::size_t>(i)];
-    hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
-  }
-  CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, static_cast<ULONG>(m_points.size()), &enumerator);
-  SafeArrayDestroy(items);
-  if (FAILED(hr)) return hr;
-  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+  return KxGuardedMember([&]() -> HRESULT {
+    if (_NewEnum == nullptr) return E_POINTER;
+    *_NewEnum = nullptr;
+    SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_points.size()));
+    if (items == nullptr) return E_OUTOFMEMORY;
+    HRESULT hr = S_OK;
+    for (LONG i = 0; i < static_cast<LONG>(m_points.size()) && SUCCEEDED(hr); ++i) {
+      VARIANT item;
+      item.vt = VT_DISPATCH;
+      item.pdispVal = m_points[static_cast<std::size_t>(i)];
+      hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
+    }
+    CEnumVariant* enumerator = nullptr;
+    if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, static_cast<ULONG>(m_points.size()), &enumerator);
+    SafeArrayDestroy(items);
+    if (FAILED(hr)) return hr;
+    return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+  });
 }
 
 HRESULT Ckxxyzlist::get_Count(LONG* Count) {
@@ -75,35 +77,41 @@ HRESULT Ckxxyzlist::get_Count(LONG* Count) {
 }
 
 HRESULT Ckxxyzlist::put_Count(LONG Count) {
-  const auto n = static_cast<std::size_t>(std::max<LONG>(Count, 0));
-  if (n > m_points.size() && Count > kMaxGrownCount) return E_INVALIDARG;
-  while (m_points.size() > n) {
-    m_points.back()->Release();
-    m_points.pop_back();
-  }
-  m_points.reserve(n);
-  while (m_points.size() < n) Append(Ckxxyz::Create());
-  return S_OK;
+  return KxGuardedMember([&]() -> HRESULT {
+    const auto n = static_cast<std::size_t>(std::max<LONG>(Count, 0));
+    if (n > m_points.size() && Count > kMaxGrownCount) return E_INVALIDARG;
+    while (m_points.size() > n) {
+      m_points.back()->Release();
+      m_points.pop_back();
+    }
+    m_points.reserve(n);
+    while (m_points.size() < n) Append(Ckxxyz::Create());
+    return S_OK;
+  });
 }
 
 HRESULT Ckxxyzlist::Add(double x, double y, double z, kxxyz** point) {
-  Ckxxyz* created = Ckxxyz::Create(x, y, z);
-  if (point != nullptr) {
-    created->AddRef();
-    *point = created;
-  }
-  Append(created);
-  return S_OK;
+  return KxGuardedMember([&]() -> HRESULT {
+    Ckxxyz* created = Ckxxyz::Create(x, y, z);
+    if (point != nullptr) {
+      created->AddRef();
+      *point = created;
+    }
+    Append(created);
+    return S_OK;
+  });
 }
 
 HRESULT Ckxxyzlist::AddItem(IDispatch* Object, VARIANT_BOOL* retvalue) {
-  if (retvalue != nullptr) *retvalue = VARIANT_FALSE;
-  if (Object == nullptr) return S_OK;
-  Ckxxyz* ours = Ckxxyz::FromUnknown(Object);
-  if (ours == nullptr) return E_INVALIDARG;
-  ours->AddRef();
-  Append(ours);
-  return S_OK;
+  return KxGuardedMember([&]() -> HRESULT {
+    if (retvalue != nullptr) *retvalue = VARIANT_FALSE;
+    if (Object == nullptr) return S_OK;
+    Ckxxyz* ours = Ckxxyz::FromUnknown(Object);
+    if (ours == nullptr) return E_INVALIDARG;
+    ours->AddRef();
+    Append(ours);
+    return S_OK;
+  });
 }
 
 HRESULT Ckxxyzlist::RemoveAll() {
@@ -114,23 +122,27 @@ HRESULT Ckxxyzlist::RemoveAll() {
 }
 
 HRESULT Ckxxyzlist::get_Value(VARIANT* Value) {
-  if (Value == nullptr) return E_POINTER;
-  VariantInit(Value);
-  std::vector<KxPoint3d> points;
-  points.reserve(m_points.size());
-  for (const Ckxxyz* point : m_points) points.push_back(point->Point());
-  return PointsToVariant(points.data(), points.size(), *Value) ? S_OK : E_OUTOFMEMORY;
+  return KxGuardedMember([&]() -> HRESULT {
+    if (Value == nullptr) return E_POINTER;
+    VariantInit(Value);
+    std::vector<KxPoint3d> points;
+    points.reserve(m_points.size());
+    for (const Ckxxyz* point : m_points) points.push_back(point->Point());
+    return PointsToVariant(points.data(), points.size(), *Value) ? S_OK : E_OUTOFMEMORY;
+  });
 }
 
 HRESULT Ckxxyzlist::put_Value(VARIANT Value) {
-  RemoveAll();
-  const COlePointArray points(Value);
-  m_points.reserve(static_cast<std::size_t>(points.GetSize()));
-  for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-    const COlePoint& p = points[i];
-    Append(Ckxxyz::Create(p.x, p.y, p.z));
-  }
-  return S_OK;
+  return KxGuardedMember([&]() -> HRESULT {
+    RemoveAll();
+    const COlePointArray points(Value);
+    m_points.reserve(static_cast<std::size_t>(points.GetSize()));
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+      const COlePoint& p = points[i];
+      Append(Ckxxyz::Create(p.x, p.y, p.z));
+    }
+    return S_OK;
+  });
 }
 
 HRESULT Ckxxyzlist::Transformby(IDispatch* mat) {

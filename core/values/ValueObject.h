@@ -7,11 +7,26 @@
 // which a member recognises an argument as one of this module's objects
 // before it reads its fields.
 
+#include <new>
 #include <unordered_set>
 
 #include "core/automation/DispatchHelpers.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/TypeInfo.h"
+#include "platform/mfc/Exception.h"
+
+// Runs a member body that allocates: a failed allocation becomes
+// E_OUTOFMEMORY instead of an exception crossing the interface.
+template <class Body>
+HRESULT KxGuardedMember(Body body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (const CMemoryException&) {
+    return E_OUTOFMEMORY;
+  }
+}
 
 template <class Derived, class Interface, const IID& InterfaceId>
 class KxValueObject : public Interface {
