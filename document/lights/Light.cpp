@@ -156,6 +156,11 @@ void CKxLight::SetUpLight(KxLightRenderer& renderer, UINT light) const {
   renderer.Lightf(light, kxgl::kQuadraticAttenuation, static_cast<float>(m_quadraticAttenuation));
 }
 
+void* CKxLight::GetInterface(const IID& iid) {
+  if (iid == IID_kxLight) return GetIDispatch(FALSE);
+  return CKxObject::GetInterface(iid);
+}
+
 HRESULT CKxLight::get_objectptr(LONG_PTR* out) {
   if (!out) return E_POINTER;
   *out = GetObjectPtr();

@@ -14,6 +14,8 @@
 class CQUARNDataBase;
 class KxLightRenderer;
 
+inline constexpr IID IID_kxLight{0xDCA878A3, 0x8D68, 0x4756, {0xB7, 0xCC, 0xDD, 0xCF, 0x20, 0x48, 0x16, 0x39}};
+
 class CKxLight : public CKxObject {
   DECLARE_DYNCREATE(CKxLight)
 
@@ -70,6 +72,9 @@ class CKxLight : public CKxObject {
   // Sets the light up as OpenGL light number light; the position and the
   // spot direction are left to OpenGL for GL_LIGHT0.
   void SetUpLight(KxLightRenderer& renderer, UINT light) const;
+
+  // Answers kxLight with the built-in dispatch interface.
+  void* GetInterface(const IID& iid) override;
 
   // Automation members. Getters hand out new values; setters change nothing
   // when the VARIANT does not hold the numbers they need. None records undo

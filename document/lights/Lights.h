@@ -11,6 +11,8 @@
 
 class KxLightRenderer;
 
+inline constexpr IID IID_kxLights{0xE08C3A33, 0x06B2, 0x4456, {0x8A, 0x8D, 0x60, 0xB4, 0x57, 0x0C, 0x93, 0xBC}};
+
 class CKxLights : public CKxObject {
   DECLARE_DYNCREATE(CKxLights)
 
@@ -52,7 +54,11 @@ class CKxLights : public CKxObject {
   // enabled ones among the first seven further lights after it.
   void ApplyToGL(KxLightRenderer& renderer) const;
 
-  // Automation members.
+  // Answers kxLights with the built-in dispatch interface.
+  void* GetInterface(const IID& iid) override;
+
+  // Automation members. Lights are handed out as their kxLight interface
+  // with a reference added for the caller; a missing one is null.
   HRESULT get_objectptr(LONG_PTR* out);
   HRESULT get_Item(long index, LPDISPATCH* out);
   HRESULT get__NewEnum(LPUNKNOWN* out);

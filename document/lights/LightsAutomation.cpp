@@ -16,11 +16,22 @@ HRESULT DispatchOut(CKxLight* light, LPDISPATCH* out) {
 
 CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
 
+// The light behind a client's object, when it answers kxLight.
 CKxLight* LightOf(LPDISPATCH dispatch) {
-  return dynamic_cast<CKxLight*>(CCmdTarget::FromIDispatch(dispatch));
+  if (!dispatch) return nullptr;
+  LPDISPATCH light = nullptr;
+  if (FAILED(dispatch->QueryInterface(IID_kxLight, reinterpret_cast<void**>(&light))) || !light) return nullptr;
+  CKxLight* object = dynamic_cast<CKxLight*>(CCmdTarget::FromIDispatch(light));
+  light->Release();
+  return object;
 }
 
 }  // namespace
+
+void* CKxLights::GetInterface(const IID& iid) {
+  if (iid == IID_kxLights) return GetIDispatch(FALSE);
+  return CKxObject::GetInterface(iid);
+}
 
 HRESULT CKxLights::get_objectptr(LONG_PTR* out) {
   if (!out) return E_POINTER;

@@ -165,6 +165,33 @@ TEST(LightsAutomation, AddItemTakesALightOfANewName) {
   EXPECT_EQ("ALAMP", Order(d.lights));
 }
 
+TEST(LightsAutomation, InterfacesAnswerTheirOwnIds) {
+  LightsWithDocument d;
+  CKxLight* a = Add(d.lights, u"A");
+  struct Case {
+    LPDISPATCH object;
+    const IID* iid;
+    bool answered;
+  };
+  const Case cases[] = {
+      {DispatchOf(a), &IID_kxLight, true},
+      {d.lights.GetIDispatch(FALSE), &IID_kxLights, true},
+      {d.lights.GetIDispatch(FALSE), &IID_kxLight, false},
+      {DispatchOf(a), &IID_kxLights, false},
+  };
+  for (const Case& c : cases) {
+    void* answer = nullptr;
+    const HRESULT hr = c.object->QueryInterface(*c.iid, &answer);
+    EXPECT_EQ(c.answered, SUCCEEDED(hr));
+    if (answer) static_cast<IUnknown*>(answer)->Release();
+  }
+  // Only objects that answer kxLight join the collection.
+  VARIANT_BOOL added = -5;
+  d.lights.AddItem(d.lights.GetIDispatch(FALSE), &added);
+  EXPECT_EQ(0, added);
+  EXPECT_EQ(1, d.lights.GetCount());
+}
+
 TEST(LightsAutomation, TheDefaultLightOutlivesItsClientsReferences) {
   CKxLights lights;
   LPDISPATCH light = nullptr;
