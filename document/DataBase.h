@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/DocumentInterface.h"
+#include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
 #include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
@@ -43,7 +44,10 @@ class CUndo;
 class KxDocumentControl;
 class kxCmEntityColor;
 
-class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument {
+class CQUARNDataBase : public CKxObject,
+                       public KxDocumentInterface,
+                       public KxUndoDocument,
+                       public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
 
  public:
@@ -122,6 +126,18 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   SHORT GetUndoLimit() const override { return m_undoLimit; }
   DWORD GetActionValidates() const override;
   void OnUndoStreamFailed(int cause) override;
+
+  // --- KxFigureDocument ---------------------------------------------------------
+  // Until layers and layouts have their classes: no layer is found (so none
+  // hides or locks a figure), no layout view box, and only the Model's own
+  // entity list stands for the Model layout.
+  KxFigureControl* GetFigureControl() const override;
+  bool IsModelLayout(const CKxFigure& figure) const override;
+  CKxLayer* FindLayer(const CString& name) const override;
+  WORD GetLayerFlags(const CKxLayer& layer) const override;
+  void RegisterLayer(const CString& name) override;
+  bool GetActiveViewExtents(C_extents& box) const override;
+  void TransformToActiveView(C_extents& box) const override;
 
   // --- undo ---------------------------------------------------------------------
   // A new stream for the document (the control's UndoMode going on), and its

@@ -7,6 +7,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class KxFigureControl;
 class KxPalette;
 
 class KxDocumentControl {
@@ -36,6 +37,8 @@ class KxDocumentControl {
   // The undo stream switched itself off after a failed write (a CFileException
   // cause); the change went ahead without its record.
   virtual void OnUndoStreamFailed(int cause) = 0;
+  // What the document's figures ask of the control (events, repaint), or null.
+  virtual KxFigureControl* GetFigureControl() const { return nullptr; }
 
  protected:
   ~KxDocumentControl() = default;

@@ -43,7 +43,10 @@ bool CQUARNDataBase::RecordSettingsUndo(CUndo* undo, int /*mode: always modified
   if (!undo || m_replayingSettings || !undo->IsRecording()) return false;
   if ((GetActionValidates() & CUndo::kValidateNoUndo) != 0) return false;
   if (!undo->CheckSizeLimit()) return false;
-  if (!undo->AddObject(GetIDispatch(FALSE), false)) return false;
+  // The record holds no reference to the document: the document owns the
+  // stream, so a reference from it would keep the document alive for ever.
+  // Type code 200 names the stream's document as the record's object.
+  if (!undo->AddObject(nullptr, false)) return false;
   return undo->WriteRecordHeader(kUndoModified, static_cast<DWORD>(GetID()), CUndo::kSettingsTypeCode, 0) &&
          KxWriteSettingsBody(*undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor,
                              GetActiveNames());

@@ -220,6 +220,27 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   EXPECT_EQ(0, NamedEntry::live);
 }
 
+TEST_F(DocumentLifecycle, SettingsRecordsDoNotKeepTheDocumentAlive) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->CreateUndoStream();
+  document->SetPtMode(1);
+  ASSERT_EQ(1u, document->GetUndo()->GetRecordCount());
+  document->GetLights().Add(new NamedEntry(u"sun"));  // goes with the document
+  document.reset();
+  EXPECT_EQ(0, NamedEntry::live);
+}
+
+TEST_F(DocumentLifecycle, FiguresRecordTheirChangesInTheDocumentsStream) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->CreateUndoStream();
+  auto* figure = new TestFigure;
+  document->GetModelEntities().Add(figure);
+  figure->SetLabel(u"door");
+  EXPECT_EQ(1u, document->GetUndo()->GetRecordCount());
+  EXPECT_EQ(figure->GetIDispatch(FALSE), document->GetUndo()->GetRecordObject(0));
+  EXPECT_TRUE(document->IsModified());
+}
+
 TEST_F(DocumentLifecycle, TheLastReleaseOfADocumentWithAControlClearsItFirst) {
   RecordingControl control;
   control.undoMode = true;

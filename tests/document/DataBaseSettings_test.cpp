@@ -87,7 +87,8 @@ class DocumentSettings : public testing::Test {
 TEST_F(DocumentSettings, TheRecordOfANewDrawingsSettings) {
   ASSERT_TRUE(document->RecordSettingsUndo(&Undo(), 0));  // the mode given does not matter
   EXPECT_EQ(1u, Undo().GetRecordCount());
-  EXPECT_EQ(document->GetIDispatch(FALSE), Undo().GetRecordObject(0));
+  // No reference to the document, which owns the stream.
+  EXPECT_EQ(nullptr, Undo().GetRecordObject(0));
   const std::string expected = Head() +
                                "| 0000000000000000 0000000000000000 0000000000000000  # base point\n"
                                "| 0000 000000000000F03F 000000000000F03F              # grid\n"
@@ -271,7 +272,6 @@ TEST_F(DocumentSettings, UngroupedRecordsAreKeptOutUntilAGroupOpens) {
   document->SetPtSize(2.0);
   document->StoreUndo(kUndoGroupEnd);
   EXPECT_EQ(3u, Undo().GetRecordCount());
-  EXPECT_NE(nullptr, Undo().GetRecordObject(1));
   EXPECT_EQ(0, Undo().GetGroupDepth());
   document->SetControl(nullptr);
 }

@@ -1,0 +1,21 @@
+// What the document's figures ask of it beyond handles and undo.
+
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+
+KxFigureControl* CQUARNDataBase::GetFigureControl() const {
+  return m_control ? m_control->GetFigureControl() : nullptr;
+}
+
+// There is no Model layout object yet: no figure is it.
+bool CQUARNDataBase::IsModelLayout(const CKxFigure& /*figure*/) const { return false; }
+
+CKxLayer* CQUARNDataBase::FindLayer(const CString& /*name*/) const { return nullptr; }
+
+WORD CQUARNDataBase::GetLayerFlags(const CKxLayer& /*layer*/) const { return 0; }
+
+void CQUARNDataBase::RegisterLayer(const CString& /*name*/) {}
+
+bool CQUARNDataBase::GetActiveViewExtents(C_extents& /*box*/) const { return false; }
+
+void CQUARNDataBase::TransformToActiveView(C_extents& /*box*/) const {}
