@@ -28,6 +28,25 @@ TEST(DibPixels, PalettisedPixelsAreLookedUp) {
   EXPECT_EQ((std::vector<BYTE>{0xFF, 0, 0}), KxDibToRgb(keyed.bytes, keyed.layout));
 }
 
+TEST(DibPixels, TrueColourRowsComeBottomRowFirst) {
+  // 1 x 2, 32 bits, rows stored top-down: red on top, blue below.
+  const Dib topDown(quarn::test::HexBytes(R"(
+    424D | 3E000000 | 0000 | 0000 | 36000000
+    28000000 | 01000000 | FEFFFFFF | 0100 | 2000
+    00000000 | 08000000 | 00000000 | 00000000 | 00000000 | 00000000
+    0000FF00 | FF000000
+  )"));
+  EXPECT_EQ((std::vector<BYTE>{0, 0, 0xFF, 0xFF, 0, 0}), KxDibToRgb(topDown.bytes, topDown.layout));
+  // 1 x 1, 16 bits of 5-5-5: full red.
+  const Dib fiveFiveFive(quarn::test::HexBytes(R"(
+    424D | 3A000000 | 0000 | 0000 | 36000000
+    28000000 | 01000000 | 01000000 | 0100 | 1000
+    00000000 | 04000000 | 00000000 | 00000000 | 00000000 | 00000000
+    007C | 0000
+  )"));
+  EXPECT_EQ((std::vector<BYTE>{0xFF, 0, 0}), KxDibToRgb(fiveFiveFive.bytes, fiveFiveFive.layout));
+}
+
 TEST(DibPixels, MonochromeColourIsTheInkOfASetBit) {
   struct Case {
     const char* pixel;
