@@ -285,7 +285,13 @@ class CQUARNDataBase : public CKxObject,
   void SetActiveTextHeight(double height);
   void SetActiveTextHorJustify(WORD justify);
   void SetActiveTextVerJustify(WORD justify);
-  void SetBasePoint(const KxSpacePoint& point);
+  void SetBasePointValue(const KxSpacePoint& point);
+  // The automation forms: a client VARIANT point; one that is no point
+  // changes nothing and records nothing.
+  void SetBasePoint(const VARIANT& point);
+  // The base point as a three-element R8 array; E_POINTER for null,
+  // E_OUTOFMEMORY when the array cannot be made.
+  HRESULT GetBasePoint(VARIANT* out) const;
   void SetGridMode(DWORD mode);
   void SetLineTypeScale(double scale);
   void SetOrthoMode(DWORD mode);

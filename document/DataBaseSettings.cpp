@@ -131,7 +131,7 @@ void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
   ChangeSettings([&] { m_settings.activeTextVerJustify = justify; });
 }
 
-void CQUARNDataBase::SetBasePoint(const KxSpacePoint& point) {
+void CQUARNDataBase::SetBasePointValue(const KxSpacePoint& point) {
   ChangeSettings([&] { m_settings.basePoint = point; });
 }
 

@@ -13,6 +13,7 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/Undo.h"
 #include "document/DataBase.h"
+#include "platform/com/SafeArray.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/HexBytes.h"
@@ -108,7 +109,7 @@ TEST_F(DocumentSettings, TheRecordOfANewDrawingsSettings) {
 }
 
 TEST_F(DocumentSettings, EveryFieldHasItsPlaceAndWidth) {
-  document->SetBasePoint({0.25, 0.5, 0.75});
+  document->SetBasePointValue({0.25, 0.5, 0.75});
   document->SetGridMode(0x12345);
   document->SetGridSpace({2.0, 3.0});
   document->SetSnapMode(0x10007);
@@ -181,7 +182,7 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
       {"ActiveTextHeight", [](CQUARNDataBase& d) { d.SetActiveTextHeight(2.0); }},
       {"ActiveTextHorJustify", [](CQUARNDataBase& d) { d.SetActiveTextHorJustify(2); }},
       {"ActiveTextVerJustify", [](CQUARNDataBase& d) { d.SetActiveTextVerJustify(100); }},
-      {"BasePoint", [](CQUARNDataBase& d) { d.SetBasePoint({1, 2, 3}); }},
+      {"BasePoint", [](CQUARNDataBase& d) { d.SetBasePointValue({1, 2, 3}); }},
       {"GridMode", [](CQUARNDataBase& d) { d.SetGridMode(1); }},
       {"LineTypeScale", [](CQUARNDataBase& d) { d.SetLineTypeScale(0.5); }},
       {"OrthoMode", [](CQUARNDataBase& d) { d.SetOrthoMode(1); }},
@@ -350,8 +351,8 @@ TEST_F(DocumentSettings, AReplayFirstRecordsThePresentSettingsIntoTheRedoStream)
 }
 
 TEST_F(DocumentSettings, AShortRecordFailsAndKeepsWhatWasRead) {
-  document->SetBasePoint({1, 2, 3});
-  document->SetBasePoint({4, 5, 6});
+  document->SetBasePointValue({1, 2, 3});
+  document->SetBasePointValue({4, 5, 6});
   // Cut the stream inside the grid spacing of the last record.
   const ULONGLONG start = Undo().GetRecordOffset(1) + kRecordHeadBytes;
   Undo().SetLength(start + 24 + 2 + 4);
@@ -374,6 +375,35 @@ TEST_F(DocumentSettings, TheControlFollowsTheDrawingAids) {
   EXPECT_EQ((std::vector<std::string>{"crosshair", "crosshair", "statusbar", "statusbar", "statusbar", "statusbar"}),
             control.calls);
   document->SetControl(nullptr);
+}
+
+TEST_F(DocumentSettings, TheBasePointCrossesAsAVariantPoint) {
+  VARIANT notAPoint;
+  VariantInit(&notAPoint);
+  notAPoint.vt = VT_I4;
+  notAPoint.lVal = 3;
+  document->SetBasePoint(notAPoint);
+  EXPECT_EQ(0u, Undo().GetRecordCount());
+  EXPECT_FALSE(document->IsModified());
+
+  VARIANT point;
+  VariantInit(&point);
+  ASSERT_EQ(S_OK, KxMakeObject<CQUARNDataBase>()->GetBasePoint(&point));
+  double* values = static_cast<double*>(point.parray->pvData);
+  values[0] = 1.5;
+  values[1] = -2.0;
+  values[2] = 4.0;
+  document->SetBasePoint(point);
+  VariantClear(&point);
+  EXPECT_EQ((KxSpacePoint{1.5, -2.0, 4.0}), document->GetBasePoint());
+  EXPECT_EQ(1u, Undo().GetRecordCount());
+
+  ASSERT_EQ(S_OK, document->GetBasePoint(&point));
+  EXPECT_EQ(VT_ARRAY | VT_R8, point.vt);
+  EXPECT_EQ(3u, point.parray->rgsabound[0].cElements);
+  EXPECT_EQ(-2.0, static_cast<double*>(point.parray->pvData)[1]);
+  VariantClear(&point);
+  EXPECT_EQ(E_POINTER, document->GetBasePoint(nullptr));
 }
 
 TEST(DocumentFileVersion, CodesGiveTheSaveVersions) {

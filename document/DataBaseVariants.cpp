@@ -1,0 +1,19 @@
+// The drawing settings in the shapes automation clients use.
+
+#include "core/geometry/Point3d.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
+#include "document/DataBase.h"
+#include "platform/com/HResult.h"
+
+void CQUARNDataBase::SetBasePoint(const VARIANT& point) {
+  KxPoint3d read{};
+  if (!VariantToPoint(point, read)) return;
+  SetBasePointValue(KxSpacePoint{read.x, read.y, read.z});
+}
+
+HRESULT CQUARNDataBase::GetBasePoint(VARIANT* out) const {
+  if (!out) return E_POINTER;
+  const KxSpacePoint& base = m_settings.basePoint;
+  return PointToVariant(*out, KxPoint3d{base.x, base.y, base.z}) ? S_OK : E_OUTOFMEMORY;
+}
