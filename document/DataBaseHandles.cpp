@@ -59,7 +59,7 @@ void CQUARNDataBase::CorrectMaxHandle(const CString& handle) {
 
 CKxPrimary* CQUARNDataBase::VisitObjects(const Visit& visit) const {
   if (IsReleased()) return nullptr;
-  CKxPrimary* found = VisitList(*m_modelEntities, visit);
+  CKxPrimary* found = VisitList(GetModelEntities(), visit);
   if (!found) found = VisitList(*m_layers, visit);
   if (!found) found = VisitList(*m_textStyles, visit);
   if (!found) found = VisitList(*m_dimStyles, visit);

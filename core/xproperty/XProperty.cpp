@@ -5,6 +5,7 @@
 
 #include "core/archive/Archive.h"
 #include "core/object/ObjectFactory.h"
+#include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XPropertyList.h"
 #include "core/xproperty/XPropertyText.h"
 #include "core/xproperty/XRecord.h"
@@ -20,7 +21,12 @@ namespace {
 const KxObjectFactoryRegistration registration(kxTypeXProperty, &CKxXProperty::CreateObject);
 }  // namespace
 
-CKxXProperty::CKxXProperty() : m_value(KxXValue::Zero(XD_LONG)) { SetTypeCode(kxTypeXProperty); }
+CKxXProperty::CKxXProperty() : m_value(KxXValue::Zero(XD_LONG)) {
+  SetTypeCode(kxTypeXProperty);
+  KxXEnterLiveProperty(m_xProperty, *this);
+}
+
+CKxXProperty::~CKxXProperty() { KxXLeaveLiveProperty(m_xProperty); }
 
 CKxXProperty* CKxXProperty::Copy(const CKxXProperty& source) {
   auto* copy = new CKxXProperty;
@@ -213,11 +219,6 @@ HRESULT CKxXProperty::put_Type(LONG code) {
   MarkDocumentModified();
   m_value = KxXValue::Zero(static_cast<DWORD>(code));
   return S_OK;
-}
-
-void* CKxXProperty::GetInterface(const IID& iid) {
-  if (iid == IID_kxXProperty) return GetIDispatch(FALSE);
-  return CKxObject::GetInterface(iid);
 }
 
 std::string KxXNameFromText(std::u16string_view text) {

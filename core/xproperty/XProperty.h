@@ -15,14 +15,12 @@
 #include "core/xproperty/XValue.h"
 #include "platform/com/Guid.h"
 #include "platform/com/Variant.h"
+#include "typelib/generated/xproperty.h"
 
 class CFile;
 class CKxArchive;
 class CKxXPropertyList;
 class CQUARNDataBase;
-
-// {A3520D76-4671-4ABD-B98E-27EEE299E2DD}
-inline constexpr IID IID_kxXProperty{0xA3520D76, 0x4671, 0x4ABD, {0xB9, 0x8E, 0x27, 0xEE, 0xE2, 0x99, 0xE2, 0xDD}};
 
 class CKxXProperty : public CKxObject {
   DECLARE_DYNCREATE(CKxXProperty)
@@ -32,6 +30,7 @@ class CKxXProperty : public CKxObject {
 
   // Free, named "KX_XPROPERTIES", holding XD_LONG 0.
   CKxXProperty();
+  ~CKxXProperty() override;
 
   // A new free property (one reference, the caller's) with source's value,
   // name and owner-list field.
@@ -91,6 +90,8 @@ class CKxXProperty : public CKxObject {
   void Scale(const KxPoint3d& base, double sx, double sy, double sz, double angle);
 
   // --- kxXProperty ----------------------------------------------------------
+  // The members of the nested interface object; each returns S_OK, a null
+  // output pointer gives E_POINTER.
   HRESULT get_objectptr(LONG_PTR* out);
   HRESULT get_Name(BSTR* out);
   HRESULT put_Name(BSTR name);
@@ -99,15 +100,50 @@ class CKxXProperty : public CKxObject {
   HRESULT get_Type(LONG* out);
   HRESULT put_Type(LONG code);
 
-  // Answers kxXProperty with the built-in dispatch interface.
-  void* GetInterface(const IID& iid) override;
+  // The interface clients hold, on the property's own reference count; no
+  // reference added.
+  kxXProperty* GetXPropertyInterface() { return &m_xProperty; }
+  // IUnknown, IDispatch, kxObject and kxXProperty are the nested object.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  // The built-in IDispatch that lists hand around answers by name as well.
+  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argError) override;
+
+  // The property of this module behind an interface a client handed in: the
+  // candidate is asked for kxXProperty, and the answer counts only when it is
+  // the interface of a live property. Null otherwise; no reference is kept.
+  static CKxXProperty* FromInterface(IUnknown* candidate);
 
  private:
+  class XProperty final : public kxXProperty {
+   public:
+    explicit XProperty(CKxXProperty& outer) : m_outer(outer) {}
+    HRESULT QueryInterface(REFIID riid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetTypeInfoCount(UINT* count) override;
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* exception, UINT* argError) override;
+    HRESULT get_objectptr(LONG_PTR* out) override { return m_outer.get_objectptr(out); }
+    HRESULT get_Name(BSTR* out) override { return m_outer.get_Name(out); }
+    HRESULT put_Name(BSTR name) override { return m_outer.put_Name(name); }
+    HRESULT get_Value(VARIANT* out) override { return m_outer.get_Value(out); }
+    HRESULT put_Value(VARIANT value) override { return m_outer.put_Value(value); }
+    HRESULT get_Type(LONG* out) override { return m_outer.get_Type(out); }
+    HRESULT put_Type(LONG code) override { return m_outer.put_Type(code); }
+
+    CKxXProperty& m_outer;
+  };
+
   void MarkDocumentModified() const;
 
   std::optional<KxXValue> m_value;
   CKxXPropertyList* m_ownerXList = nullptr;
   std::string m_name{kDefaultName};
+  XProperty m_xProperty{*this};
 };
 
 // The 8-bit name of the automation side's text (thread ANSI code page), cut

@@ -7,6 +7,7 @@
 #include "core/geometry/Matrix.h"
 #include "core/object/Primary.h"
 #include "core/xproperty/XEnumVariant.h"
+#include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyText.h"
 #include "core/xproperty/XText.h"
@@ -32,10 +33,11 @@ std::optional<std::string> SearchName(BSTR name) {
   return KxXTextToBytes(CP_ACP, {name ? name : u"", SysStringLen(name)}, std::numeric_limits<size_t>::max());
 }
 
-// Hands an object out as a COM out-parameter: one reference added.
-HRESULT HandOut(CKxObject* object, IDispatch** out) {
+// Hands a property out as a COM out-parameter: one reference added.
+HRESULT HandOut(CKxXProperty* property, kxXProperty** out) {
   if (!out) return E_POINTER;
-  *out = object ? object->GetIDispatch(TRUE) : nullptr;
+  *out = property ? property->GetXPropertyInterface() : nullptr;
+  if (*out) (*out)->AddRef();
   return S_OK;
 }
 
@@ -47,9 +49,10 @@ ULONGLONG Remaining(const CFile& stream) {
 
 }  // namespace
 
-CKxXPropertyList::CKxXPropertyList() : CKxObList(2) {}
+CKxXPropertyList::CKxXPropertyList() : CKxObList(2) { KxXEnterLiveList(m_xProperties, *this); }
 
 CKxXPropertyList::~CKxXPropertyList() {
+  KxXLeaveLiveList(m_xProperties);
   // Members that outlive the list (a client holds them) must not point back at it.
   for (POSITION pos = GetMembers().GetHeadPosition(); pos;) {
     CKxXProperty* property = AsProperty(static_cast<CKxObject*>(GetMembers().GetNext(pos)));
@@ -101,10 +104,7 @@ CKxXProperty* CKxXPropertyList::AppendNew(std::string_view name) {
 }
 
 CKxXProperty* CKxXPropertyList::PropertyFromDispatch(IDispatch* object) {
-  if (!object) return nullptr;
-  CCmdTarget* target = CCmdTarget::FromIDispatch(object);
-  if (!target || !CKxObject::IsValidPointer(target)) return nullptr;
-  return AsProperty(static_cast<CKxObject*>(target));
+  return CKxXProperty::FromInterface(object);
 }
 
 // ---- native operations ----
@@ -127,7 +127,7 @@ CKxXProperty* CKxXPropertyList::AddValueProperty(std::u16string_view name, DWORD
 
 IDispatch* CKxXPropertyList::AddValue(std::u16string_view name, DWORD code, const VARIANT& value) {
   CKxXProperty* property = AddValueProperty(name, code, value);
-  return property ? property->GetIDispatch(FALSE) : nullptr;
+  return property ? property->GetXPropertyInterface() : nullptr;
 }
 
 BOOL CKxXPropertyList::GetInt(std::string_view name, LONG defaultValue, LONG& out) const {
@@ -231,7 +231,7 @@ CKxXProperty* CKxXPropertyList::GetItemProperty(LONG index) const {
 
 IDispatch* CKxXPropertyList::GetItem(LONG index) const {
   CKxXProperty* property = GetItemProperty(index);
-  return property ? property->GetIDispatch(FALSE) : nullptr;
+  return property ? property->GetXPropertyInterface() : nullptr;
 }
 
 CKxXProperty* CKxXPropertyList::FindName(std::string_view name) const {
@@ -285,13 +285,13 @@ HRESULT CKxXPropertyList::get_objectptr(LONG_PTR* out) {
   return S_OK;
 }
 
-HRESULT CKxXPropertyList::get_Start(IDispatch** out) { return HandOut(AsProperty(Start()), out); }
+HRESULT CKxXPropertyList::get_Start(kxXProperty** out) { return HandOut(AsProperty(Start()), out); }
 
-HRESULT CKxXPropertyList::get_Last(IDispatch** out) { return HandOut(AsProperty(Last()), out); }
+HRESULT CKxXPropertyList::get_Last(kxXProperty** out) { return HandOut(AsProperty(Last()), out); }
 
-HRESULT CKxXPropertyList::get_Next(IDispatch** out) { return HandOut(AsProperty(Next()), out); }
+HRESULT CKxXPropertyList::get_Next(kxXProperty** out) { return HandOut(AsProperty(Next()), out); }
 
-HRESULT CKxXPropertyList::get_Previous(IDispatch** out) { return HandOut(AsProperty(Prev()), out); }
+HRESULT CKxXPropertyList::get_Previous(kxXProperty** out) { return HandOut(AsProperty(Prev()), out); }
 
 HRESULT CKxXPropertyList::SetPosition(IDispatch* entity, VARIANT_BOOL* out) {
   if (!out) return E_POINTER;
@@ -300,7 +300,7 @@ HRESULT CKxXPropertyList::SetPosition(IDispatch* entity, VARIANT_BOOL* out) {
   return S_OK;
 }
 
-HRESULT CKxXPropertyList::get_Item(LONG index, IDispatch** out) { return HandOut(GetItemProperty(index), out); }
+HRESULT CKxXPropertyList::get_Item(LONG index, kxXProperty** out) { return HandOut(GetItemProperty(index), out); }
 
 HRESULT CKxXPropertyList::get__NewEnum(IUnknown** out) {
   if (!out) return E_POINTER;
@@ -309,9 +309,9 @@ HRESULT CKxXPropertyList::get__NewEnum(IUnknown** out) {
   if (!items) return E_OUTOFMEMORY;
   LONG index = 0;
   for (POSITION pos = GetHeadPosition(); pos; ++index) {
-    CKxObject* member = GetNext(pos);
+    CKxXProperty* member = AsProperty(GetNext(pos));
     if (!member) break;
-    CVariant item(member->GetIDispatch(FALSE));
+    CVariant item(static_cast<IDispatch*>(member->GetXPropertyInterface()));
     SafeArrayPutElement(items, &index, item.ptr());
   }
   KxXEnumVariant* enumerator = nullptr;
@@ -347,14 +347,14 @@ HRESULT CKxXPropertyList::RemoveItem(IDispatch* object, VARIANT_BOOL* out) {
   return S_OK;
 }
 
-HRESULT CKxXPropertyList::AddXProperty(BSTR name, LONG type, VARIANT value, IDispatch** out) {
+HRESULT CKxXPropertyList::AddXProperty(BSTR name, LONG type, VARIANT value, kxXProperty** out) {
   if (!out) return E_POINTER;
   CKxXProperty* property =
       AddValueProperty({name ? name : u"", SysStringLen(name)}, static_cast<DWORD>(type), value);
   return HandOut(property, out);
 }
 
-HRESULT CKxXPropertyList::GetFilterData(BSTR name, IDispatch** out) {
+HRESULT CKxXPropertyList::GetFilterData(BSTR name, kxXProperties** out) {
   if (!out) return E_POINTER;
   const std::optional<std::string> wanted = SearchName(name);
   auto* filtered = new CKxXPropertyList;
@@ -366,16 +366,11 @@ HRESULT CKxXPropertyList::GetFilterData(BSTR name, IDispatch** out) {
     property->ExternalAddRef();
     filtered->AddTail(property);
   }
-  *out = filtered->GetIDispatch(FALSE);
+  *out = filtered->GetXPropertiesInterface();  // its only reference
   return S_OK;
 }
 
-HRESULT CKxXPropertyList::FindName(BSTR name, IDispatch** out) {
+HRESULT CKxXPropertyList::FindName(BSTR name, kxXProperty** out) {
   const std::optional<std::string> wanted = SearchName(name);
   return HandOut(wanted ? FindName(*wanted) : nullptr, out);
-}
-
-void* CKxXPropertyList::GetInterface(const IID& iid) {
-  if (iid == IID_kxXProperties) return GetIDispatch(FALSE);
-  return CKxObList::GetInterface(iid);
 }

@@ -11,15 +11,13 @@
 #include "platform/com/Guid.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
+#include "typelib/generated/xproperty.h"
 
 class CFile;
 class CKxPrimary;
 class CKxXProperty;
 struct KxMatrix;
 struct KxPoint3d;
-
-// {B08DB2C5-3B75-44A4-85FA-5B5C3E325311}
-inline constexpr IID IID_kxXProperties{0xB08DB2C5, 0x3B75, 0x44A4, {0x85, 0xFA, 0x5B, 0x5C, 0x3E, 0x32, 0x53, 0x11}};
 
 class CKxXPropertyList : public CKxObList {
   DECLARE_DYNCREATE(CKxXPropertyList)
@@ -37,8 +35,8 @@ class CKxXPropertyList : public CKxObList {
   void SetOwner(CKxPrimary* owner) { m_owner = owner; }
 
   // --- native operations ----------------------------------------------------
-  // The new property (no reference added), or null when value does not
-  // convert for code or the append fails.
+  // The new property's kxXProperty (no reference added), or null when value
+  // does not convert for code or the append fails.
   IDispatch* AddValue(std::u16string_view name, DWORD code, const VARIANT& value);
   CKxXProperty* AddValueProperty(std::u16string_view name, DWORD code, const VARIANT& value);
 
@@ -67,7 +65,7 @@ class CKxXPropertyList : public CKxObList {
   HRESULT EraseAll();
   // 1 when object is a live member, which is then erased; 0 otherwise.
   LONG RemoveObject(IDispatch* object);
-  // The live member at index, or null.
+  // The live member's kxXProperty at index (no reference added), or null.
   IDispatch* GetItem(LONG index) const;
   CKxXProperty* GetItemProperty(LONG index) const;
   CKxXProperty* FindName(std::string_view name) const;
@@ -78,33 +76,79 @@ class CKxXPropertyList : public CKxObList {
   bool ReadStream(CFile& stream, int mode);
 
   // --- kxXProperties ---------------------------------------------------------
-  // Objects are handed out with one reference added, as COM out-parameters are.
+  // The members of the nested interface object. Objects are handed out with
+  // one reference added, as COM out-parameters are; a null output pointer
+  // gives E_POINTER.
   HRESULT get_objectptr(LONG_PTR* out);
-  HRESULT get_Start(IDispatch** out);
-  HRESULT get_Last(IDispatch** out);
-  HRESULT get_Next(IDispatch** out);
-  HRESULT get_Previous(IDispatch** out);
+  HRESULT get_Start(kxXProperty** out);
+  HRESULT get_Last(kxXProperty** out);
+  HRESULT get_Next(kxXProperty** out);
+  HRESULT get_Previous(kxXProperty** out);
   HRESULT SetPosition(IDispatch* entity, VARIANT_BOOL* out);
-  HRESULT get_Item(LONG index, IDispatch** out);
+  HRESULT get_Item(LONG index, kxXProperty** out);
   HRESULT get__NewEnum(IUnknown** out);
   HRESULT get_Count(LONG* out);
   HRESULT AddItem(IDispatch* object, VARIANT_BOOL* out);
   HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* out);
-  HRESULT AddXProperty(BSTR name, LONG type, VARIANT value, IDispatch** out);
-  HRESULT GetFilterData(BSTR name, IDispatch** out);
-  HRESULT FindName(BSTR name, IDispatch** out);
+  HRESULT AddXProperty(BSTR name, LONG type, VARIANT value, kxXProperty** out);
+  HRESULT GetFilterData(BSTR name, kxXProperties** out);
+  HRESULT FindName(BSTR name, kxXProperty** out);
 
-  void* GetInterface(const IID& iid) override;
+  // The interface clients hold, on the list's own reference count; no
+  // reference added.
+  kxXProperties* GetXPropertiesInterface() { return &m_xProperties; }
+  // IUnknown, IDispatch, kxObject and kxXProperties are the nested object.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  // The built-in IDispatch answers by name as well.
+  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argError) override;
 
-  // The member behind a client's interface, when it is a live object of the
-  // model that is an extended property; null otherwise.
+  // The member behind a client's interface, when it is a live extended
+  // property of this module (asked for kxXProperty); null otherwise.
   static CKxXProperty* PropertyFromDispatch(IDispatch* object);
+  // The list of this module behind a client's interface (asked for
+  // kxXProperties); null otherwise. No reference is kept.
+  static CKxXPropertyList* FromInterface(IUnknown* candidate);
 
  private:
+  class XProperties final : public kxXProperties {
+   public:
+    explicit XProperties(CKxXPropertyList& outer) : m_outer(outer) {}
+    HRESULT QueryInterface(REFIID riid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetTypeInfoCount(UINT* count) override;
+    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* exception, UINT* argError) override;
+    HRESULT get_objectptr(LONG_PTR* out) override { return m_outer.get_objectptr(out); }
+    HRESULT get_Start(kxXProperty** out) override { return m_outer.get_Start(out); }
+    HRESULT get_Last(kxXProperty** out) override { return m_outer.get_Last(out); }
+    HRESULT get_Next(kxXProperty** out) override { return m_outer.get_Next(out); }
+    HRESULT get_Previous(kxXProperty** out) override { return m_outer.get_Previous(out); }
+    HRESULT SetPosition(IDispatch* entity, VARIANT_BOOL* out) override { return m_outer.SetPosition(entity, out); }
+    HRESULT get_Item(LONG index, kxXProperty** out) override { return m_outer.get_Item(index, out); }
+    HRESULT get__NewEnum(IUnknown** out) override { return m_outer.get__NewEnum(out); }
+    HRESULT get_Count(LONG* out) override { return m_outer.get_Count(out); }
+    HRESULT AddItem(IDispatch* object, VARIANT_BOOL* out) override { return m_outer.AddItem(object, out); }
+    HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* out) override { return m_outer.RemoveItem(object, out); }
+    HRESULT EraseAll() override { return m_outer.EraseAll(); }
+    HRESULT AddXProperty(BSTR name, LONG type, VARIANT value, kxXProperty** out) override {
+      return m_outer.AddXProperty(name, type, value, out);
+    }
+    HRESULT GetFilterData(BSTR name, kxXProperties** out) override { return m_outer.GetFilterData(name, out); }
+    HRESULT FindName(BSTR name, kxXProperty** out) override { return m_outer.FindName(name, out); }
+
+    CKxXPropertyList& m_outer;
+  };
+
   CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
   CKxXProperty* AppendNew(std::string_view name);
   void SaveOwnerUndo() const;
   void MarkDocumentModified() const;
 
   CKxPrimary* m_owner = nullptr;
+  XProperties m_xProperties{*this};
 };

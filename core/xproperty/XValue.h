@@ -13,22 +13,8 @@
 
 #include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
-
-// Group codes (KxConstXPropType).
-enum KxConstXPropType : DWORD {
-  XD_STRING = 1000,
-  XD_BINDATA = 1004,
-  XD_OBJHANDLE = 1005,
-  XD_POINT = 1010,
-  XD_WORLDPOS = 1011,
-  XD_WORLDDISP = 1012,
-  XD_WORLDDIR = 1013,
-  XD_REAL = 1040,
-  XD_DIST = 1041,
-  XD_SCALE = 1042,
-  XD_INT = 1070,
-  XD_LONG = 1071,
-};
+// The group codes (KxConstXPropType, XD_STRING ... XD_LONG).
+#include "typelib/generated/xproperty_constants.h"
 
 namespace kxxvalue {
 

@@ -19,14 +19,17 @@ using ListRef = KxObjectRef<CKxXPropertyList>;
 ListRef NewList() { return KxMakeObject<CKxXPropertyList>(); }
 
 // Takes over a reference handed out by an automation member.
-struct Dispatch {
-  IDispatch* p = nullptr;
-  ~Dispatch() {
+template <class Interface>
+struct Out {
+  Interface* p = nullptr;
+  ~Out() {
     if (p) p->Release();
   }
-  IDispatch** out() { return &p; }
+  Interface** out() { return &p; }
   CKxXProperty* property() const { return CKxXPropertyList::PropertyFromDispatch(p); }
+  CKxXPropertyList* list() const { return CKxXPropertyList::FromInterface(p); }
 };
+using Dispatch = Out<kxXProperty>;
 
 CKxXProperty* Add(CKxXPropertyList& list, const char16_t* name, DWORD code, const CVariant& value) {
   Dispatch added;
@@ -177,9 +180,9 @@ TEST(CKxXPropertyListTest, GetFilterDataSharesTheMembersOfThatName) {
   Add(list, u"B", XD_LONG, CVariant(LONG{2}));
   Add(list, u"a", XD_REAL, CVariant(3.0));
   {
-    Dispatch filtered;
+    Out<kxXProperties> filtered;
     list.GetFilterData(CBstr(u"A").get(), filtered.out());
-    auto* subset = static_cast<CKxXPropertyList*>(CCmdTarget::FromIDispatch(filtered.p));
+    CKxXPropertyList* subset = filtered.list();
     ASSERT_NE(subset, nullptr);
     EXPECT_EQ(subset->GetCount(), 2);
     EXPECT_EQ(subset->GetOwner(), owned.figure.get());
@@ -188,9 +191,10 @@ TEST(CKxXPropertyListTest, GetFilterDataSharesTheMembersOfThatName) {
   }
   EXPECT_EQ(list.GetCount(), 3);
   EXPECT_EQ(a1->GetOwnerXList(), &list) << "the filter does not take the members";
-  Dispatch none;
+  Out<kxXProperties> none;
   list.GetFilterData(CBstr(std::u16string(600, u'A')).get(), none.out());
-  EXPECT_EQ(static_cast<CKxXPropertyList*>(CCmdTarget::FromIDispatch(none.p))->GetCount(), 0);
+  ASSERT_NE(none.list(), nullptr);
+  EXPECT_EQ(none.list()->GetCount(), 0);
 }
 
 TEST(CKxXPropertyListTest, CursorItemsAndFindName) {
@@ -226,7 +230,7 @@ TEST(CKxXPropertyListTest, CursorItemsAndFindName) {
     list->get_Item(index, item.out());
     EXPECT_EQ(item.p, nullptr) << index;
   }
-  EXPECT_EQ(list->GetItem(1), b->GetIDispatch(FALSE));
+  EXPECT_EQ(list->GetItem(1), b->GetXPropertyInterface());
   Dispatch byName;
   list->FindName(CBstr(u"b").get(), byName.out());
   EXPECT_EQ(byName.property(), b);
@@ -252,8 +256,8 @@ TEST(CKxXPropertyListTest, NewEnumWalksACopyOfTheLiveMembers) {
   EXPECT_EQ(enumerator->Next(3, items, &fetched), S_FALSE);
   ASSERT_EQ(fetched, 2u);
   EXPECT_EQ(items[0].vt, VT_DISPATCH);
-  EXPECT_EQ(CCmdTarget::FromIDispatch(items[0].pdispVal), a);
-  EXPECT_EQ(CCmdTarget::FromIDispatch(items[1].pdispVal), b);
+  EXPECT_EQ(CKxXProperty::FromInterface(items[0].pdispVal), a);
+  EXPECT_EQ(CKxXProperty::FromInterface(items[1].pdispVal), b);
   VariantClear(&items[0]);
   VariantClear(&items[1]);
   enumerator->Release();
@@ -378,12 +382,22 @@ TEST(CKxXPropertyListTest, UndoReplayRefusesShortStreamsAndImpossibleCounts) {
   EXPECT_FALSE(list->ReadStream(noCount, 2));
 }
 
-TEST(CKxXPropertyListTest, AnswersItsInterface) {
+TEST(CKxXPropertyListTest, AnswersItsInterfacesWithItsNestedObject) {
   const ListRef list = NewList();
-  void* answer = nullptr;
-  ASSERT_EQ(list->ExternalQueryInterface(IID_kxXProperties, &answer), S_OK);
-  EXPECT_EQ(CCmdTarget::FromIDispatch(static_cast<IDispatch*>(answer)), list.get());
-  static_cast<IDispatch*>(answer)->Release();
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, IID_kxObject, IID_kxXProperties}) {
+    void* answer = nullptr;
+    ASSERT_EQ(list->ExternalQueryInterface(iid, &answer), S_OK);
+    EXPECT_EQ(answer, static_cast<IUnknown*>(list->GetXPropertiesInterface()));
+    EXPECT_EQ(list->m_dwRef.load(), 2);
+    static_cast<IUnknown*>(answer)->Release();
+  }
+  EXPECT_EQ(CKxXPropertyList::FromInterface(list->GetIDispatch(FALSE)), list.get());
+  const KxObjectRef<CKxXProperty> property = KxMakeObject<CKxXProperty>();
+  EXPECT_EQ(CKxXPropertyList::FromInterface(property->GetXPropertyInterface()), nullptr);
+  EXPECT_EQ(CKxXPropertyList::PropertyFromDispatch(list->GetIDispatch(FALSE)), nullptr);
+  LONG_PTR address = 0;
+  list->GetXPropertiesInterface()->get_objectptr(&address);
+  EXPECT_EQ(CKxObject::FromObjectPtr(address), list.get());
 }
 
 }  // namespace

@@ -152,10 +152,14 @@ TEST(CKxXPropertyTest, UndoFormRoundTripsAndStopsAtAShortStream) {
 
 TEST(CKxXPropertyTest, AnsweringItsInterface) {
   const Ref property = NewProperty();
-  void* answer = nullptr;
-  ASSERT_EQ(property->ExternalQueryInterface(IID_kxXProperty, &answer), S_OK);
-  EXPECT_EQ(CCmdTarget::FromIDispatch(static_cast<IDispatch*>(answer)), property.get());
-  static_cast<IDispatch*>(answer)->Release();
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, IID_kxObject, IID_kxXProperty}) {
+    void* answer = nullptr;
+    ASSERT_EQ(property->ExternalQueryInterface(iid, &answer), S_OK);
+    EXPECT_EQ(answer, static_cast<IUnknown*>(property->GetXPropertyInterface()));
+    static_cast<IUnknown*>(answer)->Release();
+  }
+  EXPECT_EQ(CKxXProperty::FromInterface(property->GetIDispatch(FALSE)), property.get());
+  EXPECT_EQ(CKxXProperty::FromInterface(nullptr), nullptr);
   LONG_PTR address = 0;
   property->get_objectptr(&address);
   EXPECT_EQ(address, reinterpret_cast<LONG_PTR>(static_cast<CKxObject*>(property.get())));

@@ -1,0 +1,152 @@
+#include "document/layouts/LayOut.h"
+
+#include "core/color/EntityColor.h"
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureRender.h"
+#include "core/object/ObjectFactory.h"
+#include "core/section/SectionClips.h"
+#include "document/DataBase.h"
+
+IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
+
+namespace {
+
+const KxObjectFactoryRegistration kRegistration(kxTypeLayOut, &CKxLayOut::CreateObject);
+
+}  // namespace
+
+// A client may still hold the colour through BkColorEx: it forgets the layout
+// and its palette and loses the layout's reference.
+void CKxLayOut::ColorRelease::operator()(kxCmEntityColor* colour) const {
+  colour->SetOwner(nullptr, 0);
+  colour->SetPalette(nullptr);
+  colour->Release();
+}
+
+void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->Release(); }
+
+CKxLayOut::CKxLayOut()
+    : CKxFigure(kxTypeLayOut, kTypeName),
+      m_entities(KxMakeObject<CKxObList>()),
+      m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
+      m_sections(new CkxSectionClips) {
+  m_background->SetOwner(this, 0);
+  Reset();
+}
+
+CKxLayOut::~CKxLayOut() = default;
+
+void CKxLayOut::Reset() {
+  m_drawMode = kKxDrawModePlan;
+  m_edgeMode = 0;
+  m_viewCenter = KxPoint3d{};
+  m_viewSize = 10.0;
+  m_ucs = ucs_pts{};
+  m_target = KxPoint3d{};
+  m_rotationZ = m_rotationX = m_rotationY = 0.0;
+  m_perspectiveMode = 0;
+  m_focalLength = 0.05;
+  m_lensAngle = 45.0;
+  m_limits[0] = 0.0;
+  m_limits[1] = 0.0;
+  m_limits[2] = 12.0;
+  m_limits[3] = 9.0;
+  m_background->SetColorIndex(kxCmEntityColor::kByLayerIndex);
+  m_name.Empty();
+  m_activeViewPort = nullptr;
+  m_spaceMode = kKxSpaceModePaper;
+  m_elevation = 0.0;
+  m_print = KxLayoutPrintSettings{};
+}
+
+void CKxLayOut::SetViewRotations(double rx, double ry, double rz) {
+  m_rotationX = rx;
+  m_rotationY = ry;
+  m_rotationZ = rz;
+}
+
+void CKxLayOut::SetDocument(CQUARNDataBase* document) {
+  CKxFigure::SetDocument(document);
+  AttachDocument(document);
+  m_entities->SetDocument(document);
+}
+
+void CKxLayOut::Update() {
+  CKxFigure::Update();
+  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
+    if (auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos))) figure->Update();
+  }
+}
+
+int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {
+  box = C_extents{};
+  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
+    auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos));
+    if (!figure || (filter && !figure->IsVisible())) continue;
+    C_extents part;
+    figure->GetExtents(part, filter);
+    C_extents::Unite(box, part);
+  }
+  if (box.IsEmpty()) {
+    const double z = GetElevation(false);
+    C_extents::AddXYZ(box, m_limits[0], m_limits[1], z);
+    C_extents::AddXYZ(box, m_limits[2], m_limits[3], z);
+  }
+  return 1;
+}
+
+void CKxLayOut::RedrawExtents(int /*margin*/) {
+  const CQUARNDataBase* document = GetDocument();
+  KxFigureControl* control = FigureControl();
+  if (!document || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) return;
+  KxFigureView* view = control->GetView();
+  if (!view) return;
+  const CKxFigure* active = document->GetActiveLayOut();
+  const bool isActive = active ? active == this : &document->GetModelLayout() == this;
+  if (isActive) view->Invalidate(view->GetClientRect(), false);
+}
+
+CKxFigure* CKxLayOut::Clone() {
+  auto clone = KxMakeObject<CKxLayOut>();
+  clone->CopyProperties(this);
+  clone->m_name = m_name;
+  clone->m_entities->SetDocument(GetDocument());
+  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
+    auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos));
+    if (CKxFigure* copy = figure ? figure->Clone() : nullptr) clone->m_entities->Add(copy);
+  }
+  clone->m_viewCenter = m_viewCenter;
+  clone->m_viewSize = m_viewSize;
+  clone->m_ucs = m_ucs;
+  clone->m_target = m_target;
+  clone->SetViewRotations(m_rotationX, m_rotationY, m_rotationZ);
+  clone->m_drawMode = m_drawMode;
+  clone->m_edgeMode = m_edgeMode;
+  clone->m_perspectiveMode = m_perspectiveMode;
+  clone->m_focalLength = m_focalLength;
+  clone->m_lensAngle = m_lensAngle;
+  for (int i = 0; i < 4; ++i) clone->m_limits[i] = m_limits[i];
+  clone->m_background->SetColorValue(m_background->GetColorValue());
+  clone->m_background->SetPalette(m_background->GetPalette());
+  return clone.release();
+}
+
+void CKxLayOut::SetActiveViewPort(CKxFigure* viewport) {
+  m_activeViewPort = viewport && m_entities->Find(viewport) ? viewport : nullptr;
+  m_spaceMode = m_activeViewPort ? kKxSpaceModeModel : kKxSpaceModePaper;
+}
+
+void CKxLayOut::SetSpaceMode(LONG mode) {
+  m_spaceMode = mode;
+  if (mode == kKxSpaceModePaper) {
+    m_activeViewPort = nullptr;
+  } else if (mode == kKxSpaceModeModel) {
+    for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
+      CKxObject* member = m_entities->GetNext(pos);
+      if (member && member->GetTypeCode() == kxTypeViewPort) {
+        m_activeViewPort = dynamic_cast<CKxFigure*>(member);
+        break;
+      }
+    }
+  }
+}

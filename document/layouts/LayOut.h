@@ -1,0 +1,243 @@
+#pragma once
+
+// CKxLayOut: one drawing space with its own entities and its own view -- the
+// Model layout of a document and every paper space. Besides its entities it
+// keeps the view onto them, the user coordinate system (UCS) with its
+// elevation, the limits, a background colour, section clips, print settings,
+// a saved-view stack and the active viewport of a paper space.
+//
+// Frames (the from / to codes of TransPoint, TransEntity and the transform
+// services): 0 world, 1 UCS, 2 view frame, and any value above 2 the object
+// frame of the live figure whose run-time id it is. Matrices are built afresh
+// from the fields at every call; nothing is cached.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Extents.h"
+#include "core/geometry/Matrix.h"
+#include "core/geometry/Point3d.h"
+#include "core/object/ObList.h"
+#include "core/object/ObjectRef.h"
+#include "document/layouts/LayoutPrintSettings.h"
+#include "document/layouts/LayoutRecords.h"
+#include "platform/com/Dispatch.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CkxSectionClips;
+class kxCmEntityColor;
+
+// Frame codes.
+inline constexpr LONG kKxFrameWorld = 0;
+inline constexpr LONG kKxFrameUcs = 1;
+inline constexpr LONG kKxFrameView = 2;
+
+// Draw modes (KxConstDrawMode) and space modes (KxConstSpaceMode).
+inline constexpr LONG kKxDrawMode3DNoDepth = 2;
+inline constexpr LONG kKxDrawModePlan = 4;
+inline constexpr LONG kKxDrawMode3D = 8;
+inline constexpr LONG kKxSpaceModeModel = 0;
+inline constexpr LONG kKxSpaceModePaper = 1;
+
+class CKxLayOut : public CKxFigure {
+  DECLARE_DYNCREATE(CKxLayOut)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXLAYOUT";
+  // The UCS history keeps at most this many records.
+  static constexpr std::size_t kMaxUcsHistory = 100;
+
+  CKxLayOut();
+  ~CKxLayOut() override;
+
+  // Every field of the view, UCS, limits, modes, colour and print settings
+  // to its default; the entities, section clips and both lists stay.
+  void Reset();
+
+  // --- figure contract ----------------------------------------------------------
+  void SerializeInternet(CKxArchive& archive) override;
+  void SerializeNative(CKxArchive& archive) override;
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  using CKxFigure::SaveUndo;
+  bool ReadUndo(CUndo* undo, int mode) override;
+  using CKxFigure::ReadUndo;
+  // The live entities' boxes; an empty layout gives its limits at the world
+  // elevation. 1.
+  int GetExtents(C_extents& box, BOOL filter) override;
+  // A new layout (one reference for the caller) with this one's fields,
+  // view and clones of the live entities; not the handle, elevation, UCS
+  // history, saved views, section clips, print settings or viewport.
+  CKxFigure* Clone() override;
+  void RedrawExtents(int margin) override;
+  void Update() override;
+  void SetDocument(CQUARNDataBase* document) override;
+  CKxObList* GetEntityList() const override { return m_entities.get(); }
+  CString GetType() const override { return kTypeName; }
+
+  // --- fields ---------------------------------------------------------------------
+  CKxObList& GetEntities() const { return *m_entities; }
+  const CString& GetName() const { return m_name; }
+  void SetNameText(const CString& name) { m_name = name; }
+  const KxPoint3d& GetViewCenter() const { return m_viewCenter; }
+  void SetViewCenterValue(const KxPoint3d& centre) { m_viewCenter = centre; }
+  double GetViewSize() const { return m_viewSize; }
+  void SetViewSizeValue(double size) { m_viewSize = size; }
+  const ucs_pts& GetUcs() const { return m_ucs; }
+  void SetUcs(const ucs_pts& ucs) { m_ucs = ucs; }
+  const KxPoint3d& GetTargetPoint() const { return m_target; }
+  void SetTargetValue(const KxPoint3d& target) { m_target = target; }
+  // Degrees about X, Y and Z.
+  KxPoint3d GetViewRotations() const { return {m_rotationX, m_rotationY, m_rotationZ}; }
+  void SetViewRotations(double rx, double ry, double rz);
+  LONG GetDrawMode() const { return m_drawMode; }
+  void SetDrawModeValue(LONG mode) { m_drawMode = mode; }
+  LONG GetEdgeMode() const { return m_edgeMode; }
+  LONG GetPerspectiveMode() const { return m_perspectiveMode; }
+  void SetPerspectiveModeValue(LONG mode) { m_perspectiveMode = mode; }
+  double GetFocalLength() const { return m_focalLength; }
+  double GetLensAngle() const { return m_lensAngle; }
+  // Lower-left x, y, upper-right x, y.
+  const double (&GetLimits() const)[4] { return m_limits; }
+  double GetStoredElevation() const { return m_elevation; }
+  void SetElevationValue(double elevation) { m_elevation = elevation; }
+  kxCmEntityColor& GetBackgroundColor() const { return *m_background; }
+  CkxSectionClips& GetSections() const { return *m_sections; }
+  KxLayoutPrintSettings& GetPrintSettings() { return m_print; }
+  const KxLayoutPrintSettings& GetPrintSettings() const { return m_print; }
+  const std::deque<ucs_pts>& GetUcsHistory() const { return m_ucsHistory; }
+  const std::vector<CkxViewProps>& GetSavedViews() const { return m_savedViews; }
+
+  // --- space mode and active viewport -------------------------------------------
+  // Stored only when it is a live member of the entities (else null); the
+  // space mode follows: 0 with a viewport, 1 without.
+  void SetActiveViewPort(CKxFigure* viewport);
+  CKxFigure* GetActiveViewPort() const { return m_activeViewPort; }
+  LONG GetSpaceMode() const { return m_spaceMode; }
+  // 1 clears the viewport; 0 takes the first live viewport entity when there
+  // is one; other values are only stored.
+  void SetSpaceMode(LONG mode);
+
+  // --- frames (none records undo or marks the document) ---------------------------
+  void GetUcsFrame(KxMatrix& worldToUcs, KxMatrix& ucsToWorld) const;
+  void GetViewFrame(KxMatrix& worldToView, KxMatrix& viewToWorld) const;
+  void GetUcsNormal(KxVector& out) const;
+  void GetViewNormal(KxVector& out) const;
+
+  void UcsPointToWorld(const KxPoint3d& in, KxPoint3d& out) const;
+  void WorldPointToUcs(const KxPoint3d& in, KxPoint3d& out) const;
+  void ViewPointToWorld(const KxPoint3d& in, KxPoint3d& out) const;
+  void WorldPointToView(const KxPoint3d& in, KxPoint3d& out) const;
+  void TransformEntityFromUcs(CKxFigure& entity) const;
+  void TransformEntityToUcs(CKxFigure& entity) const;
+  void TransformViewToWorld(CKxFigure& entity) const;
+  void TransformWorldToView(CKxFigure& entity) const;
+  void ExtentsUcsToWorld(C_extents& box) const;
+  void ExtentsWorldToUcs(C_extents& box) const;
+  void ExtentsViewToWorld(C_extents& box) const;
+  void ExtentsWorldToView(C_extents& box) const;
+  // out := in taken from the world to the view frame.
+  void TransformExtents(const C_extents& in, C_extents& out) const;
+
+  // From frame from to frame to, on the point and the entity (either may be
+  // null); 0 when a code above 2 names no live figure, else 1.
+  int TransformBetween(KxPoint3d* point, LONG from, LONG to, CKxFigure* entity) const;
+  int TransformExtentsBetween(C_extents& box, LONG from, LONG to) const;
+  // The view point taken to the world and along the view direction onto the
+  // plane z = elevation (unmoved when the view lies in that plane).
+  void ProjectToElevation(const KxPoint3d& viewPoint, KxPoint3d& world, double elevation) const;
+  // 0 unless the UCS is parallel to the world; raw: the stored elevation,
+  // else its world z.
+  double GetElevation(bool raw) const;
+  bool IsUcsParallelToWorld() const;
+  bool IsUcsAtWorld() const;
+  bool IsViewPlan() const;
+  // The drawing window in view coordinates.
+  void GetViewExtents(C_extents& box) const;
+
+  // --- saved views and UCS history --------------------------------------------------
+  void SaveCurrentView();
+  void AddSavedView(const CkxViewProps& view) { m_savedViews.push_back(view); }
+  bool RestoreSavedView(bool recordUndo);
+  void PushUcs();
+  void PopUcs();
+  void SetUcsWorld();
+  void SetUcsFromView();
+  void SetViewFromUcs();
+  // After the lens or focal length changed: a perspective, non-plan view
+  // gets the size 2 f tan(a / 2).
+  void ApplyPerspectiveViewSize();
+
+  // --- automation members of kxLayout (every one gives S_OK) ----------------------
+  // Puts marked "undo" write the layout's undo record first and mark the
+  // document modified last, both only with a document.
+  HRESULT put_Name(const CString& name);
+  HRESULT put_ViewCenter(const VARIANT& point);
+  HRESULT get_ViewCenter(VARIANT* out) const;
+  HRESULT put_ViewSize(double size);
+  HRESULT put_Limits(const VARIANT& values);
+  HRESULT get_Limits(VARIANT* out) const;
+  HRESULT put_Axis3DRotations(const VARIANT& point);
+  HRESULT get_Axis3DRotations(VARIANT* out) const;
+  HRESULT put_TargetPoint(const VARIANT& point);
+  HRESULT get_TargetPoint(VARIANT* out) const;
+  HRESULT put_View3DMode(LONG mode);
+  HRESULT put_showEdge(LONG mode);
+  HRESULT put_LensAngle(double angle);
+  HRESULT put_FocalLength(double length);
+  HRESULT put_PerspectiveMod(LONG mode);
+  HRESULT put_Elevation(double elevation);
+  HRESULT put_SpaceMode(LONG mode);
+  // The viewport is looked up, never trusted: null when it is no live figure.
+  HRESULT put_ActiveViewPort(IDispatch* viewport);
+  HRESULT TransPoint(VARIANT* point, LONG from, LONG to) const;
+  HRESULT TransEntity(IDispatch* entity, LONG from, LONG to) const;
+  // Six numbers min x, min y, max x, max y, min z, max z.
+  HRESULT TransBox(VARIANT* box, LONG from, LONG to) const;
+  HRESULT ProjectPoint(VARIANT* point) const;
+
+ private:
+  struct ColorRelease {
+    void operator()(kxCmEntityColor* colour) const;
+  };
+  struct ClipsRelease {
+    void operator()(CkxSectionClips* clips) const;
+  };
+
+  // The object-frame matrix of the live figure code names, or false.
+  static bool ObjectToWorld(LONG code, KxMatrix& toWorld);
+  // The matrix from frame code to the world (toWorld true) or back.
+  bool FrameMatrix(LONG code, bool toWorld, KxMatrix& out) const;
+  void SerializeCommonNative(CKxArchive& archive);
+  void SerializeViewNative(CKxArchive& archive);
+  // Undo record, then the change, then the modified mark.
+  template <class Change>
+  void Modify(Change change);
+
+  KxObjectRef<CKxObList> m_entities;
+  std::unique_ptr<kxCmEntityColor, ColorRelease> m_background;
+  std::unique_ptr<CkxSectionClips, ClipsRelease> m_sections;
+  LONG m_drawMode = kKxDrawModePlan;
+  LONG m_edgeMode = 0;
+  KxPoint3d m_viewCenter;
+  double m_viewSize = 10.0;
+  ucs_pts m_ucs;
+  KxPoint3d m_target;
+  double m_rotationZ = 0.0;
+  double m_rotationX = 0.0;
+  double m_rotationY = 0.0;
+  LONG m_perspectiveMode = 0;
+  double m_focalLength = 0.05;
+  double m_lensAngle = 45.0;
+  double m_limits[4] = {0.0, 0.0, 12.0, 9.0};
+  CString m_name;
+  CKxFigure* m_activeViewPort = nullptr;
+  LONG m_spaceMode = kKxSpaceModePaper;
+  double m_elevation = 0.0;
+  std::deque<ucs_pts> m_ucsHistory;
+  std::vector<CkxViewProps> m_savedViews;
+  KxLayoutPrintSettings m_print;
+};

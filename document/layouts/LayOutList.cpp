@@ -1,0 +1,98 @@
+#include "document/layouts/LayOutList.h"
+
+#include "core/DocumentInterface.h"
+#include "core/archive/Archive.h"
+#include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
+
+IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
+
+namespace {
+
+// An automation object's layout; null for anything else (looked up among the
+// live objects, never dereferenced on trust).
+CKxLayOut* LayOutFromDispatch(IDispatch* object) {
+  return dynamic_cast<CKxLayOut*>(CCmdTarget::FromIDispatch(object));
+}
+
+}  // namespace
+
+CKxLayOutList::CKxLayOutList() : CKxObList(10) {}
+
+CQUARNDataBase* CKxLayOutList::RootDocument() const {
+  CQUARNDataBase* document = GetDocument();
+  return document ? document->GetRootDocument() : nullptr;
+}
+
+CKxLayOut* CKxLayOutList::FindName(const CString& name) const {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos));
+    if (layout && layout->GetName().CompareNoCase(name) == 0) return layout;
+  }
+  return nullptr;
+}
+
+CKxLayOut* CKxLayOutList::Add(const CString& name) {
+  if (CKxLayOut* found = FindName(name)) return found;
+  auto layout = KxMakeObject<CKxLayOut>();
+  if (CQUARNDataBase* root = RootDocument()) {
+    layout->AttachDocument(root);
+    layout->GetEntities().SetDocument(root);
+  }
+  layout->SetNameText(name);
+  CKxLayOut* added = layout.release();
+  Add(static_cast<CKxObject*>(added));
+  if (KxDocumentInterface* document = KxDocumentServices(GetDocument())) document->SetModifiedFlag(TRUE);
+  return added;
+}
+
+bool CKxLayOutList::AddItem(IDispatch* object) {
+  CKxLayOut* layout = LayOutFromDispatch(object);
+  // A layout already in a list (this or another) would end up owned twice.
+  if (!layout || layout->GetOwnerList()) return false;
+  if (CQUARNDataBase* root = RootDocument()) layout->AttachDocument(root);
+  // The list takes over the reference the caller's object obtained.
+  layout->ExternalAddRef();
+  return Add(static_cast<CKxObject*>(layout)) != nullptr;
+}
+
+bool CKxLayOutList::RemoveItem(IDispatch* object) {
+  CKxLayOut* layout = LayOutFromDispatch(object);
+  if (!layout || !Find(layout)) return false;
+  layout->Erase();
+  return true;
+}
+
+CKxLayOut* CKxLayOutList::GetItem(LONG index) const {
+  if (index < 0) return nullptr;
+  const POSITION pos = FindIndex(index);
+  return pos ? dynamic_cast<CKxLayOut*>(GetAt(pos)) : nullptr;
+}
+
+LONG CKxLayOutList::GetEntityCount() const {
+  LONG count = 0;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) {
+      count += static_cast<LONG>(layout->GetEntities().GetCountAll());
+    }
+  }
+  return count;
+}
+
+POSITION CKxLayOutList::Add(CKxObject* object) {
+  if (auto* layout = dynamic_cast<CKxLayOut*>(object)) layout->GetEntities().SetDocument(GetDocument());
+  return CKxObList::Add(object);
+}
+
+void CKxLayOutList::ReleaseAll() {
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) layout->GetEntities().ReleaseAll();
+  }
+  CKxObList::ReleaseAll();
+}
+
+void CKxLayOutList::SerializeInternet(CKxArchive& archive) {
+  if (archive.IsLoading()) ReleaseAllIfOwner();
+  CKxObList::SerializeInternet(archive);
+}
