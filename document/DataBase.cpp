@@ -8,7 +8,6 @@
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
-#include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/SupportPath.h"
 #include "document/settings/TableEntryName.h"
@@ -78,11 +77,8 @@ void CQUARNDataBase::CreateTables() {
   m_layers = MakeTable();
   m_textStyles = MakeTable();
   m_dimStyles = MakeTable();
-  m_layouts = KxMakeObject<CKxLayOutList>();
-  m_layouts->SetDocument(this);
-  m_modelLayout = KxMakeObject<CKxLayOut>();
-  m_modelLayout->SetDocument(this);
-  m_modelLayout->SetNameText(kModelLayoutName);
+  m_layouts = MakeTable();
+  m_modelEntities = MakeTable();
   m_activeLayout = nullptr;
 }
 
@@ -94,7 +90,7 @@ void CQUARNDataBase::ReleaseTables() {
   m_textStyles.reset();
   m_dimStyles.reset();
   m_layouts.reset();
-  m_modelLayout.reset();
+  m_modelEntities.reset();
   m_activeLayout = nullptr;
 }
 
@@ -111,8 +107,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   m_previousSelectionSet = nullptr;
   m_activeLayout = nullptr;
   for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), m_layers.get(), m_textStyles.get(),
-                           m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
-                           m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
+                           m_dimStyles.get(), m_layouts.get(), m_modelEntities.get()}) {
     if (table) table->ReleaseAllIfOwner();
   }
   if (recreateTables) {
@@ -151,9 +146,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
 
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_modelLayout->Reset();
-  m_modelLayout->SetNameText(kModelLayoutName);
-  m_modelLayout->SetHandleText(NewHandle(1));
+  m_modelLayoutHandle = NewHandle(1);
 
   if (m_control) {
     const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
@@ -210,8 +203,14 @@ void CQUARNDataBase::ReleaseChildDocuments() {
   // find itself in the list.
   while (!m_childDocuments.IsEmpty()) {
     auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.RemoveHead());
-    if (child) child->ExternalRelease();
+    if (child) LetGoOfChild(*child);
   }
+}
+
+// A client may keep the child: it must not keep a root that may go first.
+void CQUARNDataBase::LetGoOfChild(CQUARNDataBase& child) {
+  if (child.m_rootDocument == this) child.m_rootDocument = nullptr;
+  child.ExternalRelease();
 }
 
 POSITION CQUARNDataBase::AddChildDocument(CQUARNDataBase* child) {
@@ -223,7 +222,7 @@ void CQUARNDataBase::RemoveChildDocument(POSITION position) {
   if (!position) return;
   auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position));
   m_childDocuments.RemoveAt(position);
-  if (child) child->ExternalRelease();
+  if (child) LetGoOfChild(*child);
 }
 
 CQUARNDataBase* CQUARNDataBase::GetObjectAt(POSITION position) const {
@@ -244,7 +243,7 @@ void CQUARNDataBase::DeleteExtractedFiles() {
 
 void CQUARNDataBase::ClearDeletedObjects() {
   if (IsReleased()) return;
-  GetModelEntities().PurgeDeleted();
+  m_modelEntities->PurgeDeleted();
   m_layers->PurgeDeleted();
   m_textStyles->PurgeDeleted();
   m_dimStyles->PurgeDeleted();
@@ -293,12 +292,8 @@ CKxObList& CQUARNDataBase::GetActiveEntities() const {
   if (m_activeLayout) {
     if (CKxObList* entities = m_activeLayout->GetEntityList()) return *entities;
   }
-  return GetModelEntities();
+  return *m_modelEntities;
 }
-
-CKxObList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
-
-const CString& CQUARNDataBase::GetModelLayoutHandle() const { return m_modelLayout->GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxFigure* layout) {
   if (m_control) m_control->ResetToolTip();

@@ -25,7 +25,6 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
 #include "core/util/HandleCounter.h"
-#include "document/layouts/LayOutList.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
@@ -40,7 +39,6 @@
 #include "platform/win32/Types.h"
 
 class CKxFigure;
-class CKxLayOut;
 class CKxPrimary;
 class CUndo;
 class KxDocumentControl;
@@ -177,7 +175,7 @@ class CQUARNDataBase : public CKxObject,
   CString MakeNewHandleName(const CString& prefix);
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
-  const CString& GetModelLayoutHandle() const;
+  const CString& GetModelLayoutHandle() const { return m_modelLayoutHandle; }
 
   // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
@@ -220,13 +218,11 @@ class CQUARNDataBase : public CKxObject,
   LONG GetCreationTime() const { return m_creationTime; }
 
   // --- tables ---------------------------------------------------------------------
-  // The Model layout: model space, not a member of the layout list.
-  CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
-  CKxObList& GetModelEntities() const;
+  CKxObList& GetModelEntities() const { return *m_modelEntities; }
   CKxObList& GetLayers() const { return *m_layers; }
   CKxObList& GetTextStyles() const { return *m_textStyles; }
   CKxObList& GetDimStyles() const { return *m_dimStyles; }
-  CKxLayOutList& GetLayOuts() const { return *m_layouts; }
+  CKxObList& GetLayOuts() const { return *m_layouts; }
   CKxObList& GetBlocks() const { return *m_blocks; }
   CKxObList& GetSelections() const { return *m_selectionSets; }
   CKxObList& GetLights() const { return *m_lights; }
@@ -357,6 +353,7 @@ class CQUARNDataBase : public CKxObject,
   void ReleaseTables();
   static ColorRef MakeByLayerColor();
   void ResetActiveColors();
+  void LetGoOfChild(CQUARNDataBase& child);
   void ClearFileProperties();
   // Visits the live primary objects in lookup order until visit says stop;
   // the object it stopped at, or null.
@@ -380,7 +377,8 @@ class CQUARNDataBase : public CKxObject,
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
   DWORD m_keepAttribHeight = 0;
-  KxObjectRef<CKxLayOut> m_modelLayout;
+  CString m_modelLayoutHandle;
+  KxObjectRef<CKxObList> m_modelEntities;
   KxObjectRef<CKxObList> m_selectionSets;
   KxLineTypeTable m_lineTypes;
   CString m_containerPath;
@@ -396,7 +394,7 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxObList> m_dimStyles;
   KxObjectRef<CKxObList> m_blocks;
   KxObjectRef<CKxObList> m_layers;
-  KxObjectRef<CKxLayOutList> m_layouts;
+  KxObjectRef<CKxObList> m_layouts;
   CKxFigure* m_activeLayout = nullptr;
   KxDrawingSettings m_settings;
   BYTE m_handleSeed[kKxHandleByteCount] = {};

@@ -195,6 +195,20 @@ TEST_F(DocumentLifecycle, ChildDocumentsAreHeldAndReleased) {
   kept->ExternalRelease();
 }
 
+TEST_F(DocumentLifecycle, AChildAClientKeepsForgetsTheRootThatLetItGo) {
+  auto* child = new CQUARNDataBase;
+  child->ExternalAddRef();  // the client's reference
+  {
+    auto parent = KxMakeObject<CQUARNDataBase>();
+    child->SetRootDocument(parent.get());
+    parent->AddChildDocument(child);
+  }
+  EXPECT_EQ(child, child->GetRootDocument());
+  child->SetFileError(3);  // written to the child itself, not to the gone parent
+  EXPECT_EQ(3, child->GetFileError());
+  child->ExternalRelease();
+}
+
 TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CreateUndoStream();
