@@ -8,6 +8,7 @@
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
+#include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/SupportPath.h"
 #include "document/settings/TableEntryName.h"
@@ -77,8 +78,11 @@ void CQUARNDataBase::CreateTables() {
   m_layers = MakeTable();
   m_textStyles = MakeTable();
   m_dimStyles = MakeTable();
-  m_layouts = MakeTable();
-  m_modelEntities = MakeTable();
+  m_layouts = KxMakeObject<CKxLayOutList>();
+  m_layouts->SetDocument(this);
+  m_modelLayout = KxMakeObject<CKxLayOut>();
+  m_modelLayout->SetDocument(this);
+  m_modelLayout->SetNameText(kModelLayoutName);
   m_activeLayout = nullptr;
 }
 
@@ -90,7 +94,7 @@ void CQUARNDataBase::ReleaseTables() {
   m_textStyles.reset();
   m_dimStyles.reset();
   m_layouts.reset();
-  m_modelEntities.reset();
+  m_modelLayout.reset();
   m_activeLayout = nullptr;
 }
 
@@ -107,7 +111,8 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   m_previousSelectionSet = nullptr;
   m_activeLayout = nullptr;
   for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), m_layers.get(), m_textStyles.get(),
-                           m_dimStyles.get(), m_layouts.get(), m_modelEntities.get()}) {
+                           m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
+                           m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
   if (recreateTables) {
@@ -146,7 +151,9 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
 
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_modelLayoutHandle = NewHandle(1);
+  m_modelLayout->Reset();
+  m_modelLayout->SetNameText(kModelLayoutName);
+  m_modelLayout->SetHandleText(NewHandle(1));
 
   if (m_control) {
     const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
@@ -243,7 +250,7 @@ void CQUARNDataBase::DeleteExtractedFiles() {
 
 void CQUARNDataBase::ClearDeletedObjects() {
   if (IsReleased()) return;
-  m_modelEntities->PurgeDeleted();
+  GetModelEntities().PurgeDeleted();
   m_layers->PurgeDeleted();
   m_textStyles->PurgeDeleted();
   m_dimStyles->PurgeDeleted();
@@ -292,8 +299,12 @@ CKxObList& CQUARNDataBase::GetActiveEntities() const {
   if (m_activeLayout) {
     if (CKxObList* entities = m_activeLayout->GetEntityList()) return *entities;
   }
-  return *m_modelEntities;
+  return GetModelEntities();
 }
+
+CKxObList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
+
+const CString& CQUARNDataBase::GetModelLayoutHandle() const { return m_modelLayout->GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxFigure* layout) {
   if (m_control) m_control->ResetToolTip();

@@ -25,6 +25,7 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
 #include "core/util/HandleCounter.h"
+#include "document/layouts/LayOutList.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
@@ -39,6 +40,7 @@
 #include "platform/win32/Types.h"
 
 class CKxFigure;
+class CKxLayOut;
 class CKxPrimary;
 class CUndo;
 class KxDocumentControl;
@@ -175,7 +177,7 @@ class CQUARNDataBase : public CKxObject,
   CString MakeNewHandleName(const CString& prefix);
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
-  const CString& GetModelLayoutHandle() const { return m_modelLayoutHandle; }
+  const CString& GetModelLayoutHandle() const;
 
   // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
@@ -218,11 +220,13 @@ class CQUARNDataBase : public CKxObject,
   LONG GetCreationTime() const { return m_creationTime; }
 
   // --- tables ---------------------------------------------------------------------
-  CKxObList& GetModelEntities() const { return *m_modelEntities; }
+  // The Model layout: model space, not a member of the layout list.
+  CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
+  CKxObList& GetModelEntities() const;
   CKxObList& GetLayers() const { return *m_layers; }
   CKxObList& GetTextStyles() const { return *m_textStyles; }
   CKxObList& GetDimStyles() const { return *m_dimStyles; }
-  CKxObList& GetLayOuts() const { return *m_layouts; }
+  CKxLayOutList& GetLayOuts() const { return *m_layouts; }
   CKxObList& GetBlocks() const { return *m_blocks; }
   CKxObList& GetSelections() const { return *m_selectionSets; }
   CKxObList& GetLights() const { return *m_lights; }
@@ -377,8 +381,7 @@ class CQUARNDataBase : public CKxObject,
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
   DWORD m_keepAttribHeight = 0;
-  CString m_modelLayoutHandle;
-  KxObjectRef<CKxObList> m_modelEntities;
+  KxObjectRef<CKxLayOut> m_modelLayout;
   KxObjectRef<CKxObList> m_selectionSets;
   KxLineTypeTable m_lineTypes;
   CString m_containerPath;
@@ -394,7 +397,7 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxObList> m_dimStyles;
   KxObjectRef<CKxObList> m_blocks;
   KxObjectRef<CKxObList> m_layers;
-  KxObjectRef<CKxObList> m_layouts;
+  KxObjectRef<CKxLayOutList> m_layouts;
   CKxFigure* m_activeLayout = nullptr;
   KxDrawingSettings m_settings;
   BYTE m_handleSeed[kKxHandleByteCount] = {};
