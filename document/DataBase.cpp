@@ -12,6 +12,7 @@
 #include "document/settings/CodePageNames.h"
 #include "document/settings/SupportPath.h"
 #include "document/settings/TableEntryName.h"
+#include "document/xref/SupportPathList.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 
@@ -323,4 +324,5 @@ void CQUARNDataBase::SetNativeVersion(LONG major, LONG minor) {
   m_minorVersion = minor;
 }
 
-void CQUARNDataBase::SetSupportPath(const CString& text) { KxSplitSupportPath(text, m_supportPaths); }
+// A leading ";" or an empty piece must not cost the other entries.
+void CQUARNDataBase::SetSupportPath(const CString& text) { KxParseSupportPath(text, m_supportPaths); }

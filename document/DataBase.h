@@ -94,6 +94,30 @@ class CQUARNDataBase : public CKxObject,
   const CObList& GetChildDocuments() const { return m_childDocuments; }
 
   void DeleteExtractedFiles();
+  // --- file search and external references (document/xref) ---------------------
+  // The file name as given when it exists, else its file part in the drawing's
+  // folders, the install folder and the support paths, else what the host's
+  // NoFileFind answers. Names are literal: nothing is a pattern.
+  BOOL FindFile(const CString& name, CString& found);
+  // Every support path followed by ";"; the caller frees it.
+  BSTR GetSupportPath() const;
+  // The child document for path's file title, made when missing; null for the
+  // drawing's own title.
+  POSITION AddXRefDocument(const CString& path);
+  POSITION FindXRefDocument(const CString& path) const;
+  void LoadXRef(const CString& path);
+  // One pass over the unresolved children; true when their number grew.
+  bool ResolveXRefs();
+  void ResolveXRefDocument(CQUARNDataBase& child);
+  WORD CountUnresolvedXRefs() const;
+  void UpdateXRefs();
+  WORD GetChildFileFound() const { return m_childFileFound; }
+  void SetChildFileFound(WORD found) { m_childFileFound = found; }
+  const CString& GetContainerPath() const { return m_containerPath; }
+  void SetContainerPath(const CString& path) { m_containerPath = path; }
+  const CString& GetExtractionFolder() const { return m_extractionFolder; }
+  void SetExtractionFolder(const CString& folder) { m_extractionFolder = folder; }
+
   void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
   void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
   void FreePictureList() { m_pictureNames.RemoveAll(); }

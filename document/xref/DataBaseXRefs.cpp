@@ -1,0 +1,106 @@
+// The child documents that stand for a drawing's external references: one
+// per referenced file title, kept by the document that registered it and
+// resolved by locating its file. No child's drawing is read here.
+
+#include "core/figure/Figure.h"
+#include "core/util/PathNames.h"
+#include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
+#include "platform/com/Bstr.h"
+
+namespace {
+
+constexpr WORD kChildLocated = 1;
+
+CString TitleOf(const CString& path) {
+  CString title = path;
+  KxGetFileTitle(title, TRUE);
+  return title;
+}
+
+bool SameTitle(const CString& a, const CString& b) { return TitleOf(a).CompareNoCase(TitleOf(b).GetString()) == 0; }
+
+void UpdateMembers(const CKxObList& list) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    if (auto* figure = dynamic_cast<CKxFigure*>(list.GetNext(pos))) figure->Update();
+  }
+}
+
+// Update on every block, text style, the Model layout and every layout.
+void UpdateTables(CQUARNDataBase& document) {
+  if (document.IsReleased()) return;
+  UpdateMembers(document.GetBlocks());
+  UpdateMembers(document.GetTextStyles());
+  document.GetModelLayout().Update();
+  UpdateMembers(document.GetLayOuts());
+}
+
+}  // namespace
+
+POSITION CQUARNDataBase::FindXRefDocument(const CString& path) const {
+  // A drawing is never its own external reference.
+  if (SameTitle(path, m_fileName)) return nullptr;
+  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
+    const POSITION at = pos;
+    const auto* child = static_cast<const CQUARNDataBase*>(m_childDocuments.GetNext(pos));
+    if (child && SameTitle(path, child->m_fileName)) return at;
+  }
+  return nullptr;
+}
+
+POSITION CQUARNDataBase::AddXRefDocument(const CString& path) {
+  if (SameTitle(path, m_fileName)) return nullptr;
+  if (const POSITION existing = FindXRefDocument(path)) return existing;
+  KxObjectRef<CQUARNDataBase> child = KxMakeObject<CQUARNDataBase>();
+  child->SetControl(m_control);
+  child->NewDocument(true, false, true);
+  child->SetFileName(path);
+  // The list keeps the creation reference.
+  return AddChildDocument(child.release());
+}
+
+void CQUARNDataBase::LoadXRef(const CString& path) {
+  CQUARNDataBase* child = GetObjectAt(FindXRefDocument(path));
+  if (child && child->m_childFileFound != kChildLocated) ResolveXRefDocument(*child);
+}
+
+void CQUARNDataBase::ResolveXRefDocument(CQUARNDataBase& child) {
+  child.SetRootDocument(&child);
+  child.SetControl(m_control);
+  const CBstr paths = CBstr::Attach(GetSupportPath());
+  child.SetSupportPath(CString(paths.view()));
+  child.SetMainDocument(false);
+  // A child records nothing: its changes are never undone on its own.
+  child.DeleteUndoStream();
+  CString found;
+  if (FindFile(child.m_fileName, found)) child.m_childFileFound = kChildLocated;
+}
+
+bool CQUARNDataBase::ResolveXRefs() {
+  const WORD before = CountUnresolvedXRefs();
+  // Resolving may register further children at the tail; they are met in
+  // this same pass.
+  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetNext(pos));
+    if (child && child->m_childFileFound != kChildLocated) ResolveXRefDocument(*child);
+  }
+  return CountUnresolvedXRefs() > before;
+}
+
+WORD CQUARNDataBase::CountUnresolvedXRefs() const {
+  WORD count = 0;
+  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
+    const auto* child = static_cast<const CQUARNDataBase*>(m_childDocuments.GetNext(pos));
+    if (child && child->m_childFileFound != kChildLocated) ++count;
+  }
+  return count;
+}
+
+void CQUARNDataBase::UpdateXRefs() {
+  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetNext(pos));
+    if (child && child->m_childFileFound == kChildLocated) UpdateTables(*child);
+  }
+  UpdateTables(*this);
+}
