@@ -76,7 +76,8 @@ KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
 void CQUARNDataBase::CreateTables() {
   m_selectionSets = MakeTable();
   m_blocks = MakeTable();
-  m_layers = MakeTable();
+  m_layers = KxMakeObject<CKxLayerList>();
+  m_layers->SetDocument(this);
   m_textStyles = MakeTable();
   m_dimStyles = MakeTable();
   m_layouts = KxMakeObject<CKxLayOutList>();
@@ -111,7 +112,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
   m_previousSelectionSet = nullptr;
   m_activeLayout = nullptr;
-  for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), m_layers.get(), m_textStyles.get(),
+  for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), static_cast<CKxObList*>(m_layers.get()), m_textStyles.get(),
                            m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
                            m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
@@ -184,6 +185,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
 
 void CQUARNDataBase::InitDefaultTables() {
   if (!m_previousSelectionSet) m_previousSelectionSet = KxFindTableEntry(*m_selectionSets, kPreviousSelectionSetName);
+  m_layers->RegisterLayer(u"0");
   if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, u"0");
   if (!m_activeTextStyle) m_activeTextStyle = KxFindTableEntry(*m_textStyles, u"STANDARD");
   if (!m_activeDimStyle) m_activeDimStyle = KxFindTableEntry(*m_dimStyles, u"STANDARD");

@@ -25,6 +25,7 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
 #include "core/util/HandleCounter.h"
+#include "document/layers/LayerList.h"
 #include "document/layouts/LayOutList.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
@@ -247,7 +248,7 @@ class CQUARNDataBase : public CKxObject,
   // The Model layout: model space, not a member of the layout list.
   CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
   CKxObList& GetModelEntities() const;
-  CKxObList& GetLayers() const { return *m_layers; }
+  CKxLayerList& GetLayers() const { return *m_layers; }
   CKxObList& GetTextStyles() const { return *m_textStyles; }
   CKxObList& GetDimStyles() const { return *m_dimStyles; }
   CKxLayOutList& GetLayOuts() const { return *m_layouts; }
@@ -420,7 +421,7 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxObList> m_textStyles;
   KxObjectRef<CKxObList> m_dimStyles;
   KxObjectRef<CKxObList> m_blocks;
-  KxObjectRef<CKxObList> m_layers;
+  KxObjectRef<CKxLayerList> m_layers;
   KxObjectRef<CKxLayOutList> m_layouts;
   CKxFigure* m_activeLayout = nullptr;
   KxDrawingSettings m_settings;

@@ -1,0 +1,163 @@
+#include "document/layers/Layer.h"
+
+#include "core/color/EntityColor.h"
+#include "core/errors/RunTimeError.h"
+#include "core/object/ObjectFactory.h"
+#include "core/undo/Undo.h"
+#include "core/xproperty/XPropertyList.h"
+#include "document/DataBase.h"
+#include "document/layers/LayerAttributes.h"
+#include "document/layers/LayerList.h"
+
+IMPLEMENT_DYNCREATE(CKxLayer, CKxFigure)
+
+namespace {
+
+const KxObjectFactoryRegistration kLayerFactory(kxTypeLayer, &CKxLayer::CreateObject);
+
+bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b.GetString()) == 0; }
+
+// The entity takes the new name when it is on the old one.
+void RenameEntity(CKxFigure& entity, const CString& oldName, const CString& newName) {
+  if (!SameNameNoCase(entity.GetLayerName(), oldName)) return;
+  entity.SetLayerNameText(newName);
+  entity.Update();
+}
+
+void RenameEntities(const CKxObList& entities, const CString& oldName, const CString& newName) {
+  for (POSITION pos = entities.GetHeadPosition(); pos;) {
+    auto* entity = dynamic_cast<CKxFigure*>(entities.GetNext(pos));
+    if (!entity) continue;
+    if (entity->GetTypeCode() == kxTypeInsert) {
+      const auto* insert = dynamic_cast<const KxLayerAttributeOwner*>(entity);
+      if (const CKxObList* attributes = insert ? insert->GetAttributeList() : nullptr) {
+        for (POSITION at = attributes->GetHeadPosition(); at;) {
+          if (auto* attribute = dynamic_cast<CKxFigure*>(attributes->GetNext(at))) {
+            RenameEntity(*attribute, oldName, newName);
+          }
+        }
+      }
+    }
+    RenameEntity(*entity, oldName, newName);
+  }
+}
+
+// The entities of every live layout or block of a table.
+void RenameOwnedEntities(const CKxObList& owners, const CString& oldName, const CString& newName) {
+  for (POSITION pos = owners.GetHeadPosition(); pos;) {
+    const auto* owner = dynamic_cast<const CKxFigure*>(owners.GetNext(pos));
+    if (const CKxObList* entities = owner ? owner->GetEntityList() : nullptr) {
+      RenameEntities(*entities, oldName, newName);
+    }
+  }
+}
+
+}  // namespace
+
+CKxLayer::CKxLayer() : CKxFigure(kxTypeLayer, u"KXLAYER") {
+  EnableAutomation();
+  SetLayerNameText(CString());
+  PenColor().SetColorIndex(kDefaultColorIndex);
+  SetPenStyleValue(0);
+  SetLineWeightValue(0);
+}
+
+CKxLayer::~CKxLayer() = default;
+
+template <class Store>
+void CKxLayer::WithoutDocument(Store store) {
+  CQUARNDataBase* const document = GetDocument();
+  if (!document) {
+    store();
+    return;
+  }
+  AttachDocument(nullptr);
+  try {
+    store();
+  } catch (...) {
+    AttachDocument(document);
+    throw;
+  }
+  AttachDocument(document);
+}
+
+void CKxLayer::SetPenStyleValue(WORD style) {
+  WithoutDocument([&] { SetPenStyle(style); });
+}
+
+void CKxLayer::SetLineWeightValue(WORD weight) {
+  WithoutDocument([&] { SetLineWeight(weight); });
+}
+
+void CKxLayer::SetPenWidthValue(double width) {
+  WithoutDocument([&] { SetPenWidth(width); });
+}
+
+void CKxLayer::SetThicknessValue(double thickness) {
+  WithoutDocument([&] { SetThickness(thickness); });
+}
+
+CKxLayerList* CKxLayer::GetLayerList() const { return dynamic_cast<CKxLayerList*>(GetOwnerList()); }
+
+CKxFigure* CKxLayer::Clone() {
+  auto* clone = new CKxLayer;
+  clone->CopyProperties(this);
+  clone->m_flags = m_flags;
+  return clone;
+}
+
+void CKxLayer::Update() {}
+
+void CKxLayer::SetFlag(WORD flag, bool on) {
+  if (GetDocument()) SaveUndo(static_cast<int>(kUndoModified));
+  m_flags = static_cast<WORD>(m_flags & ~flag);
+  if (on) m_flags = static_cast<WORD>(m_flags | flag);
+  MarkModified();
+}
+
+LONG CKxLayer::SetLayerName(const CString& name) {
+  const CString oldName = GetLayerName();
+  const CKxLayerList* list = GetLayerList();
+  // A change of case only needs no uniqueness test.
+  if (list && !SameNameNoCase(oldName, name) && list->FindName(name)) {
+    return ReportRunTimeError(KX_ERR_LAYER_SETLAYERNAME);
+  }
+  // The record keeps the layer as it was, so it goes before the rename.
+  if (GetDocument()) SaveUndo(static_cast<int>(kUndoModified));
+  Rename(name);
+  CKxFigure::Update();
+  SetLayerNameText(name);
+  MarkModified();
+  return S_OK;
+}
+
+LONG CKxLayer::Rename(const CString& name) {
+  const CString oldName = GetLayerName();
+  CKxLayerList* list = GetLayerList();
+  if (list && !SameNameNoCase(oldName, name)) {
+    if (list->FindName(name)) return 0;
+    RenameReferences(oldName, name);
+    list->RenameKey(oldName, name);
+  }
+  SetLayerNameText(name);
+  return 1;
+}
+
+void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) const {
+  const CQUARNDataBase* document = GetDocument();
+  // External-reference children share their parent's control but are not
+  // its own document: their entities keep their names.
+  if (!document || document->IsReleased() || !document->GetControl() || !document->IsMainDocument()) return;
+  RenameEntities(document->GetModelEntities(), oldName, newName);
+  RenameOwnedEntities(document->GetLayOuts(), oldName, newName);
+  RenameOwnedEntities(document->GetBlocks(), oldName, newName);
+}
+
+LPUNKNOWN CKxLayer::GetInterfaceHook(const void* iid) {
+  const IID& wanted = *static_cast<const IID*>(iid);
+  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
+      wanted == IID_kxLayer) {
+    return static_cast<kxLayer*>(&m_interface);
+  }
+  return CKxFigure::GetInterfaceHook(iid);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// CKxLayer: a named set of drawing properties (colour, pen style, line
+// weight, pen width, thickness) with two switches, frozen and locked.
+// Entities refer to a layer by name only; the layer keeps its own name in
+// the figure's layer-name field. Object-type code 6.
+
+#include "core/figure/Figure.h"
+#include "document/layers/LayerInterface.h"
+#include "document/settings/TableEntryName.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CKxLayerList;
+
+class CKxLayer : public CKxFigure, public KxNamedTableEntry {
+  DECLARE_DYNCREATE(CKxLayer)
+
+ public:
+  static constexpr WORD kFrozenFlag = 0x1;
+  static constexpr WORD kLockedFlag = 0x4;
+  static constexpr WORD kDefaultColorIndex = 7;
+
+  // Colour 7, pen style 0, line weight 0, flags 0, no name.
+  CKxLayer();
+  ~CKxLayer() override;
+
+  // Below 4.5 the common figure record and the flags; from 4.5 a short
+  // record of its own, then the flags.
+  void SerializeNative(CKxArchive& archive) override;
+  // Name, flags, pen width, colour index, pen style, thickness.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common undo record, then the flags for modes from 2.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // A free copy (no handle, no list) of everything but the handle.
+  CKxFigure* Clone() override;
+  // A layer caches nothing.
+  void Update() override;
+
+  // The uniqueness test, the undo record (before anything changes), the
+  // rename of every reference and the name. Fails with run-time error 8
+  // when another live layer of the list has the name.
+  LONG SetLayerName(const CString& name) override;
+  // Renames the layer and every entity and attribute on it; 0 (nothing
+  // changed) when another live layer of the list has that name.
+  LONG Rename(const CString& name);
+
+  WORD GetFlags() const { return m_flags; }
+  // The word as it is, for loaders; no undo, no modified mark.
+  void SetFlags(WORD flags) { m_flags = flags; }
+  // Field stores without undo record or modified mark, for loaders and
+  // for layers that are being set up.
+  void SetPenStyleValue(WORD style);
+  void SetLineWeightValue(WORD weight);
+  void SetPenWidthValue(double width);
+  void SetThicknessValue(double thickness);
+
+  LONG GetFrozen() const { return (m_flags & kFrozenFlag) != 0 ? 1 : 0; }
+  LONG GetLock() const { return (m_flags & kLockedFlag) != 0 ? 1 : 0; }
+  void SetFrozen(bool frozen) { SetFlag(kFrozenFlag, frozen); }
+  void SetLock(bool locked) { SetFlag(kLockedFlag, locked); }
+
+  // The owning layer table, or null.
+  CKxLayerList* GetLayerList() const;
+
+  CString GetTableEntryName() const override { return GetLayerName(); }
+
+  // The layer's automation interface part.
+  XinterfaceKxLayer& Interface() { return m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
+ private:
+  void SetFlag(WORD flag, bool on);
+  // Runs store with the document detached, so that the figure setters
+  // neither record undo nor mark anything modified.
+  template <class Store>
+  void WithoutDocument(Store store);
+  // Gives every entity on the old name the new one, without undo records.
+  void RenameReferences(const CString& oldName, const CString& newName) const;
+  void SerializeShortNative(CKxArchive& archive);
+
+  WORD m_flags = 0;
+  XinterfaceKxLayer m_interface{*this};
+};
