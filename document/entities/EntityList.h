@@ -74,23 +74,28 @@ class CKxEntityList : public CKxObList {
   // The last live member whose handle equals name without regard to case.
   CKxFigure* FindHandle(const CString& name) const;
 
+  // The object of the model behind a client's interface: its kxObject
+  // objectptr when it answers kxObject, else the object whose built-in
+  // IDispatch it is; null for null and for anything else.
+  static CKxObject* FromDispatch(IUnknown* object);
+
   // The kxEntities interface (no reference added).
   kxEntities* GetEntitiesInterface() const;
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   void* GetInterface(const IID& iid) override;
 
- private:
+ // The nested interface object behind kxEntities.
   class XinterfaceKxEntityList;
+
+ private:
   // The common steps after the kind made the entity: the document's active
   // settings (all of them, or with insertOnly the layer, colour and pen style
   // only), the append, the result.
   IDispatch* Finish(CKxFigure* entity, bool append, bool insertOnly);
+  // With append the entity joins the list (a refused one is released);
+  // the entity's IDispatch, or null.
+  IDispatch* Append(CKxFigure* entity, bool append);
   void ApplyActiveSettings(CKxFigure& entity, bool insertOnly) const;
 
   std::unique_ptr<XinterfaceKxEntityList> m_interface;
 };
-
-// The object of the model behind a client's interface: its kxObject objectptr
-// when it answers kxObject, else the object whose built-in IDispatch it is;
-// null for null and for anything else.
-CKxObject* KxObjectFromDispatch(IUnknown* object);

@@ -1,0 +1,151 @@
+#include "document/entities/EntityList.h"
+
+#include "core/color/EntityColor.h"
+#include "core/figure/Figure.h"
+#include "core/object/ObjectFactory.h"
+#include "document/DataBase.h"
+#include "document/entities/EntityListInterface.h"
+#include "document/entities/EntitySettingsTargets.h"
+#include "document/settings/TableEntryName.h"
+#include "typelib/generated/figure.h"
+
+IMPLEMENT_DYNCREATE(CKxEntityList, CKxObList)
+
+namespace {
+
+// The type codes of the sixteen entity classes; derived classes keep their
+// base's code, so the test also lets them pass.
+bool IsEntityTypeCode(DWORD code) {
+  switch (code) {
+    case kxTypeArc:
+    case kxTypeAttrib:
+    case kxTypeCircle:
+    case kxTypeInsert:
+    case kxTypeLine:
+    case kxTypePolyLine:
+    case kxTypeText:
+    case kxTypeEllipse:
+    case kxTypeRect:
+    case kxTypeImage:
+    case kxTypeDimension:
+    case kxTypePoint:
+    case kxType3DFace:
+    case kxTypePolyFace:
+    case kxTypePolyHatch:
+    case kxTypeViewPort:
+      return true;
+    default:
+      return false;
+  }
+}
+
+CKxFigure* AsEntity(CKxObject* object) {
+  auto* figure = dynamic_cast<CKxFigure*>(object);
+  return figure && IsEntityTypeCode(figure->GetTypeCode()) ? figure : nullptr;
+}
+
+}  // namespace
+
+CKxObject* CKxEntityList::FromDispatch(IUnknown* object) {
+  if (object == nullptr) return nullptr;
+  kxObject* model = nullptr;
+  if (SUCCEEDED(object->QueryInterface(IID_kxObject, reinterpret_cast<void**>(&model))) && model) {
+    LONG_PTR address = 0;
+    const HRESULT read = model->get_objectptr(&address);
+    model->Release();
+    // The address is only looked up among the live objects, never trusted.
+    return SUCCEEDED(read) ? CKxObject::FromObjectPtr(address) : nullptr;
+  }
+  IDispatch* dispatch = nullptr;
+  if (FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch))) || !dispatch) {
+    return nullptr;
+  }
+  CCmdTarget* target = CCmdTarget::FromIDispatch(dispatch);
+  dispatch->Release();
+  return dynamic_cast<CKxObject*>(target);
+}
+
+CKxEntityList::CKxEntityList() : CKxObList(10), m_interface(std::make_unique<XinterfaceKxEntityList>(*this)) {}
+
+CKxEntityList::~CKxEntityList() {
+  // Members go while the interface object still exists: a member's last
+  // release must not find a half-destroyed list.
+  ReleaseAllIfOwner();
+}
+
+kxEntities* CKxEntityList::GetEntitiesInterface() const { return m_interface.get(); }
+
+LPUNKNOWN CKxEntityList::GetInterfaceHook(const void* iid) {
+  const IID& asked = *static_cast<const IID*>(iid);
+  if (asked == IID_IUnknown || asked == IID_IDispatch || asked == IID_kxEntities) return m_interface.get();
+  return CKxObList::GetInterfaceHook(iid);
+}
+
+void* CKxEntityList::GetInterface(const IID& iid) {
+  if (iid == IID_kxObject || iid == IID_kxEntities) return m_interface.get();
+  return CKxObList::GetInterface(iid);
+}
+
+bool CKxEntityList::AddItem(IDispatch* object) {
+  CKxFigure* entity = AsEntity(FromDispatch(object));
+  if (!entity) return false;
+  if (CQUARNDataBase* document = GetDocument()) entity->SetDocument(document->GetRootDocument());
+  return Add(entity) != nullptr;
+}
+
+bool CKxEntityList::RemoveItem(IDispatch* object) {
+  auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(object));
+  if (!figure || !Find(figure)) return false;
+  figure->Erase();
+  return true;
+}
+
+IDispatch* CKxEntityList::GetItemDispatch(INT_PTR index) const {
+  if (index < 0 || index >= GetCount()) return nullptr;
+  const POSITION position = FindIndex(index);
+  return position ? GetAt(position)->GetIDispatch(FALSE) : nullptr;
+}
+
+CKxFigure* CKxEntityList::FindHandle(const CString& name) const {
+  CKxFigure* found = nullptr;
+  for (POSITION pos = GetHeadPosition(); pos;) {
+    auto* figure = dynamic_cast<CKxFigure*>(GetNext(pos));
+    if (figure && figure->GetHandle().CompareNoCase(name.GetString()) == 0) found = figure;
+  }
+  return found;
+}
+
+IDispatch* CKxEntityList::Finish(CKxFigure* entity, bool append, bool insertOnly) {
+  if (!entity) return nullptr;
+  ApplyActiveSettings(*entity, insertOnly);
+  return Append(entity, append);
+}
+
+IDispatch* CKxEntityList::Append(CKxFigure* entity, bool append) {
+  if (append && !Add(entity)) {
+    // Nobody took the creator's reference: the entity goes again.
+    entity->ExternalRelease();
+    return nullptr;
+  }
+  return entity->GetIDispatch(FALSE);
+}
+
+void CKxEntityList::ApplyActiveSettings(CKxFigure& entity, bool insertOnly) const {
+  CQUARNDataBase* document = GetDocument();
+  if (!document) return;  // a list without document gives no defaults
+  entity.SetDocument(document->GetRootDocument());
+  if (CKxObject* layer = document->GetActiveLayer()) entity.SetLayerNameText(KxTableEntryName(layer));
+  entity.PenColor().SetColorValue(document->GetActiveColor().GetColorValue());
+  entity.PenColor().SetPalette(document->GetActiveColor().GetPalette());
+  // The stored word: by layer (-1) becomes the figure's own 0xFFFF.
+  entity.SetPenStyle(static_cast<WORD>(document->GetSettings().activePenStyle));
+  if (!insertOnly) {
+    entity.SetPenWidth(document->GetActivePenWidth());
+    entity.SetLineWeight(static_cast<WORD>(document->GetSettings().defaultLineWeight));
+    if (auto* filled = dynamic_cast<KxFilledEntity*>(&entity)) {
+      filled->SetFillSettings(document->GetActiveFillMode(), &document->GetActiveFillColor(),
+                              &document->GetActiveFillBkColor());
+    }
+  }
+  document->SetModifiedFlag(TRUE);
+}

@@ -1,0 +1,256 @@
+// The factories of CKxEntityList: each reads its points (in argument order;
+// the first that does not convert ends the call before anything is made),
+// prepares the values and lets the kind's maker build the entity.
+
+#include <utility>
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Angle.h"
+#include "core/geometry/Constants.h"
+#include "core/variant/VariantPoints.h"
+#include "document/DataBase.h"
+#include "document/entities/DimensionTextPositions.h"
+#include "document/entities/EntityList.h"
+#include "document/entities/EntityMakers.h"
+#include "document/entities/EntitySettingsTargets.h"
+#include "document/settings/TableEntryName.h"
+#include "platform/com/Variant.h"
+
+namespace {
+
+template <class Values>
+CKxFigure* Make(const Values& values) {
+  const KxEntityMaker<Values> maker = KxFindEntityMaker<Values>();
+  return maker ? maker(values) : nullptr;
+}
+
+// Reads every point in order; false at the first that does not convert.
+template <class... Points>
+bool ReadPoints(std::pair<const VARIANT*, KxPoint3d*> first, Points... rest) {
+  if (!VariantToPoint(*first.first, *first.second)) return false;
+  if constexpr (sizeof...(rest) > 0) {
+    return ReadPoints(rest...);
+  } else {
+    return true;
+  }
+}
+
+std::pair<const VARIANT*, KxPoint3d*> In(const VARIANT& value, KxPoint3d& point) { return {&value, &point}; }
+
+CQUARNDataBase* RootOf(const CQUARNDataBase* document) {
+  return document ? const_cast<CQUARNDataBase*>(document)->GetRootDocument() : nullptr;
+}
+
+// Text and attribute: style, height and justification from the document.
+void ApplyTextSettings(CKxFigure* entity, const CQUARNDataBase* document, double height) {
+  auto* text = dynamic_cast<KxStyledTextEntity*>(entity);
+  if (!text || !document) return;
+  CKxObject* style = document->GetActiveTextStyle();
+  if (style) text->SetTextStyle(style, KxTableEntryName(style));
+  const auto* styleHeight = dynamic_cast<const KxTextStyleHeight*>(style);
+  if (height > 0.0) {
+    text->SetTextHeight(height);
+  } else if (styleHeight && styleHeight->GetTextStyleHeight() > 0.0) {
+    text->SetTextHeight(styleHeight->GetTextStyleHeight());
+  } else if (document->GetActiveTextHeight() > 0.0) {
+    text->SetTextHeight(document->GetActiveTextHeight());
+  } else {
+    text->SetTextHeight(1.0);
+  }
+  text->SetTextJustify(document->GetActiveTextHorJustify(), document->GetActiveTextVerJustify());
+}
+
+void ApplyDimStyle(CKxFigure* entity, const CQUARNDataBase* document) {
+  auto* dimension = dynamic_cast<KxStyledDimensionEntity*>(entity);
+  if (!dimension || !document) return;
+  if (CKxObject* style = document->GetActiveDimStyle()) dimension->SetDimStyle(style, KxTableEntryName(style));
+}
+
+}  // namespace
+
+IDispatch* CKxEntityList::Add3DFace(const VARIANT& vertexList, bool append) {
+  return Finish(Make(Kx3DFaceValues{GetDocument(), &vertexList}), append, false);
+}
+
+IDispatch* CKxEntityList::AddArc(const VARIANT& centerPoint, double radius, double startAngle, double endAngle,
+                                 bool append) {
+  KxArcValues values;
+  if (!ReadPoints(In(centerPoint, values.centerPoint))) return nullptr;
+  KxNormalizeAngle(startAngle);
+  KxNormalizeAngle(endAngle);
+  values.radius = radius;
+  values.startAngle = startAngle;
+  values.endAngle = endAngle;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddAttrib(SHORT invisibleMode, const CString& tagString, const CString& promptString,
+                                    const CString& valueString, const VARIANT& insPoint, double height, bool append) {
+  KxAttribValues values;
+  if (!ReadPoints(In(insPoint, values.insertionPoint))) return nullptr;
+  values.tagString = tagString;
+  values.promptString = promptString;
+  values.valueString = valueString;
+  values.invisible = static_cast<LONG>(invisibleMode);
+  CKxFigure* entity = Make(values);
+  ApplyTextSettings(entity, GetDocument(), height);
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddCircle(const VARIANT& centerPoint, double radius, bool append) {
+  KxCircleValues values;
+  if (!ReadPoints(In(centerPoint, values.centerPoint))) return nullptr;
+  values.radius = radius;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddDimAligned(const VARIANT& extLine1Point, const VARIANT& extLine2Point,
+                                        const VARIANT& linePosition, bool append) {
+  KxPoint3d p1, p2;
+  KxDimensionValues values;
+  if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
+    return nullptr;
+  }
+  values.dimType = kKxDimAligned;
+  values.defPoint1 = p1;
+  values.defPoint2 = p2;
+  values.textPosition = KxAlignedDimTextPosition(p1, p2, values.linePosition);
+  CKxFigure* entity = Make(values);
+  ApplyDimStyle(entity, GetDocument());
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddDimRotated(const VARIANT& extLine1Point, const VARIANT& extLine2Point,
+                                        const VARIANT& linePosition, double rotationAngle, bool append) {
+  KxPoint3d p1, p2;
+  KxDimensionValues values;
+  if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
+    return nullptr;
+  }
+  values.dimType = kKxDimRotated;
+  values.rotation = rotationAngle;
+  values.defPoint1 = p1;
+  values.defPoint2 = p2;
+  values.textPosition = KxRotatedDimTextPosition(p1, p2, values.linePosition, rotationAngle);
+  CKxFigure* entity = Make(values);
+  ApplyDimStyle(entity, GetDocument());
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddDimAngular(const VARIANT& angleVertex, const VARIANT& firstEndPoint,
+                                        const VARIANT& secondEndPoint, const VARIANT& linePosition, bool append) {
+  KxPoint3d vertex, first, second;
+  KxDimensionValues values;
+  if (!ReadPoints(In(angleVertex, vertex), In(firstEndPoint, first), In(secondEndPoint, second),
+                  In(linePosition, values.linePosition))) {
+    return nullptr;
+  }
+  values.dimType = kKxDimAngular;
+  values.defPoint1 = vertex;
+  values.defPoint3 = first;
+  values.defPoint4 = second;
+  values.textPosition = KxAngularDimTextPosition(vertex, first, second, values.linePosition);
+  CKxFigure* entity = Make(values);
+  ApplyDimStyle(entity, GetDocument());
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddDimDiameter(const VARIANT& defPoint1, const VARIANT& defPoint2, bool append) {
+  KxPoint3d first;
+  KxDimensionValues values;
+  if (!ReadPoints(In(defPoint1, first), In(defPoint2, values.linePosition))) return nullptr;
+  values.dimType = kKxDimDiameter;
+  values.defPoint1 = first;
+  values.textPosition = KxMidPoint(first, values.linePosition);
+  CKxFigure* entity = Make(values);
+  ApplyDimStyle(entity, GetDocument());
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddDimRadial(const VARIANT& centerPoint, const VARIANT& defPoint2, bool append) {
+  KxPoint3d point;
+  KxDimensionValues values;
+  // DefPoint2 is read first.
+  if (!ReadPoints(In(defPoint2, point), In(centerPoint, values.linePosition))) return nullptr;
+  values.dimType = kKxDimRadial;
+  values.defPoint1 = point;
+  values.textPosition = KxMidPoint(point, values.linePosition);
+  CKxFigure* entity = Make(values);
+  ApplyDimStyle(entity, GetDocument());
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength,
+                                     bool append) {
+  KxEllipseValues values;
+  if (!ReadPoints(In(centerPoint, values.centerPoint))) return nullptr;
+  if (minorLength >= majorLength) {
+    std::swap(majorLength, minorLength);
+    values.majorAngle = KX_PI_2;
+  }
+  values.majorLength = majorLength;
+  values.minorLength = minorLength;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddImage(const CString& fileName, const VARIANT& insertionPoint, double scale,
+                                   bool append) {
+  KxImageValues values;
+  if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
+  values.document = RootOf(GetDocument());
+  values.fileName = fileName;
+  values.scale = scale;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddLine(const VARIANT& startPoint, const VARIANT& endPoint, bool append) {
+  KxLineValues values;
+  if (!ReadPoints(In(startPoint, values.startPoint), In(endPoint, values.endPoint))) return nullptr;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddPoint(const VARIANT& point, bool append) {
+  KxPointValues values;
+  if (!ReadPoints(In(point, values.insertionPoint))) return nullptr;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddPolyFace(const VARIANT& vertexList, const VARIANT& faceList, bool append) {
+  return Finish(Make(KxPolyFaceValues{GetDocument(), &vertexList, &faceList}), append, false);
+}
+
+IDispatch* CKxEntityList::AddPolyHatch(bool append) {
+  return Finish(Make(KxPolyHatchValues{GetDocument()}), append, false);
+}
+
+IDispatch* CKxEntityList::AddPolyLine(const VARIANT& vertexArray, bool append) {
+  // The polyline reads a copy: the client's array stays untouched.
+  const CVariant copy(vertexArray);
+  return Finish(Make(KxPolyLineValues{&copy.get()}), append, false);
+}
+
+IDispatch* CKxEntityList::AddRect(const VARIANT& insertionPoint, double width, double height, bool append) {
+  KxRectValues values;
+  if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
+  values.width = width;
+  values.height = height;
+  return Finish(Make(values), append, false);
+}
+
+IDispatch* CKxEntityList::AddText(const CString& textString, const VARIANT& insertionPoint, double height,
+                                  bool append) {
+  KxTextValues values;
+  if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
+  values.textString = textString;
+  CKxFigure* entity = Make(values);
+  ApplyTextSettings(entity, GetDocument(), height);
+  return Finish(entity, append, false);
+}
+
+IDispatch* CKxEntityList::AddViewPort(const VARIANT& centerPoint, double width, double height, bool append) {
+  KxViewPortValues values;
+  if (!ReadPoints(In(centerPoint, values.center))) return nullptr;
+  values.width = width;
+  values.height = height;
+  return Finish(Make(values), append, false);
+}
