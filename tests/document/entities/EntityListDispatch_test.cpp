@@ -1,0 +1,172 @@
+// Scripting clients drive the entity list through kxEntities by name.
+
+#include <gtest/gtest.h>
+
+#include "core/automation/TypeLibrary.h"
+#include "core/object/ObjectRef.h"
+#include "core/variant/PointVariants.h"
+#include "document/DataBase.h"
+#include "document/entities/EntityList.h"
+#include "platform/com/EnumVariant.h"
+#include "platform/com/Variant.h"
+#include "tests/document/entities/EntityListTestSupport.h"
+#include "typelib/generated/entities.h"
+
+namespace {
+
+using entitytest::AsFake;
+using entitytest::FakeEntity;
+
+class EntityListDispatch : public ::testing::Test {
+ protected:
+  EntityListDispatch() {
+    EXPECT_TRUE(KxLoadTypeInfos(9));
+    list->SetDocument(document.get());
+    EXPECT_EQ(list->GetEntitiesInterface()->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&client)), S_OK);
+  }
+  ~EntityListDispatch() override {
+    client->Release();
+    list.reset();
+    KxReleaseTypeInfos();
+  }
+
+  DISPID IdOf(const char16_t* name) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    DISPID id = 12345;
+    EXPECT_EQ(client->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << CString(name).ToUtf8();
+    return id;
+  }
+  // args in the client's order; the result for the caller to clear.
+  VARIANT Call(const char16_t* name, WORD flags, std::vector<VARIANT> args = {}) {
+    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(client->Invoke(IdOf(name), IID_NULL, 0, flags, &params, &result, nullptr, nullptr), S_OK)
+        << CString(name).ToUtf8();
+    for (VARIANT& arg : args) VariantClear(&arg);
+    return result;
+  }
+  static VARIANT Point(double x, double y) {
+    VARIANT point;
+    VariantInit(&point);
+    PointToVariant(point, KxPoint3d{x, y, 0.0});
+    return point;
+  }
+  static VARIANT Double(double number) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R8;
+    value.dblVal = number;
+    return value;
+  }
+  static VARIANT Long(LONG number) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = number;
+    return value;
+  }
+  static VARIANT Dispatch(IDispatch* object) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_DISPATCH;
+    value.pdispVal = object;
+    if (object) object->AddRef();
+    return value;
+  }
+
+  entitytest::FakeKinds kinds;
+  KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
+  KxObjectRef<CKxEntityList> list = KxMakeObject<CKxEntityList>();
+  IDispatch* client = nullptr;
+};
+
+TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
+  struct Case {
+    const char16_t* name;
+    DISPID id;
+  };
+  for (const Case& c : {Case{u"Item", 0}, Case{u"_NewEnum", -4}, Case{u"Count", 1}, Case{u"EraseAll", 0x64},
+                        Case{u"AddLine", 0x66}, Case{u"AddDimAngular", 0x7A}, Case{u"MoveAfter", 0x13FC},
+                        Case{u"objectptr", 0x1388}, Case{u"Start", 0x3E9}}) {
+    EXPECT_EQ(IdOf(c.name), c.id) << CString(c.name).ToUtf8();
+  }
+  ITypeInfo* info = reinterpret_cast<ITypeInfo*>(1);
+  EXPECT_EQ(client->GetTypeInfo(1, 0, &info), DISP_E_BADINDEX);
+  EXPECT_EQ(info, nullptr);
+}
+
+TEST_F(EntityListDispatch, AddLineThenCountItemAndEnumerate) {
+  VARIANT line = Call(u"AddLine", DISPATCH_METHOD, {Point(0, 0), Point(1, 1)});
+  ASSERT_EQ(line.vt, VT_DISPATCH);
+  FakeEntity* made = AsFake(line.pdispVal);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetOwnerList(), list.get());
+  VariantClear(&line);  // the caller's reference goes; the list keeps its own
+  Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), Double(1.0)});
+
+  VARIANT count = Call(u"Count", DISPATCH_PROPERTYGET);
+  EXPECT_EQ(count.lVal, 2);
+
+  VARIANT first = Call(u"Item", DISPATCH_PROPERTYGET, {Long(0)});
+  EXPECT_EQ(AsFake(first.pdispVal), made);
+  VariantClear(&first);
+  VARIANT outside = Call(u"Item", DISPATCH_PROPERTYGET, {Long(2)});
+  EXPECT_TRUE(outside.vt == VT_EMPTY || (outside.vt == VT_DISPATCH && outside.pdispVal == nullptr));
+  VariantClear(&outside);
+
+  VARIANT enumeration = Call(u"_NewEnum", DISPATCH_PROPERTYGET);
+  ASSERT_EQ(enumeration.vt, VT_UNKNOWN);
+  IEnumVARIANT* walker = nullptr;
+  ASSERT_EQ(enumeration.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&walker)), S_OK);
+  VARIANT items[3];
+  for (VARIANT& v : items) VariantInit(&v);
+  ULONG fetched = 0;
+  walker->Next(3, items, &fetched);
+  EXPECT_EQ(fetched, 2u);
+  EXPECT_EQ(AsFake(items[0].pdispVal), made);
+  for (VARIANT& v : items) VariantClear(&v);
+  walker->Release();
+  VariantClear(&enumeration);
+
+  Call(u"EraseAll", DISPATCH_METHOD);
+  EXPECT_EQ(list->GetCountAll(), 0);
+}
+
+TEST_F(EntityListDispatch, RemoveItemAndOrderByArgument) {
+  FakeEntity* a = AsFake(list->AddLine(Point(0, 0), Point(1, 0), true));
+  FakeEntity* b = AsFake(list->AddLine(Point(0, 0), Point(2, 0), true));
+  VARIANT moved = Call(u"MoveBefore", DISPATCH_METHOD, {Dispatch(b->GetIDispatch(FALSE)), Dispatch(a->GetIDispatch(FALSE))});
+  EXPECT_EQ(moved.boolVal, 1);
+  EXPECT_EQ(list->GetHead(), b);
+  VARIANT refused = Call(u"MoveAfter", DISPATCH_METHOD, {Dispatch(a->GetIDispatch(FALSE)), Dispatch(nullptr)});
+  EXPECT_EQ(refused.boolVal, 0);
+
+  VARIANT removed = Call(u"RemoveItem", DISPATCH_METHOD, {Dispatch(a->GetIDispatch(FALSE))});
+  EXPECT_EQ(removed.boolVal, 1);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(list->GetCountAll(), 2);
+}
+
+TEST_F(EntityListDispatch, ObjectptrLeadsBackToTheList) {
+  VARIANT address = Call(u"objectptr", DISPATCH_PROPERTYGET);
+  EXPECT_EQ(CKxObject::FromObjectPtr(address.llVal), list.get());
+  EXPECT_EQ(CKxEntityList::FromDispatch(list->GetEntitiesInterface()), list.get());
+  EXPECT_EQ(CKxEntityList::FromDispatch(nullptr), nullptr);
+}
+
+TEST_F(EntityListDispatch, AddItemKeepsTheClientsReferenceOnlyWhenAppended) {
+  auto* entity = new FakeEntity(7);
+  VARIANT taken = Call(u"AddItem", DISPATCH_METHOD, {Dispatch(entity->GetIDispatch(FALSE))});
+  EXPECT_EQ(taken.boolVal, 1);
+  entity->ExternalRelease();  // the creator's; the list holds the one AddItem took
+  EXPECT_EQ(list->GetCount(), 1);
+
+  auto* layerLike = new FakeEntity(6);
+  VARIANT refused = Call(u"AddItem", DISPATCH_METHOD, {Dispatch(layerLike->GetIDispatch(FALSE))});
+  EXPECT_EQ(refused.boolVal, 0);
+  EXPECT_EQ(layerLike->ExternalRelease(), 0u);  // nothing kept behind
+}
+
+}  // namespace
