@@ -198,6 +198,10 @@ class CQUARNDataBase : public CKxObject,
   // Raises the counter to the largest handle of the live objects, walked in
   // the order above.
   void InitMaxHandle();
+  // The nodes, erased ones included, of the Model's entities, of the layer,
+  // block, dimension-style and text-style tables and of the entity list of
+  // every live layout and block: the denominator of a file road's progress.
+  DWORD CountDocumentObjects() const;
   // prefix followed by a new handle.
   CString MakeNewHandleName(const CString& prefix);
   // The live primary object carrying id (in this drawing or not), or null.

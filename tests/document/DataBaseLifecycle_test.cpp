@@ -209,6 +209,35 @@ TEST_F(DocumentLifecycle, AChildAClientKeepsForgetsTheRootThatLetItGo) {
   child->ExternalRelease();
 }
 
+// A figure holding entities of its own, as layouts and blocks do.
+class OwnerFigure : public TestFigure {
+ public:
+  CKxObList* GetEntityList() const override { return m_entities.get(); }
+  KxObjectRef<CKxObList> m_entities = KxMakeObject<CKxObList>();
+};
+
+TEST_F(DocumentLifecycle, CountDocumentObjectsCountsEveryNodeOfTheDrawing) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  const DWORD empty = document->CountDocumentObjects();
+  auto* erased = new TestFigure;
+  document->GetModelEntities().Add(erased);
+  erased->SetDeleted(TRUE);  // erased nodes count too
+  document->GetLayers().Add(new NamedEntry(u"A"));
+  document->GetTextStyles().Add(new NamedEntry(u"T"));
+  document->GetDimStyles().Add(new NamedEntry(u"D"));
+  auto* block = new OwnerFigure;
+  document->GetBlocks().Add(block);
+  block->m_entities->Add(new TestFigure);
+  block->m_entities->Add(new TestFigure);
+  auto* layout = new OwnerFigure;
+  document->GetLayOuts().Add(layout);
+  layout->m_entities->Add(new TestFigure);
+  // A layout is not counted itself, only its entities.
+  EXPECT_EQ(empty + 1 + 1 + 1 + 1 + 1 + 2 + 1, document->CountDocumentObjects());
+  block->SetDeleted(TRUE);  // an erased block's entities are not counted
+  EXPECT_EQ(empty + 1 + 1 + 1 + 1 + 1 + 1, document->CountDocumentObjects());
+}
+
 TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CreateUndoStream();
