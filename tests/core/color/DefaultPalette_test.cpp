@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/automation/TypeLibrary.h"
+
 namespace {
 
 DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r | (g << 8) | (b << 16)); }
@@ -64,6 +66,28 @@ TEST(DefaultPalette, ReferencesKeepThePaletteAliveUntilTheLastGoes) {
   EXPECT_EQ(second->GetEntries()[1], Rgb(255, 0, 0));
   EXPECT_EQ(second->AddRef(), 2u);
   EXPECT_EQ(second->Release(), 1u);
+}
+
+TEST(DefaultPalette, IsAnAutomationPaletteOnItsOwnCount) {
+  ASSERT_TRUE(KxLoadTypeInfos(9));
+  KxPaletteRef ref = CKxDefaultPalette::Create();
+  for (const IID& iid : {IID_IUnknown, IID_IDispatch, IID_kxPalette}) {
+    void* answer = nullptr;
+    ASSERT_EQ(ref->QueryInterface(iid, &answer), S_OK);
+    EXPECT_EQ(answer, static_cast<kxPalette*>(ref.get()));
+    EXPECT_EQ(ref->Release(), 1u);
+  }
+  void* none = ref.get();
+  EXPECT_EQ(ref->QueryInterface(IID_kxColor, &none), E_NOINTERFACE);
+  EXPECT_EQ(none, nullptr);
+
+  ITypeInfo* info = nullptr;
+  ASSERT_EQ(ref->GetTypeInfo(0, 0, &info), S_OK);
+  EXPECT_EQ(info, KxGetCachedTypeInfo(IID_kxPalette));
+  info->Release();
+  KxReleaseTypeInfos();
+  EXPECT_EQ(ref->GetTypeInfo(0, 0, &info), TYPE_E_LIBNOTREGISTERED);
+  EXPECT_EQ(info, nullptr);
 }
 
 }  // namespace
