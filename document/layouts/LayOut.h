@@ -30,6 +30,7 @@
 
 class CkxSectionClips;
 class kxCmEntityColor;
+struct kxLayout;
 
 // Frame codes.
 inline constexpr LONG kKxFrameWorld = 0;
@@ -199,6 +200,17 @@ class CKxLayOut : public CKxFigure {
   HRESULT TransBox(VARIANT* box, LONG from, LONG to) const;
   HRESULT ProjectPoint(VARIANT* point) const;
 
+  // --- automation -------------------------------------------------------------------
+  // The layout's kxLayout (no reference added); it also answers IUnknown,
+  // IDispatch, kxObject and kxPrimary.
+  kxLayout* GetLayoutInterface() const;
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argError) override;
+
+  class XinterfaceKxLayOut;
+
  private:
   struct ColorRelease {
     void operator()(kxCmEntityColor* colour) const;
@@ -240,4 +252,5 @@ class CKxLayOut : public CKxFigure {
   std::deque<ucs_pts> m_ucsHistory;
   std::vector<CkxViewProps> m_savedViews;
   KxLayoutPrintSettings m_print;
+  std::unique_ptr<XinterfaceKxLayOut> m_interface;
 };

@@ -8,6 +8,7 @@
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "document/layouts/LayOut.h"
+#include "document/layouts/LayoutDispatch.h"
 #include "platform/com/SafeArray.h"
 
 template <class Change>
@@ -133,7 +134,7 @@ HRESULT CKxLayOut::put_SpaceMode(LONG mode) {
 }
 
 HRESULT CKxLayOut::put_ActiveViewPort(IDispatch* viewport) {
-  SetActiveViewPort(dynamic_cast<CKxFigure*>(CCmdTarget::FromIDispatch(viewport)));
+  SetActiveViewPort(dynamic_cast<CKxFigure*>(KxLayoutObjectFromDispatch(viewport)));
   return S_OK;
 }
 
@@ -146,7 +147,7 @@ HRESULT CKxLayOut::TransPoint(VARIANT* point, LONG from, LONG to) const {
 }
 
 HRESULT CKxLayOut::TransEntity(IDispatch* entity, LONG from, LONG to) const {
-  if (auto* figure = dynamic_cast<CKxFigure*>(CCmdTarget::FromIDispatch(entity))) {
+  if (auto* figure = dynamic_cast<CKxFigure*>(KxLayoutObjectFromDispatch(entity))) {
     TransformBetween(nullptr, from, to, figure);
   }
   return S_OK;

@@ -5,6 +5,8 @@
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutListInterface.h"
+#include "document/layouts/LayoutDispatch.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
 
@@ -13,12 +15,15 @@ namespace {
 // An automation object's layout; null for anything else (looked up among the
 // live objects, never dereferenced on trust).
 CKxLayOut* LayOutFromDispatch(IDispatch* object) {
-  return dynamic_cast<CKxLayOut*>(CCmdTarget::FromIDispatch(object));
+  return dynamic_cast<CKxLayOut*>(KxLayoutObjectFromDispatch(object));
 }
 
 }  // namespace
 
-CKxLayOutList::CKxLayOutList() : CKxObList(10) {}
+CKxLayOutList::CKxLayOutList()
+    : CKxObList(10), m_interface(std::make_unique<XinterfaceKxLayOutList>(*this)) {}
+
+CKxLayOutList::~CKxLayOutList() = default;
 
 CQUARNDataBase* CKxLayOutList::RootDocument() const {
   CQUARNDataBase* document = GetDocument();

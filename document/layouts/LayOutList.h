@@ -4,18 +4,22 @@
 // a member; the document holds it apart. Names are matched without regard
 // to case and are not required to be unique (the first live one wins).
 
+#include <memory>
+
 #include "core/object/ObList.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 class CKxLayOut;
+struct kxLayouts;
 
 class CKxLayOutList : public CKxObList {
   DECLARE_DYNCREATE(CKxLayOutList)
 
  public:
   CKxLayOutList();
+  ~CKxLayOutList() override;
 
   // The first live layout of that name (ignoring case), or null.
   CKxLayOut* FindName(const CString& name) const;
@@ -40,6 +44,18 @@ class CKxLayOutList : public CKxObList {
   // Loading replaces the members; the native form (CKxObList's) appends.
   void SerializeInternet(CKxArchive& archive) override;
 
+  // The list's kxLayouts (no reference added); it also answers IUnknown,
+  // IDispatch and kxObject.
+  kxLayouts* GetLayoutsInterface() const;
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argError) override;
+
+  class XinterfaceKxLayOutList;
+
  private:
   CQUARNDataBase* RootDocument() const;
+
+  std::unique_ptr<XinterfaceKxLayOutList> m_interface;
 };

@@ -1,0 +1,132 @@
+// Late-bound clients reach layouts and the layout list by name through the
+// module's type information.
+
+#include <gtest/gtest.h>
+
+#include "core/automation/TypeLibrary.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
+#include "platform/com/Variant.h"
+#include "typelib/generated/layouts.h"
+
+namespace {
+
+class LayOutDispatch : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(KxLoadTypeInfos(9)); }
+  void TearDown() override { KxReleaseTypeInfos(); }
+};
+
+DISPID IdOf(IDispatch& object, const char16_t* name) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  DISPID id = 12345;
+  EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << CString(name).ToUtf8();
+  return id;
+}
+
+HRESULT Call(IDispatch& object, const char16_t* name, WORD flags, VARIANT* args, UINT count, VARIANT* result) {
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{args, flags == DISPATCH_PROPERTYPUT ? &named : nullptr, count,
+                    flags == DISPATCH_PROPERTYPUT ? 1u : 0u};
+  return object.Invoke(IdOf(object, name), IID_NULL, 0, flags, &params, result, nullptr, nullptr);
+}
+
+IDispatch* DispatchOf(CKxObject& object) {
+  IDispatch* dispatch = nullptr;
+  EXPECT_EQ(object.ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
+  return dispatch;
+}
+
+TEST_F(LayOutDispatch, DispatchIdsClientsRelyOn) {
+  auto layout = KxMakeObject<CKxLayOut>();
+  IDispatch* face = DispatchOf(*layout);
+  const struct {
+    const char16_t* name;
+    DISPID id;
+  } cases[] = {{u"Name", 0x11},        {u"ViewCenter", 0x12},   {u"ActiveViewPort", 0xfa0},
+               {u"TransPoint", 0xffd}, {u"TransEntity", 0xffe}, {u"Elevation", 0x13e8},
+               {u"Handle", 0x36},      {u"objectptr", 0x1388}};
+  for (const auto& c : cases) EXPECT_EQ(IdOf(*face, c.name), c.id) << CString(c.name).ToUtf8();
+  face->Release();
+}
+
+TEST_F(LayOutDispatch, ScriptingClientNamesAndTransformsAPoint) {
+  auto layout = KxMakeObject<CKxLayOut>();
+  IDispatch* face = DispatchOf(*layout);
+
+  VARIANT name;
+  VariantInit(&name);
+  name.vt = VT_BSTR;
+  name.bstrVal = SysAllocString(u"Sheet 1");
+  ASSERT_EQ(Call(*face, u"Name", DISPATCH_PROPERTYPUT, &name, 1, nullptr), S_OK);
+  VariantClear(&name);
+  EXPECT_EQ(layout->GetName(), CString(u"Sheet 1"));
+
+  VARIANT type;
+  VariantInit(&type);
+  ASSERT_EQ(Call(*face, u"Type", DISPATCH_PROPERTYGET, nullptr, 0, &type), S_OK);
+  EXPECT_EQ(CString(type.bstrVal), CString(u"KXLAYOUT"));
+  VariantClear(&type);
+
+  // TransPoint(point by reference, from 0, to 1) with the UCS moved to (5, 0, 0).
+  layout->SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  VARIANT point;
+  VariantInit(&point);
+  PointToVariant(point, {6, 1, 0});
+  VARIANT args[3];
+  for (VARIANT& v : args) VariantInit(&v);
+  args[2].vt = VT_BYREF | VT_VARIANT;
+  args[2].pvarVal = &point;
+  args[1].vt = VT_I4;
+  args[1].lVal = 0;
+  args[0].vt = VT_I4;
+  args[0].lVal = 1;
+  ASSERT_EQ(Call(*face, u"TransPoint", DISPATCH_METHOD, args, 3, nullptr), S_OK);
+  KxPoint3d out;
+  ASSERT_TRUE(VariantToPoint(point, out));
+  EXPECT_DOUBLE_EQ(out.x, 1.0);
+  EXPECT_DOUBLE_EQ(out.y, 1.0);
+  VariantClear(&point);
+  face->Release();
+}
+
+TEST_F(LayOutDispatch, LayoutListAddsFindsAndCounts) {
+  auto list = KxMakeObject<CKxLayOutList>();
+  IDispatch* face = DispatchOf(*list);
+  VARIANT name;
+  VariantInit(&name);
+  name.vt = VT_BSTR;
+  name.bstrVal = SysAllocString(u"Paper");
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(Call(*face, u"Add", DISPATCH_METHOD, &name, 1, &result), S_OK);
+  ASSERT_EQ(result.vt, VT_DISPATCH);
+  ASSERT_NE(result.pdispVal, nullptr);
+  IDispatch* added = result.pdispVal;
+  added->AddRef();
+  VariantClear(&result);
+
+  ASSERT_EQ(Call(*face, u"FindName", DISPATCH_METHOD, &name, 1, &result), S_OK);
+  EXPECT_EQ(result.pdispVal, added);
+  VariantClear(&result);
+  VariantClear(&name);
+
+  ASSERT_EQ(Call(*face, u"Count", DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(result.lVal, 1);
+
+  // The client's interface pointer resolves back to the list's member.
+  VARIANT item;
+  VariantInit(&item);
+  item.vt = VT_DISPATCH;
+  item.pdispVal = added;
+  VariantInit(&result);
+  ASSERT_EQ(Call(*face, u"RemoveItem", DISPATCH_METHOD, &item, 1, &result), S_OK);
+  EXPECT_EQ(result.boolVal, 1);
+  EXPECT_EQ(list->GetCount(), 0);
+  added->Release();
+  face->Release();
+}
+
+}  // namespace
