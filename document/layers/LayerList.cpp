@@ -5,6 +5,7 @@
 #include "core/color/EntityColor.h"
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
+#include "document/layers/LayerAttributes.h"
 
 IMPLEMENT_DYNCREATE(CKxLayerList, CKxObList)
 
@@ -15,6 +16,36 @@ constexpr WORD kFirstSpecialPenStyle = 0x8000;
 constexpr WORD kByBlockPenStyle = 0xFFFE;
 
 CKxLayer* AsLayer(CKxObject* object) { return dynamic_cast<CKxLayer*>(object); }
+
+// Every node, erased ones too: undo may bring them back with their caches.
+void UpdateEntities(const CKxObList& entities) {
+  const kxCObList& members = entities.GetMembers();
+  for (POSITION pos = members.GetHeadPosition(); pos;) {
+    auto* entity = dynamic_cast<CKxFigure*>(members.GetNext(pos));
+    if (!entity) continue;
+    if (const auto* insert = dynamic_cast<const KxLayerAttributeOwner*>(entity)) {
+      if (const CKxObList* attributes = insert->GetAttributeList()) UpdateEntities(*attributes);
+    }
+    entity->Update();
+  }
+}
+
+void UpdateOwnedEntities(const CKxObList& owners) {
+  const kxCObList& members = owners.GetMembers();
+  for (POSITION pos = members.GetHeadPosition(); pos;) {
+    const auto* owner = dynamic_cast<const CKxFigure*>(members.GetNext(pos));
+    if (const CKxObList* entities = owner ? owner->GetEntityList() : nullptr) UpdateEntities(*entities);
+  }
+}
+
+// Figures keep the layer they resolved: one that leaves the table for good
+// (a purge) must not stay behind in their caches.
+void ForgetCachedLayers(const CQUARNDataBase* document) {
+  if (!document || document->IsReleased()) return;
+  UpdateEntities(document->GetModelEntities());
+  UpdateOwnedEntities(document->GetLayOuts());
+  UpdateOwnedEntities(document->GetBlocks());
+}
 
 }  // namespace
 
@@ -28,10 +59,13 @@ void CKxLayerList::SerializeNative(CKxArchive& archive) { CKxObList::SerializeNa
 
 void CKxLayerList::RemoveAt(POSITION position) {
   const CKxObject* member = GetAt(position);
-  if (const CKxLayer* layer = dynamic_cast<const CKxLayer*>(member)) m_names.RemoveKey(layer->GetLayerName());
+  const auto* layer = dynamic_cast<const CKxLayer*>(member);
+  if (layer) m_names.RemoveKey(layer->GetLayerName());
   // An entry filed under an older name must not outlive the membership.
   UnmapObject(member);
   CKxObList::RemoveAt(position);
+  // A move takes a layer out and puts it back; a purge has let it go first.
+  if (layer && layer->GetOwnerList() != this) ForgetCachedLayers(GetDocument());
 }
 
 void CKxLayerList::RemoveAll() {

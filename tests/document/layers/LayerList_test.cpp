@@ -308,3 +308,35 @@ TEST_F(FigureLayers, NamingAnUnknownLayerOnAFigureCreatesThatLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+using PurgedLayers = layertest::LayerDocumentTest;
+
+// A figure that resolved a layer later purged must not keep its address.
+TEST_F(PurgedLayers, APurgedLayerLeavesNoFigureHoldingIt) {
+  CKxLayer* temp = Register(u"TEMP");
+  auto* entity = new CKxFigure;
+  entity->SetLayerNameText(u"TEMP");
+  document->GetModelEntities().Add(entity);
+  ASSERT_EQ(temp, entity->ResolveLayer());
+
+  EXPECT_TRUE(Layers().RemoveItem(temp->GetIDispatch(FALSE)));
+  document->ClearDeletedObjects();
+  EXPECT_EQ(1, Layers().GetCountAll());
+  EXPECT_EQ(Layers().FindName(u"0"), entity->ResolveLayer());
+  EXPECT_FALSE(entity->IsLayerLocked());
+}
+
+TEST_F(PurgedLayers, AMovedLayerStaysCachedAndFound) {
+  CKxLayer* a = Register(u"A");
+  CKxLayer* b = Register(u"B");
+  auto* entity = new CKxFigure;
+  entity->SetLayerNameText(u"A");
+  document->GetModelEntities().Add(entity);
+  ASSERT_EQ(a, entity->ResolveLayer());
+  ASSERT_TRUE(Layers().MoveBefore(b, a));
+  EXPECT_EQ(a, entity->ResolveLayer());
+}
+
+}  // namespace
