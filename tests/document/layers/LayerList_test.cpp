@@ -8,6 +8,7 @@
 #include "core/errors/RunTimeError.h"
 #include "core/object/ObjectRef.h"
 #include "core/undo/Undo.h"
+#include "document/layouts/LayOut.h"
 #include "tests/document/layers/LayerTestDocument.h"
 
 namespace {
@@ -175,6 +176,18 @@ TEST_F(LayerTable, ARenameMovesEveryEntityOnTheLayerAndTheMapEntry) {
   EXPECT_EQ(walls, Layers().FindName(u"PARTITIONS"));
   EXPECT_EQ(nullptr, Layers().FindName(u"WALLS"));
   EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(LayerTable, ARenameReachesTheEntitiesOfEveryLayout) {
+  CKxLayer* walls = Register(u"WALLS");
+  auto* layout = new CKxLayOut;
+  layout->SetNameText(u"Sheet");
+  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
+  auto* on = new CKxFigure;
+  on->SetLayerNameText(u"WALLS");
+  layout->GetEntityList()->Add(on);
+  EXPECT_EQ(S_OK, walls->SetLayerName(u"PARTITIONS"));
+  EXPECT_EQ(CString(u"PARTITIONS"), on->GetLayerName());
 }
 
 TEST_F(LayerTable, TheEntitiesOfADrawingThatIsNotTheControlsOwnKeepTheirNames) {
