@@ -114,7 +114,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   m_activeLayout = nullptr;
   for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), static_cast<CKxObList*>(m_layers.get()), m_textStyles.get(),
                            m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
-                           m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
+                           m_modelLayout ? static_cast<CKxObList*>(&m_modelLayout->GetEntities()) : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
   if (recreateTables) {

@@ -28,7 +28,7 @@ void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->
 
 CKxLayOut::CKxLayOut()
     : CKxFigure(kxTypeLayOut, kTypeName),
-      m_entities(KxMakeObject<CKxObList>()),
+      m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips),
       m_interface(std::make_unique<XinterfaceKxLayOut>(*this)) {

@@ -21,6 +21,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
+#include "document/entities/EntityList.h"
 #include "document/layouts/LayoutPrintSettings.h"
 #include "document/layouts/LayoutRecords.h"
 #include "platform/com/Dispatch.h"
@@ -80,7 +81,7 @@ class CKxLayOut : public CKxFigure {
   CString GetType() const override { return kTypeName; }
 
   // --- fields ---------------------------------------------------------------------
-  CKxObList& GetEntities() const { return *m_entities; }
+  CKxEntityList& GetEntities() const { return *m_entities; }
   const CString& GetName() const { return m_name; }
   void SetNameText(const CString& name) { m_name = name; }
   const KxPoint3d& GetViewCenter() const { return m_viewCenter; }
@@ -229,7 +230,7 @@ class CKxLayOut : public CKxFigure {
   template <class Change>
   void Modify(Change change);
 
-  KxObjectRef<CKxObList> m_entities;
+  KxObjectRef<CKxEntityList> m_entities;
   std::unique_ptr<kxCmEntityColor, ColorRelease> m_background;
   std::unique_ptr<CkxSectionClips, ClipsRelease> m_sections;
   LONG m_drawMode = kKxDrawModePlan;

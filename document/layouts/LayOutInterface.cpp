@@ -21,14 +21,6 @@ HRESULT Out(T* out, T value) {
   return S_OK;
 }
 
-// The interface iid of the object, or null.
-template <class Interface>
-Interface* Ask(IUnknown* object, REFIID iid) {
-  Interface* asked = nullptr;
-  if (!object || FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&asked)))) return nullptr;
-  return asked;
-}
-
 }  // namespace
 
 LPUNKNOWN CKxLayOut::GetInterfaceHook(const void* iid) {
@@ -123,7 +115,9 @@ HRESULT X::GetBoundingBox(VARIANT* out) {
   return S_OK;
 }
 HRESULT X::get_Entities(kxEntities** out) {
-  return Out(out, Ask<kxEntities>(m_outer.GetEntities().GetIDispatch(FALSE), IID_kxEntities));
+  kxEntities* face = m_outer.GetEntities().GetEntitiesInterface();
+  if (face) face->AddRef();
+  return Out(out, face);
 }
 HRESULT X::get_Name(BSTR* out) { return Out(out, m_outer.GetName().AllocSysString()); }
 HRESULT X::put_Name(BSTR value) { return m_outer.put_Name(CString(value ? value : u"")); }

@@ -70,6 +70,13 @@ TEST_F(LayOutDispatch, ScriptingClientNamesAndTransformsAPoint) {
   EXPECT_EQ(CString(type.bstrVal), CString(u"KXLAYOUT"));
   VariantClear(&type);
 
+  VARIANT entities;
+  VariantInit(&entities);
+  ASSERT_EQ(Call(*face, u"Entities", DISPATCH_PROPERTYGET, nullptr, 0, &entities), S_OK);
+  ASSERT_EQ(entities.vt, VT_DISPATCH);
+  EXPECT_NE(entities.pdispVal, nullptr);  // the entity list as kxEntities
+  VariantClear(&entities);
+
   // TransPoint(point by reference, from 0, to 1) with the UCS moved to (5, 0, 0).
   layout->SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   VARIANT point;
