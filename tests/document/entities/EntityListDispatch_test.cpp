@@ -135,8 +135,12 @@ TEST_F(EntityListDispatch, AddLineThenCountItemAndEnumerate) {
 }
 
 TEST_F(EntityListDispatch, RemoveItemAndOrderByArgument) {
-  FakeEntity* a = AsFake(list->AddLine(Point(0, 0), Point(1, 0), true));
-  FakeEntity* b = AsFake(list->AddLine(Point(0, 0), Point(2, 0), true));
+  VARIANT from = Point(0, 0);
+  VARIANT to = Point(1, 0);
+  const CVariant origin = CVariant::Attach(from);
+  const CVariant end = CVariant::Attach(to);
+  FakeEntity* a = AsFake(list->AddLine(origin.get(), end.get(), true));
+  FakeEntity* b = AsFake(list->AddLine(origin.get(), end.get(), true));
   VARIANT moved = Call(u"MoveBefore", DISPATCH_METHOD, {Dispatch(b->GetIDispatch(FALSE)), Dispatch(a->GetIDispatch(FALSE))});
   EXPECT_EQ(moved.boolVal, 1);
   EXPECT_EQ(list->GetHead(), b);
