@@ -138,6 +138,10 @@ void CKxLayOut::SetActiveViewPort(CKxFigure* viewport) {
   m_spaceMode = m_activeViewPort ? kKxSpaceModeModel : kKxSpaceModePaper;
 }
 
+CKxFigure* CKxLayOut::GetActiveViewPort() const {
+  return m_activeViewPort && m_entities->Find(m_activeViewPort) ? m_activeViewPort : nullptr;
+}
+
 void CKxLayOut::SetSpaceMode(LONG mode) {
   m_spaceMode = mode;
   if (mode == kKxSpaceModePaper) {

@@ -117,7 +117,9 @@ class CKxLayOut : public CKxFigure {
   // Stored only when it is a live member of the entities (else null); the
   // space mode follows: 0 with a viewport, 1 without.
   void SetActiveViewPort(CKxFigure* viewport);
-  CKxFigure* GetActiveViewPort() const { return m_activeViewPort; }
+  // Null once the viewport is no longer a live member (erased or purged):
+  // the stored pointer is never handed out after its entity went.
+  CKxFigure* GetActiveViewPort() const;
   LONG GetSpaceMode() const { return m_spaceMode; }
   // 1 clears the viewport; 0 takes the first live viewport entity when there
   // is one; other values are only stored.

@@ -109,6 +109,12 @@ TEST(LayOut, ActiveViewPortMustBeOneOfItsEntities) {
   EXPECT_EQ(layout->GetActiveViewPort(), nullptr);
   layout->put_SpaceMode(0);  // the first viewport entity becomes active
   EXPECT_EQ(layout->GetActiveViewPort(), mine);
+
+  // An erased viewport is not handed out, and once purged it is gone for good.
+  mine->SetDeleted(TRUE);
+  EXPECT_EQ(layout->GetActiveViewPort(), nullptr);
+  layout->GetEntities().PurgeDeleted();
+  EXPECT_EQ(layout->GetActiveViewPort(), nullptr);
 }
 
 TEST(LayOut, ModelSpaceWithoutViewportsKeepsNone) {
