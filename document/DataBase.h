@@ -94,7 +94,6 @@ class CQUARNDataBase : public CKxObject,
   CQUARNDataBase* GetObjectAt(POSITION position) const;
   const CObList& GetChildDocuments() const { return m_childDocuments; }
 
-  void DeleteExtractedFiles();
   // --- file search and external references (document/xref) ---------------------
   // The file name as given when it exists, else its file part in the drawing's
   // folders, the install folder and the support paths, else what the host's
@@ -119,6 +118,7 @@ class CQUARNDataBase : public CKxObject,
   const CString& GetExtractionFolder() const { return m_extractionFolder; }
   void SetExtractionFolder(const CString& folder) { m_extractionFolder = folder; }
 
+  void DeleteExtractedFiles();
   void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
   void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
   void FreePictureList() { m_pictureNames.RemoveAll(); }
