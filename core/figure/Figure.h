@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/color/ColorOwner.h"
+#include "core/figure/automation/FigureInterface.h"
 #include "core/geometry/DoublePoint.h"
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
@@ -212,6 +213,12 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
 
   bool HasDocumentAndHandle() const override;
 
+  // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the nested
+  // interface object; an entity class answers its own interface first
+  // through GetEntityInterface (null here).
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  virtual LPUNKNOWN GetEntityInterface(const IID& iid);
+
  protected:
   // Concrete figures set their object-type code and type name.
   CKxFigure(DWORD typeCode, const CString& typeName);
@@ -250,4 +257,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;
   CKxFigure* m_drawingParent = nullptr;
+  template <class>
+  friend class KxFigureInterfacePart;
+  KxFigureInterface m_xFigure{*this, IID_kxFigure};
 };

@@ -1,0 +1,24 @@
+// The figure's own interface object and the figure's interface table.
+
+#include "core/figure/automation/FigureInterfaceMembers.h"
+
+template class KxFigureInterfacePart<kxFigureExtras>;
+
+namespace {
+KxLayerInterfaceProvider g_layerInterfaceProvider = nullptr;
+}  // namespace
+
+void KxSetLayerInterfaceProvider(KxLayerInterfaceProvider provider) { g_layerInterfaceProvider = provider; }
+KxLayerInterfaceProvider KxGetLayerInterfaceProvider() { return g_layerInterfaceProvider; }
+
+LPUNKNOWN CKxFigure::GetInterfaceHook(const void* iid) {
+  const IID& wanted = *static_cast<const IID*>(iid);
+  if (LPUNKNOWN entity = GetEntityInterface(wanted)) return entity;
+  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
+      wanted == IID_kxFigure) {
+    return static_cast<kxFigure*>(&m_xFigure);
+  }
+  return nullptr;
+}
+
+LPUNKNOWN CKxFigure::GetEntityInterface(const IID& /*iid*/) { return nullptr; }

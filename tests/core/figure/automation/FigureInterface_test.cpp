@@ -1,0 +1,210 @@
+// The figure's automation interface, driven by name as a scripting client
+// drives it and through the vtable for the members past the type library;
+// FromDispatch accepts only objects of this module.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/automation/TypeLibrary.h"
+#include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectRef.h"
+#include "platform/com/SafeArray.h"
+#include "typelib/generated/color.h"
+
+namespace {
+
+// A figure whose signed area is negative, as a counter-clockwise outline gives.
+class NegativeAreaFigure : public CKxFigure {
+ public:
+  double GetArea() override { return -12.5; }
+};
+
+kxFigure* FaceOf(CKxFigure& figure) {
+  kxFigure* face = nullptr;
+  EXPECT_EQ(figure.ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(&face)), S_OK);
+  face->Release();  // the figure's own reference keeps it
+  return face;
+}
+
+class FigureInterface : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(KxLoadTypeInfos(9)); }
+
+  static DISPID Id(IDispatch* object, const char16_t* name) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << "no member named so";
+    return id;
+  }
+  static HRESULT Call(IDispatch* object, const char16_t* name, WORD flags, std::vector<CVariant> args,
+                      VARIANT* result = nullptr) {
+    std::vector<VARIANT> rgvarg;
+    for (auto it = args.rbegin(); it != args.rend(); ++it) rgvarg.push_back(it->get());
+    DISPID put = DISPID_PROPERTYPUT;
+    const bool isPut = flags == DISPATCH_PROPERTYPUT;
+    DISPPARAMS params{rgvarg.data(), isPut ? &put : nullptr, static_cast<UINT>(rgvarg.size()), isPut ? 1u : 0u};
+    return object->Invoke(Id(object, name), IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr, nullptr);
+  }
+  static CVariant Get(IDispatch* object, const char16_t* name) {
+    CVariant result;
+    EXPECT_EQ(Call(object, name, DISPATCH_PROPERTYGET, {}, result.out()), S_OK);
+    return result;
+  }
+  static void Put(IDispatch* object, const char16_t* name, CVariant value) {
+    EXPECT_EQ(Call(object, name, DISPATCH_PROPERTYPUT, {std::move(value)}), S_OK);
+  }
+
+  KxObjectRef<CKxFigure> figure = KxMakeObject<CKxFigure>();
+  kxFigure* face = FaceOf(*figure);
+};
+
+TEST_F(FigureInterface, PenStyleByNameMapsTheByLayerAndByBlockCodes) {
+  EXPECT_EQ(Get(face, u"PenStyle").get().iVal, 999) << "a new figure is by layer";
+  struct Case {
+    SHORT written;
+    WORD stored;
+    SHORT readBack;
+  };
+  const Case cases[] = {{998, 0xFFFE, 998}, {999, 0xFFFF, 999}, {5, 5, 5}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    Put(face, u"penstyle", CVariant(c.written));
+    EXPECT_EQ(figure->GetPenStyle(), c.stored) << c.written;
+    EXPECT_EQ(Get(face, u"PENSTYLE").get().iVal, c.readBack) << c.written;
+  }
+}
+
+TEST_F(FigureInterface, ReadsByName) {
+  figure->SetLabelText(u"door");
+  EXPECT_EQ(Get(face, u"Visible").get().iVal, 1) << "true is 1, not -1";
+  const CVariant label = Get(face, u"Label");
+  ASSERT_EQ(label.vt(), VT_BSTR);
+  EXPECT_EQ(std::u16string(label.get().bstrVal), u"door");
+  EXPECT_EQ(Get(face, u"ID").get().lVal, figure->GetID());
+  EXPECT_EQ(Get(face, u"Deleted").get().boolVal, 0);
+
+  auto negative = KxMakeObject<NegativeAreaFigure>();
+  EXPECT_EQ(Get(FaceOf(*negative), u"Area").get().dblVal, 12.5);
+}
+
+TEST_F(FigureInterface, HandlePutStoresTheTextOnly) {
+  Put(face, u"Handle", CVariant(u"1F"));
+  EXPECT_EQ(std::u16string(figure->GetHandle()), u"1F");
+}
+
+TEST_F(FigureInterface, DeletedFalseMakesAnErasedFigureLiveAgain) {
+  figure->SetDeleted(TRUE);
+  Put(face, u"Deleted", CVariant(VARIANT_BOOL{0}));
+  EXPECT_FALSE(figure->IsDeleted());
+}
+
+TEST_F(FigureInterface, AnswersItsInterfacesOnTheFiguresCount) {
+  for (const IID* iid : {&IID_IUnknown, &IID_IDispatch, &IID_kxObject, &IID_kxPrimary, &IID_kxFigure}) {
+    IUnknown* asked = nullptr;
+    ASSERT_EQ(face->QueryInterface(*iid, reinterpret_cast<void**>(&asked)), S_OK);
+    EXPECT_EQ(figure->m_dwRef.load(), 2);
+    asked->Release();
+    EXPECT_EQ(figure->m_dwRef.load(), 1);
+  }
+  void* none = reinterpret_cast<void*>(1);
+  EXPECT_EQ(face->QueryInterface(IID_kxColor, &none), E_NOINTERFACE);
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(FigureInterface, TypeInformationHasOneIndex) {
+  UINT count = 0;
+  EXPECT_EQ(face->GetTypeInfoCount(&count), S_OK);
+  EXPECT_EQ(count, 1u);
+  ITypeInfo* info = reinterpret_cast<ITypeInfo*>(1);
+  EXPECT_EQ(face->GetTypeInfo(1, LOCALE_USER_DEFAULT, &info), DISP_E_BADINDEX);
+  EXPECT_EQ(info, nullptr);
+  ASSERT_EQ(face->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info), S_OK);
+  ASSERT_NE(info, nullptr);
+  info->Release();
+}
+
+TEST_F(FigureInterface, IntersectWithRefusesWhatIsNoFigureOfThisModule) {
+  CVariant points;
+  EXPECT_EQ(face->IntersectWith(nullptr, KxIntOnBothOperands, points.out()), E_INVALIDARG);
+  EXPECT_EQ(points.vt(), VT_EMPTY);
+
+  auto other = KxMakeObject<CKxFigure>();
+  EXPECT_EQ(face->IntersectWith(FaceOf(*other), KxIntOnBothOperands, points.out()), S_OK);
+}
+
+TEST_F(FigureInterface, BreakWithAPointThatDoesNotConvertGivesFalse) {
+  kxFigure* self = nullptr;
+  kxFigure* made = reinterpret_cast<kxFigure*>(1);
+  VARIANT_BOOL result = -1;
+  EXPECT_EQ(face->Break(CVariant(u"no point").get(), CVariant(1.0).get(), &self, &made, &result), S_OK);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(made, nullptr);
+  EXPECT_EQ(self, nullptr) << "this entity stays as passed";
+}
+
+TEST_F(FigureInterface, ExplodeOfAFigureWithoutPartsLeavesTheResultEmpty) {
+  CVariant parts;
+  EXPECT_EQ(face->Explode(0, parts.out()), S_OK);
+  EXPECT_EQ(parts.vt(), VT_EMPTY);
+}
+
+TEST_F(FigureInterface, ExtrasThroughTheVtable) {
+  auto* extras = static_cast<kxFigureExtras*>(face);
+  EXPECT_EQ(extras->put_ShowGrips(-1), S_OK);
+  EXPECT_TRUE(figure->IsGripsShown());
+  SHORT shown = 0;
+  EXPECT_EQ(extras->get_ShowGrips(&shown), S_OK);
+  EXPECT_EQ(shown, -1) << "the flag is kept whole";
+  EXPECT_EQ(extras->Reserved(CVariant().get(), 1, 2, 3), S_OK);
+  IDispatch* layer = reinterpret_cast<IDispatch*>(1);
+  EXPECT_EQ(extras->get_Layer(&layer), S_OK);
+  EXPECT_EQ(layer, nullptr) << "no layer table";
+}
+
+// A client's own implementation of kxObject that reports a live object's number.
+class ForeignObject final : public kxObject {
+ public:
+  explicit ForeignObject(LONG_PTR claimed) : m_claimed(claimed) {}
+  HRESULT QueryInterface(REFIID riid, void** out) override {
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_kxObject) {
+      *out = this;
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT get_objectptr(LONG_PTR* out) override {
+    *out = m_claimed;
+    return S_OK;
+  }
+
+ private:
+  LONG_PTR m_claimed;
+};
+
+TEST_F(FigureInterface, FromDispatchGivesOnlyObjectsOfThisModule) {
+  EXPECT_EQ(FromDispatch(nullptr), nullptr);
+  for (const IID* iid : {&IID_IUnknown, &IID_IDispatch, &IID_kxObject, &IID_kxPrimary, &IID_kxFigure}) {
+    IUnknown* asked = nullptr;
+    ASSERT_EQ(face->QueryInterface(*iid, reinterpret_cast<void**>(&asked)), S_OK);
+    EXPECT_EQ(FromDispatch(asked), figure.get());
+    asked->Release();
+  }
+  LONG_PTR number = 0;
+  ASSERT_EQ(face->get_objectptr(&number), S_OK);
+  ForeignObject claimsTheFigure(number);
+  EXPECT_EQ(FromDispatch(&claimsTheFigure), nullptr) << "another object's number is not trusted";
+  ForeignObject claimsAnAddress(reinterpret_cast<LONG_PTR>(&claimsTheFigure));
+  EXPECT_EQ(FromDispatch(&claimsAnAddress), nullptr);
+}
+
+}  // namespace
