@@ -3,13 +3,25 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/layers/Layer.h"
+#include "document/layouts/LayOut.h"
+
+namespace {
+
+// The layout drawn and edited: the active one, else the Model layout.
+const CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) {
+  if (const auto* active = dynamic_cast<const CKxLayOut*>(document.GetActiveLayOut())) return *active;
+  return document.GetModelLayout();
+}
+
+}  // namespace
 
 KxFigureControl* CQUARNDataBase::GetFigureControl() const {
   return m_control ? m_control->GetFigureControl() : nullptr;
 }
 
-// There is no Model layout object yet: no figure is it.
-bool CQUARNDataBase::IsModelLayout(const CKxFigure& /*figure*/) const { return false; }
+bool CQUARNDataBase::IsModelLayout(const CKxFigure& figure) const {
+  return m_modelLayout && &figure == static_cast<const CKxFigure*>(&GetModelLayout());
+}
 
 CKxLayer* CQUARNDataBase::FindLayer(const CString& name) const { return m_layers ? m_layers->FindName(name) : nullptr; }
 
@@ -19,6 +31,14 @@ void CQUARNDataBase::RegisterLayer(const CString& name) {
   if (m_layers) m_layers->RegisterLayer(name);
 }
 
-bool CQUARNDataBase::GetActiveViewExtents(C_extents& /*box*/) const { return false; }
+bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
+  if (!m_modelLayout) return false;
+  ActiveLayOut(*this).GetViewExtents(box);
+  return true;
+}
 
-void CQUARNDataBase::TransformToActiveView(C_extents& /*box*/) const {}
+void CQUARNDataBase::TransformToActiveView(C_extents& box) const {
+  if (!m_modelLayout) return;
+  const C_extents world = box;
+  ActiveLayOut(*this).TransformExtents(world, box);
+}
