@@ -10,7 +10,6 @@
 #include "document/DataBaseControl.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
-#include "document/settings/SupportPath.h"
 #include "document/settings/TableEntryName.h"
 #include "document/xref/SupportPathList.h"
 
