@@ -21,6 +21,23 @@ class NegativeAreaFigure : public CKxFigure {
   double GetArea() override { return -12.5; }
 };
 
+// A figure whose clone and polyface are new figures counted while they live.
+class MakingFigure : public CKxFigure {
+ public:
+  static inline int s_alive = 0;
+  MakingFigure() { ++s_alive; }
+  ~MakingFigure() override { --s_alive; }
+  CKxFigure* Clone() override { return Made(); }
+  CKxFigure* GetPolyFace(int) override { return Made(); }
+
+ private:
+  static CKxFigure* Made() {
+    auto* made = new MakingFigure;
+    made->EnableAutomation();
+    return made;
+  }
+};
+
 kxFigure* FaceOf(CKxFigure& figure) {
   kxFigure* face = nullptr;
   EXPECT_EQ(figure.ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(&face)), S_OK);
@@ -86,6 +103,56 @@ TEST_F(FigureInterface, ReadsByName) {
 
   auto negative = KxMakeObject<NegativeAreaFigure>();
   EXPECT_EQ(Get(FaceOf(*negative), u"Area").get().dblVal, 12.5);
+}
+
+TEST_F(FigureInterface, PropertiesByNameKeepTheirSignedAndLimitedForms) {
+  EXPECT_EQ(Get(face, u"LineWeight").get().lVal, -1) << "0xFFFF is LW_BYLAYER";
+  Put(face, u"LineWeight", CVariant(LONG{13}));
+  EXPECT_EQ(figure->GetLineWeight(), 13);
+  EXPECT_EQ(Get(face, u"LineWeight").get().lVal, 13);
+
+  Put(face, u"HighLight", CVariant(LONG{KxHightLightDot}));
+  EXPECT_EQ(Get(face, u"HighLight").get().lVal, KxHightLightDot);
+  Put(face, u"HighLight", CVariant(LONG{7}));
+  EXPECT_EQ(Get(face, u"HighLight").get().lVal, KxHightLightDot) << "a state above 2 is ignored";
+
+  struct Case {
+    const char16_t* name;
+    double value;
+  };
+  for (const Case& c : {Case{u"PenWidth", 0.35}, Case{u"Thickness", 2.5}, Case{u"LineTypeScale", 4.0}}) {
+    Put(face, c.name, CVariant(c.value));
+    EXPECT_EQ(Get(face, c.name).get().dblVal, c.value) << std::string(c.name, c.name + 3);
+  }
+  for (const char16_t* name : {u"Label", u"URL", u"ToolTip"}) {
+    Put(face, name, CVariant(u"text \u00e9"));
+    EXPECT_EQ(std::u16string(Get(face, name).get().bstrVal), u"text \u00e9");
+  }
+}
+
+TEST_F(FigureInterface, CopyAndPolyFaceCarryTheCallersOnlyReference) {
+  auto maker = KxMakeObject<MakingFigure>();
+  kxFigure* makerFace = FaceOf(*maker);
+  ASSERT_EQ(MakingFigure::s_alive, 1);
+
+  kxPrimary* copy = nullptr;
+  ASSERT_EQ(makerFace->Copy(&copy), S_OK);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(FromDispatch(copy), maker.get());
+  EXPECT_EQ(MakingFigure::s_alive, 2);
+  copy->Release();
+  EXPECT_EQ(MakingFigure::s_alive, 1) << "the copy lives on the caller's reference alone";
+
+  IDispatch* mesh = nullptr;
+  ASSERT_EQ(makerFace->GetPolyFace(8, &mesh), S_OK);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(MakingFigure::s_alive, 2);
+  mesh->Release();
+  EXPECT_EQ(MakingFigure::s_alive, 1);
+
+  kxPrimary* none = reinterpret_cast<kxPrimary*>(1);
+  EXPECT_EQ(face->Copy(&none), S_OK);
+  EXPECT_EQ(none, nullptr) << "no clone, no copy";
 }
 
 TEST_F(FigureInterface, HandlePutStoresTheTextOnly) {
