@@ -200,6 +200,32 @@ TEST_F(FigureInterface, IntersectWithRefusesWhatIsNoFigureOfThisModule) {
   EXPECT_EQ(face->IntersectWith(FaceOf(*other), KxIntOnBothOperands, points.out()), S_OK);
 }
 
+TEST_F(FigureInterface, IntersectWithByNameReportsTheRefusedEntity) {
+  VARIANT entity;
+  VariantInit(&entity);
+  entity.vt = VT_DISPATCH;
+  entity.pdispVal = nullptr;
+  VARIANT args[] = {CVariant(LONG{KxIntOnBothOperands}).get(), entity};
+  DISPPARAMS params{args, nullptr, 2, 0};
+  CVariant result;
+  EXCEPINFO info{};
+  const HRESULT hr = face->Invoke(Id(face, u"IntersectWith"), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                                  result.out(), &info, nullptr);
+  EXPECT_EQ(hr, DISP_E_EXCEPTION);
+  EXPECT_EQ(info.scode, E_INVALIDARG);
+  EXPECT_EQ(result.vt(), VT_EMPTY);
+  SysFreeString(info.bstrSource);
+  SysFreeString(info.bstrDescription);
+  SysFreeString(info.bstrHelpFile);
+}
+
+TEST_F(FigureInterface, XPropertiesByNameIsTheFiguresList) {
+  const CVariant list = Get(face, u"XProperties");
+  ASSERT_EQ(list.vt(), VT_DISPATCH);
+  ASSERT_NE(list.get().pdispVal, nullptr);
+  EXPECT_EQ(Get(list.get().pdispVal, u"Count").get().lVal, 0);
+}
+
 TEST_F(FigureInterface, BreakWithAPointThatDoesNotConvertGivesFalse) {
   kxFigure* self = nullptr;
   kxFigure* made = reinterpret_cast<kxFigure*>(1);
