@@ -1,11 +1,21 @@
 // The figure's own interface object and the figure's interface table.
 
 #include "core/figure/automation/FigureInterfaceMembers.h"
+#include "core/object/ObjectFactory.h"
 
 template class KxFigureInterfacePart<kxFigureExtras>;
 
 namespace {
+
 KxLayerInterfaceProvider g_layerInterfaceProvider = nullptr;
+
+// Table records carry kxPrimary but not kxFigure's members, so they never
+// answer kxFigure, even when their own table falls back to the figure's.
+bool IsTableRecord(DWORD typeCode) {
+  return typeCode == kxTypeBlock || typeCode == kxTypeLayer || typeCode == kxTypeTextStyle ||
+         typeCode == kxTypeDimStyle || typeCode == kxTypeLayOut;
+}
+
 }  // namespace
 
 void KxSetLayerInterfaceProvider(KxLayerInterfaceProvider provider) { g_layerInterfaceProvider = provider; }
@@ -14,6 +24,7 @@ KxLayerInterfaceProvider KxGetLayerInterfaceProvider() { return g_layerInterface
 LPUNKNOWN CKxFigure::GetInterfaceHook(const void* iid) {
   const IID& wanted = *static_cast<const IID*>(iid);
   if (LPUNKNOWN entity = GetEntityInterface(wanted)) return entity;
+  if (wanted == IID_kxFigure && IsTableRecord(GetTypeCode())) return nullptr;
   if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
       wanted == IID_kxFigure) {
     return static_cast<kxFigure*>(&m_xFigure);

@@ -9,6 +9,7 @@
 #include "core/automation/TypeLibrary.h"
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "platform/com/SafeArray.h"
 #include "typelib/generated/color.h"
@@ -36,6 +37,12 @@ class MakingFigure : public CKxFigure {
     made->EnableAutomation();
     return made;
   }
+};
+
+// A figure with the type code of another class.
+class CodedFigure : public CKxFigure {
+ public:
+  explicit CodedFigure(DWORD code) : CKxFigure(code, u"KXCODED") {}
 };
 
 kxFigure* FaceOf(CKxFigure& figure) {
@@ -177,6 +184,25 @@ TEST_F(FigureInterface, AnswersItsInterfacesOnTheFiguresCount) {
   void* none = reinterpret_cast<void*>(1);
   EXPECT_EQ(face->QueryInterface(IID_kxColor, &none), E_NOINTERFACE);
   EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(FigureInterface, TableRecordsDoNotAnswerKxFigure) {
+  struct Case {
+    DWORD code;
+    bool answers;
+  };
+  const Case cases[] = {{kxTypeLine, true},       {kxTypeViewPort, true},   {kxTypeLayer, false},
+                        {kxTypeBlock, false},     {kxTypeLayOut, false},    {kxTypeTextStyle, false},
+                        {kxTypeDimStyle, false}};
+  for (const Case& c : cases) {
+    auto coded = KxMakeObject<CodedFigure>(c.code);
+    void* asked = nullptr;
+    const HRESULT hr = coded->ExternalQueryInterface(IID_kxFigure, &asked);
+    EXPECT_EQ(hr == S_OK, c.answers) << c.code;
+    if (asked) static_cast<IUnknown*>(asked)->Release();
+    EXPECT_EQ(coded->ExternalQueryInterface(IID_kxPrimary, &asked), S_OK) << c.code;
+    static_cast<IUnknown*>(asked)->Release();
+  }
 }
 
 TEST_F(FigureInterface, TypeInformationHasOneIndex) {
