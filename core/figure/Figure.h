@@ -215,7 +215,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
 
   // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the nested
   // interface object; an entity class answers its own interface first
-  // through GetEntityInterface (null here).
+  // through GetEntityInterface (null here), and an answer of a derived
+  // GetInterface comes before the nested object's.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   virtual LPUNKNOWN GetEntityInterface(const IID& iid);
 

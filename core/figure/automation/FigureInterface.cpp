@@ -24,6 +24,11 @@ KxLayerInterfaceProvider KxGetLayerInterfaceProvider() { return g_layerInterface
 LPUNKNOWN CKxFigure::GetInterfaceHook(const void* iid) {
   const IID& wanted = *static_cast<const IID*>(iid);
   if (LPUNKNOWN entity = GetEntityInterface(wanted)) return entity;
+  // A derived class that answers an interface through GetInterface keeps
+  // that answer (the platform asks GetInterface only after this hook).
+  if (wanted != IID_IUnknown && wanted != IID_IDispatch) {
+    if (void* own = GetInterface(wanted)) return static_cast<LPUNKNOWN>(own);
+  }
   if (wanted == IID_kxFigure && IsTableRecord(GetTypeCode())) return nullptr;
   if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
       wanted == IID_kxFigure) {

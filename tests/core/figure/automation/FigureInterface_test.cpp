@@ -45,6 +45,16 @@ class CodedFigure : public CKxFigure {
   explicit CodedFigure(DWORD code) : CKxFigure(code, u"KXCODED") {}
 };
 
+// A figure that answers kxFigure itself, with its built-in IDispatch.
+class SelfAnsweringFigure : public CKxFigure {
+ public:
+  SelfAnsweringFigure() { EnableAutomation(); }
+  void* GetInterface(const IID& iid) override {
+    if (iid == IID_kxFigure) return GetIDispatch(FALSE);
+    return CKxFigure::GetInterface(iid);
+  }
+};
+
 kxFigure* FaceOf(CKxFigure& figure) {
   kxFigure* face = nullptr;
   EXPECT_EQ(figure.ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(&face)), S_OK);
@@ -203,6 +213,17 @@ TEST_F(FigureInterface, TableRecordsDoNotAnswerKxFigure) {
     EXPECT_EQ(coded->ExternalQueryInterface(IID_kxPrimary, &asked), S_OK) << c.code;
     static_cast<IUnknown*>(asked)->Release();
   }
+}
+
+TEST_F(FigureInterface, ADerivedClassesOwnAnswerComesFirst) {
+  auto self = KxMakeObject<SelfAnsweringFigure>();
+  void* asked = nullptr;
+  ASSERT_EQ(self->ExternalQueryInterface(IID_kxFigure, &asked), S_OK);
+  EXPECT_EQ(asked, static_cast<void*>(self->GetIDispatch(FALSE)));
+  static_cast<IUnknown*>(asked)->Release();
+  ASSERT_EQ(self->ExternalQueryInterface(IID_kxPrimary, &asked), S_OK);
+  EXPECT_NE(asked, static_cast<void*>(self->GetIDispatch(FALSE))) << "the rest is the nested object";
+  static_cast<IUnknown*>(asked)->Release();
 }
 
 TEST_F(FigureInterface, TypeInformationHasOneIndex) {
