@@ -10,6 +10,7 @@
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
+#include "core/values/MatrixValue.h"
 #include "core/object/ObjectRef.h"
 #include "platform/com/SafeArray.h"
 #include "typelib/generated/color.h"
@@ -53,6 +54,17 @@ class SelfAnsweringFigure : public CKxFigure {
     if (iid == IID_kxFigure) return GetIDispatch(FALSE);
     return CKxFigure::GetInterface(iid);
   }
+};
+
+// A figure that keeps the matrices it is transformed by.
+class TransformedFigure : public CKxFigure {
+ public:
+  void Transformby(const KxMatrix& m, int flag) override {
+    matrices.push_back(m);
+    flags.push_back(flag);
+  }
+  std::vector<KxMatrix> matrices;
+  std::vector<int> flags;
 };
 
 kxFigure* FaceOf(CKxFigure& figure) {
@@ -271,6 +283,24 @@ TEST_F(FigureInterface, XPropertiesByNameIsTheFiguresList) {
   ASSERT_EQ(list.vt(), VT_DISPATCH);
   ASSERT_NE(list.get().pdispVal, nullptr);
   EXPECT_EQ(Get(list.get().pdispVal, u"Count").get().lVal, 0);
+}
+
+TEST_F(FigureInterface, TransformbyReadsOnlyMatrixObjectsOfThisModule) {
+  auto moved = KxMakeObject<TransformedFigure>();
+  kxFigure* movedFace = FaceOf(*moved);
+  KxMatrix shift;
+  KxMatrix::Translation(1, 2, 3, shift);
+  Ckxmatrix* matrix = Ckxmatrix::Create(shift);
+  EXPECT_EQ(movedFace->Transformby(matrix), S_OK);
+  ASSERT_EQ(moved->matrices.size(), 1u);
+  EXPECT_EQ(moved->matrices[0].m[3], 1.0);
+  EXPECT_EQ(moved->matrices[0].m[7], 2.0);
+  EXPECT_EQ(moved->flags[0], 1);
+  matrix->Release();
+
+  EXPECT_EQ(movedFace->Transformby(nullptr), S_OK);
+  EXPECT_EQ(movedFace->Transformby(face), S_OK) << "a figure is no matrix";
+  EXPECT_EQ(moved->matrices.size(), 1u) << "nothing else is read as a matrix";
 }
 
 TEST_F(FigureInterface, BreakWithAPointThatDoesNotConvertGivesFalse) {
