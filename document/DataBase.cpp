@@ -5,9 +5,11 @@
 
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
+#include "core/object/ObjectFactory.h"
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
+#include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/TableEntryName.h"
@@ -183,11 +185,14 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
 }
 
 void CQUARNDataBase::InitDefaultTables() {
-  if (!m_previousSelectionSet) m_previousSelectionSet = KxFindTableEntry(*m_selectionSets, kPreviousSelectionSetName);
-  m_layers->RegisterLayer(u"0");
-  if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, u"0");
-  if (!m_activeTextStyle) m_activeTextStyle = KxFindTableEntry(*m_textStyles, u"STANDARD");
-  if (!m_activeDimStyle) m_activeDimStyle = KxFindTableEntry(*m_dimStyles, u"STANDARD");
+  m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
+  m_layers->RegisterLayer(kKxDefaultLayerName);
+  if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, kKxDefaultLayerName);
+  CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
+  if (!m_activeTextStyle) m_activeTextStyle = textStyle;
+  CKxObject* dimStyle = KxFindOrCreateTableEntry(*m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
+  if (!m_activeDimStyle) m_activeDimStyle = dimStyle;
+  KxCreateDefaultDimBlocks(*m_blocks);
 }
 
 void CQUARNDataBase::ReleaseAll() {

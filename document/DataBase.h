@@ -76,9 +76,10 @@ class CQUARNDataBase : public CKxObject,
   int NewDocument(bool createDefaults, bool ignored, bool recreateTables);
   // Resets the header settings of a new drawing.
   void InitNewDrawingSettings(bool createDefaults);
-  // Makes the previous selection set and the active layer "0", text style
-  // "STANDARD" and dimension style "STANDARD" where the tables hold them and
-  // none is active yet.
+  // Finds or makes the previous selection set, layer "0", text style and
+  // dimension style "STANDARD" and the blocks "KXDIM_DEFAULT" and
+  // "KXDIM_NONE"; the layer and styles become active where none is. No undo,
+  // no modified mark; running it again makes no duplicates.
   void InitDefaultTables();
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
@@ -142,6 +143,10 @@ class CQUARNDataBase : public CKxObject,
   void CorrectMaxHandle(const CString& handle) override;
   UINT GetWindowsCodePage() const override;
   void ConvertToCodePage(CString& text, const CKxArchive* archive) const override;
+  // text in the drawing's code page (the C runtime's locale when that fails)
+  // into buffer of size bytes, terminated and cut to fit; the bytes written
+  // without the terminator, 0 when nothing converts.
+  int ConvertToDrawingText(const CString& text, char* buffer, int size) const;
   void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
   bool HasControl() const override { return m_control != nullptr; }
   void SetProgress(double fraction) override;
@@ -204,6 +209,11 @@ class CQUARNDataBase : public CKxObject,
   DWORD CountDocumentObjects() const;
   // prefix followed by a new handle.
   CString MakeNewHandleName(const CString& prefix);
+  // Fills each given list (null: not asked) with the entries of its table
+  // that nothing in the drawing uses, in table order; the lists only refer
+  // to them. Layer "0", the "STANDARD" styles, the active entries and the
+  // dimension blocks are never listed.
+  void PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxObList* dimStyles, CKxObList* blocks) const;
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
   const CString& GetModelLayoutHandle() const;

@@ -1,6 +1,9 @@
 // The drawing's code page: its id, charset and the re-decoding of 8-bit text
 // that older files stored in it.
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/archive/Archive.h"
@@ -17,6 +20,35 @@ std::string ToAnsiBytes(const CString& text) {
   if (count <= 0) return {};
   std::string bytes(static_cast<std::size_t>(count), '\0');
   if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
+    return {};
+  }
+  return bytes;
+}
+
+// text through the C runtime's current locale; empty when it does not convert.
+std::string ToLocaleBytes(const CString& text) {
+  std::wstring wide;
+  const std::u16string_view units = text.View();
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t unit = units[i];
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00);
+    }
+    wide.push_back(static_cast<wchar_t>(unit));
+  }
+  const std::size_t count = std::wcstombs(nullptr, wide.c_str(), 0);
+  if (count == static_cast<std::size_t>(-1) || count == 0) return {};
+  std::string bytes(count, '\0');
+  if (std::wcstombs(bytes.data(), wide.c_str(), count) != count) return {};
+  return bytes;
+}
+
+std::string ToCodePageBytes(const CString& text, UINT codePage) {
+  const int length = text.GetLength();
+  const int count = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  if (count <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
     return {};
   }
   return bytes;
@@ -65,4 +97,15 @@ void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive)
   std::u16string decoded(static_cast<std::size_t>(count), u'\0');
   if (MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, decoded.data(), count) != count) return;
   text = CString(std::move(decoded));
+}
+
+int CQUARNDataBase::ConvertToDrawingText(const CString& text, char* buffer, int size) const {
+  if (buffer == nullptr || size <= 0) return 0;
+  std::string bytes = ToCodePageBytes(text, GetWindowsCodePage());
+  if (bytes.empty()) bytes = ToLocaleBytes(text);
+  // Always terminated: a text longer than the buffer is cut, never left open.
+  const std::size_t copied = std::min(bytes.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, bytes.data(), copied);
+  buffer[copied] = '\0';
+  return static_cast<int>(copied);
 }

@@ -75,10 +75,15 @@ LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxOb
 }
 
 void CQUARNDataBase::InitMaxHandle() {
+  // Unlike CorrectMaxHandle, the walk compares the 8 bytes as an unsigned
+  // number, so a handle with its top bit set is the largest, not a negative.
+  ULONGLONG largest = KxHandleBytesToU64(m_handleSeed);
   VisitObjects([&](CKxPrimary& object) {
-    CorrectMaxHandle(object.GetHandle());
+    const ULONGLONG value = KxHandleValue(object.GetHandle());
+    if (value > largest) largest = value;
     return false;
   });
+  KxU64ToHandleBytes(largest, m_handleSeed);
 }
 
 CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }
