@@ -92,3 +92,23 @@ TEST_F(DataBaseCodePage, WideTextGoesIntoADrawingBufferTerminatedAndCutToFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataBaseCodePage, FontsTakeTheirOverrideOrTheDrawingsCharset) {
+  document->SetCodePageId(kAnsi1251);  // charset 204
+  document->AddFontCharSet(u"Arial", 161);
+  document->AddFontCharSet(u"Symbol", 0);
+  struct Case {
+    const char16_t* font;
+    int flag;
+    LONG charSet;
+  };
+  for (const Case& c : {Case{u"arial", 0, 161}, Case{u"ARIAL", 1, 204},  // flag 1: the drawing's, whatever the font
+                        Case{u"Symbol", 0, 204},                         // an override of 0 counts as none
+                        Case{u"Courier", 0, 204}}) {
+    EXPECT_EQ(c.charSet, document->GetFontCharSet(c.font, c.flag)) << CString(c.font).ToUtf8() << c.flag;
+  }
+}
+
+}  // namespace
