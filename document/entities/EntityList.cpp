@@ -2,6 +2,7 @@
 
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
 #include "document/DataBase.h"
 #include "document/entities/EntityListInterface.h"
@@ -46,25 +47,6 @@ CKxFigure* AsEntity(CKxObject* object) {
 
 }  // namespace
 
-CKxObject* CKxEntityList::FromDispatch(IUnknown* object) {
-  if (object == nullptr) return nullptr;
-  kxObject* model = nullptr;
-  if (SUCCEEDED(object->QueryInterface(IID_kxObject, reinterpret_cast<void**>(&model))) && model) {
-    LONG_PTR address = 0;
-    const HRESULT read = model->get_objectptr(&address);
-    model->Release();
-    // The address is only looked up among the live objects, never trusted.
-    return SUCCEEDED(read) ? CKxObject::FromObjectPtr(address) : nullptr;
-  }
-  IDispatch* dispatch = nullptr;
-  if (FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch))) || !dispatch) {
-    return nullptr;
-  }
-  CCmdTarget* target = CCmdTarget::FromIDispatch(dispatch);
-  dispatch->Release();
-  return dynamic_cast<CKxObject*>(target);
-}
-
 CKxEntityList::CKxEntityList() : CKxObList(10), m_interface(std::make_unique<XinterfaceKxEntityList>(*this)) {}
 
 CKxEntityList::~CKxEntityList() {
@@ -87,14 +69,14 @@ void* CKxEntityList::GetInterface(const IID& iid) {
 }
 
 bool CKxEntityList::AddItem(IDispatch* object) {
-  CKxFigure* entity = AsEntity(FromDispatch(object));
+  CKxFigure* entity = AsEntity(::FromDispatch(object));
   if (!entity) return false;
   if (CQUARNDataBase* document = GetDocument()) entity->SetDocument(document->GetRootDocument());
   return Add(entity) != nullptr;
 }
 
 bool CKxEntityList::RemoveItem(IDispatch* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(object));
+  auto* figure = dynamic_cast<CKxFigure*>(::FromDispatch(object));
   if (!figure || !Find(figure)) return false;
   figure->Erase();
   return true;

@@ -74,10 +74,6 @@ class CKxEntityList : public CKxObList {
   // The last live member whose handle equals name without regard to case.
   CKxFigure* FindHandle(const CString& name) const;
 
-  // The object of the model behind a client's interface: its kxObject
-  // objectptr when it answers kxObject, else the object whose built-in
-  // IDispatch it is; null for null and for anything else.
-  static CKxObject* FromDispatch(IUnknown* object);
 
   // The kxEntities interface (no reference added).
   kxEntities* GetEntitiesInterface() const;

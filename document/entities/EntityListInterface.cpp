@@ -1,4 +1,5 @@
 #include "document/entities/EntityListInterface.h"
+#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/figure/Figure.h"
@@ -88,7 +89,7 @@ HRESULT XList::SetPosition(IDispatch* entity, VARIANT_BOOL* out) {
   if (!entity) return S_OK;
   kxFigure* figure = nullptr;
   if (FAILED(entity->QueryInterface(IID_kxFigure, reinterpret_cast<void**>(&figure))) || !figure) return S_OK;
-  CKxObject* object = CKxEntityList::FromDispatch(figure);
+  CKxObject* object = ::FromDispatch(figure);
   figure->Release();
   return Answer(object && m_list.SetPosition(object), out);
 }
@@ -162,7 +163,7 @@ HRESULT XList::RemoveItem(IDispatch* object, VARIANT_BOOL* out) {
 }
 
 HRESULT XList::ChangeOrder(IDispatch* object, SHORT toBack) {
-  if (CKxObject* member = CKxEntityList::FromDispatch(object)) m_list.CKxObList::ChangeOrder(member, toBack);
+  if (CKxObject* member = ::FromDispatch(object)) m_list.CKxObList::ChangeOrder(member, toBack);
   return S_OK;
 }
 
@@ -174,16 +175,16 @@ HRESULT XList::EraseAll() {
 HRESULT XList::MoveBefore(IDispatch* source, IDispatch* destination, VARIANT_BOOL* out) {
   if (!out) return E_POINTER;
   *out = 0;
-  CKxObject* a = CKxEntityList::FromDispatch(source);
-  CKxObject* b = CKxEntityList::FromDispatch(destination);
+  CKxObject* a = ::FromDispatch(source);
+  CKxObject* b = ::FromDispatch(destination);
   return a && b ? Answer(m_list.CKxObList::MoveBefore(a, b) != FALSE, out) : S_OK;
 }
 
 HRESULT XList::MoveAfter(IDispatch* source, IDispatch* destination, VARIANT_BOOL* out) {
   if (!out) return E_POINTER;
   *out = 0;
-  CKxObject* a = CKxEntityList::FromDispatch(source);
-  CKxObject* b = CKxEntityList::FromDispatch(destination);
+  CKxObject* a = ::FromDispatch(source);
+  CKxObject* b = ::FromDispatch(destination);
   return a && b ? Answer(m_list.CKxObList::MoveAfter(a, b) != FALSE, out) : S_OK;
 }
 

@@ -3,6 +3,7 @@
 // layer is a null result and a refused argument a false one.
 
 #include <string_view>
+#include "core/figure/automation/FromDispatch.h"
 #include <vector>
 
 #include "core/automation/DispatchHelpers.h"
@@ -52,18 +53,6 @@ WORD PenStyleFromClient(LONG style) {
 }
 
 }  // namespace
-
-CKxObject* KxObjectFromDispatch(IUnknown* object) {
-  if (!object) return nullptr;
-  kxObject* asObject = nullptr;
-  if (SUCCEEDED(object->QueryInterface(IID_kxObject, reinterpret_cast<void**>(&asObject))) && asObject) {
-    LONG_PTR address = 0;
-    const HRESULT read = asObject->get_objectptr(&address);
-    asObject->Release();
-    return SUCCEEDED(read) ? CKxObject::FromObjectPtr(address) : nullptr;
-  }
-  return dynamic_cast<CKxObject*>(CCmdTarget::FromIDispatch(static_cast<IDispatch*>(object)));
-}
 
 // --- kxLayer: IUnknown / IDispatch -------------------------------------------
 
@@ -318,7 +307,7 @@ HRESULT XinterfaceKxLayerList::get_Count(LONG* count) {
 HRESULT XinterfaceKxLayerList::Add(BSTR name, kxLayer** layer) {
   if (!layer) return E_POINTER;
   IDispatch* added = m_owner.Add(FromBstr(name));
-  return HandOut(KxObjectFromDispatch(added), layer);
+  return HandOut(FromDispatch(added), layer);
 }
 
 HRESULT XinterfaceKxLayerList::FindName(BSTR name, kxLayer** layer) {

@@ -12,10 +12,6 @@ class CKxLayer;
 class CKxLayerList;
 class CKxObject;
 
-// The object of the model behind an automation argument: its objectptr when
-// it answers kxObject, else the command target whose built-in IDispatch it
-// is; null for null and for anything else.
-CKxObject* KxObjectFromDispatch(IUnknown* object);
 
 class XinterfaceKxLayer final : public kxLayer {
  public:

@@ -1,4 +1,5 @@
 #include "document/layers/LayerList.h"
+#include "core/figure/automation/FromDispatch.h"
 
 #include <vector>
 
@@ -160,7 +161,7 @@ void CKxLayerList::RegisterLayer(const CString& name) {
   Add(static_cast<CKxObject*>(CreateLayer(name)));
 }
 
-CKxLayer* CKxLayerList::LayerFromDispatch(IUnknown* object) { return AsLayer(KxObjectFromDispatch(object)); }
+CKxLayer* CKxLayerList::LayerFromDispatch(IUnknown* object) { return AsLayer(FromDispatch(object)); }
 
 bool CKxLayerList::AddItem(IDispatch* object) {
   CKxLayer* layer = LayerFromDispatch(object);

@@ -2,13 +2,13 @@
 // leave the fields as they are; every member answers S_OK.
 
 #include <algorithm>
+#include "core/figure/automation/FromDispatch.h"
 
 #include "core/DocumentInterface.h"
 #include "core/undo/Undo.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "document/layouts/LayOut.h"
-#include "document/layouts/LayoutDispatch.h"
 #include "platform/com/SafeArray.h"
 
 template <class Change>
@@ -134,7 +134,7 @@ HRESULT CKxLayOut::put_SpaceMode(LONG mode) {
 }
 
 HRESULT CKxLayOut::put_ActiveViewPort(IDispatch* viewport) {
-  SetActiveViewPort(dynamic_cast<CKxFigure*>(KxLayoutObjectFromDispatch(viewport)));
+  SetActiveViewPort(dynamic_cast<CKxFigure*>(FromDispatch(viewport)));
   return S_OK;
 }
 
@@ -147,7 +147,7 @@ HRESULT CKxLayOut::TransPoint(VARIANT* point, LONG from, LONG to) const {
 }
 
 HRESULT CKxLayOut::TransEntity(IDispatch* entity, LONG from, LONG to) const {
-  if (auto* figure = dynamic_cast<CKxFigure*>(KxLayoutObjectFromDispatch(entity))) {
+  if (auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(entity))) {
     TransformBetween(nullptr, from, to, figure);
   }
   return S_OK;

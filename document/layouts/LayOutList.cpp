@@ -1,4 +1,5 @@
 #include "document/layouts/LayOutList.h"
+#include "core/figure/automation/FromDispatch.h"
 
 #include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
@@ -6,7 +7,6 @@
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutListInterface.h"
-#include "document/layouts/LayoutDispatch.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
 
@@ -15,7 +15,7 @@ namespace {
 // An automation object's layout; null for anything else (looked up among the
 // live objects, never dereferenced on trust).
 CKxLayOut* LayOutFromDispatch(IDispatch* object) {
-  return dynamic_cast<CKxLayOut*>(KxLayoutObjectFromDispatch(object));
+  return dynamic_cast<CKxLayOut*>(FromDispatch(object));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // a missing one is null. Every member answers S_OK.
 
 #include "document/layouts/LayOutListInterface.h"
+#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/variant/EnumVariant.h"
 #include "document/layouts/LayOut.h"
-#include "document/layouts/LayoutDispatch.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ HRESULT X::get_Next(kxLayout** out) { return Give(out, m_outer.Next()); }
 HRESULT X::get_Previous(kxLayout** out) { return Give(out, m_outer.Prev()); }
 
 HRESULT X::SetPosition(IDispatch* entity, VARIANT_BOOL* out) {
-  auto* layout = dynamic_cast<CKxLayOut*>(KxLayoutObjectFromDispatch(entity));
+  auto* layout = dynamic_cast<CKxLayOut*>(FromDispatch(entity));
   if (!layout) return S_OK;  // the result is left as it was
   return Give(out, m_outer.SetPosition(layout) != FALSE);
 }
@@ -124,18 +124,18 @@ HRESULT X::AddItem(IDispatch* object, VARIANT_BOOL* out) { return Give(out, m_ou
 HRESULT X::RemoveItem(IDispatch* object, VARIANT_BOOL* out) { return Give(out, m_outer.RemoveItem(object)); }
 
 HRESULT X::ChangeOrder(IDispatch* object, LONG toBack, VARIANT_BOOL* out) {
-  CKxObject* layout = KxLayoutObjectFromDispatch(object);
+  CKxObject* layout = FromDispatch(object);
   return Give(out, layout && m_outer.ChangeOrder(layout, toBack == 1 ? 1 : 0) != FALSE);
 }
 
 HRESULT X::MoveBefore(IDispatch* source, IDispatch* destination, VARIANT_BOOL* out) {
-  CKxObject* a = KxLayoutObjectFromDispatch(source);
-  CKxObject* b = KxLayoutObjectFromDispatch(destination);
+  CKxObject* a = FromDispatch(source);
+  CKxObject* b = FromDispatch(destination);
   return Give(out, a && b && m_outer.MoveBefore(a, b) != FALSE);
 }
 
 HRESULT X::MoveAfter(IDispatch* source, IDispatch* destination, VARIANT_BOOL* out) {
-  CKxObject* a = KxLayoutObjectFromDispatch(source);
-  CKxObject* b = KxLayoutObjectFromDispatch(destination);
+  CKxObject* a = FromDispatch(source);
+  CKxObject* b = FromDispatch(destination);
   return Give(out, a && b && m_outer.MoveAfter(a, b) != FALSE);
 }

@@ -32,5 +32,9 @@ CKxObject* FromDispatch(IUnknown* object) {
   }
   // Not an object of the model: perhaps the built-in IDispatch of one of ours.
   // FromIDispatch only looks the pointer up, so a foreign one gives null.
-  return dynamic_cast<CKxObject*>(CCmdTarget::FromIDispatch(reinterpret_cast<LPDISPATCH>(object)));
+  IDispatch* dispatch = nullptr;
+  if (FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch))) || !dispatch) return nullptr;
+  CCmdTarget* target = CCmdTarget::FromIDispatch(dispatch);
+  dispatch->Release();
+  return dynamic_cast<CKxObject*>(target);
 }

@@ -1,6 +1,7 @@
 // Scripting clients drive the entity list through kxEntities by name.
 
 #include <gtest/gtest.h>
+#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/TypeLibrary.h"
 #include "core/object/ObjectRef.h"
@@ -156,8 +157,8 @@ TEST_F(EntityListDispatch, RemoveItemAndOrderByArgument) {
 TEST_F(EntityListDispatch, ObjectptrLeadsBackToTheList) {
   VARIANT address = Call(u"objectptr", DISPATCH_PROPERTYGET);
   EXPECT_EQ(CKxObject::FromObjectPtr(address.llVal), list.get());
-  EXPECT_EQ(CKxEntityList::FromDispatch(list->GetEntitiesInterface()), list.get());
-  EXPECT_EQ(CKxEntityList::FromDispatch(nullptr), nullptr);
+  EXPECT_EQ(FromDispatch(list->GetEntitiesInterface()), list.get());
+  EXPECT_EQ(FromDispatch(nullptr), nullptr);
 }
 
 TEST_F(EntityListDispatch, AddItemKeepsTheClientsReferenceOnlyWhenAppended) {
