@@ -1,8 +1,8 @@
 #include "document/entities/EntityListInterface.h"
-#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/SafeArray.h"

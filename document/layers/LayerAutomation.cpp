@@ -3,11 +3,12 @@
 // layer is a null result and a refused argument a false one.
 
 #include <string_view>
-#include "core/figure/automation/FromDispatch.h"
 #include <vector>
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/color/EntityColor.h"
+#include "core/figure/automation/FigureInterface.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
 #include "core/xproperty/XPropertyList.h"
 #include "document/layers/Layer.h"
@@ -37,6 +38,15 @@ HRESULT HandOut(CKxObject* object, kxLayer** out) {
   if (layer) layer->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(out));
   return S_OK;
 }
+
+// A figure's Layer answer comes from here: core knows layers only by name.
+IDispatch* LayerInterfaceOf(CKxLayer* layer) {
+  IDispatch* out = nullptr;
+  layer->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(&out));
+  return out;
+}
+
+[[maybe_unused]] const bool kLayerInterfaceInstalled = (KxSetLayerInterfaceProvider(&LayerInterfaceOf), true);
 
 // Pen styles cross as KxConstPen: by layer 999, by block 998.
 constexpr LONG kPenOffset = 1000;

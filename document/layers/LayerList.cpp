@@ -1,9 +1,9 @@
 #include "document/layers/LayerList.h"
-#include "core/figure/automation/FromDispatch.h"
 
 #include <vector>
 
 #include "core/color/EntityColor.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerAttributes.h"

@@ -2,9 +2,9 @@
 // leave the fields as they are; every member answers S_OK.
 
 #include <algorithm>
-#include "core/figure/automation/FromDispatch.h"
 
 #include "core/DocumentInterface.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/undo/Undo.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"

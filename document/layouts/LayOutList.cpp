@@ -1,8 +1,8 @@
 #include "document/layouts/LayOutList.h"
-#include "core/figure/automation/FromDispatch.h"
 
 #include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"

@@ -2,9 +2,9 @@
 // a missing one is null. Every member answers S_OK.
 
 #include "document/layouts/LayOutListInterface.h"
-#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/DispatchHelpers.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
 #include "document/layouts/LayOut.h"
 

@@ -1,9 +1,9 @@
 // Scripting clients drive the entity list through kxEntities by name.
 
 #include <gtest/gtest.h>
-#include "core/figure/automation/FromDispatch.h"
 
 #include "core/automation/TypeLibrary.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectRef.h"
 #include "core/variant/PointVariants.h"
 #include "document/DataBase.h"
