@@ -40,7 +40,7 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) : KxDocumentInterface
   m_charSet = GetCodePageCharSet();
   m_control = control;
   CreateTables();
-  m_lights = MakeTable();
+  m_lights.SetDocument(this);
   m_creationTime = KxGetTimeSeconds();
 }
 
@@ -127,8 +127,8 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   CreateDefaultLineTypes();
   m_hatchPatterns.InitHatchPatterns();
   m_activeLayout = nullptr;
-  m_lights->ReleaseAll();
-  m_lights->SetDocument(this);
+  m_lights.RemoveAll();
+  m_lights.SetDocument(this);
 
   InitNewDrawingSettings(createDefaults);
   m_modified = 0;

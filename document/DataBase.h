@@ -7,7 +7,7 @@
 // its modified flag through.
 //
 // The tables whose classes come later (layers, text styles, dimension styles,
-// blocks, layouts, selection sets, lights) are plain object lists here; the
+// blocks, layouts, selection sets) are plain object lists here; the
 // Model layout is its entity list and its handle.
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
@@ -27,6 +27,8 @@
 #include "core/util/HandleCounter.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOutList.h"
+#include "document/lights/Lights.h"
+#include "document/pictures/PictureList.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
@@ -122,7 +124,7 @@ class CQUARNDataBase : public CKxObject,
   void DeleteExtractedFiles();
   void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
   void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
-  void FreePictureList() { m_pictureNames.RemoveAll(); }
+  void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
 
@@ -226,6 +228,10 @@ class CQUARNDataBase : public CKxObject,
   // null result, and the call succeeds either way.
   HRESULT GetFromHandle(BSTR handle, IDispatch** out);
   HRESULT GetFromID(LONG id, IDispatch** out);
+  // Adds the BMP file held by a one-dimensional VT_UI1 array to the picture
+  // list; a picture added or already there marks the drawing modified. Any
+  // other VARIANT does nothing. Always S_OK.
+  HRESULT AddPictureToList(BSTR name, const VARIANT& byteArray);
 
   // --- code pages ---------------------------------------------------------------
   static int CodePageIdFromName(const CString* name);
@@ -268,7 +274,14 @@ class CQUARNDataBase : public CKxObject,
   CKxLayOutList& GetLayOuts() const { return *m_layouts; }
   CKxObList& GetBlocks() const { return *m_blocks; }
   CKxObList& GetSelections() const { return *m_selectionSets; }
-  CKxObList& GetLights() const { return *m_lights; }
+  // Held by value: the lights stay after ReleaseAll, until the document goes.
+  CKxLights& GetLights() { return m_lights; }
+  const CKxLights& GetLights() const { return m_lights; }
+  KxPictureList& GetPictures() { return m_pictures; }
+  const KxPictureList& GetPictures() const { return m_pictures; }
+  // How the picture list finds picture files (the document's file search) and
+  // whether monochrome pictures get RGB copies (ActionValidates bit 28).
+  KxPictureList::Context GetPictureContext();
   KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
   const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
   KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
@@ -425,8 +438,8 @@ class CQUARNDataBase : public CKxObject,
   KxLineTypeTable m_lineTypes;
   CString m_containerPath;
   CStringArray m_nameValues;
-  KxObjectRef<CKxObList> m_lights;
-  CStringArray m_pictureNames;
+  CKxLights m_lights;
+  KxPictureList m_pictures;
   CString m_fileName;
   CKxObject* m_activeLayer = nullptr;
   CKxObject* m_activeTextStyle = nullptr;

@@ -244,7 +244,8 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   const std::filesystem::path undoFile = document->GetUndo()->GetFilePath().ToUtf8();
   document->GetLayers().Add(new NamedEntry(u"0"));
   document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));
-  document->GetLights().Add(new NamedEntry(u"sun"));
+  CString sun(u"sun");
+  ASSERT_NE(nullptr, document->GetLights().AddLight(sun));
   document->AddChildDocument(new CQUARNDataBase);
   CKxObList* blocks = &document->GetBlocks();
   blocks->ExternalAddRef();
@@ -254,7 +255,8 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   EXPECT_EQ(nullptr, document->GetUndo());
   EXPECT_FALSE(std::filesystem::exists(undoFile));
   EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
-  EXPECT_EQ(1, NamedEntry::live);  // the light stays until the document goes
+  EXPECT_EQ(0, NamedEntry::live);
+  EXPECT_EQ(1, document->GetLights().GetCount());  // the lights stay until the document goes
   EXPECT_EQ(1, blocks->m_dwRef.load());  // only the test's reference is left
   blocks->ExternalRelease();
   document->ClearDeletedObjects();  // nothing left to purge, and no fault
@@ -268,7 +270,7 @@ TEST_F(DocumentLifecycle, SettingsRecordsDoNotKeepTheDocumentAlive) {
   document->CreateUndoStream();
   document->SetPtMode(1);
   ASSERT_EQ(1u, document->GetUndo()->GetRecordCount());
-  document->GetLights().Add(new NamedEntry(u"sun"));  // goes with the document
+  document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));  // goes with the document
   document.reset();
   EXPECT_EQ(0, NamedEntry::live);
 }
