@@ -131,7 +131,7 @@ TEST_F(DocumentLifecycle, DefaultTablesBecomeActiveOnlyWhereNoneIsSet) {
   document->InitDefaultTables();
   EXPECT_EQ(CString(u"A"), document->GetActiveLayerName());
   EXPECT_EQ(CString(u"standard"), document->GetActiveTextStyleName());
-  EXPECT_EQ(CString(), document->GetActiveDimStyleName());  // the table has none
+  EXPECT_EQ(CString(u"STANDARD"), document->GetActiveDimStyleName());  // created, and nothing was active
 }
 
 TEST_F(DocumentLifecycle, AControlGivesTheNewDrawingItsCodePageVersionAndUndoStream) {
