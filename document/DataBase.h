@@ -33,6 +33,7 @@
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
+#include "document/tables/automation/HatchPatternsHolder.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -284,6 +285,8 @@ class CQUARNDataBase : public CKxObject,
   KxPictureList::Context GetPictureContext();
   KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
   const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
+  // kxDocument's HatchPatterns: the document's collection, a reference added.
+  kxHatchPatterns* GetHatchPatternCollection() const { return m_hatchPatternCollection.Get(); }
   KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
   const KxLineTypeTable& GetLineTypes() const { return m_lineTypes; }
   void CreateDefaultLineTypes() { m_lineTypes.CreateDefaultLineTypes(); }
@@ -426,6 +429,8 @@ class CQUARNDataBase : public CKxObject,
   WORD m_childFileFound = 0;
   CObList m_childDocuments{10};
   KxHatchPatternTable m_hatchPatterns;
+  // After the table: it is cut off from the table before the table goes.
+  KxHatchPatternsHolder m_hatchPatternCollection{&m_hatchPatterns};
   CString m_bodyString;
   WORD m_layerZeroByBlock = 0;
   DWORD m_wideStrings = 0;
