@@ -1,0 +1,153 @@
+#include "document/tables/automation/ImageDef.h"
+
+#include <cstring>
+#include <span>
+
+#include "document/tables/automation/Images.h"
+#include "platform/com/Bstr.h"
+#include "platform/mfc/OleLock.h"
+
+namespace {
+
+constexpr DWORD kInfoHeaderBytes = 40;
+constexpr DWORD kCoreHeaderBytes = 12;
+
+template <class T>
+T ReadAt(std::span<const BYTE> bytes, std::size_t offset) {
+  T value{};
+  if (offset + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof(T));
+  return value;
+}
+
+struct DibSizes {
+  DWORD width = 0;
+  DWORD height = 0;
+  DWORD paletteBytes = 0;
+};
+
+// Sizes of a packed DIB; all 0 for a block too short for its header.
+DibSizes SizesOf(std::span<const BYTE> dib) {
+  DibSizes sizes;
+  const DWORD headerBytes = ReadAt<DWORD>(dib, 0);
+  if (headerBytes == kCoreHeaderBytes && dib.size() >= kCoreHeaderBytes) {
+    sizes.width = ReadAt<WORD>(dib, 4);
+    sizes.height = ReadAt<WORD>(dib, 6);
+    const WORD bits = ReadAt<WORD>(dib, 10);
+    const DWORD colours = bits <= 8 ? (1u << bits) : 0u;
+    sizes.paletteBytes = static_cast<WORD>(colours * 3);
+  } else if (headerBytes >= kInfoHeaderBytes && dib.size() >= kInfoHeaderBytes) {
+    sizes.width = ReadAt<DWORD>(dib, 4);
+    sizes.height = ReadAt<DWORD>(dib, 8);
+    const WORD bits = ReadAt<WORD>(dib, 14);
+    const DWORD used = ReadAt<DWORD>(dib, 32);
+    const DWORD colours = used != 0 ? used : (bits <= 8 ? (1u << bits) : 0u);
+    sizes.paletteBytes = static_cast<WORD>(colours * 4);
+  }
+  return sizes;
+}
+
+template <class T>
+HRESULT Answer(T* out, T value) {
+  if (out == nullptr) return E_POINTER;
+  *out = value;
+  return S_OK;
+}
+
+}  // namespace
+
+CkxImageDef::CkxImageDef(CkxImages* owner) : m_owner(owner) {
+  if (m_owner != nullptr) m_owner->AddRef();
+  AfxOleLockApp();
+}
+
+CkxImageDef::~CkxImageDef() {
+  if (m_owner != nullptr) m_owner->Release();
+  AfxOleUnlockApp();
+}
+
+void CkxImageDef::FillFrom(const KxPictureList::Picture& picture) {
+  DibSizes sizes;
+  if (picture.dib) {
+    const KxGlobalBytes bytes(picture.dib.Get());
+    sizes = SizesOf(bytes.Bytes());
+  }
+  m_width = sizes.width;
+  m_height = sizes.height;
+  m_numColors = sizes.paletteBytes;
+  m_transparency = picture.transparency;
+  m_quality = picture.quality;
+  m_fileName = picture.name;
+}
+
+KxPictureList* CkxImageDef::List() const { return m_owner != nullptr ? m_owner->GetList() : nullptr; }
+
+const KxPictureList::Picture* CkxImageDef::Find() const {
+  const KxPictureList* list = List();
+  if (list == nullptr) return nullptr;
+  const int index = list->FindPictureIndex(m_fileName);
+  return index >= 0 ? &list->GetAt(index) : nullptr;
+}
+
+void CkxImageDef::Refresh() {
+  if (const KxPictureList::Picture* picture = Find()) FillFrom(*picture);
+}
+
+HRESULT CkxImageDef::get_Name(BSTR* name) {
+  if (name == nullptr) return E_POINTER;
+  *name = nullptr;
+  return KxGuardedMember([&] {
+    Refresh();
+    *name = KxPictureKey(m_fileName).AllocSysString();
+    return S_OK;
+  });
+}
+
+HRESULT CkxImageDef::get_Width(LONG* width) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer<LONG>(width, static_cast<LONG>(m_width));
+  });
+}
+
+HRESULT CkxImageDef::get_Height(LONG* height) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer<LONG>(height, static_cast<LONG>(m_height));
+  });
+}
+
+HRESULT CkxImageDef::get_NumColors(LONG* size) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer<LONG>(size, static_cast<LONG>(m_numColors));
+  });
+}
+
+HRESULT CkxImageDef::get_Transparency(LONG* colour) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer(colour, m_transparency);
+  });
+}
+
+// The picture list offers no way yet to change a stored picture's key colour
+// or quality, so a change that should reach the list is reported as not done.
+HRESULT CkxImageDef::put_Transparency(LONG) { return Find() != nullptr ? E_NOTIMPL : S_OK; }
+
+HRESULT CkxImageDef::ExportToFile(BSTR, LONG* success) {
+  if (success == nullptr) return E_POINTER;
+  *success = 0;
+  return E_NOTIMPL;
+}
+
+HRESULT CkxImageDef::get_Quality(LONG* quality) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer(quality, m_quality);
+  });
+}
+
+HRESULT CkxImageDef::put_Quality(LONG quality) {
+  m_quality = quality;
+  return Find() != nullptr ? E_NOTIMPL : S_OK;
+}

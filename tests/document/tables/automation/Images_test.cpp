@@ -1,0 +1,157 @@
+// Late-bound clients reach the picture collection and its definitions by name.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "core/automation/TypeLibrary.h"
+#include "document/tables/automation/ImageDef.h"
+#include "document/tables/automation/Images.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/OleLock.h"
+
+namespace {
+
+void Put32(std::vector<BYTE>& bytes, std::size_t at, DWORD value) { std::memcpy(&bytes[at], &value, 4); }
+void Put16(std::vector<BYTE>& bytes, std::size_t at, WORD value) { std::memcpy(&bytes[at], &value, 2); }
+
+// A BMP file of width x 1 pixels, 8 bits with a 256-colour table.
+std::vector<BYTE> EightBitBmp(DWORD width) {
+  const DWORD row = (width + 3) / 4 * 4;
+  const DWORD offBits = 14 + 40 + 1024;
+  std::vector<BYTE> bytes(offBits + row, 0);
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  Put32(bytes, 2, static_cast<DWORD>(bytes.size()));
+  Put32(bytes, 10, offBits);
+  Put32(bytes, 14, 40);
+  Put32(bytes, 18, width);
+  Put32(bytes, 22, 1);
+  Put16(bytes, 26, 1);
+  Put16(bytes, 28, 8);
+  Put32(bytes, 34, row);
+  return bytes;
+}
+
+class ImagesDispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(KxLoadTypeInfos(9));
+    ASSERT_NE(m_list.AddPictureToList(u"C:/one/tree.bmp", EightBitBmp(3), false), nullptr);
+    ASSERT_NE(m_list.AddPictureToList(u"C:/two/TREE.BMP", EightBitBmp(5), false), nullptr);
+    m_locksBefore = AfxOleGetLockCount();
+    m_images = new CkxImages(&m_list);
+  }
+  void TearDown() override {
+    for (VARIANT& v : m_held) VariantClear(&v);
+    EXPECT_EQ(m_images->Release(), 0u);
+    EXPECT_EQ(AfxOleGetLockCount(), m_locksBefore);
+    KxReleaseTypeInfos();
+  }
+
+  VARIANT Call(IDispatch& object, const char16_t* name, WORD flags, std::vector<VARIANT> args = {},
+               HRESULT expected = S_OK) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    DISPID id = 12345;
+    EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK);
+    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    if (flags == DISPATCH_PROPERTYPUT) {
+      params.rgdispidNamedArgs = &named;
+      params.cNamedArgs = 1;
+    }
+    VARIANT result;
+    VariantInit(&result);
+    const HRESULT hr = object.Invoke(id, IID_NULL, 0, flags, &params, &result, nullptr, nullptr);
+    EXPECT_EQ(hr == S_OK, expected == S_OK) << CString(name).ToUtf8() << " " << hr;
+    m_held.push_back(result);
+    return result;
+  }
+  VARIANT Get(IDispatch& object, const char16_t* name, std::vector<VARIANT> args = {}) {
+    return Call(object, name, DISPATCH_PROPERTYGET, std::move(args));
+  }
+  static VARIANT Long(LONG value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+  }
+  VARIANT Text(const char16_t* text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(text);
+    m_held.push_back(v);
+    return v;
+  }
+  static CString TextOf(const VARIANT& v) {
+    EXPECT_EQ(v.vt, VT_BSTR);
+    return v.vt == VT_BSTR ? CString(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal))) : CString();
+  }
+  static bool IsNull(const VARIANT& v) { return v.vt == VT_EMPTY || (v.vt == VT_DISPATCH && v.pdispVal == nullptr); }
+
+  KxPictureList m_list;
+  CkxImages* m_images = nullptr;
+  LONG m_locksBefore = 0;
+  std::vector<VARIANT> m_held;
+};
+
+TEST_F(ImagesDispatch, CountAndItemSizes) {
+  const int count = m_list.GetCount();
+  EXPECT_EQ(Get(*m_images, u"Count").lVal, count);
+  VARIANT item = Get(*m_images, u"Item", {Long(0)});
+  ASSERT_EQ(item.vt, VT_DISPATCH);
+  ASSERT_NE(item.pdispVal, nullptr);
+  EXPECT_EQ(TextOf(Get(*item.pdispVal, u"Name")), CString(u"tree.bmp"));
+  EXPECT_EQ(Get(*item.pdispVal, u"Width").lVal, 3);
+  EXPECT_EQ(Get(*item.pdispVal, u"Height").lVal, 1);
+  EXPECT_EQ(Get(*item.pdispVal, u"NumColors").lVal, 1024);
+  EXPECT_EQ(Get(*item.pdispVal, u"Quality").lVal, 75);
+  EXPECT_EQ(Get(*item.pdispVal, u"Transparency").lVal, -1);
+}
+
+TEST_F(ImagesDispatch, MissingItemsAreNull) {
+  for (const LONG index : {-1, m_list.GetCount(), 1000}) {
+    EXPECT_TRUE(IsNull(Get(*m_images, u"Item", {Long(index)}))) << index;
+  }
+  EXPECT_TRUE(IsNull(Call(*m_images, u"FindName", DISPATCH_METHOD, {Text(u"none.bmp")})));
+}
+
+TEST_F(ImagesDispatch, FindNameMatchesTheFileTitleOfTheFirstPicture) {
+  VARIANT found = Call(*m_images, u"FindName", DISPATCH_METHOD, {Text(u"D:/elsewhere/Tree.Bmp")});
+  ASSERT_EQ(found.vt, VT_DISPATCH);
+  ASSERT_NE(found.pdispVal, nullptr);
+  EXPECT_EQ(Get(*found.pdispVal, u"Width").lVal, 3);  // the first picture of that title
+  EXPECT_EQ(TextOf(Get(*found.pdispVal, u"Name")), CString(u"tree.bmp"));
+}
+
+TEST_F(ImagesDispatch, QualityPutKeepsTheValueWhenThePictureIsGone) {
+  VARIANT item = Get(*m_images, u"Item", {Long(0)});
+  ASSERT_EQ(item.vt, VT_DISPATCH);
+  m_list.FreePictureList();
+  Call(*item.pdispVal, u"Quality", DISPATCH_PROPERTYPUT, {Long(40)});
+  EXPECT_EQ(Get(*item.pdispVal, u"Quality").lVal, 40);
+  Call(*item.pdispVal, u"Transparency", DISPATCH_PROPERTYPUT, {Long(0xFF)});
+  EXPECT_EQ(Get(*item.pdispVal, u"Transparency").lVal, -1);
+  EXPECT_EQ(Get(*item.pdispVal, u"Width").lVal, 3);  // the snapshot stays
+}
+
+TEST_F(ImagesDispatch, UnavailableMembersSayNotDone) {
+  VARIANT item = Get(*m_images, u"Item", {Long(0)});
+  ASSERT_EQ(item.vt, VT_DISPATCH);
+  Call(*item.pdispVal, u"ExportToFile", DISPATCH_METHOD, {Text(u"out.xyz")}, E_NOTIMPL);
+  Call(*m_images, u"Purge", DISPATCH_METHOD, {}, E_NOTIMPL);
+}
+
+TEST_F(ImagesDispatch, ADetachedCollectionIsEmpty) {
+  m_images->SetList(nullptr);
+  EXPECT_EQ(Get(*m_images, u"Count").lVal, 0);
+  EXPECT_TRUE(IsNull(Call(*m_images, u"Add", DISPATCH_METHOD, {Text(u"a.bmp")})));
+}
+
+}  // namespace
