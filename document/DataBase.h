@@ -34,6 +34,8 @@
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
 #include "document/tables/automation/HatchPatternsHolder.h"
+#include "document/tables/automation/ImagesHolder.h"
+#include "document/tables/automation/LineTypesHolder.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -290,6 +292,9 @@ class CQUARNDataBase : public CKxObject,
   KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
   const KxLineTypeTable& GetLineTypes() const { return m_lineTypes; }
   void CreateDefaultLineTypes() { m_lineTypes.CreateDefaultLineTypes(); }
+  // kxDocument's LineTypes and Images: the document's collections, a reference added.
+  kxLineTypes* GetLineTypeCollection() const { return m_lineTypeCollection.Get(); }
+  kxImages* GetImageCollection() const { return m_imageCollection.Get(); }
 
   // The active layout, null while the Model layout is active.
   CKxFigure* GetActiveLayOut() const { return m_activeLayout; }
@@ -441,10 +446,12 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxLayOut> m_modelLayout;
   KxObjectRef<CKxObList> m_selectionSets;
   KxLineTypeTable m_lineTypes;
+  KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};  // after its table, cut off before it goes
   CString m_containerPath;
   CStringArray m_nameValues;
   CKxLights m_lights;
   KxPictureList m_pictures;
+  KxImagesHolder m_imageCollection{&m_pictures, [this] { return GetPictureContext(); }};  // after its list
   CString m_fileName;
   CKxObject* m_activeLayer = nullptr;
   CKxObject* m_activeTextStyle = nullptr;
