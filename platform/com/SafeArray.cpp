@@ -30,39 +30,6 @@ const SAFEARRAYBOUND* Bounds(const SAFEARRAY* psa) { return Bounds(const_cast<SA
 // Dimension dim (1-based, creation order); stored last first.
 const SAFEARRAYBOUND& BoundOf(const SAFEARRAY* psa, UINT dim) { return Bounds(psa)[psa->cDims - dim]; }
 
-ULONG ElementSize(VARTYPE vt) {
-  switch (vt) {
-    case VT_I1:
-    case VT_UI1:
-      return 1;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-      return 2;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-      return 4;
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_I8:
-    case VT_UI8:
-      return 8;
-    case VT_BSTR:
-    case VT_UNKNOWN:
-    case VT_DISPATCH:
-      return sizeof(void*);
-    case VT_VARIANT:
-      return sizeof(VARIANT);
-    default:
-      return 0;
-  }
-}
-
 USHORT FeaturesOf(VARTYPE vt) {
   USHORT features = FADF_HAVEVARTYPE;
   if (vt == VT_BSTR) features |= FADF_BSTR;
@@ -192,8 +159,41 @@ class ScopedLock {
 
 }  // namespace
 
+ULONG SafeArrayElementSize(VARTYPE vt) {
+  switch (vt) {
+    case VT_I1:
+    case VT_UI1:
+      return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+      return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+      return 4;
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_I8:
+    case VT_UI8:
+      return 8;
+    case VT_BSTR:
+    case VT_UNKNOWN:
+    case VT_DISPATCH:
+      return sizeof(void*);
+    case VT_VARIANT:
+      return sizeof(VARIANT);
+    default:
+      return 0;
+  }
+}
+
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT cDims, const SAFEARRAYBOUND* rgsabound) {
-  const ULONG size = ElementSize(vt);
+  const ULONG size = SafeArrayElementSize(vt);
   if (size == 0 || cDims == 0 || cDims > std::numeric_limits<USHORT>::max() || rgsabound == nullptr) return nullptr;
   std::size_t count = 1;
   for (UINT d = 0; d < cDims; ++d) {

@@ -14,6 +14,9 @@
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 
+// Bytes one element of an array of vt takes; 0 for a type no array holds.
+ULONG SafeArrayElementSize(VARTYPE vt);
+
 struct SAFEARRAYBOUND {
   ULONG cElements;
   LONG lLbound;
