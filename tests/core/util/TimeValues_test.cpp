@@ -52,8 +52,10 @@ TEST(TimeValues, LocalSecondsAreUtcMinusTheBias) {
   const std::time_t before = std::time(nullptr);
   const LONG local = KxGetTimeSeconds();
   const std::time_t after = std::time(nullptr);
-  EXPECT_GE(local, static_cast<LONG>(before + 9 * 3600));
-  EXPECT_LE(local, static_cast<LONG>(after + 9 * 3600));
+  // std::time reads a coarse clock that may lag the precise one by a tick, so
+  // the bracket gets one second of slack on either side.
+  EXPECT_GE(local, static_cast<LONG>(before + 9 * 3600 - 1));
+  EXPECT_LE(local, static_cast<LONG>(after + 9 * 3600 + 1));
 }
 
 }  // namespace
