@@ -43,8 +43,10 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
+#include "platform/win32/GlobalMemory.h"
 #include "platform/win32/Types.h"
 
+class CKxArchive;
 class CKxFigure;
 class CKxLayOut;
 class CKxPrimary;
@@ -404,6 +406,44 @@ class CQUARNDataBase : public CKxObject,
   // The property strings as NUL-terminated 8-bit strings; empty when the
   // properties are no one-dimensional string array.
   std::vector<BYTE> GetFilePropertiesBuffer() const;
+
+  // --- native persistence (document/persist) ---------------------------------------
+  // The document body record, one function per form for both directions (the
+  // archive's mode decides). Failures are the archive's exceptions.
+  virtual void SerializeNative(CKxArchive& archive);
+  virtual void SerializeInternet(CKxArchive& archive);
+  // The native file container (.qnb, .qnw) around the body. OpenFile reads into
+  // a cleared document; both report failures in FileError and return FALSE.
+  virtual BOOL OpenFile(const CString& name);
+  virtual BOOL SaveFile(const CString& name);
+  // The container's file-properties block.
+  void ReadFileProperties(CKxArchive& archive);
+  void WriteFileProperties(CKxArchive& archive);
+  // Memory images: the 5.1 native body in a global block (null when it cannot
+  // be made); LoadFromGlobalMemory gives 1 when the drawing was read.
+  HGLOBAL SaveToGlobalMemory(DWORD mode);
+  int LoadFromGlobalMemory(HGLOBAL block);
+  // kxDocument's SaveToMemory and CreateFromMemory.
+  HRESULT SaveToMemory(VARIANT* byteArray, LONG* size);
+  HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);
+  DWORD GetWideStrings() const { return m_wideStrings; }
+  const CString& GetBodyString() const { return m_bodyString; }
+  // Paths of the files the last opened project container unpacked.
+  CStringArray& GetExtractedFiles() { return m_extractedFiles; }
+
+  // --- file roads (document/roads) ------------------------------------------------------
+  // kxDocument's Open, Save and SaveAs: S_OK whatever happened; the outcome is
+  // in result and FileError.
+  HRESULT Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result);
+  HRESULT Save(VARIANT_BOOL* result);
+  HRESULT SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result);
+  int OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking);
+  int OpenDocument(const CString& name, LONG windowHandle, SHORT fileChecking);
+  int OpenByExtension(const CString& name, SHORT fileChecking);
+  int SaveDocument(const CString& name);
+  int SaveByExtension(const CString& name);
+  // kxDocument's FileVersion text ("QNB 5.01").
+  CString GetFileVersionString() const;
 
  private:
   struct ReleaseColor {
