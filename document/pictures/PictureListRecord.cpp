@@ -4,10 +4,9 @@
 // own header is a damaged picture: its n bytes are consumed, the picture is
 // dropped and the rest of the record is read.
 
-#include <limits>
-
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveValues.h"
+#include "document/pictures/DibBlock.h"
 #include "document/pictures/DibPixels.h"
 #include "document/pictures/PictureDib.h"
 #include "document/pictures/PictureList.h"
@@ -16,32 +15,6 @@
 namespace {
 
 bool HasQualityFields(const CKxArchive& archive) { return archive.IsAtLeast(4, 7); }
-
-// The n bytes of a DIB block, all of which must be there.
-std::vector<BYTE> ReadDibBlock(CKxArchive& archive) {
-  DWORD size = 0;
-  archive >> size;
-  KxCheckRecordsFit(archive, size, 1);
-  std::vector<BYTE> bytes(size);
-  if (size != 0) KxReadExact(archive, bytes.data(), size);
-  return bytes;
-}
-
-void WriteDibBlock(CKxArchive& archive, HGLOBAL dib) {
-  const KxGlobalBytes bytes(dib);
-  const auto layout = KxCheckPackedDib(bytes.Bytes());
-  const std::size_t dibBytes = layout ? layout->PixelOffset() + layout->pixelBytes : 0;
-  // Only sound DIBs enter the list; anything else is stored as no picture.
-  if (!layout || dibBytes > std::numeric_limits<DWORD>::max() - kBitmapFileHeaderBytes) {
-    archive << DWORD{0};
-    return;
-  }
-  const DWORD fileBytes = static_cast<DWORD>(kBitmapFileHeaderBytes + dibBytes);
-  archive << fileBytes;
-  archive << kBitmapFileType << fileBytes << WORD{0} << WORD{0}
-          << static_cast<DWORD>(kBitmapFileHeaderBytes + layout->PixelOffset());
-  archive.Write(bytes.Bytes().data(), static_cast<UINT>(dibBytes));
-}
 
 }  // namespace
 
@@ -57,7 +30,7 @@ void KxPictureList::ReadPictureList(CKxArchive& archive, const Context& context)
     Picture picture{CString(), {}, {}, kDefaultQuality, kNoTransparency};
     ReadCStringFromArchive(picture.name, archive);
     if (qualityFields) archive >> picture.quality >> picture.transparency;
-    const std::vector<BYTE> file = ReadDibBlock(archive);
+    const std::vector<BYTE> file = KxReadDibBlock(archive);
     std::optional<KxLoadedDib> loaded;
     if (!file.empty()) {
       loaded = KxLoadDibFromBitmapFile(file);
@@ -90,9 +63,6 @@ void KxPictureList::WritePictureList(CKxArchive& archive, bool writeNoPictures) 
   for (const Picture& picture : m_pictures) {
     WriteCStringToArchive(picture.name, archive);
     if (qualityFields) archive << picture.quality << picture.transparency;
-    if (picture.dib)
-      WriteDibBlock(archive, picture.dib.Get());
-    else
-      archive << DWORD{0};
+    KxWriteDibBlock(archive, picture.dib.Get());
   }
 }
