@@ -120,3 +120,11 @@ void KxPictureList::RemovePictureAt(int index) {
   if (index < 0 || index >= GetCount()) return;
   m_pictures.erase(m_pictures.begin() + index);
 }
+
+void KxPictureList::SetQualityAt(int index, LONG quality) {
+  if (index >= 0 && index < GetCount()) m_pictures[static_cast<std::size_t>(index)].quality = quality;
+}
+
+void KxPictureList::SetTransparencyAt(int index, LONG colour) {
+  if (index >= 0 && index < GetCount()) m_pictures[static_cast<std::size_t>(index)].transparency = colour;
+}

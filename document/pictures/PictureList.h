@@ -71,6 +71,10 @@ class KxPictureList {
   // The whole stored name, without regard to case.
   bool RemovePictureByName(const CString& name);
   void RemovePictureAt(int index);
+  // The JPEG quality and the key colour of the picture at index; an index
+  // outside the list changes nothing.
+  void SetQualityAt(int index, LONG quality);
+  void SetTransparencyAt(int index, LONG colour);
   void FreePictureList() { m_pictures.clear(); }
 
   // The picture-list record. writeNoPictures stores a count of 0.

@@ -130,9 +130,18 @@ HRESULT CkxImageDef::get_Transparency(LONG* colour) {
   });
 }
 
-// The picture list offers no way yet to change a stored picture's key colour
-// or quality, so a change that should reach the list is reported as not done.
-HRESULT CkxImageDef::put_Transparency(LONG) { return Find() != nullptr ? E_NOTIMPL : S_OK; }
+// Only a listed picture takes a new key colour; the object keeps its old one
+// otherwise, as its next refresh would bring it back anyway.
+HRESULT CkxImageDef::put_Transparency(LONG colour) {
+  if (KxPictureList* list = List()) {
+    const int index = list->FindPictureIndex(m_fileName);
+    if (index >= 0) {
+      list->SetTransparencyAt(index, colour);
+      m_transparency = colour;
+    }
+  }
+  return S_OK;
+}
 
 HRESULT CkxImageDef::ExportToFile(BSTR, LONG* success) {
   if (success == nullptr) return E_POINTER;
@@ -149,5 +158,9 @@ HRESULT CkxImageDef::get_Quality(LONG* quality) {
 
 HRESULT CkxImageDef::put_Quality(LONG quality) {
   m_quality = quality;
-  return Find() != nullptr ? E_NOTIMPL : S_OK;
+  if (KxPictureList* list = List()) {
+    const int index = list->FindPictureIndex(m_fileName);
+    if (index >= 0) list->SetQualityAt(index, quality);
+  }
+  return S_OK;
 }

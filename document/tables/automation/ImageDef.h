@@ -26,7 +26,8 @@ class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef, IID_kxIm
   HRESULT get_NumColors(LONG* size) override;
   HRESULT get_Transparency(LONG* colour) override;
   HRESULT put_Transparency(LONG colour) override;
-  // Writing bitmaps to files is not available yet: E_NOTIMPL, success 0.
+  // Writing bitmaps to files needs the bitmap writer of the renderer: E_NOTIMPL,
+  // success 0, until it exists.
   HRESULT ExportToFile(BSTR fileName, LONG* success) override;
   HRESULT get_Quality(LONG* quality) override;
   HRESULT put_Quality(LONG quality) override;

@@ -141,6 +141,19 @@ TEST_F(ImagesDispatch, QualityPutKeepsTheValueWhenThePictureIsGone) {
   EXPECT_EQ(Get(*item.pdispVal, u"Width").lVal, 3);  // the snapshot stays
 }
 
+TEST_F(ImagesDispatch, QualityAndTransparencyPutsReachTheListedPicture) {
+  VARIANT item = Get(*m_images, u"Item", {Long(0)});
+  ASSERT_EQ(item.vt, VT_DISPATCH);
+  ASSERT_NE(item.pdispVal, nullptr);
+  Call(*item.pdispVal, u"Quality", DISPATCH_PROPERTYPUT, {Long(40)});
+  Call(*item.pdispVal, u"Transparency", DISPATCH_PROPERTYPUT, {Long(0xFF00)});
+  EXPECT_EQ(m_list.GetAt(0).quality, 40);
+  EXPECT_EQ(m_list.GetAt(0).transparency, 0xFF00);
+  // A getter refreshes from the list, so the values read back come from it.
+  EXPECT_EQ(Get(*item.pdispVal, u"Quality").lVal, 40);
+  EXPECT_EQ(Get(*item.pdispVal, u"Transparency").lVal, 0xFF00);
+}
+
 TEST_F(ImagesDispatch, UnavailableMembersSayNotDone) {
   VARIANT item = Get(*m_images, u"Item", {Long(0)});
   ASSERT_EQ(item.vt, VT_DISPATCH);
