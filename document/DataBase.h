@@ -59,6 +59,9 @@ class CQUARNDataBase : public CKxObject,
                        public KxUndoDocument,
                        public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
+  // The body record (document/persist) reads into the members as they are
+  // held, without the setters' undo records and modified marks.
+  friend class KxDocumentBody;
 
  public:
   // The native version a new drawing has and the lowest and highest codes

@@ -9,6 +9,8 @@
 
 class KxFigureControl;
 class KxPalette;
+struct C_extents;
+struct KxMaterialRecords;
 
 class KxDocumentControl {
  public:
@@ -39,6 +41,14 @@ class KxDocumentControl {
   virtual void OnUndoStreamFailed(int cause) = 0;
   // What the document's figures ask of the control (events, repaint), or null.
   virtual KxFigureControl* GetFigureControl() const { return nullptr; }
+  // The material records (colour indices 1 to 255) a drawing carries; null
+  // when the control keeps none: a drawing then writes default materials and
+  // reads them into scratch.
+  virtual KxMaterialRecords* GetMaterials() { return nullptr; }
+  // A drawing read brings the 256 palette entries for the control's palette.
+  virtual void SetPaletteEntries(const DWORD* /*entries*/) {}
+  // The box of the view's current render object; false when there is none.
+  virtual bool GetRenderExtents(C_extents& /*box*/) const { return false; }
 
  protected:
   ~KxDocumentControl() = default;

@@ -1,7 +1,7 @@
-// The document body record (being written).
-#include "core/archive/Archive.h"
+// The document body record: both forms live in KxDocumentBody.
 #include "document/DataBase.h"
-#include "platform/mfc/Exception.h"
+#include "document/persist/DocumentBody.h"
 
-void CQUARNDataBase::SerializeNative(CKxArchive&) { throw CNotSupportedException(); }
-void CQUARNDataBase::SerializeInternet(CKxArchive&) { throw CNotSupportedException(); }
+void CQUARNDataBase::SerializeNative(CKxArchive& archive) { KxDocumentBody::SerializeNative(*this, archive); }
+
+void CQUARNDataBase::SerializeInternet(CKxArchive& archive) { KxDocumentBody::SerializeInternet(*this, archive); }

@@ -1,0 +1,42 @@
+// What a read body leaves the document: the default tables made sure of, the
+// active entries by name with the defaults as fall-back, and the active
+// layout.
+
+#include "core/object/ObjectFactory.h"
+#include "document/DataBase.h"
+#include "document/defaults/DefaultTables.h"
+#include "document/layers/Layer.h"
+#include "document/layouts/LayOut.h"
+#include "document/persist/DocumentBody.h"
+#include "document/settings/TableEntryName.h"
+
+void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActiveNames& names) {
+  // A new layer "0" takes the active colour and pen style just read.
+  document.m_layers->Add(CString(kKxDefaultLayerName));
+  document.m_activeLayer = document.m_layers->FindName(names.layer);
+  document.m_activeTextStyle = KxFindTableEntry(*document.m_textStyles, names.textStyle);
+  document.m_activeDimStyle = KxFindTableEntry(*document.m_dimStyles, names.dimStyle);
+  // The "STANDARD" styles and the dimension blocks are made sure of, and
+  // each entry whose name found nothing falls back to its default.
+  document.InitDefaultTables();
+}
+
+void KxDocumentBody::ApplyActiveLayOut(CQUARNDataBase& document, const CString& name) {
+  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.m_layouts->FindName(name);
+  document.SetActiveLayOut(layout);
+}
+
+void KxDocumentBody::EmptyLayOuts(CQUARNDataBase& document) {
+  if (document.m_activeLayout) document.SetActiveLayOut(nullptr);
+  document.m_layouts->ReleaseAllIfOwner();
+}
+
+void KxDocumentBody::EnsureModelHandle(CQUARNDataBase& document) {
+  CKxLayOut& model = *document.m_modelLayout;
+  if (model.GetHandle().IsEmpty()) model.SetHandle(&document);
+}
+
+bool KxDocumentBody::ReadsIntoOwnView(const CQUARNDataBase& document) {
+  const CQUARNDataBase* root = document.m_rootDocument;
+  return root == nullptr || (document.IsMainDocument() && root == &document);
+}

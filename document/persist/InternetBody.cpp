@@ -1,0 +1,94 @@
+// The internet body: the bare .qnw form of versions below 3.6. Its gates
+// compare the version code major x 100 + minor, computed in floating point
+// as the format always did. Its own doubles are 8 bytes and its strings are
+// plain archive strings; the tables travel in their internet records.
+
+#include "core/color/EntityColor.h"
+#include "document/DataBase.h"
+#include "document/defaults/DefaultTables.h"
+#include "document/layouts/LayOut.h"
+#include "document/persist/BodyFields.h"
+#include "document/persist/DocumentBody.h"
+#include "document/persist/ViewBlock.h"
+
+namespace {
+
+constexpr const char16_t* kInternetTag = u"QaurnelInternetFormat";
+constexpr double kActiveNamesCode = 301.0;
+constexpr double kLayOutsCode = 303.0;
+
+double VersionCode(const CKxArchive& archive) {
+  return (static_cast<double>(archive.GetMinorVersion()) / 100.0 + archive.GetMajorVersion()) * 100.0;
+}
+
+}  // namespace
+
+void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& archive) {
+  if (archive.IsLoading()) {
+    archive.SetDocument(document.GetRootDocument());
+  } else if (!archive.GetDocument()) {
+    archive.SetDocument(&document);
+  }
+  ExchangeVersion(document, archive);
+  const double versionCode = VersionCode(archive);
+  // The tag is not compared, and the body string is dropped.
+  KxExchangeDroppedString(archive, kInternetTag);
+  KxExchangeDroppedString(archive, CString());
+  if (archive.IsStoring()) {
+    document.m_pictures.WritePictureList(archive, (document.GetActionValidates() & 0x800000) != 0);
+  } else {
+    document.m_pictures.ReadPictureList(archive, document.GetPictureContext());
+  }
+  ExchangeInternetSettings(document, archive, versionCode);
+  ExchangeInternetTables(document, archive, versionCode);
+}
+
+void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
+  KxDrawingSettings& settings = document.m_settings;
+  KxExchange(archive, settings.ptMode);
+  KxExchange(archive, settings.ptSize);
+  KxExchange(archive, settings.basePoint.x);
+  KxExchange(archive, settings.basePoint.y);
+  KxSerializeViewBlock(archive, ActiveLayOut(document), archive.IsStoring() || ReadsIntoOwnView(document));
+  KxExchange(archive, settings.gridMode);
+  KxExchange(archive, settings.gridSpace.x);
+  KxExchange(archive, settings.snapMode);
+  KxExchange(archive, settings.snapSpace.x);
+  if (archive.IsLoading()) {
+    settings.gridSpace.y = settings.gridSpace.x;
+    settings.snapSpace.y = settings.snapSpace.x;
+  }
+  KxSerializeLimits(archive, ActiveLayOut(document));
+  KxExchange(archive, settings.orthoMode);
+  KxExchange(archive, settings.lineTypeScale);
+  document.m_activeColor->Serialize(archive);
+  if (versionCode >= kActiveNamesCode) {
+    KxExchange(archive, settings.activePenStyle);
+    // Written for other readers; this one sets the defaults active.
+    KxExchangeDroppedString(archive, document.GetActiveLayerName());
+    KxExchangeDroppedString(archive, document.GetActiveTextStyleName());
+    KxExchangeDroppedString(archive, document.GetActiveDimStyleName());
+  }
+  ExchangeProgressTotal(document, archive);
+}
+
+void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
+  document.m_layers->SerializeInternet(archive);
+  document.m_textStyles->SerializeInternet(archive);
+  document.m_dimStyles->SerializeInternet(archive);
+  document.m_blocks->SerializeInternet(archive);
+  if (archive.IsLoading()) {
+    ApplyActiveEntries(document, {kKxDefaultLayerName, kKxStandardStyleName, kKxStandardStyleName});
+  }
+  document.GetModelEntities().SerializeInternet(archive);
+  document.m_lights.SerializeInternet(archive);
+  if (archive.IsLoading()) {
+    EmptyLayOuts(document);
+    document.SetActiveLayOut(nullptr);
+  }
+  if (versionCode < kLayOutsCode) return;
+  document.m_layouts->SerializeInternet(archive);
+  CString activeLayOutName = archive.IsStoring() ? ActiveLayOut(document).GetName() : CString();
+  KxExchangeString(archive, activeLayOutName);
+  if (archive.IsLoading()) ApplyActiveLayOut(document, activeLayOutName);
+}
