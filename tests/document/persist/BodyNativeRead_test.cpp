@@ -1,0 +1,267 @@
+// Native bodies written by hand, row by row, read into a new document: a 5.1
+// body (no tag, no preview, wide strings, the handle counter twice) and a
+// 3.5 body (tag and preview, a u32 handle counter, no Model layout record, the
+// view block into the Model layout, the predefined line types).
+
+#include <gtest/gtest.h>
+
+#include "core/color/EntityColor.h"
+#include "core/object/ObjectRef.h"
+#include "core/util/HandleBytes.h"
+#include "document/layers/Layer.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
+#include "document/lights/Lights.h"
+#include "document/settings/TableEntryName.h"
+#include "tests/document/persist/BodyTestSupport.h"
+#include "tests/support/HexBytes.h"
+
+namespace {
+
+using bodytest::Bytes;
+using bodytest::LoadBody;
+using bodytest::RecordBytes;
+using quarn::test::Concat;
+using quarn::test::HexBytes;
+
+// The records the body carries of other objects, each written by its owner.
+Bytes LayerListWithL(int major, int minor) {
+  auto layers = KxMakeObject<CKxLayerList>();
+  auto layer = KxMakeObject<CKxLayer>();
+  layer->SetLayerNameText(u"L");
+  layer->SetHandleText(u"1A");
+  layers->Add(static_cast<CKxObject*>(layer.release()));
+  return RecordBytes(major, minor, nullptr, [&](CKxArchive& a) { layers->SerializeNative(a); });
+}
+
+Bytes ModelLayOutRecord() {
+  auto model = KxMakeObject<CKxLayOut>();
+  model->SetNameText(u"Model");
+  model->SetHandleText(u"3");
+  model->SetViewCenterValue({7.0, 8.0, 9.0});
+  model->SetViewSizeValue(12.0);
+  return RecordBytes(5, 1, nullptr, [&](CKxArchive& a) { model->SerializeNative(a); });
+}
+
+Bytes LayOutListWithP1(int major, int minor) {
+  auto layouts = KxMakeObject<CKxLayOutList>();
+  auto paper = KxMakeObject<CKxLayOut>();
+  paper->SetNameText(u"P1");
+  paper->SetHandleText(u"40");
+  layouts->CKxObList::Add(paper.release());
+  return RecordBytes(major, minor, nullptr, [&](CKxArchive& a) { layouts->SerializeNative(a); });
+}
+
+Bytes DefaultLights(int major, int minor) {
+  CKxLights lights;
+  return RecordBytes(major, minor, nullptr, [&](CKxArchive& a) { lights.SerializeNative(a); });
+}
+
+using Xyz = std::vector<double>;
+Xyz XyzOf(const KxPoint3d& point) { return {point.x, point.y, point.z}; }
+
+KxPaletteEntries FixturePalette() { return bodytest::ShiftedPalette(); }
+
+Bytes Body51() {
+  return Concat({
+      HexBytes("05000000 | 01000000         # rows 1-2: version 5.1"),
+      HexBytes("FFFEFF00                    # row 5: body string, empty"),
+      HexBytes("1D00 | CC000000             # rows 6-7: code page 29, charset 204"),
+      HexBytes("01000000                    # row 8: wide strings"),
+      HexBytes(R"(
+        02000000                           # row 9: two material records
+        000000000000E03F FFFEFF01 4D00 000000000000D03F   # scale 0.5, "M", transparency 0.25
+        0000000000000040 FFFEFF00 000000000000F03F        # scale 2, no file, transparency 1
+      )"),
+      bodytest::PaletteBytes(FixturePalette()),  // row 9: palette, no trailing u16 from 5.0
+      HexBytes("00000000                    # row 10: no pictures"),
+      HexBytes("1900 | 0000                 # rows 11-12: line weight 25, display off"),
+      HexBytes("000000000000F83F            # row 13: Angbase 1.5"),
+      HexBytes("0100 0200 0300 0200 0600    # row 14: Angdir, Aunits, Auprec, Lunits, Luprec"),
+      HexBytes("00000000 00000020           # row 15: handle counter 0x20"),
+      HexBytes("03000000 | 0000000000000040 # rows 16-17: PtMode 3, PtSize 2"),
+      HexBytes("000000000000F03F 0000000000000040 | 0000000000000840  # rows 18-19: base point (1, 2, 3)"),
+      HexBytes(R"(
+        0000000000001040 0000000000001440 0000000000001840   # row 20: view centre (4, 5, 6)
+        0000000000002440                                     # view size 10
+        000000000000F03F 000000000000F03F 000000000000F03F   # target (1, 1, 1)
+        08000000                                             # draw mode 8
+        0000000000003E40 0000000000804640 0000000000004E40   # rotations about Z 30, X 45, Y 60
+        01000000                                             # edge mode 1
+        0000000000000000 0000000000000000 0000000000000000   # extents, dropped
+        0000000000000000 0000000000000000 0000000000000000
+      )"),
+      HexBytes("01000000 | 000000000000E03F | 000000000000D03F  # rows 21-23: grid on, 0.5 x 0.25"),
+      HexBytes("01000000 | 0000000000000040 | 0000000000001040  # rows 24-26: snap on, 2 x 4"),
+      HexBytes(R"(
+        000000000000E03F 0100 0200                 # row 27: SnapAngle 0.5, SnapStyle 1, SnapIso 2
+        000000000000F03F 0000000000000040          #         SnapBase (1, 2)
+      )"),
+      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # row 28: limits"),
+      HexBytes("01000000 | 0000000000000040  # rows 29-30: ortho on, line-type scale 2"),
+      HexBytes("030000C3                    # row 31: colour index 3, packed"),
+      HexBytes("0200                        # row 32: pen style 2"),
+      HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF03 440053003900  # rows 33-35: \"L\", \"\", \"DS9\""),
+      HexBytes("05000000                    # row 36: progress total 5"),
+      HexBytes(R"(
+        000000000000F03F 000000000000F03F 000000000000F03F   # row 37: extents, dropped
+        0000000000000040 0000000000000040 0000000000000040
+      )"),
+      HexBytes("00000000                    # row 38: no hatch patterns"),
+      HexBytes("00000000                    # row 39: no line types"),
+      HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # row 40: block B"),
+      LayerListWithL(5, 1),                                         // row 41
+      HexBytes("00000000 | 00000000 | 00000000  # rows 42-44: no styles, no blocks"),
+      ModelLayOutRecord(),                                          // row 45
+      DefaultLights(5, 1),                                          // row 46
+      LayOutListWithP1(5, 1),                                       // row 47
+      HexBytes("FFFEFF02 50003100             # row 48: active layout \"P1\""),
+      HexBytes("00000000 00000030             # row 49: handle counter 0x30, the later value"),
+  });
+}
+
+TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
+  bodytest::MaterialControl control;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  EXPECT_EQ(0u, LoadBody(*document, Body51()));
+
+  EXPECT_EQ(5, document->GetMajorVersion());
+  EXPECT_EQ(1, document->GetMinorVersion());
+  EXPECT_EQ(29, document->GetCodePageId());
+  EXPECT_EQ(204, document->GetCharSet());
+  EXPECT_EQ(1u, document->GetWideStrings());
+
+  // Read into the control's tables; records the file lacks keep their values.
+  EXPECT_EQ(0.5, control.materials.records[0].scale);
+  EXPECT_EQ(CString(u"M"), control.materials.records[0].fileName);
+  EXPECT_EQ(0.25, control.materials.records[0].transparency);
+  EXPECT_EQ(2.0, control.materials.records[1].scale);
+  EXPECT_EQ(KxMaterialRecord{}, control.materials.records[2]);
+  EXPECT_EQ(FixturePalette(), control.Entries());
+
+  const KxDrawingSettings& s = document->GetSettings();
+  EXPECT_EQ(25, s.defaultLineWeight);
+  EXPECT_EQ(0, s.lineWeightDisplay);
+  EXPECT_EQ(1.5, s.angbase);
+  EXPECT_EQ((std::vector<int>{1, 2, 3, 2, 6}), (std::vector<int>{s.angdir, s.aunits, s.auprec, s.lunits, s.luprec}));
+  EXPECT_EQ(3, s.ptMode);
+  EXPECT_EQ(2.0, s.ptSize);
+  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 3.0}), s.basePoint);
+  EXPECT_EQ(1u, s.gridMode);
+  EXPECT_EQ((KxPlanePoint{0.5, 0.25}), s.gridSpace);
+  EXPECT_EQ(1u, s.snapMode);
+  EXPECT_EQ((KxPlanePoint{2.0, 4.0}), s.snapSpace);
+  EXPECT_EQ(0.5, s.snapAngle);
+  EXPECT_EQ(1, s.snapStyle);
+  EXPECT_EQ(2, s.snapIso);
+  EXPECT_EQ((KxPlanePoint{1.0, 2.0}), s.snapBase);
+  EXPECT_EQ(1u, s.orthoMode);
+  EXPECT_EQ(2.0, s.lineTypeScale);
+  EXPECT_EQ(3, document->GetActiveColor().ColorIndex());
+  EXPECT_EQ(2, s.activePenStyle);
+  EXPECT_EQ(5, document->GetExpectedObjectCount());
+
+  // The second handle counter wins: the layer "0" made after the read is
+  // the first to take a handle from it.
+  ASSERT_NE(nullptr, document->GetLayers().FindName(u"0"));
+  EXPECT_EQ(CString(u"31"), document->GetLayers().FindName(u"0")->GetHandle());
+
+  // The Model layout's own record replaces what the view block put into it.
+  const CKxLayOut& model = document->GetModelLayout();
+  EXPECT_EQ(CString(u"3"), model.GetHandle());
+  EXPECT_EQ((Xyz{7.0, 8.0, 9.0}), XyzOf(model.GetViewCenter()));
+  EXPECT_EQ(12.0, model.GetViewSize());
+
+  // Layer "L" exists and is active; the unnamed and unknown styles fall back.
+  EXPECT_EQ(CString(u"L"), document->GetActiveLayerName());
+  EXPECT_NE(nullptr, document->GetLayers().FindName(u"0"));
+  EXPECT_EQ(CString(u"STANDARD"), document->GetActiveTextStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), document->GetActiveDimStyleName());
+  EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_DEFAULT"));
+  EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_NONE"));
+  // The directory's block B is dropped: blocks come with row 44 only.
+  EXPECT_EQ(nullptr, KxFindTableEntry(document->GetBlocks(), u"B"));
+
+  auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
+  ASSERT_NE(nullptr, active);
+  EXPECT_EQ(CString(u"P1"), active->GetName());
+  EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(0, document->GetLineTypes().GetCount());
+
+  // The progress ends reset.
+  ASSERT_FALSE(control.progress.empty());
+  EXPECT_EQ(0.0, control.progress.back());
+}
+
+Bytes Body35() {
+  return Concat({
+      HexBytes("03000000 | 05000000         # rows 1-2: version 3.5"),
+      HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # row 3: \"QaurnelFormat\""),
+      HexBytes("00000000                    # row 4: no preview"),
+      HexBytes("FFFEFF00                    # row 5: body string"),
+      // rows 6-14 came later
+      HexBytes("41000000                    # row 15: handle counter as u32"),
+      HexBytes("03000000 | 0000000000000040 # rows 16-17: PtMode 3, PtSize 2"),
+      HexBytes("000000000000F03F 0000000000000040  # row 18: base point x, y; no z"),
+      HexBytes(R"(
+        0000000000001040 0000000000001440 0000000000001840   # row 20: view centre (4, 5, 6)
+        0000000000002440                                     # view size 10
+        000000000000F03F 000000000000F03F 000000000000F03F   # target (1, 1, 1)
+        08000000                                             # draw mode 8
+        0000000000003E40 0000000000804640 0000000000004E40   # rotations about Z 30, X 45, Y 60
+        01000000                                             # edge mode 1
+        0000000000000000 0000000000000000 0000000000000000   # extents, dropped
+        0000000000000000 0000000000000000 0000000000000000
+      )"),
+      HexBytes("01000000 | 000000000000E03F  # rows 21-22: grid on, 0.5 (y follows x)"),
+      HexBytes("01000000 | 0000000000000040  # rows 24-25: snap on, 2 (y follows x)"),
+      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # row 28: limits"),
+      HexBytes("01000000 | 0000000000000040  # rows 29-30: ortho on, line-type scale 2"),
+      HexBytes("0500                        # row 31: colour index 5 as u16"),
+      HexBytes("0200                        # row 32: pen style 2"),
+      HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF00  # rows 33-35"),
+      HexBytes("01000000                    # row 36: progress total"),
+      LayerListWithL(3, 5),                                         // row 41
+      HexBytes("00000000 | 00000000 | 00000000  # rows 42-44"),
+      HexBytes("00000000                    # row 45: the Model's entity list, empty"),
+      DefaultLights(3, 5),                                          // row 46
+      HexBytes("00000000 | FFFEFF00          # rows 47-48: no layouts, no active name"),
+      // row 50: nothing before 4.0
+  });
+}
+
+TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->GetLineTypes().FreeLineTypeTable();
+  EXPECT_EQ(0u, LoadBody(*document, Body35()));
+
+  EXPECT_EQ(3, document->GetMajorVersion());
+  EXPECT_EQ(5, document->GetMinorVersion());
+  EXPECT_EQ(0u, document->GetWideStrings());
+  ASSERT_NE(nullptr, document->GetLayers().FindName(u"0"));
+  EXPECT_EQ(CString(u"42"), document->GetLayers().FindName(u"0")->GetHandle());
+
+  const KxDrawingSettings& s = document->GetSettings();
+  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 0.0}), s.basePoint);
+  EXPECT_EQ((KxPlanePoint{0.5, 0.5}), s.gridSpace);
+  EXPECT_EQ((KxPlanePoint{2.0, 2.0}), s.snapSpace);
+  EXPECT_EQ(5, document->GetActiveColor().ColorIndex());
+
+  // Without a Model layout record the view block stays in the Model layout.
+  const CKxLayOut& model = document->GetModelLayout();
+  EXPECT_EQ((Xyz{4.0, 5.0, 6.0}), XyzOf(model.GetViewCenter()));
+  EXPECT_EQ(10.0, model.GetViewSize());
+  EXPECT_EQ((Xyz{1.0, 1.0, 1.0}), XyzOf(model.GetTargetPoint()));
+  EXPECT_EQ(8, model.GetDrawMode());
+  EXPECT_EQ((Xyz{45.0, 60.0, 30.0}), XyzOf(model.GetViewRotations()));
+  EXPECT_EQ(1, model.GetEdgeMode());
+  const auto& limits = model.GetLimits();
+  EXPECT_EQ((std::vector<double>{-1.0, -2.0, 100.0, 50.0}), (std::vector<double>(limits, limits + 4)));
+
+  EXPECT_EQ(CString(u"L"), document->GetActiveLayerName());
+  EXPECT_EQ(nullptr, document->GetActiveLayOut());
+  // A file before 4.0 gets the predefined line types.
+  EXPECT_EQ(24, document->GetLineTypes().GetCount());
+}
+
+}  // namespace
