@@ -1,0 +1,35 @@
+// MakeExtractionFolder: the fresh folder a project is unpacked into or packed
+// from, beside the project file.
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <sys/stat.h>
+
+#include "core/util/NativePath.h"
+#include "core/util/PathNames.h"
+#include "document/project/ProjectFile.h"
+
+bool MakeExtractionFolder(const CString& path, CString& folder) {
+  if (path.IsEmpty()) return false;
+  CString title = path;
+  KxGetFileTitle(title, TRUE);
+  // The extension is cut from the file name only: a dot in a folder name is
+  // no extension.
+  const CString base = KxGetFolder(path, FALSE) + title;
+  for (int number = 0; number < INT_MAX; ++number) {
+    CString candidate = base;
+    candidate += u'_';
+    candidate += std::to_string(number).c_str();
+    const auto native = KxToNativePath(candidate);
+    if (!native) return false;
+    // mkdir fails on any existing name, a dangling link included, so the
+    // folder is always new and always ours alone.
+    if (::mkdir(native->c_str(), 0700) == 0) {
+      folder = CString::FromUtf8(native->string());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}

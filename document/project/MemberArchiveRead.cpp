@@ -1,0 +1,79 @@
+#include "document/project/MemberArchiveRead.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/archive/Archive.h"
+#include "document/project/ExtractionFolder.h"
+#include "document/project/MemberName.h"
+#include "document/project/ProjectFormat.h"
+#include "platform/mfc/MemFile.h"
+
+namespace {
+
+bool IsKnownName(const std::vector<CString>& names, const CString& name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const CString& known) { return known.CompareNoCase(name) == 0; });
+}
+
+void CopyMember(CArchive& archive, ULONGLONG size, KxExtractionFolder::Sink& sink) {
+  std::array<BYTE, 65536> chunk;
+  while (size > 0) {
+    const UINT wanted = static_cast<UINT>(std::min<ULONGLONG>(size, chunk.size()));
+    // The size was checked against the bytes left, so a short read is damage.
+    if (archive.Read(chunk.data(), wanted) != wanted) {
+      AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
+    }
+    sink.Write(std::span<const BYTE>(chunk.data(), wanted));
+    size -= wanted;
+  }
+}
+
+LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMember) {
+  LONG count = 0;
+  archive >> count;
+  if (count <= 0 || static_cast<ULONGLONG>(count) > archive.GetRemainingBytes() / kKxMinimumMemberBytes) {
+    return kKxProjectErrorDataError;
+  }
+  std::vector<CString> names;
+  for (LONG index = 0; index < count; ++index) {
+    CString stored;
+    LONG size = 0;
+    archive >> stored >> size;
+    CString plain;
+    if (!KxPlainMemberName(stored, plain) || IsKnownName(names, plain) || size < 0 ||
+        static_cast<ULONGLONG>(size) > archive.GetRemainingBytes()) {
+      return kKxProjectErrorDataError;
+    }
+    names.push_back(plain);
+    if (index == 0) firstMember = plain;
+    folder.WriteMember(plain, [&](KxExtractionFolder::Sink& sink) {
+      CopyMember(archive, static_cast<ULONGLONG>(size), sink);
+    });
+  }
+  return kKxProjectErrorNone;
+}
+
+}  // namespace
+
+LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
+  // The inflated size is bounded by the inflate limit, which stays within
+  // what a memory file can lend.
+  CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
+  CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
+  CString tag;
+  try {
+    archive >> tag;
+  } catch (const CArchiveException&) {
+    tag.Empty();  // unreadable counts as no tag
+  }
+  if (tag != kKxMemberArchiveTag) return kKxProjectErrorDataError;
+  try {
+    return ExtractAll(archive, folder, firstMember);
+  } catch (const CArchiveException&) {
+    return kKxProjectErrorDataError;
+  } catch (const CFileException& failure) {
+    return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
+  }
+}
