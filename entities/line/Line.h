@@ -1,0 +1,107 @@
+#pragma once
+
+// CKxLine: the straight-segment entity, a start and an end point in world
+// coordinates with the common figure properties. The extrusion vector does
+// not move the points; it sets the object plane in which thickness, extents,
+// snaps and crossings are worked out. Object-type code 7.
+
+#include <vector>
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "entities/common/EntityOperations.h"
+#include "entities/line/LineInterface.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKxLine : public CKxFigure, public KxEntityOperations {
+  DECLARE_DYNCREATE(CKxLine)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXLINE";
+
+  // Both points at the origin, in no document.
+  CKxLine();
+  CKxLine(const KxPoint3d& start, const KxPoint3d& end);
+  ~CKxLine() override;
+
+  // --- records ------------------------------------------------------------------
+  // The common record, then start x, y, z, end x, y, z by the native rule;
+  // files below 2.0 hold no z.
+  void SerializeNative(CKxArchive& archive) override;
+  // The common internet record, then the six coordinates by the plain rule.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) the six coordinates as raw doubles.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  // True without a document, outside the 3D view modes, without enabled
+  // clips, or while either end survives the active layout's clips.
+  BOOL IsInsideClip(int flag) override;
+  // The start point, then the end point.
+  void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  double GetLength() override;
+  double GetArea() override;
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // The reference point is the pick point.
+  bool GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points) override;
+  // view: applied to every point handed out; reference: the point the
+  // perpendicular snap starts from.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
+                      PointList& points);
+  LONG AddBlocks(CKxObList* target) override;
+  LONG AddStyles(CKxObList* target) override;
+  // The line's layer (a clone of it when clone is set) joins target unless
+  // a layer of that name is there; 0 when the line's layer does not resolve.
+  // Without the flag a clone goes: the layer itself stays in its own table.
+  LONG AddLayers(CKxObList* target) override;
+  LONG AddLayers(CKxObList* target, bool clone);
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- points -------------------------------------------------------------------------
+  const KxPoint3d& GetStart() const { return m_start; }
+  const KxPoint3d& GetEnd() const { return m_end; }
+  // Field stores without undo record or modified mark (loaders, factories);
+  // the cached box is marked dirty.
+  void SetStartValue(const KxPoint3d& point);
+  void SetEndValue(const KxPoint3d& point);
+  // Client points: a point that converts is stored after the undo record;
+  // the document is marked modified either way.
+  void GetStartPoint(VARIANT& out) const;
+  void GetEndPoint(VARIANT& out) const;
+  void SetStartPoint(const VARIANT& point);
+  void SetEndPoint(const VARIANT& point);
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
+  // nested interface object, the line's one identity.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override;
+
+ private:
+  // Thickness and pen width after a transformation; a value that stays as
+  // it was is not set again, so no further undo record is written for it.
+  void SetGeometryWidths(double thickness, double penWidth);
+  bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
+                     bool swapped) const;
+  bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
+                      bool swapped) const;
+
+  KxPoint3d m_end;
+  KxPoint3d m_start;
+  // Last: the interface object finds its line by reference.
+  XinterfaceKxLine m_xLine{*this};
+};

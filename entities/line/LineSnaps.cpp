@@ -1,0 +1,126 @@
+// The line's object snaps. The points are worked out in the object plane of
+// the extrusion, taken back to world and then through the caller's view
+// matrix; each node's flag holds the snap bit that found it.
+
+#include <optional>
+
+#include "core/geometry/Angle.h"
+#include "core/geometry/Constants.h"
+#include "core/geometry/RenderGeometry.h"
+#include "core/geometry/Segment.h"
+#include "entities/line/Line.h"
+#include "entities/line/PlaneCrossings.h"
+
+namespace {
+
+// KxConstOsnap bits the line answers.
+constexpr int kOsnapEnd = 1;
+constexpr int kOsnapMiddle = 2;
+constexpr int kOsnapPerpendicular = 16;
+constexpr int kOsnapNearest = 32;
+constexpr int kOsnapIntersection = 64;
+
+constexpr double kOnLineTolerance = 1e-6;
+// The 3D on-segment test of KxIsPointOnSegment.
+constexpr int kSegmentTest3d = 0;
+
+KxPoint3d Raised(const KxPoint3d& point, double thickness) { return {point.x, point.y, point.z + thickness}; }
+
+// The foot of the perpendicular from reference to the infinite line a-b:
+// the reference itself when it lies on the line; none when a and b coincide,
+// since then the three points span no plane.
+std::optional<KxPoint3d> PerpendicularFoot(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& reference) {
+  const KxPoint3d d{b.x - a.x, b.y - a.y, b.z - a.z};
+  const double lengthSquared = d.x * d.x + d.y * d.y + d.z * d.z;
+  if (lengthSquared == 0.0) return std::nullopt;
+  const double t = ((reference.x - a.x) * d.x + (reference.y - a.y) * d.y + (reference.z - a.z) * d.z) / lengthSquared;
+  const KxPoint3d foot{a.x + d.x * t, a.y + d.y * t, a.z + d.z * t};
+  if (KxDistance3d(foot, reference) < kOnLineTolerance) return reference;
+  return foot;
+}
+
+// The point of segment a-b level with pick across the segment in the x-y
+// plane, or the nearer end when that lies outside it; none for a segment of
+// no x-y direction.
+std::optional<KxPoint3d> NearestOnSegment(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& pick) {
+  const KxPoint3d across = KxPolarPoint(pick, KxAngle2d(a, b) + KX_PI_2, 1.0);
+  KxPoint3d crossing;
+  if (!kx_line::CrossLines2d(a, b, pick, across, crossing)) return std::nullopt;
+  if (KxIsPointOnSegment(a, b, crossing, kSegmentTest3d)) return crossing;
+  return KxDistance3d(crossing, b) < KxDistance3d(crossing, a) ? b : a;
+}
+
+class SnapOutput {
+ public:
+  SnapOutput(const KxMatrix& toWorld, const KxMatrix& view, PointList& points)
+      : m_toWorld(toWorld), m_view(view), m_points(points) {}
+
+  // An object-plane point as handed out: world, then the view.
+  KxPoint3d Out(const KxPoint3d& objectPoint) const {
+    return KxMatrix::TransformPoint(m_view, KxMatrix::TransformPoint(m_toWorld, objectPoint));
+  }
+  // Appends a point already handed out.
+  void Append(const KxPoint3d& point, int kind) {
+    m_points.AppendPoint(point)->flag = kind;
+    m_appended = true;
+  }
+  bool Appended() const { return m_appended; }
+
+ private:
+  const KxMatrix& m_toWorld;
+  const KxMatrix& m_view;
+  PointList& m_points;
+  bool m_appended = false;
+};
+
+}  // namespace
+
+bool CKxLine::GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points) {
+  return GetOsnapPoints(m, mode, pick, pick, points);
+}
+
+bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
+                             PointList& points) {
+  KxMatrix toWorld;
+  KxgeoRenderGeometry::ExtrusionToOcsMatrix(GetExtrusion(), toWorld);
+  KxMatrix toObject;
+  KxMatrix::Invert(toWorld, toObject);
+  const KxPoint3d start = KxMatrix::TransformPoint(toObject, m_start);
+  const KxPoint3d end = KxMatrix::TransformPoint(toObject, m_end);
+  const double thickness = GetThickness();
+  const bool raised = thickness != 0.0;
+
+  SnapOutput out(toWorld, view, points);
+  const KxPoint3d a = out.Out(start);
+  const KxPoint3d b = out.Out(end);
+
+  if ((mode & kOsnapEnd) != 0) {
+    out.Append(a, kOsnapEnd);
+    out.Append(b, kOsnapEnd);
+    if (raised) {
+      out.Append(out.Out(Raised(start, thickness)), kOsnapEnd);
+      out.Append(out.Out(Raised(end, thickness)), kOsnapEnd);
+    }
+  }
+  if ((mode & kOsnapMiddle) != 0) {
+    const KxPoint3d middle = KxMidPoint(start, end);
+    out.Append(out.Out(middle), kOsnapMiddle);
+    if (raised) out.Append(out.Out(Raised(middle, thickness)), kOsnapMiddle);
+  }
+  if ((mode & kOsnapPerpendicular) != 0) {
+    if (const auto foot = PerpendicularFoot(a, b, reference)) out.Append(*foot, kOsnapPerpendicular);
+    if (raised) {
+      const KxPoint3d raisedA = out.Out(Raised(start, thickness));
+      const KxPoint3d raisedB = out.Out(Raised(end, thickness));
+      if (const auto foot = PerpendicularFoot(raisedA, raisedB, reference)) out.Append(*foot, kOsnapPerpendicular);
+    }
+  }
+  if ((mode & (kOsnapNearest | kOsnapIntersection)) != 0) {
+    if (const auto nearest = NearestOnSegment(a, b, pick)) {
+      int kind = (mode & kOsnapNearest) != 0 ? kOsnapNearest : 0;
+      if ((mode & kOsnapIntersection) != 0) kind = kOsnapIntersection;
+      out.Append(*nearest, kind);
+    }
+  }
+  return out.Appended();
+}
