@@ -1,0 +1,40 @@
+// The fixed parts of the container: name tests, the tag and the preview.
+
+
+#include "core/archive/Archive.h"
+#include "core/util/Versions.h"
+#include "document/persist/FileContainer.h"
+#include "document/pictures/DibBlock.h"
+
+namespace kxfile {
+
+namespace {
+
+bool EndsWith(const CString& name, const char16_t* suffix) {
+  CString last = name.Right(3);
+  return last.MakeUpper() == suffix;
+}
+
+}  // namespace
+
+bool EndsWithQnb(const CString& name) { return EndsWith(name, u"QNB"); }
+bool EndsWithQnw(const CString& name) { return EndsWith(name, u"QNW"); }
+
+bool IsHeaderForm(int major, int minor) {
+  return KxCompareVersion(major, minor, kHeaderFormMajor, kHeaderFormMinor) >= 0;
+}
+
+void WriteTag(CKxArchive& archive) {
+  const CString tag(kTag);
+  if (archive.IsAtLeast(4, 5)) {
+    archive << tag;
+    return;
+  }
+  // One length byte and the characters as single bytes: the tag is ASCII.
+  archive << static_cast<BYTE>(tag.GetLength());
+  for (int i = 0; i < tag.GetLength(); ++i) archive << static_cast<BYTE>(tag[i]);
+}
+
+void WritePreview(CKxArchive& archive) { KxWriteDibBlock(archive, nullptr); }
+
+}  // namespace kxfile

@@ -1,0 +1,104 @@
+#include "document/persist/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "core/util/NativePath.h"
+#include "platform/mfc/FileException.h"
+
+namespace kxfile {
+
+namespace {
+
+constexpr int kNameAttempts = 64;
+
+std::string UniqueName() {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  char name[32];
+  std::snprintf(name, sizeof name, ".qnsave-%012llX.tmp",
+                static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+  return name;
+}
+
+// A link is followed, so that the file it names is replaced, not the link.
+std::filesystem::path ResolveTarget(const CString& target) {
+  const auto native = KxToNativePath(target);
+  if (!native || native->empty() || !native->has_filename()) {
+    AfxThrowFileException(CFileException::badPath, EINVAL, target);
+  }
+  std::error_code error;
+  std::filesystem::path resolved = *native;
+  if (std::filesystem::is_symlink(resolved, error)) {
+    resolved = std::filesystem::weakly_canonical(resolved, error);
+    if (error) CFileException::ThrowOsError(error.value(), target);
+  }
+  if (std::filesystem::is_directory(resolved, error)) {
+    AfxThrowFileException(CFileException::accessDenied, EISDIR, target);
+  }
+  return resolved;
+}
+
+// Durability of the rename itself; a folder that cannot be synchronised
+// still holds the renamed file.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const CString& target) : m_targetName(target), m_target(ResolveTarget(target)) {
+  const std::filesystem::path folder = FolderOf(m_target);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::filesystem::path candidate = folder / UniqueName();
+    // 0666: the umask (and a default ACL of the folder) act as on any new file.
+    const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      m_temporary = candidate;
+      m_file.Adopt(descriptor, CString::FromUtf8(candidate.string()));
+      return;
+    }
+    const int failure = errno;
+    if (failure == EEXIST || failure == EINTR) continue;
+    // With O_CREAT only a missing folder is "not found".
+    if (failure == ENOENT || failure == ENOTDIR) AfxThrowFileException(CFileException::badPath, failure, target);
+    CFileException::ThrowOsError(failure, target);
+  }
+  AfxThrowFileException(CFileException::genericException, EEXIST, target);
+}
+
+FileReplacement::~FileReplacement() {
+  if (m_committed || m_temporary.empty()) return;
+  m_file.Abort();
+  ::unlink(m_temporary.c_str());
+}
+
+void FileReplacement::Commit() {
+  m_file.Flush();
+  struct stat existing {};
+  if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (::fchmod(m_file.Descriptor(), existing.st_mode & 07777) != 0) {
+      CFileException::ThrowOsError(errno, m_targetName);
+    }
+  }
+  m_file.Close();
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) CFileException::ThrowOsError(errno, m_targetName);
+  m_committed = true;
+  SyncFolder(FolderOf(m_target));
+}
+
+}  // namespace kxfile

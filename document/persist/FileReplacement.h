@@ -1,0 +1,53 @@
+#pragma once
+
+// A save never destroys what was there: the new content goes into a new file
+// beside the target, created exclusively under a unique name, and replaces
+// the target by a rename only once it is complete and on disk. Until Commit
+// succeeds the target is untouched, and the new file is removed when the
+// replacement goes.
+
+#include <filesystem>
+
+#include "platform/mfc/File.h"
+#include "platform/mfc/String.h"
+
+namespace kxfile {
+
+class FileReplacement {
+ public:
+  // Raises CFileException when the target names no file that can be made
+  // (a folder, a missing or unwritable folder).
+  explicit FileReplacement(const CString& target);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // The new file, open for writing.
+  CFile& GetFile() { return m_file; }
+  const std::filesystem::path& GetTemporaryPath() const { return m_temporary; }
+
+  // Makes the new file durable, gives it the mode of the file it replaces (a
+  // new file keeps what creation gave it: 0666 less the umask) and renames it
+  // over the target. Raises CFileException; the target is then as it was.
+  void Commit();
+
+ private:
+  // A CFile over the descriptor that exclusive creation returned, so the name
+  // is never opened a second time.
+  class NewFile : public CFile {
+   public:
+    void Adopt(int descriptor, const CString& path) {
+      m_hFile = descriptor;
+      m_strFileName = path;
+    }
+    int Descriptor() const { return m_hFile; }
+  };
+
+  CString m_targetName;
+  std::filesystem::path m_target;
+  std::filesystem::path m_temporary;
+  NewFile m_file;
+  bool m_committed = false;
+};
+
+}  // namespace kxfile
