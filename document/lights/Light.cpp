@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "core/archive/Archive.h"
-#include "core/variant/PointVariants.h"
-#include "core/variant/VariantPoints.h"
 #include "document/lights/LightRenderer.h"
 #include "document/tables/TableArchive.h"
 #include "document/tables/TableText.h"
-#include "platform/com/Bstr.h"
 
 IMPLEMENT_DYNCREATE(CKxLight, CKxObject)
 
@@ -46,19 +42,6 @@ void StoreDoubles(CKxArchive& archive, const std::array<double, N>& values) {
 template <std::size_t N>
 void LoadDoubles(CKxArchive& archive, std::array<double, N>& values) {
   for (double& value : values) archive >> value;
-}
-
-template <std::size_t N>
-HRESULT DoublesOut(const std::array<double, N>& values, VARIANT* out) {
-  if (!out) return E_POINTER;
-  DoublesToVariant(*out, values.data(), N, VT_R8);
-  return S_OK;
-}
-
-template <std::size_t N>
-void DoublesIn(const VARIANT& value, std::array<double, N>& target) {
-  std::array<double, N> read{};
-  if (VariantToDoubles(value, static_cast<int>(N), read.data())) target = read;
 }
 
 }  // namespace
@@ -154,83 +137,4 @@ void CKxLight::SetUpLight(KxLightRenderer& renderer, UINT light) const {
   renderer.Lightf(light, kxgl::kConstantAttenuation, static_cast<float>(m_constantAttenuation));
   renderer.Lightf(light, kxgl::kLinearAttenuation, static_cast<float>(m_linearAttenuation));
   renderer.Lightf(light, kxgl::kQuadraticAttenuation, static_cast<float>(m_quadraticAttenuation));
-}
-
-void* CKxLight::GetInterface(const IID& iid) {
-  if (iid == IID_kxLight) return GetIDispatch(FALSE);
-  return CKxObject::GetInterface(iid);
-}
-
-HRESULT CKxLight::get_objectptr(LONG_PTR* out) {
-  if (!out) return E_POINTER;
-  *out = GetObjectPtr();
-  return S_OK;
-}
-
-HRESULT CKxLight::get_Name(BSTR* out) const {
-  if (!out) return E_POINTER;
-  *out = GetName().AllocSysString();
-  return S_OK;
-}
-
-HRESULT CKxLight::put_Name(BSTR name) {
-  SetName(name ? CString(name, static_cast<int>(SysStringLen(name))) : CString());
-  return S_OK;
-}
-
-HRESULT CKxLight::get_EnableLight(short* out) const {
-  if (!out) return E_POINTER;
-  *out = m_enabled;
-  return S_OK;
-}
-
-HRESULT CKxLight::put_EnableLight(short enable) {
-  SetEnabled(enable != 0);
-  return S_OK;
-}
-
-HRESULT CKxLight::get_Position(VARIANT* out) const { return DoublesOut(m_position, out); }
-HRESULT CKxLight::get_Ambient(VARIANT* out) const { return DoublesOut(m_ambient, out); }
-HRESULT CKxLight::get_Diffuse(VARIANT* out) const { return DoublesOut(m_diffuse, out); }
-HRESULT CKxLight::get_Specular(VARIANT* out) const { return DoublesOut(m_specular, out); }
-HRESULT CKxLight::get_Spotdirection(VARIANT* out) const { return DoublesOut(m_spotTarget, out); }
-
-HRESULT CKxLight::put_Position(VARIANT value) {
-  DoublesIn(value, m_position);
-  return S_OK;
-}
-HRESULT CKxLight::put_Ambient(VARIANT value) {
-  DoublesIn(value, m_ambient);
-  return S_OK;
-}
-HRESULT CKxLight::put_Diffuse(VARIANT value) {
-  DoublesIn(value, m_diffuse);
-  return S_OK;
-}
-HRESULT CKxLight::put_Specular(VARIANT value) {
-  DoublesIn(value, m_specular);
-  return S_OK;
-}
-HRESULT CKxLight::put_Spotdirection(VARIANT value) {
-  DoublesIn(value, m_spotTarget);
-  return S_OK;
-}
-
-HRESULT CKxLight::get_Spotexponent(double* out) const {
-  if (!out) return E_POINTER;
-  *out = m_spotExponent;
-  return S_OK;
-}
-HRESULT CKxLight::put_Spotexponent(double value) {
-  m_spotExponent = value;
-  return S_OK;
-}
-HRESULT CKxLight::get_Spotcutoff(double* out) const {
-  if (!out) return E_POINTER;
-  *out = m_spotCutoff;
-  return S_OK;
-}
-HRESULT CKxLight::put_Spotcutoff(double value) {
-  m_spotCutoff = value;
-  return S_OK;
 }

@@ -7,14 +7,13 @@
 #include <array>
 
 #include "core/object/Object.h"
+#include "document/lights/LightInterface.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 class CQUARNDataBase;
 class KxLightRenderer;
-
-inline constexpr IID IID_kxLight{0xDCA878A3, 0x8D68, 0x4756, {0xB7, 0xCC, 0xDD, 0xCF, 0x20, 0x48, 0x16, 0x39}};
 
 class CKxLight : public CKxObject {
   DECLARE_DYNCREATE(CKxLight)
@@ -73,8 +72,9 @@ class CKxLight : public CKxObject {
   // spot direction are left to OpenGL for GL_LIGHT0.
   void SetUpLight(KxLightRenderer& renderer, UINT light) const;
 
-  // Answers kxLight with the built-in dispatch interface.
-  void* GetInterface(const IID& iid) override;
+  // IUnknown, IDispatch, kxObject and kxLight are the interface part.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  kxLight& Interface() { return m_interface; }
 
   // Automation members. Getters hand out new values; setters change nothing
   // when the VARIANT does not hold the numbers they need. None records undo
@@ -118,4 +118,5 @@ class CKxLight : public CKxObject {
   double m_linearAttenuation = 0;
   double m_quadraticAttenuation = 0;
   bool m_heldByValue = false;
+  XinterfaceKxLight m_interface{*this};
 };

@@ -11,8 +11,6 @@
 
 class KxLightRenderer;
 
-inline constexpr IID IID_kxLights{0xE08C3A33, 0x06B2, 0x4456, {0x8A, 0x8D, 0x60, 0xB4, 0x57, 0x0C, 0x93, 0xBC}};
-
 class CKxLights : public CKxObject {
   DECLARE_DYNCREATE(CKxLights)
 
@@ -54,20 +52,25 @@ class CKxLights : public CKxObject {
   // enabled ones among the first seven further lights after it.
   void ApplyToGL(KxLightRenderer& renderer) const;
 
-  // Answers kxLights with the built-in dispatch interface.
-  void* GetInterface(const IID& iid) override;
+  // IUnknown, IDispatch, kxObject and kxLights are the interface part.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  kxLights& Interface() { return m_interface; }
 
   // Automation members. Lights are handed out as their kxLight interface
-  // with a reference added for the caller; a missing one is null.
+  // with a reference added for the caller; a missing one is null. A light
+  // argument is any interface of a light of this module.
   HRESULT get_objectptr(LONG_PTR* out);
-  HRESULT get_Item(long index, LPDISPATCH* out);
+  HRESULT get_Item(LONG index, kxLight** out);
   HRESULT get__NewEnum(LPUNKNOWN* out);
-  HRESULT get_Count(long* out) const;
-  HRESULT Add(BSTR name, LPDISPATCH* out);
-  HRESULT FindName(BSTR name, LPDISPATCH* out);
+  HRESULT get_Count(LONG* out) const;
+  HRESULT Add(BSTR name, kxLight** out);
+  HRESULT FindName(BSTR name, kxLight** out);
+  // The result starts at 0 and becomes 1 when the light joins.
   HRESULT AddItem(LPDISPATCH light, VARIANT_BOOL* result);
   HRESULT ChangeOrder(LPDISPATCH light, short toBack);
-  HRESULT get_Default(LPDISPATCH* out);
+  HRESULT get_Default(kxLight** out);
+  // The item is an index (16 or 32 bits), a name or a light, also by
+  // reference; anything else removes nothing.
   HRESULT RemoveItem(VARIANT item, VARIANT_BOOL* result);
 
  private:
@@ -77,4 +80,5 @@ class CKxLights : public CKxObject {
   CQUARNDataBase* m_document = nullptr;
   CKxLight m_defaultLight;
   std::vector<CKxLight*> m_lights;  // one reference each
+  XinterfaceKxLights m_interface{*this};
 };

@@ -1,6 +1,10 @@
-// The automation members of the light collection. Lights cross to clients as
-// their built-in IDispatch with one reference added for the caller.
+// kxLights: the automation members of the light collection and its interface
+// part. Refusals are results, not HRESULTs: a missing light is a null result
+// and a refused argument a false one.
 
+#include <string_view>
+
+#include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
 #include "document/lights/Lights.h"
 #include "platform/com/Bstr.h"
@@ -8,29 +12,33 @@
 
 namespace {
 
-HRESULT DispatchOut(CKxLight* light, LPDISPATCH* out) {
+// The light as kxLight with a reference for the caller; null for none.
+HRESULT HandOut(CKxLight* light, kxLight** out) {
   if (!out) return E_POINTER;
-  *out = light ? light->GetIDispatch(TRUE) : nullptr;
-  return S_OK;
+  *out = nullptr;
+  return light ? light->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(out)) : S_OK;
 }
 
-CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
+CString FromBstr(BSTR text) { return CString(std::u16string_view(text ? text : u"", SysStringLen(text))); }
 
-// The light behind a client's object, when it answers kxLight.
-CKxLight* LightOf(LPDISPATCH dispatch) {
-  if (!dispatch) return nullptr;
-  LPDISPATCH light = nullptr;
-  if (FAILED(dispatch->QueryInterface(IID_kxLight, reinterpret_cast<void**>(&light))) || !light) return nullptr;
-  CKxLight* object = dynamic_cast<CKxLight*>(CCmdTarget::FromIDispatch(light));
-  light->Release();
-  return object;
+// The light behind a client's object: it must answer kxLight, and that face
+// must resolve to a light of this module.
+CKxLight* LightOf(IUnknown* object) {
+  if (!object) return nullptr;
+  kxLight* face = nullptr;
+  if (FAILED(object->QueryInterface(IID_kxLight, reinterpret_cast<void**>(&face))) || !face) return nullptr;
+  auto* light = dynamic_cast<CKxLight*>(FromDispatch(face));
+  face->Release();
+  return light;
 }
 
 }  // namespace
 
-void* CKxLights::GetInterface(const IID& iid) {
-  if (iid == IID_kxLights) return GetIDispatch(FALSE);
-  return CKxObject::GetInterface(iid);
+LPUNKNOWN CKxLights::GetInterfaceHook(const void* iid) {
+  const IID& wanted = *static_cast<const IID*>(iid);
+  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxLights)
+    return static_cast<kxLights*>(&m_interface);
+  return CKxObject::GetInterfaceHook(iid);
 }
 
 HRESULT CKxLights::get_objectptr(LONG_PTR* out) {
@@ -39,47 +47,49 @@ HRESULT CKxLights::get_objectptr(LONG_PTR* out) {
   return S_OK;
 }
 
-HRESULT CKxLights::get_Item(long index, LPDISPATCH* out) {
-  return DispatchOut(GetItem(static_cast<int>(index)), out);
-}
+HRESULT CKxLights::get_Item(LONG index, kxLight** out) { return HandOut(GetItem(static_cast<int>(index)), out); }
 
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_lights.size()));
+  const auto count = static_cast<ULONG>(m_lights.size());
+  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
   if (!items) return E_OUTOFMEMORY;
   HRESULT hr = S_OK;
-  for (LONG i = 0; i < GetCount() && SUCCEEDED(hr); ++i) {
+  for (LONG i = 0; i < static_cast<LONG>(count) && SUCCEEDED(hr); ++i) {
     VARIANT item;
     VariantInit(&item);
     item.vt = VT_DISPATCH;
-    item.pdispVal = m_lights[static_cast<std::size_t>(i)]->GetIDispatch(FALSE);
-    hr = SafeArrayPutElement(items, &i, &item);  // the array adds its own reference
+    item.pdispVal = nullptr;
+    hr = m_lights[static_cast<std::size_t>(i)]->ExternalQueryInterface(IID_kxLight,
+                                                                       reinterpret_cast<void**>(&item.pdispVal));
+    if (SUCCEEDED(hr)) hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
+    VariantClear(&item);
   }
   CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, static_cast<ULONG>(m_lights.size()), &enumerator);
+  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, count, &enumerator);
+  if (SUCCEEDED(hr)) hr = enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
   SafeArrayDestroy(items);
-  if (FAILED(hr)) return hr;
-  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
+  return hr;
 }
 
-HRESULT CKxLights::get_Count(long* out) const {
+HRESULT CKxLights::get_Count(LONG* out) const {
   if (!out) return E_POINTER;
   *out = GetCount();
   return S_OK;
 }
 
-HRESULT CKxLights::Add(BSTR name, LPDISPATCH* out) {
+HRESULT CKxLights::Add(BSTR name, kxLight** out) {
   CString text = FromBstr(name);
-  return DispatchOut(AddLight(text), out);
+  return HandOut(AddLight(text), out);
 }
 
-HRESULT CKxLights::FindName(BSTR name, LPDISPATCH* out) { return DispatchOut(FindName(FromBstr(name)), out); }
+HRESULT CKxLights::FindName(BSTR name, kxLight** out) { return HandOut(FindName(FromBstr(name)), out); }
 
-HRESULT CKxLights::AddItem(LPDISPATCH dispatch, VARIANT_BOOL* result) {
+HRESULT CKxLights::AddItem(LPDISPATCH object, VARIANT_BOOL* result) {
   if (result) *result = 0;
-  CKxLight* light = LightOf(dispatch);
-  // A light held inside another collection dies with it: it cannot join here.
+  CKxLight* light = LightOf(object);
+  // A light held inside a collection dies with it: it cannot join here.
   if (!light || light->IsHeldByValue() || IndexOf(light) >= 0) return S_OK;
   if (FindName(light->GetName())) return S_OK;
   light->ExternalAddRef();
@@ -89,8 +99,8 @@ HRESULT CKxLights::AddItem(LPDISPATCH dispatch, VARIANT_BOOL* result) {
   return S_OK;
 }
 
-HRESULT CKxLights::ChangeOrder(LPDISPATCH dispatch, short toBack) {
-  const int index = IndexOf(LightOf(dispatch));
+HRESULT CKxLights::ChangeOrder(LPDISPATCH object, short toBack) {
+  const int index = IndexOf(LightOf(object));
   if (index < 0) return S_OK;
   CKxLight* light = m_lights[static_cast<std::size_t>(index)];
   m_lights.erase(m_lights.begin() + index);
@@ -101,23 +111,26 @@ HRESULT CKxLights::ChangeOrder(LPDISPATCH dispatch, short toBack) {
   return S_OK;
 }
 
-HRESULT CKxLights::get_Default(LPDISPATCH* out) { return DispatchOut(&m_defaultLight, out); }
+HRESULT CKxLights::get_Default(kxLight** out) { return HandOut(&m_defaultLight, out); }
 
 HRESULT CKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) {
   if (result) *result = 0;
+  // Scripts pass their variables by reference.
+  VARIANT selector;
+  if (FAILED(DereferenceVariant(item, &selector))) return S_OK;
   int index = -1;
-  switch (item.vt) {
+  switch (selector.vt) {
     case VT_I2:
-      index = item.iVal;
+      index = selector.iVal;
       break;
     case VT_I4:
-      index = static_cast<int>(item.lVal);
+      index = static_cast<int>(selector.lVal);
       break;
     case VT_BSTR:
-      index = IndexOf(FindName(FromBstr(item.bstrVal)));
+      index = IndexOf(FindName(FromBstr(selector.bstrVal)));
       break;
     case VT_DISPATCH:
-      index = IndexOf(LightOf(item.pdispVal));
+      index = IndexOf(dynamic_cast<CKxLight*>(FromDispatch(selector.pdispVal)));
       break;
     default:
       return S_OK;
@@ -125,3 +138,17 @@ HRESULT CKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) {
   if (RemoveAt(index) && result) *result = 1;
   return S_OK;
 }
+
+// --- the interface part ------------------------------------------------------
+
+XinterfaceKxLights::XinterfaceKxLights(CKxLights& owner) : KxLightDispatchPart(owner, IID_kxLights), m_owner(owner) {}
+
+HRESULT XinterfaceKxLights::get_Item(LONG index, kxLight** light) { return m_owner.get_Item(index, light); }
+HRESULT XinterfaceKxLights::get__NewEnum(IUnknown** enumerator) { return m_owner.get__NewEnum(enumerator); }
+HRESULT XinterfaceKxLights::get_Count(LONG* count) { return m_owner.get_Count(count); }
+HRESULT XinterfaceKxLights::Add(BSTR name, kxLight** light) { return m_owner.Add(name, light); }
+HRESULT XinterfaceKxLights::FindName(BSTR name, kxLight** light) { return m_owner.FindName(name, light); }
+HRESULT XinterfaceKxLights::AddItem(kxLight* light, VARIANT_BOOL* result) { return m_owner.AddItem(light, result); }
+HRESULT XinterfaceKxLights::ChangeOrder(kxLight* light, SHORT toBack) { return m_owner.ChangeOrder(light, toBack); }
+HRESULT XinterfaceKxLights::get_Default(kxLight** light) { return m_owner.get_Default(light); }
+HRESULT XinterfaceKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) { return m_owner.RemoveItem(item, result); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/figure/automation/FromDispatch.h"
 #include "document/lights/LightRenderer.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/EnumVariant.h"
@@ -46,7 +47,7 @@ std::string Order(const CKxLights& lights) {
 
 TEST(Lights, ANewCollectionHasOnlyTheDefaultLight) {
   CKxLights lights;
-  long count = -1;
+  LONG count = -1;
   lights.get_Count(&count);
   EXPECT_EQ(0, count);
   EXPECT_EQ(CString(u"DEFAULT"), lights.GetDefaultLight().GetName());
@@ -194,7 +195,7 @@ TEST(LightsAutomation, InterfacesAnswerTheirOwnIds) {
 
 TEST(LightsAutomation, TheDefaultLightOutlivesItsClientsReferences) {
   CKxLights lights;
-  LPDISPATCH light = nullptr;
+  kxLight* light = nullptr;
   lights.get_Default(&light);
   ASSERT_NE(nullptr, light);
   light->Release();
@@ -218,7 +219,7 @@ TEST(LightsAutomation, NewEnumWalksTheFurtherLights) {
   enumerator->Release();
   ASSERT_EQ(2u, fetched);
   EXPECT_EQ(VT_DISPATCH, items[0].vt);
-  EXPECT_EQ(d.lights.GetItem(1), CCmdTarget::FromIDispatch(items[1].pdispVal));
+  EXPECT_EQ(d.lights.GetItem(1), FromDispatch(items[1].pdispVal));
   for (VARIANT& v : items) VariantClear(&v);
 }
 

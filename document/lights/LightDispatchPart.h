@@ -1,0 +1,48 @@
+#pragma once
+
+// The members every light interface part shares: IUnknown forwards to the
+// object's single reference count, IDispatch answers from the module's type
+// information of the part's interface, and objectptr is the object's address
+// for FromDispatch. The part has no state beyond the object it belongs to.
+
+#include "core/automation/DispatchHelpers.h"
+#include "core/object/Object.h"
+
+template <class Interface>
+class KxLightDispatchPart : public Interface {
+ public:
+  KxLightDispatchPart(CKxObject& object, const IID& iid) : m_object(object), m_iid(iid) {}
+  KxLightDispatchPart(const KxLightDispatchPart&) = delete;
+  KxLightDispatchPart& operator=(const KxLightDispatchPart&) = delete;
+
+  // --- IUnknown / IDispatch ---
+  HRESULT QueryInterface(REFIID riid, void** object) override { return m_object.ExternalQueryInterface(riid, object); }
+  ULONG AddRef() override { return m_object.ExternalAddRef(); }
+  ULONG Release() override { return m_object.ExternalRelease(); }
+  HRESULT GetTypeInfoCount(UINT* count) override { return KxDispatchGetTypeInfoCount(count); }
+  HRESULT GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) override {
+    return KxDispatchGetTypeInfo(m_iid, index, typeInfo);
+  }
+  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) override {
+    return KxDispatchGetIDsOfNames(m_iid, riid, names, nameCount, dispIds);
+  }
+  HRESULT Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, UINT* argError) override {
+    return KxDispatchInvoke(m_iid, static_cast<Interface*>(this), dispId, riid, flags, params, result, exception,
+                            argError);
+  }
+
+  // --- kxObject ---
+  HRESULT get_objectptr(LONG_PTR* objectptr) override {
+    if (!objectptr) return E_POINTER;
+    *objectptr = m_object.GetObjectPtr();
+    return S_OK;
+  }
+
+ protected:
+  ~KxLightDispatchPart() = default;
+
+ private:
+  CKxObject& m_object;
+  const IID& m_iid;
+};
