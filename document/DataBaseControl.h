@@ -4,6 +4,7 @@
 // this; a document without a control (conversion, block import, external
 // reference children) has none, and each of these effects is then skipped.
 
+#include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -49,6 +50,55 @@ class KxDocumentControl {
   virtual void SetPaletteEntries(const DWORD* /*entries*/) {}
   // The box of the view's current render object; false when there is none.
   virtual bool GetRenderExtents(C_extents& /*box*/) const { return false; }
+
+  // --- file roads: what the open and save roads ask of the control ---------
+  // The prompt text of the status bar.
+  virtual void SetPrompt(const CString& /*text*/) {}
+  // The wait cursor around an open or a save.
+  virtual void BeginWaitCursor() {}
+  virtual void EndWaitCursor() {}
+  // BeforeOpenDocument (3007) and AfterOpenDocument (3008): fired only while
+  // the control may fire events, the control locked around each.
+  virtual void FireBeforeOpenDocument() {}
+  virtual void FireAfterOpenDocument() {}
+  // The view's render object is set up from the view for the document.
+  virtual void PrepareRender() {}
+  // The view's timers stop while a drawing is read and start afterwards.
+  virtual void StopViewTimers() {}
+  virtual void StartViewTimers() {}
+  // The render's extents box takes the active layout's extents.
+  virtual void UpdateRenderExtents() {}
+  // The DwgCodePage property after an open.
+  virtual void SetDwgCodePage(const CString& /*name*/) {}
+  // After a successful open the render takes the active layout; for the
+  // control's main document also its 3D state, the palette and the layout's
+  // view rotations.
+  virtual void ShowOpenedDrawing(bool /*mainDocument*/) {}
+  virtual void RedrawView(bool /*update*/) {}
+  // The caption of the host window windowHandle (0: none).
+  virtual void SetWindowCaption(LONG /*windowHandle*/, const CString& /*text*/) {}
+  // The utility object's open dialog: false when the control has none;
+  // otherwise path is empty after a cancel.
+  virtual bool ShowOpenFileDialog(CString& /*path*/) { return false; }
+  // The save dialog with filter and the 1-based entry filterIndex preselected;
+  // false when it was cancelled or there is none, else path and the chosen
+  // entry's index.
+  virtual bool ShowSaveFileDialog(const CString& /*filter*/, const CString& /*defaultExtension*/,
+                                  const CString& /*initialName*/, int /*filterIndex*/, CString& /*path*/,
+                                  int& /*chosenIndex*/) {
+    return false;
+  }
+  // The control's own dispatch interface with a reference for the caller, as
+  // the outside XML and DXF servers are given it; null when there is none.
+  virtual IDispatch* GetControlDispatch() { return nullptr; }
+  // The host's conversion (event 5052) of source into target at version;
+  // source and target come back as the host left them and savedDrawing as
+  // the drawing the host reports it wrote (the user value
+  // "DrawingConvertAppSavedDrawing", empty when none). False without a host.
+  virtual bool ConvertByHost(CString& /*source*/, CString& /*target*/, LONG /*version*/,
+                             CString& /*savedDrawing*/) {
+    return false;
+  }
 
  protected:
   ~KxDocumentControl() = default;
