@@ -1,0 +1,26 @@
+#include "control/headless/HeadlessControl.h"
+
+#include "core/color/DefaultPalette.h"
+
+KxHeadlessControl::KxHeadlessControl() : m_palette(CKxDefaultPalette::Create()) {
+  m_document = KxMakeObject<CQUARNDataBase>(this);
+  SetDwgCodePage(m_dwgCodePage);
+}
+
+KxHeadlessControl::~KxHeadlessControl() {
+  // Someone else may still hold a reference to the document: it must not keep
+  // a control that is going.
+  m_document->ReleaseAll();
+  m_document.reset();
+}
+
+void KxHeadlessControl::SetUndoMode(bool on) {
+  m_undoMode = on;
+  m_document->DeleteUndoStream();
+  if (on) m_document->CreateUndoStream();
+}
+
+void KxHeadlessControl::SetDwgCodePage(const CString& name) {
+  m_dwgCodePage = name;
+  m_document->SetCodePageId(static_cast<SHORT>(CQUARNDataBase::CodePageIdFromName(&m_dwgCodePage)));
+}

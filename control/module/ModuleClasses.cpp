@@ -1,0 +1,10 @@
+#include "control/module/ModuleClasses.h"
+
+#include "core/values/ValueClasses.h"
+#include "entities/EntityClasses.h"
+
+void KxRegisterModuleClasses() {
+  // A second call finds the value classes taken; that is no failure here.
+  KxRegisterValueClasses();
+  KxRegisterEntityClasses();
+}

@@ -1,0 +1,104 @@
+// The windowless control: its construction defaults, undo mode, progress and
+// the life of the document it owns.
+
+#include "control/headless/HeadlessControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "control/progress/ExportProgress.h"
+#include "core/color/DefaultPalette.h"
+#include "core/object/ObList.h"
+
+namespace {
+
+class RecordingPane : public KxProgressPane {
+ public:
+  bool IsPaneVisible() const override { return true; }
+  void ShowProgress(double fraction) override { shown.push_back(fraction); }
+  std::vector<double> shown;
+};
+
+std::vector<WORD> g_percents;
+void RecordPercent(WORD percent) { g_percents.push_back(percent); }
+
+TEST(HeadlessControl, StartsWithTheSettingsOfANewControl) {
+  KxHeadlessControl control;
+  EXPECT_EQ(2282u, control.GetActionValidates());
+  EXPECT_FALSE(control.GetUndoMode());
+  EXPECT_EQ(CString(u"system"), control.GetDwgCodePage());
+  EXPECT_EQ(7, control.GetCadSaveVersion());
+  EXPECT_FALSE(control.IsStatusBarOn());
+  EXPECT_TRUE(control.AreEventsFrozen());
+  EXPECT_EQ(0u, control.GetEnableProgress());
+  EXPECT_EQ(nullptr, control.GetFigureControl());
+
+  CQUARNDataBase& document = control.GetDocument();
+  EXPECT_EQ(&control, document.GetControl());
+  EXPECT_EQ(nullptr, document.GetUndo());
+  const CString system(u"system");
+  EXPECT_EQ(CQUARNDataBase::CodePageIdFromName(&system), document.GetCodePageId());
+
+  ASSERT_NE(nullptr, control.GetPalette());
+  const DWORD* entries = control.GetPalette()->GetEntries();
+  EXPECT_TRUE(std::equal(entries, entries + kKxPaletteSize, KxDefaultPaletteEntries().begin()));
+  EXPECT_EQ(control.GetPalette(), document.GetControlPalette());
+}
+
+TEST(HeadlessControl, UndoModeGivesTheDocumentOneFreshStreamOrNone) {
+  KxHeadlessControl control;
+  CQUARNDataBase& document = control.GetDocument();
+  control.SetUndoMode(true);
+  const CUndo* first = document.GetUndo();
+  ASSERT_NE(nullptr, first);
+  control.SetUndoMode(true);
+  EXPECT_NE(nullptr, document.GetUndo());
+  EXPECT_TRUE(control.GetUndoMode());
+  control.SetUndoMode(false);
+  EXPECT_EQ(nullptr, document.GetUndo());
+  // A new drawing follows the mode.
+  control.SetUndoMode(true);
+  document.NewDocument(true, false, false);
+  EXPECT_NE(nullptr, document.GetUndo());
+}
+
+TEST(HeadlessControl, TheDocumentsProgressGoesThroughTheProgressRoad) {
+  g_percents.clear();
+  KxHeadlessControl control;
+  RecordingPane pane;
+  control.GetProgress().SetPane(&pane);
+  KxExportProgressScope scope(&RecordPercent);
+
+  control.GetDocument().SetProgress(0.5);  // progress not enabled: no pane
+  control.SetEnableProgress(1);
+  control.GetDocument().SetProgress(0.75);
+  EXPECT_EQ((std::vector<WORD>{50, 75}), g_percents);
+  EXPECT_EQ(std::vector<double>{0.75}, pane.shown);
+  control.GetProgress().SetPane(nullptr);
+}
+
+TEST(HeadlessControl, ADocumentHeldBeyondTheControlNoLongerNamesIt) {
+  CQUARNDataBase* kept = nullptr;
+  {
+    KxHeadlessControl control;
+    kept = &control.GetDocument();
+    kept->ExternalAddRef();
+    kept->NewDocument(true, false, false);
+    EXPECT_GT(kept->GetLayers().GetCount(), 0);
+  }
+  EXPECT_EQ(nullptr, kept->GetControl());
+  EXPECT_TRUE(kept->IsReleased());
+  kept->ExternalRelease();
+}
+
+TEST(HeadlessControl, TheCallbackControlIsForgottenWithTheControl) {
+  {
+    KxHeadlessControl control;
+    SetCallbackControl(&control.GetProgress());
+  }
+  EXPECT_EQ(nullptr, CallbackControl());
+}
+
+}  // namespace
