@@ -1,0 +1,64 @@
+#include "document/project/ProjectHeaderRead.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/archive/Archive.h"
+#include "document/pictures/DibBlock.h"
+#include "document/project/ProjectFormat.h"
+#include "document/tables/TableArchive.h"
+#include "platform/mfc/String.h"
+
+namespace {
+
+void SkipBytes(CArchive& archive, ULONGLONG count) {
+  KxCheckRecordsFit(archive, count, 1);
+  std::array<BYTE, 4096> scratch;
+  while (count > 0) {
+    const UINT n = static_cast<UINT>(std::min<ULONGLONG>(count, scratch.size()));
+    KxReadExact(archive, scratch.data(), n);
+    count -= n;
+  }
+}
+
+// Creation time, save time, count, then count strings of u32 length n and n
+// bytes.
+void SkipFileProperties(CArchive& archive) {
+  DWORD creationTime = 0;
+  DWORD saveTime = 0;
+  DWORD count = 0;
+  archive >> creationTime >> saveTime >> count;
+  KxCheckRecordsFit(archive, count, sizeof(DWORD));
+  for (DWORD i = 0; i < count; ++i) {
+    DWORD length = 0;
+    archive >> length;
+    SkipBytes(archive, length);
+  }
+}
+
+}  // namespace
+
+LONG KxReadProjectPayload(CKxArchive& archive, std::vector<BYTE>& payload) {
+  LONG major = 0;
+  LONG minor = 0;
+  archive >> major >> minor;
+  archive.SetVersion(major, minor);
+  CString tag;
+  archive >> tag;
+  if (tag != kKxProjectTag) return kKxProjectErrorDataError;
+
+  KxReadDibBlock(archive);
+  LONG compressed = 0;
+  archive >> compressed;
+  if (archive.IsAtLeast(4, 1)) SkipFileProperties(archive);
+
+  LONG length = 0;
+  archive >> length;
+  if (length < 0) return kKxProjectErrorDataError;
+  // Never more than the file holds, whatever L claims.
+  const auto size = static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(length),
+                                                                 archive.GetRemainingBytes()));
+  payload.assign(size, 0);
+  if (size != 0) KxReadExact(archive, payload.data(), static_cast<UINT>(size));
+  return kKxProjectErrorNone;
+}

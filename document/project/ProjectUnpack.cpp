@@ -1,0 +1,47 @@
+#include "document/project/ProjectUnpack.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/archive/Archive.h"
+#include "document/compress/ZlibEngine.h"
+#include "document/project/MemberArchiveRead.h"
+#include "document/project/ProjectFormat.h"
+#include "document/project/ProjectHeaderRead.h"
+#include "platform/mfc/File.h"
+
+namespace {
+
+LONG CauseOf(const CFileException& failure) {
+  return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
+}
+
+LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
+  CFile file;
+  CFileException failure;
+  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return CauseOf(failure);
+  try {
+    CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
+    const LONG result = KxReadProjectPayload(archive, payload);
+    archive.Close();
+    return result;
+  } catch (const CArchiveException&) {
+    return kKxProjectErrorDataError;
+  } catch (const CFileException& readFailure) {
+    return CauseOf(readFailure);
+  }
+}
+
+}  // namespace
+
+LONG KxUnpackProject(const CString& name, KxExtractionFolder& folder, CString& firstMember) {
+  std::vector<BYTE> memberArchive;
+  {
+    std::vector<BYTE> payload;
+    if (const LONG result = ReadPayload(name, payload)) return result;
+    const ULONGLONG limit = std::min<ULONGLONG>(kKxInflateRatio * payload.size() + kKxInflateSlack,
+                                                ZlibEngine::kDefaultOutputLimit);
+    if (ZlibEngine::DecompressMemory(payload, memberArchive, limit) != 0) return kKxProjectErrorUncompress;
+  }
+  return KxExtractMembers(memberArchive, folder, firstMember);
+}
