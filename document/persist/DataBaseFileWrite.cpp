@@ -26,7 +26,8 @@ void Prepare(CKxArchive& archive, CQUARNDataBase& document, const CString& name)
   archive.m_strFileName = name;
 }
 
-// The body made in memory and deflated; body or compression failing is 19.
+// The body made in memory and deflated; a failing compression is 19, and so
+// is a failing native body.
 std::vector<BYTE> DeflatedBody(CQUARNDataBase& document, const CString& name, bool internet) {
   CMemFile memory(kWriteBufferBytes);
   try {
@@ -40,6 +41,8 @@ std::vector<BYTE> DeflatedBody(CQUARNDataBase& document, const CString& name, bo
     }
     archive.Close();
   } catch (const CException&) {
+    // The internet body's failure is a write failure like any other.
+    if (internet) throw;
     throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
   }
   std::vector<BYTE> stream;
