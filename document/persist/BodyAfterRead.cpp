@@ -13,12 +13,19 @@
 void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActiveNames& names) {
   // A new layer "0" takes the active colour and pen style just read.
   document.m_layers->Add(CString(kKxDefaultLayerName));
-  document.m_activeLayer = document.m_layers->FindName(names.layer);
-  document.m_activeTextStyle = KxFindTableEntry(*document.m_textStyles, names.textStyle);
-  document.m_activeDimStyle = KxFindTableEntry(*document.m_dimStyles, names.dimStyle);
-  // The "STANDARD" styles and the dimension blocks are made sure of, and
-  // each entry whose name found nothing falls back to its default.
-  document.InitDefaultTables();
+  CKxObject* const standardText =
+      KxFindOrCreateTableEntry(*document.m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
+  CKxObject* const standardDim =
+      KxFindOrCreateTableEntry(*document.m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
+
+  CKxObject* layer = document.m_layers->FindName(names.layer);
+  if (!layer) layer = document.m_layers->FindName(kKxDefaultLayerName);
+  CKxObject* textStyle = KxFindTableEntry(*document.m_textStyles, names.textStyle);
+  CKxObject* dimStyle = KxFindTableEntry(*document.m_dimStyles, names.dimStyle);
+  document.m_activeLayer = layer;
+  document.m_activeTextStyle = textStyle ? textStyle : standardText;
+  document.m_activeDimStyle = dimStyle ? dimStyle : standardDim;
+  KxCreateDefaultDimBlocks(*document.m_blocks);
 }
 
 void KxDocumentBody::ApplyActiveLayOut(CQUARNDataBase& document, const CString& name) {
