@@ -1,0 +1,37 @@
+#pragma once
+
+// The bridge to the outside converters of DWG, DXF and DGN drawings. A
+// converter library is handed the drawing as a memory image; without one the
+// host converts through the control's drawing-conversion event and a
+// temporary native drawing. The bridge sets no FileError: the open and save
+// roads turn its failures into their codes.
+
+#include "core/util/FileDialogHost.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+class CQUARNDataBase;
+
+// Which converter libraries are loaded. This build loads none, so every
+// conversion is the host's.
+KxConverterModules KxGetLoadedConverters();
+
+// Reads path through the DGN or DWG library into document (cleared by the
+// caller); without the library through the host. FALSE on failure.
+BOOL KxOpenWithConverter(bool dgn, CQUARNDataBase* document, WORD fileChecking, const CString& path);
+// Writes document to path at cadSaveVersion through the DGN or DWG library
+// (dxf: as DXF); without the library through the host.
+BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, int dxf, WORD cadSaveVersion);
+
+// The host converts path into a temporary native drawing, which is read into
+// document; FileName becomes the source name as the host left it.
+BOOL KxOpenByHostConversion(CQUARNDataBase* document, const CString& path);
+// document goes into a temporary native drawing (version 5.1), which the host
+// converts into path at version. The document's version fields and modified
+// flag stay as they were.
+BOOL KxSaveByHostConversion(CQUARNDataBase* document, const CString& path, LONG version);
+
+// Creates a new empty file "<base><n><extension>" in the temporary folder for
+// the smallest n from 0 that names nothing yet, exclusively, so that no other
+// file is ever reused or overwritten; false when none can be made.
+bool KxMakeTempFileName(CString& name, const CString& base, const CString& extension);

@@ -1,0 +1,123 @@
+// The open road's outer part: kxDocument's Open, the guarded open and
+// OpenDocument, which clears the document, reads through OpenByExtension and
+// on success resolves external references and shows the drawing. A failed
+// open puts the drawing that was there back (KxDrawingBeforeOpen).
+
+#include <exception>
+
+#include "core/util/FileSearch.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/defaults/DefaultTables.h"
+#include "document/roads/DrawingBeforeOpen.h"
+#include "document/roads/FileErrors.h"
+#include "document/roads/SaveVersions.h"
+#include "platform/com/HResult.h"
+
+namespace {
+
+class WaitCursor {
+ public:
+  explicit WaitCursor(KxDocumentControl* control) : m_control(control) {
+    if (m_control) m_control->BeginWaitCursor();
+  }
+  ~WaitCursor() {
+    if (m_control) m_control->EndWaitCursor();
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  KxDocumentControl* m_control;
+};
+
+CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
+
+}  // namespace
+
+HRESULT CQUARNDataBase::Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result) {
+  if (!result) return E_POINTER;
+  SetFileError(KX_ERR_FILE_NONE);
+  *result = 0;
+  const CString name = FromBstr(fileName);
+
+  CString chosen;
+  if (name.IsEmpty() && m_control && m_control->ShowOpenFileDialog(chosen)) {
+    if (chosen.IsEmpty()) return S_OK;  // cancelled
+    *result = static_cast<VARIANT_BOOL>(OpenFileGuarded(chosen, windowHandle, fileChecking));
+    if (*result == 0 && !KxFileExists(chosen)) {
+      // A name typed into the dialog that names no file yet makes a new,
+      // empty drawing under that name.
+      NewDocument(true, false, false);
+      BSTR target = SysAllocString(chosen.GetString());
+      const HRESULT saved = SaveAs(target, kKxCadDefault, result);
+      SysFreeString(target);
+      return saved;
+    }
+  } else {
+    *result = static_cast<VARIANT_BOOL>(OpenFileGuarded(name, windowHandle, fileChecking));
+  }
+  if (*result == 0 && GetFileError() == KX_ERR_FILE_NONE) SetFileError(KX_ERR_FILE_GENERIC);
+  return S_OK;
+}
+
+int CQUARNDataBase::OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking) {
+  const WaitCursor wait(m_control);
+  try {
+    return OpenDocument(name, windowHandle, fileChecking);
+  } catch (const std::exception&) {
+    SetFileError(KX_ERR_FILE_FILEDATAERROR);
+    return 0;
+  }
+}
+
+int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT fileChecking) {
+  if (m_control) m_control->SetPrompt(CString());
+  if (name.IsEmpty()) {
+    SetFileError(KX_ERR_FILE_FILENOTFOUND);
+    return 0;
+  }
+  KxDrawingBeforeOpen before(*this);
+  if (!before.IsKept()) {
+    // Without a copy of the drawing a failed read would lose it.
+    SetFileError(KX_ERR_FILE_GENERIC);
+    return 0;
+  }
+
+  int result = 0;
+  try {
+    NewDocument(false, false, true);
+    if (m_control) m_control->FireBeforeOpenDocument();
+    const CString previousName = m_fileName;
+    m_fileName = name;
+    if (m_control) m_control->PrepareRender();
+    result = OpenByExtension(name, fileChecking);
+    m_fileName = previousName;
+  } catch (...) {
+    before.Restore();
+    throw;
+  }
+
+  if (!result) {
+    before.Restore();
+    if (m_control) m_control->PrepareRender();
+  } else {
+    m_fileName = name;
+    while (ResolveXRefs()) {
+    }
+    UpdateXRefs();
+    if (m_control) m_control->RefreshStatusBarPanes();
+    m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
+    m_previousSelectionFlag = 0;
+    if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePageId));
+    m_charSet = GetCodePageCharSet();
+    if (m_control) {
+      m_control->ShowOpenedDrawing(IsMainDocument());
+      m_control->FireAfterOpenDocument();
+      m_control->RedrawView(true);
+    }
+    m_modified = 0;
+  }
+  if (windowHandle != 0 && m_control) m_control->SetWindowCaption(windowHandle, m_fileName);
+  return result;
+}

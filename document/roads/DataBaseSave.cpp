@@ -1,0 +1,177 @@
+// The save road: kxDocument's Save and SaveAs, SaveDocument and the writer
+// dispatch SaveByExtension, and the FileVersion text.
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "core/util/FileDialogHost.h"
+#include "core/util/FileFilters.h"
+#include "core/util/StringLists.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/convert/ConverterBridge.h"
+#include "document/project/ProjectFile.h"
+#include "document/roads/FileErrors.h"
+#include "document/roads/FileKey.h"
+#include "document/roads/OutsideServers.h"
+#include "document/roads/SaveVersions.h"
+#include "platform/com/HResult.h"
+#include "platform/mfc/FileException.h"
+
+namespace {
+
+constexpr const char16_t* kDefaultSaveName = u"Quarnel.qnb";
+constexpr int kKeyLength = 4;
+
+class WaitCursor {
+ public:
+  explicit WaitCursor(KxDocumentControl* control) : m_control(control) {
+    if (m_control) m_control->BeginWaitCursor();
+  }
+  ~WaitCursor() {
+    if (m_control) m_control->EndWaitCursor();
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  KxDocumentControl* m_control;
+};
+
+CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
+
+// A writer's exception is a failed save, never an escape from the member:
+// a file exception leaves its cause, anything else the generic code.
+int SaveCaught(CQUARNDataBase& document, const CString& name) {
+  try {
+    return document.SaveDocument(name);
+  } catch (const CFileException& error) {
+    if (document.GetFileError() == KX_ERR_FILE_NONE) {
+      document.SetFileError(error.m_cause != 0 ? error.m_cause : KX_ERR_FILE_GENERIC);
+    }
+  } catch (const std::exception&) {
+    if (document.GetFileError() == KX_ERR_FILE_NONE) document.SetFileError(KX_ERR_FILE_GENERIC);
+  }
+  return 0;
+}
+
+// The leading integer of text, 0 when there is none (as _wtoi reads it).
+LONG LeadingInteger(const CString& text) {
+  const std::u16string_view digits(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+  std::size_t at = 0;
+  while (at < digits.size() && (digits[at] == u' ' || digits[at] == u'\t')) ++at;
+  bool negative = false;
+  if (at < digits.size() && (digits[at] == u'-' || digits[at] == u'+')) negative = digits[at++] == u'-';
+  long long value = 0;
+  for (; at < digits.size() && digits[at] >= u'0' && digits[at] <= u'9'; ++at) {
+    value = value * 10 + (digits[at] - u'0');
+    if (value > INT32_MAX) return kKxCadDefault;  // no code of any entry
+  }
+  return static_cast<LONG>(negative ? -value : value);
+}
+
+// The version code of the chosen save-dialog entry (1-based), from the codes
+// that follow the filter's first "?".
+LONG CodeOfEntry(const CString& filter, int chosenIndex) {
+  const int mark = filter.Find(u'?');
+  CStringArray codes;
+  if (mark >= 0) KxSplitString(filter.Mid(mark), codes, u"?");
+  if (mark >= 0 && codes.GetSize() == 0) codes.Add(u"100");
+  const INT_PTR index = chosenIndex - 1;
+  if (index >= codes.GetSize()) return kKxCadDefault;
+  return LeadingInteger(codes[index < 0 ? 0 : index]);
+}
+
+}  // namespace
+
+HRESULT CQUARNDataBase::Save(VARIANT_BOOL* result) {
+  if (!result) return E_POINTER;
+  SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
+  SetFileError(KX_ERR_FILE_NONE);
+  *result = static_cast<VARIANT_BOOL>(SaveCaught(*this, m_fileName));
+  if (*result == 0 && GetFileError() == KX_ERR_FILE_NONE) SetFileError(KX_ERR_FILE_GENERIC);
+  return S_OK;
+}
+
+HRESULT CQUARNDataBase::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result) {
+  if (!result) return E_POINTER;
+  *result = 0;
+  SetFileError(KX_ERR_FILE_NONE);
+  CString name = FromBstr(fileName);
+  LONG code = cadVersion;
+
+  if (name.IsEmpty()) {
+    CString offered = m_fileName.IsEmpty() ? CString(kDefaultSaveName) : m_fileName;
+    const CString defaultExtension = offered.Right(kKeyLength);
+    const CString initialName = offered.Left(offered.GetLength() - defaultExtension.GetLength());
+    const CString filter =
+        KxGetSaveFilter(dynamic_cast<KxFileDialogHost*>(m_control), KxGetLoadedConverters());
+    const WORD cad = m_cadSaveVersion;
+    const LONG major = m_majorVersion;
+    const LONG minor = m_minorVersion;
+    if (code != kKxCadDefault) SetFileVersion(code);
+    const int preselected = KxFilterIndexFromFileName(filter, offered, m_cadSaveVersion, m_majorVersion, m_minorVersion);
+    m_cadSaveVersion = cad;
+    SetNativeVersion(major, minor);
+
+    CString chosen;
+    int chosenIndex = 0;
+    if (!m_control || !m_control->ShowSaveFileDialog(filter, defaultExtension, initialName, preselected, chosen, chosenIndex)) {
+      SetFileError(KX_ERR_FILE_FILENOTFOUND);
+      return S_OK;
+    }
+    name = chosen;
+    code = CodeOfEntry(filter, chosenIndex);
+  }
+
+  const std::optional<KxSaveVersions> versions =
+      KxSaveAsVersions(KxFileKey(name), code, KxSaveVersions{m_cadSaveVersion, m_majorVersion, m_minorVersion});
+  if (!versions) {
+    // A native version newer than 5.1 would be a file no reader opens.
+    SetFileError(KX_ERR_FILE_UNSUPPORTEDFILETYPE);
+    return S_OK;
+  }
+  m_cadSaveVersion = versions->cadSaveVersion;
+  SetNativeVersion(versions->major, versions->minor);
+
+  *result = static_cast<VARIANT_BOOL>(SaveCaught(*this, name));
+  if (*result == 0 && GetFileError() == KX_ERR_FILE_NONE) SetFileError(KX_ERR_FILE_GENERIC);
+  return S_OK;
+}
+
+int CQUARNDataBase::SaveDocument(const CString& name) {
+  int result = 0;
+  {
+    const WaitCursor wait(m_control);
+    result = SaveByExtension(name);
+  }
+  if (result) {
+    m_fileName = name;
+    SetModifiedFlag(FALSE);
+  }
+  return result;
+}
+
+int CQUARNDataBase::SaveByExtension(const CString& name) {
+  const CString key = KxFileKey(name);
+  if (key == u".WMF" || key == u".EMF" || KxIsImageFile(name)) {
+    // Picture outputs render the active layout; no renderer is part of this build.
+    SetFileError(KX_ERR_FILE_CREATEERROR);
+    return 0;
+  }
+  if (key == u".XML") return KxSaveXML(*this, name);
+  if (key == u".QNB" || key == u".QNW") return SaveFile(name) ? 1 : 0;
+  if (key == u".QNJ") return SaveProjectFile(*this, name);
+  if (key == u".DGN") return KxSaveFromHandle(true, this, name, 0, m_cadSaveVersion);
+  if (key == u".DWG") return KxSaveFromHandle(false, this, name, 0, m_cadSaveVersion);
+  if (key == u".DXF") {
+    return KxCanReadDXF(*this) ? KxSaveDXF(*this, name) : KxSaveFromHandle(false, this, name, 1, m_cadSaveVersion);
+  }
+  return KxSaveByHostConversion(this, name, kKxCadDefault);
+}
+
+CString CQUARNDataBase::GetFileVersionString() const {
+  return KxFileVersionText(m_fileName, KxSaveVersions{m_cadSaveVersion, m_majorVersion, m_minorVersion});
+}

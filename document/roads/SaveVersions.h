@@ -1,0 +1,33 @@
+#pragma once
+
+// The version fields a SaveAs sets from its KxConstFileVer code, and the
+// document's FileVersion text. Plain rules, apart from the document.
+
+#include <optional>
+
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+// KxConstFileVer codes as SaveAs reads them.
+inline constexpr LONG kKxCadDefault = 100;
+inline constexpr LONG kKxFirstNativeCode = 301;
+inline constexpr LONG kKxLastNativeCode = 501;
+inline constexpr WORD kKxCadVer2000 = 7;
+inline constexpr WORD kKxCadVer2004 = 8;
+inline constexpr WORD kKxCadVerDgn8 = 51;
+
+struct KxSaveVersions {
+  WORD cadSaveVersion = kKxCadVer2000;
+  LONG major = 5;
+  LONG minor = 1;
+  bool operator==(const KxSaveVersions&) const = default;
+};
+
+// What SaveAs to a file of key (".QNB", ".DWG" ...) with code makes of the
+// current fields; nothing for a native code above 501, a version the reader
+// would refuse.
+std::optional<KxSaveVersions> KxSaveAsVersions(const CString& key, LONG code, const KxSaveVersions& current);
+
+// "QNB 5.01", "QNW 4.06", "QNJ 5.01", "DGN 8", "DWG 2000", "DXF 14" ... by
+// the last four characters of fileName.
+CString KxFileVersionText(const CString& fileName, const KxSaveVersions& versions);
