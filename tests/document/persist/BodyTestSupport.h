@@ -14,6 +14,8 @@
 #include "core/geometry/Extents.h"
 #include "document/DataBase.h"
 #include "document/persist/MaterialRecords.h"
+#include "platform/mfc/ArchiveException.h"
+#include "platform/mfc/FileException.h"
 #include "platform/mfc/MemFile.h"
 #include "tests/document/DocumentTestSupport.h"
 
@@ -50,6 +52,20 @@ inline ULONGLONG LoadBody(CQUARNDataBase& document, Bytes bytes, Form form = For
     document.SerializeInternet(archive);
   }
   return archive.GetRemainingBytes();
+}
+
+// True when read ends in the archive's exception or the object list's file
+// exception (what the file roads turn into a file-error code); any other
+// exception leaves the test.
+inline bool EndsInArchiveException(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const CArchiveException&) {
+    return true;
+  } catch (const CFileException&) {
+    return true;
+  }
+  return false;
 }
 
 // What one record writes at a version, for the rows of a body fixture that
