@@ -1,0 +1,115 @@
+#include "tools/quarn/DrawingSummary.h"
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Extents.h"
+#include "core/object/ObList.h"
+#include "core/object/Primary.h"
+#include "core/util/HandleBytes.h"
+#include "document/DataBase.h"
+#include "document/layers/Layer.h"
+#include "document/layouts/LayOut.h"
+#include "platform/com/SafeArray.h"
+#include "platform/com/Variant.h"
+
+namespace {
+
+std::string TypeName(const CKxObject& object) {
+  if (const auto* primary = dynamic_cast<const CKxPrimary*>(&object)) {
+    if (!primary->GetTypeName().IsEmpty()) return primary->GetTypeName().ToUtf8();
+  }
+  return object.GetRuntimeClass()->m_lpszClassName;
+}
+
+KxLayoutSummary SummarizeLayout(const CString& name, const CKxObList& entities) {
+  KxLayoutSummary summary;
+  summary.name = name.ToUtf8();
+  POSITION position = entities.GetHeadPosition();
+  while (position) {
+    const CKxObject* entity = entities.GetNext(position);
+    if (!entity) break;
+    ++summary.entityCount;
+    ++summary.entityKinds[TypeName(*entity)];
+  }
+  return summary;
+}
+
+std::vector<std::string> PropertyTexts(const VARIANT& properties) {
+  std::vector<std::string> texts;
+  if (properties.vt != (VT_ARRAY | VT_BSTR) || !properties.parray || SafeArrayGetDim(properties.parray) != 1) {
+    return texts;
+  }
+  LONG lower = 0;
+  LONG upper = -1;
+  SafeArrayGetLBound(properties.parray, 1, &lower);
+  SafeArrayGetUBound(properties.parray, 1, &upper);
+  void* data = nullptr;
+  if (FAILED(SafeArrayAccessData(properties.parray, &data))) return texts;
+  const BSTR* strings = static_cast<const BSTR*>(data);
+  for (LONG i = 0; i <= upper - lower; ++i) {
+    const BSTR text = strings[i];
+    texts.push_back(text ? CString(text, static_cast<int>(SysStringLen(text))).ToUtf8() : std::string());
+  }
+  SafeArrayUnaccessData(properties.parray);
+  return texts;
+}
+
+// The union of the live figures' boxes. The list's own walk asks each
+// figure whether it is visible, which a drawing without a view never is.
+C_extents FiguresExtents(const CKxObList& entities) {
+  C_extents box;
+  POSITION position = entities.GetHeadPosition();
+  while (position) {
+    auto* figure = dynamic_cast<CKxFigure*>(entities.GetNext(position));
+    if (!figure) continue;
+    C_extents figureBox;
+    figure->GetExtents(figureBox, TRUE);
+    C_extents::Unite(box, figureBox);
+  }
+  return box;
+}
+
+}  // namespace
+
+KxDrawingSummary KxSummarizeDrawing(const std::string& file, const std::optional<KxFileHeader>& header,
+                                    CQUARNDataBase& document) {
+  KxDrawingSummary summary;
+  summary.file = file;
+  summary.header = header;
+  summary.major = document.GetMajorVersion();
+  summary.minor = document.GetMinorVersion();
+  summary.versionText = document.GetFileVersionString().ToUtf8();
+  summary.properties = PropertyTexts(document.GetFileProperties());
+
+  const CKxLayerList& layers = document.GetLayers();
+  POSITION position = layers.GetHeadPosition();
+  while (position) {
+    const auto* layer = dynamic_cast<const CKxLayer*>(layers.GetNext(position));
+    if (layer) summary.layers.push_back({layer->GetLayerName().ToUtf8(), layer->GetFlags()});
+  }
+
+  summary.layouts.push_back(SummarizeLayout(document.GetModelLayout().GetName(), document.GetModelEntities()));
+  const CKxLayOutList& layouts = document.GetLayOuts();
+  position = layouts.GetHeadPosition();
+  while (position) {
+    const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(position));
+    if (layout) summary.layouts.push_back(SummarizeLayout(layout->GetName(), layout->GetEntities()));
+  }
+
+  summary.lineTypes = static_cast<std::size_t>(document.GetLineTypes().GetCount());
+  summary.hatchPatterns = static_cast<std::size_t>(document.GetHatchPatterns().GetCount());
+  summary.lights = static_cast<std::size_t>(document.GetLights().GetCount());
+  summary.pictures = static_cast<std::size_t>(document.GetPictures().GetCount());
+  summary.handleCounter = KxHandleText(document.GetHandleBytes()).ToUtf8();
+
+  const C_extents box = FiguresExtents(document.GetModelEntities());
+  summary.modelExtents.empty = box.IsEmpty();
+  if (!box.IsEmpty()) {
+    summary.modelExtents.min[0] = box.minX;
+    summary.modelExtents.min[1] = box.minY;
+    summary.modelExtents.min[2] = box.minZ;
+    summary.modelExtents.max[0] = box.maxX;
+    summary.modelExtents.max[1] = box.maxY;
+    summary.modelExtents.max[2] = box.maxZ;
+  }
+  return summary;
+}

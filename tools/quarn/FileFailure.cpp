@@ -1,0 +1,10 @@
+#include "tools/quarn/FileFailure.h"
+
+#include <ostream>
+
+#include "tools/quarn/FileErrorNames.h"
+
+void KxReportFileFailure(std::ostream& err, std::string_view action, std::string_view path, long code) {
+  err << "quarn: cannot " << action << ' ' << path << ": file error " << code << " (" << KxFileErrorName(code)
+      << ")\n";
+}

@@ -1,0 +1,116 @@
+#include "tools/quarn/HostCommands.h"
+
+#include <exception>
+#include <optional>
+#include <ostream>
+
+#include "control/module/ModuleClasses.h"
+#include "platform/mfc/Exception.h"
+#include "tools/quarn/ConvertCommand.h"
+#include "tools/quarn/InfoCommand.h"
+#include "tools/quarn/SampleCommand.h"
+
+#ifndef QUARN_VERSION
+#define QUARN_VERSION "dev"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quarn <command> [arguments]\n"
+    "\n"
+    "commands:\n"
+    "  convert IN OUT [--version QNBxyz] [--progress]\n"
+    "                     open IN and save it as OUT; the extension of OUT picks the\n"
+    "                     format, the version name the native version (default QNB501)\n"
+    "  info FILE [--json] [--progress]\n"
+    "                     version, header, properties, tables and entities of FILE\n"
+    "  sample OUT         write the sample drawing to OUT\n"
+    "  version            print the version of the host\n"
+    "  help               print this text\n";
+
+int Usage(std::ostream& stream, int code) {
+  stream << "quarn " << QUARN_VERSION << "\n\n" << kUsage;
+  return code;
+}
+
+// Positional arguments and the options a command knows; anything else is a
+// usage error.
+struct ParsedArguments {
+  std::vector<std::string> positional;
+  std::optional<std::string> version;
+  bool json = false;
+  bool progress = false;
+  std::string error;
+};
+
+ParsedArguments Parse(const std::vector<std::string>& args, bool takesVersion, bool takesJson) {
+  ParsedArguments parsed;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--progress") {
+      parsed.progress = true;
+    } else if (takesJson && arg == "--json") {
+      parsed.json = true;
+    } else if (takesVersion && arg == "--version") {
+      if (i + 1 == args.size()) {
+        parsed.error = "--version needs a version name";
+        return parsed;
+      }
+      parsed.version = args[++i];
+    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      parsed.error = "unknown option '" + arg + "'";
+      return parsed;
+    } else {
+      parsed.positional.push_back(arg);
+    }
+  }
+  return parsed;
+}
+
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool stderrIsTerminal) {
+  const std::string& command = args[0];
+  if (command == "version" || command == "--version") {
+    out << "quarn " << QUARN_VERSION << '\n';
+    return 0;
+  }
+  if (command == "help" || command == "--help" || command == "-h") return Usage(out, 0);
+
+  const bool isConvert = command == "convert";
+  const bool isInfo = command == "info";
+  const bool isSample = command == "sample";
+  if (!isConvert && !isInfo && !isSample) {
+    err << "quarn: unknown command '" << command << "'\n\n";
+    return Usage(err, 2);
+  }
+  const ParsedArguments parsed = Parse(args, isConvert, isInfo);
+  const std::size_t wanted = isConvert ? 2 : 1;
+  if (!parsed.error.empty() || parsed.positional.size() != wanted) {
+    err << "quarn " << command << ": "
+        << (parsed.error.empty() ? "wrong number of arguments" : parsed.error) << "\n\n";
+    return Usage(err, 2);
+  }
+
+  KxRegisterModuleClasses();
+  const KxHostStreams streams{out, err, stderrIsTerminal || parsed.progress};
+  if (isConvert) return KxRunConvert({parsed.positional[0], parsed.positional[1], parsed.version}, streams);
+  if (isInfo) return KxRunInfo({parsed.positional[0], parsed.json}, streams);
+  return KxRunSample(parsed.positional[0], streams);
+}
+
+}  // namespace
+
+int KxRunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     bool stderrIsTerminal) {
+  if (args.empty()) return Usage(out, 0);
+  try {
+    return Dispatch(args, out, err, stderrIsTerminal);
+  } catch (const CException&) {
+    // The roads report their failures in FileError; what still escapes
+    // (memory, a temporary file that could not be made) ends the command.
+    err << "quarn: " << args[0] << " failed: the component raised an exception\n";
+  } catch (const std::exception& error) {
+    err << "quarn: " << args[0] << " failed: " << error.what() << '\n';
+  }
+  return 1;
+}

@@ -1,0 +1,20 @@
+#include "tools/quarn/TerminalProgress.h"
+
+#include <ostream>
+
+#include "control/progress/ProgressPercent.h"
+
+void KxTerminalProgress::ShowProgress(double fraction) {
+  const auto percent = KxProgressPercent(fraction);
+  // A road reports 0 when it finishes: that is no step back to show.
+  if (!percent || *percent == 0 || *percent == m_lastPercent) return;
+  m_lastPercent = *percent;
+  m_out << "\r " << *percent << '%' << std::flush;
+  m_lineOpen = true;
+}
+
+void KxTerminalProgress::Finish() {
+  if (m_lineOpen) m_out << '\n' << std::flush;
+  m_lineOpen = false;
+  m_lastPercent = -1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The host's progress display: the headless control's status-bar pane,
+// printed as "\r 37%" steps on a stream (the host's stderr). Only changes of
+// the whole percent are printed; Finish ends the line once something was.
+
+#include <iosfwd>
+
+#include "control/progress/ProgressHooks.h"
+
+class KxTerminalProgress final : public KxProgressPane {
+ public:
+  explicit KxTerminalProgress(std::ostream& out) : m_out(out) {}
+  ~KxTerminalProgress() { Finish(); }
+  KxTerminalProgress(const KxTerminalProgress&) = delete;
+  KxTerminalProgress& operator=(const KxTerminalProgress&) = delete;
+
+  bool IsPaneVisible() const override { return true; }
+  void ShowProgress(double fraction) override;
+  void Finish();
+
+ private:
+  std::ostream& m_out;
+  int m_lastPercent = -1;
+  bool m_lineOpen = false;
+};
