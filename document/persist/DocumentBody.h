@@ -28,7 +28,9 @@ class KxDocumentBody {
 
  private:
   // --- native body (NativeBody.cpp) ---------------------------------------------
+  // Rows 1-2 into the archive; TakeVersion gives a read version to the document.
   static void ExchangeVersion(CQUARNDataBase& document, CKxArchive& archive);
+  static void TakeVersion(CQUARNDataBase& document, const CKxArchive& archive);
   // Rows 3-8: tag and preview of old bodies, body string, code page, wide strings.
   static void ExchangeHead(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeWideStrings(CQUARNDataBase& document, CKxArchive& archive);

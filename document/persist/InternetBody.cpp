@@ -30,6 +30,7 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
     archive.SetDocument(&document);
   }
   ExchangeVersion(document, archive);
+  TakeVersion(document, archive);
   const double versionCode = VersionCode(archive);
   // The tag is not compared, and the body string is dropped.
   KxExchangeDroppedString(archive, kInternetTag);

@@ -75,6 +75,8 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
   try {
     ExchangeVersion(document, archive);
     ExchangeHead(document, archive);
+    // Only a body past its tag is taken for a drawing of that version.
+    TakeVersion(document, archive);
     if (archive.IsAtLeast(4, 2)) KxSerializeMaterialsBlock(archive, document.m_control, ReadsIntoOwnView(document));
     if (archive.IsAtLeast(4, 0)) {
       if (archive.IsStoring()) {
@@ -118,8 +120,12 @@ void KxDocumentBody::ExchangeVersion(CQUARNDataBase& document, CKxArchive& archi
   archive.SetVersion(major, minor);
   // Nothing newer than 5.1 is read as a drawing: its rows are unknown.
   if (archive.CompareVersion(5, 1) > 0) KxThrowDamagedRecord(archive);
-  document.m_majorVersion = major;
-  document.m_minorVersion = minor;
+}
+
+void KxDocumentBody::TakeVersion(CQUARNDataBase& document, const CKxArchive& archive) {
+  if (!archive.IsLoading()) return;
+  document.m_majorVersion = archive.GetMajorVersion();
+  document.m_minorVersion = archive.GetMinorVersion();
 }
 
 void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive) {
