@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/object/ObjectRef.h"
 #include "core/util/HandleBytes.h"
@@ -62,7 +63,14 @@ Xyz XyzOf(const KxPoint3d& point) { return {point.x, point.y, point.z}; }
 
 KxPaletteEntries FixturePalette() { return bodytest::ShiftedPalette(); }
 
-Bytes Body51() {
+// A 5.1 body naming layer and layout as its active ones (rows 33 and 48).
+Bytes Body51(const CString& layerName = u"L", const CString& layoutName = u"P1");
+
+Bytes DrawingString(const CString& text) {
+  return RecordBytes(5, 1, nullptr, [&](CKxArchive& a) { WriteCStringToArchive(text, a); });
+}
+
+Bytes Body51(const CString& layerName, const CString& layoutName) {
   return Concat({
       HexBytes("05000000 | 01000000         # rows 1-2: version 5.1"),
       HexBytes("FFFEFF00                    # row 5: body string, empty"),
@@ -101,7 +109,8 @@ Bytes Body51() {
       HexBytes("01000000 | 0000000000000040  # rows 29-30: ortho on, line-type scale 2"),
       HexBytes("030000C3                    # row 31: colour index 3, packed"),
       HexBytes("0200                        # row 32: pen style 2"),
-      HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF03 440053003900  # rows 33-35: \"L\", \"\", \"DS9\""),
+      DrawingString(layerName),                                     // row 33
+      HexBytes("FFFEFF00 | FFFEFF03 440053003900  # rows 34-35: \"\", \"DS9\""),
       HexBytes("05000000                    # row 36: progress total 5"),
       HexBytes(R"(
         000000000000F03F 000000000000F03F 000000000000F03F   # row 37: extents, dropped
@@ -115,7 +124,7 @@ Bytes Body51() {
       ModelLayOutRecord(),                                          // row 45
       DefaultLights(5, 1),                                          // row 46
       LayOutListWithP1(5, 1),                                       // row 47
-      HexBytes("FFFEFF02 50003100             # row 48: active layout \"P1\""),
+      DrawingString(layoutName),                                    // row 48
       HexBytes("00000000 00000030             # row 49: handle counter 0x30, the later value"),
   });
 }
@@ -192,6 +201,39 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   ASSERT_FALSE(control.progress.empty());
   EXPECT_EQ(0.0, control.progress.back());
 }
+
+struct NameCase {
+  const char* name;
+  const char16_t* storedLayer;
+  const char16_t* storedLayout;
+  const char16_t* activeLayer;
+  const char16_t* activeLayout;  // null: the Model layout
+};
+
+class BodyActiveNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BodyActiveNames, NamesFindTheirEntriesOrFallBack) {
+  const NameCase& c = GetParam();
+  auto document = KxMakeObject<CQUARNDataBase>();
+  LoadBody(*document, Body51(c.storedLayer, c.storedLayout));
+  EXPECT_EQ(CString(c.activeLayer), document->GetActiveLayerName());
+  auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
+  if (c.activeLayout) {
+    ASSERT_NE(nullptr, active);
+    EXPECT_EQ(CString(c.activeLayout), active->GetName());
+  } else {
+    EXPECT_EQ(nullptr, active);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BodyActiveNames,
+    ::testing::Values(NameCase{"BothFound", u"L", u"P1", u"L", u"P1"},
+                      NameCase{"FoundWithoutRegardToCase", u"l", u"p1", u"L", u"P1"},
+                      NameCase{"MissingLayerEmptyLayout", u"GONE", u"", u"0", nullptr},
+                      NameCase{"EmptyLayerUnknownLayout", u"", u"P9", u"0", nullptr},
+                      NameCase{"TheModelByName", u"0", u"Model", u"0", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 Bytes Body35() {
   return Concat({
