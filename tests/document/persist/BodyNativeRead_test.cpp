@@ -15,6 +15,7 @@
 #include "document/lights/Lights.h"
 #include "document/settings/TableEntryName.h"
 #include "tests/document/persist/BodyTestSupport.h"
+#include "tests/document/pictures/BitmapFixtures.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -304,6 +305,56 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
   // A file before 4.0 gets the predefined line types.
   EXPECT_EQ(24, document->GetLineTypes().GetCount());
+}
+
+}  // namespace
+
+namespace {
+
+// Bit 23 of the action-validation flags saves the picture list as empty.
+TEST(BodyNativeRead, PicturesTravelUnlessTheControlSaysNone) {
+  for (const DWORD validates : {DWORD{0}, DWORD{0x800000}}) {
+    bodytest::MaterialControl control;
+    control.validates = validates;
+    auto written = KxMakeObject<CQUARNDataBase>(&control);
+    const Bytes bmp = quarn::test::RedGreenBmp();
+    ASSERT_NE(nullptr, written->GetPictures().AddPictureToList(u"red.bmp", bmp, false));
+    auto read = KxMakeObject<CQUARNDataBase>();
+    LoadBody(*read, bodytest::StoreBody(*written));
+    EXPECT_EQ(validates == 0 ? 1 : 0, read->GetPictures().GetCount()) << validates;
+  }
+}
+
+// A packed colour that is neither a true colour nor a palette index.
+TEST(BodyNativeRead, AnActiveColourOfNoKnownMethodBecomesByLayer) {
+  Bytes bytes = Body51();
+  const Bytes colour = HexBytes("030000C3 0200 FFFEFF01 4C00");  // rows 31-33
+  const auto at = std::search(bytes.begin(), bytes.end(), colour.begin(), colour.end());
+  ASSERT_NE(at, bytes.end());
+  *(at + 3) = 0x17;
+  auto document = KxMakeObject<CQUARNDataBase>();
+  LoadBody(*document, bytes);
+  EXPECT_TRUE(document->GetActiveColor().IsByLayer());
+}
+
+// A Model layout record without a handle: the layout gets a new one.
+TEST(BodyNativeRead, AModelLayoutWithoutHandleGetsOne) {
+  Bytes bytes = Body51();
+  const Bytes model = ModelLayOutRecord();
+  const auto at = std::search(bytes.begin(), bytes.end(), model.begin(), model.end());
+  ASSERT_NE(at, bytes.end());
+  auto unnamed = KxMakeObject<CKxLayOut>();
+  unnamed->SetNameText(u"Model");
+  unnamed->SetViewCenterValue({7.0, 8.0, 9.0});
+  unnamed->SetViewSizeValue(12.0);
+  const Bytes withoutHandle = RecordBytes(5, 1, nullptr, [&](CKxArchive& a) { unnamed->SerializeNative(a); });
+  const auto offset = at - bytes.begin();
+  bytes.erase(at, at + static_cast<std::ptrdiff_t>(model.size()));
+  bytes.insert(bytes.begin() + offset, withoutHandle.begin(), withoutHandle.end());
+
+  auto document = KxMakeObject<CQUARNDataBase>();
+  EXPECT_EQ(0u, LoadBody(*document, bytes));
+  EXPECT_FALSE(document->GetModelLayoutHandle().IsEmpty());
 }
 
 }  // namespace
