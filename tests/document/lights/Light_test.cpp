@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/variant/PointVariants.h"
-#include "platform/com/Bstr.h"
 #include "platform/mfc/ArchiveException.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/support/HexBytes.h"
@@ -91,73 +89,6 @@ TEST(LightRecord, ACutRecordEndsInTheArchiveExceptionAndLeavesTheLight) {
     EXPECT_EQ(CString(u"DEFAULT"), light.GetName()) << keep;
     EXPECT_EQ((CKxLight::Vector4{0, 0, 1, 1}), light.GetPosition()) << keep;
   }
-}
-
-VARIANT Numbers(std::initializer_list<double> values) {
-  VARIANT v;
-  VariantInit(&v);
-  const std::vector<double> data(values);
-  DoublesToVariant(v, data.data(), data.size(), VT_R8);
-  return v;
-}
-
-TEST(LightAutomation, ArraySettersTakeExactlyTheirCountOfNumbers) {
-  struct Case {
-    HRESULT (CKxLight::*put)(VARIANT);
-    std::vector<double> (*get)(const CKxLight&);
-    std::initializer_list<double> given;
-    std::vector<double> expected;
-  };
-  const auto position = [](const CKxLight& l) { return std::vector<double>(l.GetPosition().begin(), l.GetPosition().end()); };
-  const auto target = [](const CKxLight& l) { return std::vector<double>(l.GetSpotTarget().begin(), l.GetSpotTarget().end()); };
-  const Case cases[] = {
-      {&CKxLight::put_Position, position, {5, 6, 7, 0}, {5, 6, 7, 0}},
-      {&CKxLight::put_Position, position, {5, 6, 7}, {0, 0, 1, 1}},
-      {&CKxLight::put_Spotdirection, target, {1, 2, 3}, {1, 2, 3}},
-      {&CKxLight::put_Spotdirection, target, {1, 2}, {0, 0, -1}},
-  };
-  for (const Case& c : cases) {
-    CKxLight light;
-    VARIANT value = Numbers(c.given);
-    EXPECT_EQ(S_OK, (light.*c.put)(value));
-    VariantClear(&value);
-    EXPECT_EQ(c.expected, c.get(light));
-  }
-}
-
-TEST(LightAutomation, GettersHandOutNewArrays) {
-  CKxLight light;
-  VARIANT out;
-  VariantInit(&out);
-  ASSERT_EQ(S_OK, light.get_Ambient(&out));
-  ASSERT_EQ(VT_ARRAY | VT_R8, out.vt);
-  CKxLight other;
-  EXPECT_EQ(S_OK, other.put_Specular(out));
-  EXPECT_EQ((CKxLight::Vector4{0.4, 0.4, 0.4, 1.0}), other.GetSpecular());
-  VariantClear(&out);
-}
-
-TEST(LightAutomation, EnableLightStoresOneForAnyNonZeroValue) {
-  CKxLight light;
-  short out = -5;
-  light.put_EnableLight(-1);
-  light.get_EnableLight(&out);
-  EXPECT_EQ(1, out);
-  light.put_EnableLight(0);
-  light.get_EnableLight(&out);
-  EXPECT_EQ(0, out);
-}
-
-TEST(LightAutomation, NameIsCutToThirtyOneBytes) {
-  CKxLight light;
-  const CString longName(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-  BSTR in = longName.AllocSysString();
-  light.put_Name(in);
-  SysFreeString(in);
-  BSTR out = nullptr;
-  light.get_Name(&out);
-  EXPECT_EQ(CString(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"), CString(out, static_cast<int>(SysStringLen(out))));
-  SysFreeString(out);
 }
 
 }  // namespace

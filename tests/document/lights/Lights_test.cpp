@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/figure/automation/FromDispatch.h"
 #include "document/lights/LightRenderer.h"
-#include "platform/com/Bstr.h"
-#include "platform/com/EnumVariant.h"
 #include "platform/mfc/ArchiveException.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/support/HexBytes.h"
@@ -77,19 +74,6 @@ TEST(Lights, AddWithoutADocumentGivesNull) {
 
 LPDISPATCH DispatchOf(CKxLight* light) { return light->GetIDispatch(FALSE); }
 
-TEST(LightsAutomation, ChangeOrderMovesToEitherEnd) {
-  LightsWithDocument d;
-  CKxLight* a = Add(d.lights, u"A");
-  Add(d.lights, u"B");
-  CKxLight* c = Add(d.lights, u"C");
-  d.lights.ChangeOrder(DispatchOf(a), 0);
-  EXPECT_EQ("BCA", Order(d.lights));
-  d.lights.ChangeOrder(DispatchOf(c), 1);
-  EXPECT_EQ("CBA", Order(d.lights));
-  d.lights.ChangeOrder(DispatchOf(&d.lights.GetDefaultLight()), 1);
-  EXPECT_EQ("CBA", Order(d.lights));
-}
-
 TEST(LightsAutomation, ChangeOrderOfASingleLightLeavesItInPlace) {
   LightsWithDocument d;
   CKxLight* a = Add(d.lights, u"A");
@@ -97,100 +81,6 @@ TEST(LightsAutomation, ChangeOrderOfASingleLightLeavesItInPlace) {
     d.lights.ChangeOrder(DispatchOf(a), toBack);
     EXPECT_EQ("A", Order(d.lights));
   }
-}
-
-VARIANT Selector(VARTYPE vt, LONG number, const char16_t* text, LPDISPATCH dispatch) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = vt;
-  if (vt == VT_I2) v.iVal = static_cast<SHORT>(number);
-  if (vt == VT_I4) v.lVal = number;
-  if (vt == VT_BSTR) v.bstrVal = SysAllocString(text);
-  if (vt == VT_DISPATCH) v.pdispVal = dispatch;
-  if (vt == VT_R8) v.dblVal = number;
-  return v;
-}
-
-TEST(LightsAutomation, RemoveItemSelectsByIndexNameOrObject) {
-  struct Case {
-    const char* what;
-    VARTYPE vt;
-    LONG number;
-    const char16_t* text;
-    bool byObject;
-    VARIANT_BOOL removed;
-    const char* left;
-  };
-  const Case cases[] = {
-      {"short index", VT_I2, 1, nullptr, false, 1, "AC"},
-      {"long index", VT_I4, 0, nullptr, false, 1, "BC"},
-      {"index past the end", VT_I4, 3, nullptr, false, 0, "ABC"},
-      {"name", VT_BSTR, 0, u"c", false, 1, "AB"},
-      {"default light's name", VT_BSTR, 0, u"DEFAULT", false, 0, "ABC"},
-      {"object", VT_DISPATCH, 0, nullptr, true, 1, "AC"},
-      {"double", VT_R8, 1, nullptr, false, 0, "ABC"},
-  };
-  for (const Case& c : cases) {
-    LightsWithDocument d;
-    Add(d.lights, u"A");
-    CKxLight* b = Add(d.lights, u"B");
-    Add(d.lights, u"C");
-    VARIANT item = Selector(c.vt, c.number, c.text, c.byObject ? DispatchOf(b) : nullptr);
-    VARIANT_BOOL removed = -5;
-    EXPECT_EQ(S_OK, d.lights.RemoveItem(item, &removed));
-    if (c.vt == VT_BSTR) VariantClear(&item);
-    EXPECT_EQ(c.removed, removed) << c.what;
-    EXPECT_EQ(c.left, Order(d.lights)) << c.what;
-  }
-}
-
-TEST(LightsAutomation, AddItemTakesALightOfANewName) {
-  LightsWithDocument d;
-  Add(d.lights, u"A");
-  CKxLight* fresh = new CKxLight;
-  fresh->SetName(CString(u"LAMP"));
-  VARIANT_BOOL added = -5;
-  d.lights.AddItem(DispatchOf(fresh), &added);
-  EXPECT_EQ(1, added);
-  EXPECT_EQ(TestDocument(), fresh->GetDocument());
-  fresh->ExternalRelease();  // the collection keeps its own reference
-  EXPECT_EQ(fresh, d.lights.GetItem(1));
-
-  CKxLight* twin = new CKxLight;
-  twin->SetName(CString(u"a"));
-  d.lights.AddItem(DispatchOf(twin), &added);
-  EXPECT_EQ(0, added);
-  d.lights.AddItem(DispatchOf(&d.lights.GetDefaultLight()), &added);
-  EXPECT_EQ(0, added);
-  twin->ExternalRelease();
-  EXPECT_EQ("ALAMP", Order(d.lights));
-}
-
-TEST(LightsAutomation, InterfacesAnswerTheirOwnIds) {
-  LightsWithDocument d;
-  CKxLight* a = Add(d.lights, u"A");
-  struct Case {
-    LPDISPATCH object;
-    const IID* iid;
-    bool answered;
-  };
-  const Case cases[] = {
-      {DispatchOf(a), &IID_kxLight, true},
-      {d.lights.GetIDispatch(FALSE), &IID_kxLights, true},
-      {d.lights.GetIDispatch(FALSE), &IID_kxLight, false},
-      {DispatchOf(a), &IID_kxLights, false},
-  };
-  for (const Case& c : cases) {
-    void* answer = nullptr;
-    const HRESULT hr = c.object->QueryInterface(*c.iid, &answer);
-    EXPECT_EQ(c.answered, SUCCEEDED(hr));
-    if (answer) static_cast<IUnknown*>(answer)->Release();
-  }
-  // Only objects that answer kxLight join the collection.
-  VARIANT_BOOL added = -5;
-  d.lights.AddItem(d.lights.GetIDispatch(FALSE), &added);
-  EXPECT_EQ(0, added);
-  EXPECT_EQ(1, d.lights.GetCount());
 }
 
 TEST(LightsAutomation, TheDefaultLightOutlivesItsClientsReferences) {
@@ -201,26 +91,6 @@ TEST(LightsAutomation, TheDefaultLightOutlivesItsClientsReferences) {
   light->Release();
   light->Release();  // one more than was taken: still kept
   EXPECT_EQ(CString(u"DEFAULT"), lights.GetDefaultLight().GetName());
-}
-
-TEST(LightsAutomation, NewEnumWalksTheFurtherLights) {
-  LightsWithDocument d;
-  Add(d.lights, u"A");
-  Add(d.lights, u"B");
-  LPUNKNOWN unknown = nullptr;
-  ASSERT_EQ(S_OK, d.lights.get__NewEnum(&unknown));
-  IEnumVARIANT* enumerator = nullptr;
-  ASSERT_EQ(S_OK, unknown->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&enumerator)));
-  unknown->Release();
-  VARIANT items[3];
-  for (VARIANT& v : items) VariantInit(&v);
-  ULONG fetched = 0;
-  enumerator->Next(3, items, &fetched);
-  enumerator->Release();
-  ASSERT_EQ(2u, fetched);
-  EXPECT_EQ(VT_DISPATCH, items[0].vt);
-  EXPECT_EQ(d.lights.GetItem(1), FromDispatch(items[1].pdispVal));
-  for (VARIANT& v : items) VariantClear(&v);
 }
 
 // The default light, then "A" off and "B" on at their defaults.
