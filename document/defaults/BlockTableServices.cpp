@@ -1,5 +1,22 @@
 #include "document/defaults/BlockTableServices.h"
 
-// No block class yet: nothing to load and nothing to repair.
-void KxLoadAllXrefs(CQUARNDataBase&, CStringArray*) {}
-void KxRemoveSelfReferences(CQUARNDataBase&) {}
+namespace {
+
+KxBlockTableServices& Registered() {
+  static KxBlockTableServices services;
+  return services;
+}
+
+}  // namespace
+
+void KxRegisterBlockTableServices(const KxBlockTableServices& services) { Registered() = services; }
+
+const KxBlockTableServices& KxGetBlockTableServices() { return Registered(); }
+
+void KxLoadAllXrefs(CQUARNDataBase& document, CStringArray* paths) {
+  if (const auto load = Registered().loadAllXrefs) load(document, paths);
+}
+
+void KxRemoveSelfReferences(CQUARNDataBase& document) {
+  if (const auto remove = Registered().removeSelfReferences) remove(document);
+}

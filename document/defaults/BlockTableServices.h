@@ -1,11 +1,24 @@
 #pragma once
 
-// What the document's roads ask of the block table beyond finding entries by
-// name. The block class provides the work; until it is linked in, each of
-// these does nothing.
+// What the document's roads and default tables ask of the block table beyond
+// finding entries by name. The block class lives in a layer above the
+// document and registers the work here (KxRegisterBlockTableServices);
+// until it has, each of these does nothing (the dimension blocks are then
+// stand-in entries, see DefaultTables.h).
 
+class CKxObList;
 class CQUARNDataBase;
 class CStringArray;
+
+struct KxBlockTableServices {
+  void (*loadAllXrefs)(CQUARNDataBase& document, CStringArray* paths) = nullptr;
+  void (*removeSelfReferences)(CQUARNDataBase& document) = nullptr;
+  void (*createDefaultDimBlocks)(CKxObList& blocks) = nullptr;
+};
+
+// Replaces the registered services (members left null do nothing).
+void KxRegisterBlockTableServices(const KxBlockTableServices& services);
+const KxBlockTableServices& KxGetBlockTableServices();
 
 // Every external-reference block of document empties its entity list and
 // registers its path with the control's main document; paths (may be null)

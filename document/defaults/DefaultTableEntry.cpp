@@ -1,5 +1,7 @@
 #include "document/defaults/DefaultTableEntry.h"
 
+#include "platform/mfc/Exception.h"
+
 IMPLEMENT_DYNCREATE(CKxDefaultTableEntry, CKxFigure)
 
 CKxDefaultTableEntry::CKxDefaultTableEntry() : CKxDefaultTableEntry(0, CString(), CString()) {}
@@ -10,3 +12,12 @@ CKxDefaultTableEntry::CKxDefaultTableEntry(DWORD typeCode, const CString& typeNa
 }
 
 CKxDefaultTableEntry::~CKxDefaultTableEntry() = default;
+
+void CKxDefaultTableEntry::SerializeNative(CKxArchive& /*archive*/) { AfxThrowNotSupportedException(); }
+
+void CKxDefaultTableEntry::SerializeInternet(CKxArchive& /*archive*/) { AfxThrowNotSupportedException(); }
+
+bool CKxDefaultTableEntry::SetTableEntryName(const CString& name) {
+  m_name = name;
+  return true;
+}

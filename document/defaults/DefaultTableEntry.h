@@ -1,10 +1,11 @@
 #pragma once
 
 // CKxDefaultTableEntry: a table entry known only by its name. It stands in
-// for the text styles, dimension styles, blocks and selection sets of a
-// drawing until those tables have classes of their own; a new drawing's
-// default entries are of this kind. It has no record: a drawing written
-// to a file does not carry it.
+// for a text style, dimension style or block when that kind's class is not
+// linked in (a program of the document layer alone), and for the selection
+// sets, which have no class of their own. It has no record: a drawing that
+// still holds one of a kind with a type code cannot be written (its records
+// raise CNotSupportedException), rather than be written unreadable.
 
 #include "core/figure/Figure.h"
 #include "document/settings/TableEntryName.h"
@@ -22,8 +23,12 @@ class CKxDefaultTableEntry : public CKxFigure, public KxNamedTableEntry {
   CKxDefaultTableEntry(DWORD typeCode, const CString& typeName, const CString& name);
   ~CKxDefaultTableEntry() override;
 
+  // Both raise CNotSupportedException.
+  void SerializeNative(CKxArchive& archive) override;
+  void SerializeInternet(CKxArchive& archive) override;
+
   CString GetTableEntryName() const override { return m_name; }
-  void SetTableEntryName(const CString& name) { m_name = name; }
+  bool SetTableEntryName(const CString& name) override;
 
  private:
   CString m_name;

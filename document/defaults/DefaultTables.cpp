@@ -1,18 +1,52 @@
 #include "document/defaults/DefaultTables.h"
 
+#include <memory>
+
 #include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectRef.h"
+#include "document/defaults/BlockTableServices.h"
 #include "document/defaults/DefaultTableEntry.h"
 #include "document/settings/TableEntryName.h"
 
+namespace {
+
+struct ReleaseCreated {
+  void operator()(CObject* object) const {
+    if (auto* drawingObject = dynamic_cast<CKxObject*>(object)) {
+      drawingObject->ExternalRelease();
+    } else {
+      delete object;
+    }
+  }
+};
+
+// A new object of the class registered for typeCode, named name; null when
+// no class is registered or the one registered is no named table entry.
+CKxObject* CreateRegisteredEntry(DWORD typeCode, const CString& name) {
+  const KxObjectFactory factory = KxFindObjectFactory(typeCode);
+  if (!factory) return nullptr;
+  std::unique_ptr<CObject, ReleaseCreated> created(factory());
+  auto* entry = dynamic_cast<KxNamedTableEntry*>(created.get());
+  if (!entry || !dynamic_cast<CKxObject*>(created.get()) || !entry->SetTableEntryName(name)) return nullptr;
+  return dynamic_cast<CKxObject*>(created.release());
+}
+
+}  // namespace
+
 CKxObject* KxFindOrCreateTableEntry(CKxObList& table, const CString& name, DWORD typeCode, const CString& typeName) {
   if (CKxObject* found = KxFindTableEntry(table, name)) return found;
-  auto* entry = new CKxDefaultTableEntry(typeCode, typeName, name);
-  table.Add(entry);
-  return entry;
+  KxObjectRef<CKxObject> entry(CreateRegisteredEntry(typeCode, name));
+  if (!entry) entry.reset(new CKxDefaultTableEntry(typeCode, typeName, name));
+  if (!table.Add(entry.get())) return nullptr;
+  return entry.release();
 }
 
 void KxCreateDefaultDimBlocks(CKxObList& blocks) {
+  if (const auto create = KxGetBlockTableServices().createDefaultDimBlocks) {
+    create(blocks);
+    return;
+  }
   for (const char16_t* name : {kKxDefaultDimBlockName, kKxNoneDimBlockName}) {
     KxFindOrCreateTableEntry(blocks, name, kxTypeBlock, u"KXBLOCK");
   }

@@ -15,9 +15,12 @@ inline constexpr const char16_t* kKxNoneDimBlockName = u"KXDIM_NONE";
 inline constexpr const char16_t* kKxPreviousSelectionSetName = u"QUARN_PREVIOUS_SELSET";
 
 // The live entry of table named name (without regard to case); when there is
-// none, a new CKxDefaultTableEntry of that name and type joins the table
-// (which gives it a handle when it assigns them). Never null.
+// none, a new entry of that name joins the table (which gives it a handle
+// when it assigns them): an object of the class registered for typeCode,
+// or, when none is, a CKxDefaultTableEntry of that type code and name.
+// Null only when the table refuses the entry.
 CKxObject* KxFindOrCreateTableEntry(CKxObList& table, const CString& name, DWORD typeCode, const CString& typeName);
 
-// The blocks dimensions draw their arrows with, made when missing.
+// The blocks dimensions draw their arrows with, made when missing: by the
+// registered block-table services, else as stand-in entries.
 void KxCreateDefaultDimBlocks(CKxObList& blocks);

@@ -12,6 +12,9 @@ class CKxObList;
 class KxNamedTableEntry {
  public:
   virtual CString GetTableEntryName() const = 0;
+  // Names an entry made by type code; false for kinds that are not named
+  // this way (their name comes from elsewhere).
+  virtual bool SetTableEntryName(const CString& /*name*/) { return false; }
 
  protected:
   ~KxNamedTableEntry() = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+// Start-up registration of the annotation layer: the factories by which the
+// list records make blocks (3), text styles (10) and dimension styles (14)
+// from their type codes, and the block-table services the document's roads
+// and default tables call. Idempotent.
+
+void KxRegisterAnnotationClasses();

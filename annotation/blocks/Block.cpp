@@ -1,0 +1,115 @@
+#include "annotation/blocks/Block.h"
+
+#include "core/object/ObList.h"
+#include "core/object/ObjectFactory.h"
+
+IMPLEMENT_DYNCREATE(CKxBlock, CKxFigure)
+
+CKxBlock::CKxBlock() : CKxFigure(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
+  EnableAutomation();
+}
+
+CKxBlock::~CKxBlock() { ClearEntities(); }
+
+bool CKxBlock::SetTableEntryName(const CString& name) {
+  m_name = name;
+  return true;
+}
+
+void CKxBlock::ClearEntities() { m_entities->ReleaseAllIfOwner(); }
+
+int CKxBlock::CountAttribs() const {
+  int count = 0;
+  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
+    const CKxObject* entity = m_entities->GetNext(pos);
+    if (entity && entity->GetTypeCode() == kxTypeAttrib) ++count;
+  }
+  return count;
+}
+
+void CKxBlock::RecomputeAttributeFlag() { m_attributeFlag = CountAttribs() > 0 ? kHoldsAttributes : 0; }
+
+namespace {
+
+// The live figures of a list, in order.
+template <class Visit>
+void ForEachFigure(const CKxObList& list, Visit visit) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    CKxObject* member = list.GetNext(pos);
+    if (member && member->IsKindOf(RUNTIME_CLASS(CKxFigure))) visit(*static_cast<CKxFigure*>(member));
+  }
+}
+
+}  // namespace
+
+void CKxBlock::AssignHandle(CQUARNDataBase* document) {
+  CKxFigure::AssignHandle(document);
+  ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.AssignHandle(document); });
+}
+
+void CKxBlock::SetDocument(CQUARNDataBase* document) {
+  CKxFigure::SetDocument(document);
+  m_entities->SetDocument(document);
+  ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.SetDocument(document); });
+}
+
+int CKxBlock::GetExtents(C_extents& box, BOOL filter) {
+  box = C_extents{};
+  ForEachFigure(*m_entities, [&](CKxFigure& entity) {
+    C_extents entityBox;
+    entity.GetExtents(entityBox, filter);
+    C_extents::Unite(box, entityBox);
+  });
+  return box.IsEmpty() ? 0 : 1;
+}
+
+CKxFigure* CKxBlock::Clone() {
+  KxObjectRef<CKxBlock> clone = KxMakeObject<CKxBlock>();
+  clone->CopyProperties(this);
+  clone->m_name = m_name;
+  ForEachFigure(*m_entities, [&](CKxFigure& entity) {
+    if (CKxFigure* copy = entity.Clone()) clone->m_entities->Add(copy);
+  });
+  clone->m_origin = m_origin;
+  clone->m_attributeFlag = m_attributeFlag;
+  clone->m_xrefFlag = m_xrefFlag;
+  clone->m_xrefPath = m_xrefPath;
+  return clone.release();
+}
+
+void CKxBlock::Update() {
+  CKxFigure::Update();
+  // An xref block's entities are its child drawing's: reloading them comes
+  // with the external-reference services.
+  if (!GetDocument() || IsXref()) return;
+  ForEachFigure(*m_entities, [](CKxFigure& entity) { entity.Update(); });
+}
+
+template <class Service>
+LONG CKxBlock::ForEachEntity(Service service) {
+  LONG any = 0;
+  ForEachFigure(*m_entities, [&](CKxFigure& entity) {
+    if (service(entity) != 0) any = 1;
+  });
+  return any;
+}
+
+LONG CKxBlock::AddBlocks(CKxObList* target) {
+  return ForEachEntity([&](CKxFigure& entity) { return entity.AddBlocks(target); });
+}
+
+LONG CKxBlock::AddStyles(CKxObList* target) {
+  return ForEachEntity([&](CKxFigure& entity) { return entity.AddStyles(target); });
+}
+
+LONG CKxBlock::AddDimStyles(CKxObList* target) {
+  return ForEachEntity([&](CKxFigure& entity) { return entity.AddDimStyles(target); });
+}
+
+LONG CKxBlock::AddLayers(CKxObList* target) {
+  return ForEachEntity([&](CKxFigure& entity) { return entity.AddLayers(target); });
+}
+
+void CKxBlock::StripLeadingStar() {
+  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') m_name = m_name.Mid(1);
+}

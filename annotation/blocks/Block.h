@@ -1,0 +1,104 @@
+#pragma once
+
+// CKxBlock: a block definition -- a named, ordered list of entities with a
+// base point, kept in the block table and placed by inserts. An external
+// reference block (xref flag 1) stores no entities: they come from another
+// drawing at run time. Object-type code 3.
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "core/object/ObList.h"
+#include "core/object/ObjectRef.h"
+#include "document/settings/TableEntryName.h"
+#include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
+
+// KxConstXrefFlag.
+inline constexpr DWORD kKxXrefOff = 0;
+inline constexpr DWORD kKxXrefOn = 1;
+
+class CKxBlock : public CKxFigure, public KxNamedTableEntry {
+  DECLARE_DYNCREATE(CKxBlock)
+
+ public:
+  // The value of the attribute flag while the block holds an attribute
+  // definition.
+  static constexpr DWORD kHoldsAttributes = 2;
+
+  // No name, origin (0, 0, 0), an empty entity list, an ordinary block.
+  CKxBlock();
+  // Releases the entities the list owns.
+  ~CKxBlock() override;
+
+  // --- records ----------------------------------------------------------------
+  // The table-record head, name, origin (8-byte doubles), attribute flag,
+  // from 2.6 the xref flag and path, then the entities of an ordinary block.
+  void SerializeNative(CKxArchive& archive) override;
+  // Name, origin (internet doubles), attribute flag, from 3.1 the xref flag
+  // and path, then the entities unless the block is an xref from 3.1.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  // Restores the block's own fields only (entities keep their own records);
+  // false at the first short read, with nothing of the block's own changed.
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the contract -------------------------------------------------------------
+  // The block's handle when it has none, then each live entity's.
+  void AssignHandle(CQUARNDataBase* document) override;
+  // The block, its extended properties, its list and every live entity.
+  void SetDocument(CQUARNDataBase* document) override;
+  // The union of the live entities' boxes in the block's own coordinates
+  // (the origin is not applied); 1 when the box is not empty.
+  int GetExtents(C_extents& box, BOOL filter) override;
+  // A free copy: figure properties, name, a clone of every live entity,
+  // origin and both flags and the path; no handle.
+  CKxFigure* Clone() override;
+  // The figure's update, then every live entity's (ordinary blocks in a
+  // document only; an xref block's entities belong to its child drawing).
+  void Update() override;
+  CKxObList* GetEntityList() const override { return m_entities.get(); }
+  // What the entities refer to; 1 when any entity gave 1.
+  LONG AddBlocks(CKxObList* target) override;
+  LONG AddStyles(CKxObList* target) override;
+  LONG AddDimStyles(CKxObList* target) override;
+  LONG AddLayers(CKxObList* target) override;
+
+  CString GetTableEntryName() const override { return m_name; }
+  bool SetTableEntryName(const CString& name) override;
+
+  // --- the block's own operations ----------------------------------------------------
+  CKxObList& GetEntities() const { return *m_entities; }
+  // Releases the entities when the list owns them.
+  void ClearEntities();
+  // The live attribute definitions (object-type code 2).
+  int CountAttribs() const;
+  // The attribute flag from the entities: 2 with an attribute, else 0.
+  void RecomputeAttributeFlag();
+  bool IsXref() const { return m_xrefFlag != kKxXrefOff; }
+
+  // --- fields (stores without undo record or modified mark) -----------------------
+  const CString& GetName() const { return m_name; }
+  void SetNameValue(const CString& name) { m_name = name; }
+  const KxPoint3d& GetOriginPoint() const { return m_origin; }
+  void SetOriginValue(const KxPoint3d& origin) { m_origin = origin; }
+  DWORD GetAttributeFlag() const { return m_attributeFlag; }
+  DWORD GetXrefFlag() const { return m_xrefFlag; }
+  void SetXrefFlagValue(DWORD flag) { m_xrefFlag = flag; }
+  const CString& GetXrefPath() const { return m_xrefPath; }
+  void SetXrefPathValue(const CString& path) { m_xrefPath = path; }
+
+ private:
+  // Sum of the entities' answers to one of the Add* services, as 0 or 1.
+  template <class Service>
+  LONG ForEachEntity(Service service);
+  void StripLeadingStar();
+
+  KxPoint3d m_origin;
+  CString m_name;
+  KxObjectRef<CKxObList> m_entities;
+  DWORD m_attributeFlag = 0;
+  DWORD m_xrefFlag = kKxXrefOff;
+  CString m_xrefPath;
+};

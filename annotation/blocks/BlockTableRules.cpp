@@ -1,0 +1,88 @@
+// The block table's services that the document's roads and default tables
+// use: adding a block by name, the dimension arrowhead blocks and the
+// external-reference pass after a drawing has been read.
+
+#include <array>
+
+#include "annotation/blocks/Block.h"
+#include "annotation/blocks/BlockList.h"
+#include "core/color/EntityColor.h"
+#include "core/object/ObjectRef.h"
+#include "core/variant/PointVariants.h"
+#include "document/DataBase.h"
+#include "document/defaults/DefaultTables.h"
+#include "document/entities/EntityMakers.h"
+#include "platform/com/Variant.h"
+#include "platform/mfc/StringArray.h"
+
+namespace {
+
+// The arrowhead: a triangle with its tip at the origin and its base on
+// x = -1, 0.333 wide, closed back at the tip.
+constexpr std::array<double, 12> kArrowHeadVertices = {0.0, 0.0, 0.0, -1.0, -0.1665, 0.0,
+                                                       -1.0, 0.1665, 0.0, 0.0, 0.0, 0.0};
+
+// Until the polyline kind is linked in there is nothing to draw the arrow
+// with and the block stays empty. The solid fill is the polyline's own
+// setting and comes with its class.
+void AddArrowHead(CKxBlock& block) {
+  const KxEntityMaker<KxPolyLineValues> make = KxFindEntityMaker<KxPolyLineValues>();
+  if (!make) return;
+  CVariant vertices;
+  if (!DoublesToVariant(*vertices.ptr(), kArrowHeadVertices.data(), kArrowHeadVertices.size(), VT_R8)) return;
+  KxObjectRef<CKxFigure> arrow(make(KxPolyLineValues{.vertexArray = &vertices.get()}));
+  if (!arrow) return;
+  arrow->SetLayerNameText(kKxDefaultLayerName);
+  arrow->PenColor().SetByBlock();
+  arrow->SetPenStyle(0);
+  arrow->SetPenWidth(0.0);
+  arrow->Update();
+  if (block.GetEntities().Add(arrow.get())) arrow.release();
+}
+
+// The drawing whose child list holds the external references: the one the
+// control shows. A document knows only its root, which is that drawing for
+// every document the control's roads read.
+CQUARNDataBase& ShownDrawing(CQUARNDataBase& document) { return *document.GetRootDocument(); }
+
+// A new block joins the table; null when the append fails.
+CKxBlock* AppendBlock(CKxObList& table, const CString& name, const KxPoint3d& origin) {
+  auto block = KxMakeObject<CKxBlock>();
+  if (CQUARNDataBase* document = table.GetDocument()) block->SetDocument(document->GetRootDocument());
+  block->SetNameValue(name);
+  block->SetOriginValue(origin);
+  if (!table.Add(block.get())) return nullptr;
+  return block.release();
+}
+
+}  // namespace
+
+CKxBlock* KxAddBlock(CKxObList& table, const CString& name, const KxPoint3d& origin) {
+  if (CKxBlock* found = KxFindBlock(table, name)) return found;
+  CKxBlock* block = AppendBlock(table, name, origin);
+  if (block && table.GetDocument()) table.GetDocument()->SetModifiedFlag(TRUE);
+  return block;
+}
+
+// The default entries of a drawing are no change of it: no modified mark.
+void KxMakeDefaultDimBlocks(CKxObList& table) {
+  if (!table.GetDocument()) return;
+  if (!KxFindBlock(table, kKxDefaultDimBlockName)) {
+    if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName, KxPoint3d{})) AddArrowHead(*block);
+  }
+  if (!KxFindBlock(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName, KxPoint3d{});
+}
+
+void KxLoadXrefBlocks(CKxObList& table, CStringArray* paths) {
+  for (POSITION pos = table.GetHeadPosition(); pos;) {
+    auto* block = dynamic_cast<CKxBlock*>(table.GetNext(pos));
+    if (!block || !block->IsXref()) continue;
+    CQUARNDataBase* document = block->GetDocument();
+    if (!document || !document->HasControl()) continue;
+    block->ClearEntities();
+    const POSITION child = ShownDrawing(*document).AddXRefDocument(block->GetXrefPath());
+    if (child && paths) paths->Add(block->GetXrefPath());
+  }
+}
+
+void KxRemoveSelfInserts(CKxObList& /*table*/) {}

@@ -1,0 +1,43 @@
+#include "annotation/textstyles/TextStyle.h"
+
+#include "core/object/ObjectFactory.h"
+
+IMPLEMENT_DYNCREATE(CKxTextStyle, CKxFigure)
+
+CKxTextStyle::CKxTextStyle() : CKxFigure(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
+
+CKxTextStyle::~CKxTextStyle() = default;
+
+bool CKxTextStyle::SetTableEntryName(const CString& name) {
+  m_styleName = name;
+  return true;
+}
+
+void CKxTextStyle::ResolveFont() {
+  m_resolvedFontFile.Empty();
+  m_resolvedBigFontFile.Empty();
+}
+
+void CKxTextStyle::Update() {
+  CKxFigure::Update();
+  ResolveFont();
+}
+
+CKxFigure* CKxTextStyle::Clone() {
+  auto* clone = new CKxTextStyle;
+  clone->CopyProperties(this);
+  clone->m_styleName = m_styleName;
+  clone->m_fontFile = m_fontFile;
+  clone->m_bigFontFile = m_bigFontFile;
+  clone->m_height = m_height;
+  clone->m_width = m_width;
+  clone->m_extra = m_extra;
+  clone->m_flag = m_flag;
+  clone->m_charSet = m_charSet;
+  clone->ResolveFont();
+  return clone;
+}
+
+LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }
+LONG CKxTextStyle::AddStyles(CKxObList* /*target*/) { return 0; }
+LONG CKxTextStyle::AddLayers(CKxObList* /*target*/) { return 0; }

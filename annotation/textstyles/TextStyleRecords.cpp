@@ -1,0 +1,86 @@
+// The text style's three records: native (.qnb and stream images), internet
+// (.qnw) and undo. Readers store the fields without undo or modified mark.
+
+#include "annotation/records/RecordFields.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "core/archive/Archive.h"
+#include "core/undo/Undo.h"
+
+namespace {
+
+constexpr int kBigFontMajor = 3;
+constexpr int kBigFontMinor = 8;
+
+template <class T>
+bool ReadRaw(CUndo& undo, T& value) {
+  return undo.ReadBytes(&value, sizeof value);
+}
+
+}  // namespace
+
+void CKxTextStyle::SerializeNative(CKxArchive& archive) {
+  kxrecord::TableRecordHead(*this, archive);
+  SerializeBody(archive, false);
+}
+
+void CKxTextStyle::SerializeInternet(CKxArchive& archive) {
+  if (archive.IsLoading()) AttachDocument(archive.GetDocument());
+  SerializeBody(archive, true);
+}
+
+void CKxTextStyle::SerializeBody(CKxArchive& archive, bool internet) {
+  if (internet) {
+    kxrecord::RawString(m_styleName, archive);
+  } else {
+    kxrecord::Text(m_styleName, archive);
+  }
+  kxrecord::RawString(m_fontFile, archive);
+  if (internet) {
+    kxrecord::InternetDouble(m_height, archive);
+    kxrecord::InternetDouble(m_width, archive);
+  } else {
+    kxrecord::RawDouble(m_height, archive);
+    kxrecord::RawDouble(m_width, archive);
+  }
+  kxrecord::U32(m_extra, archive);
+  if (archive.IsAtLeast(kBigFontMajor, kBigFontMinor)) {
+    kxrecord::RawString(m_bigFontFile, archive);
+    kxrecord::U16(m_flag, archive);
+  }
+  if (archive.IsLoading()) ResolveFont();
+}
+
+LONG CKxTextStyle::SaveUndo(CUndo* undo, int mode) {
+  const LONG written = CKxFigure::SaveUndo(undo, mode);
+  if (written == 0 || mode < static_cast<int>(kUndoModified)) return written;
+  undo->WriteString(m_styleName);
+  undo->WriteString(m_fontFile);
+  undo->WriteDouble(m_height);
+  undo->WriteDouble(m_width);
+  undo->WriteDword(m_extra);
+  undo->WriteString(m_bigFontFile);
+  undo->WriteWord(m_flag);
+  return written;
+}
+
+bool CKxTextStyle::ReadUndo(CUndo* undo, int mode) {
+  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
+  if (mode < static_cast<int>(kUndoModified)) return true;
+  CString styleName, fontFile, bigFontFile;
+  double height = 0.0, width = 0.0;
+  DWORD extra = 0;
+  WORD flag = 0;
+  if (!undo->ReadString(styleName) || !undo->ReadString(fontFile) || !ReadRaw(*undo, height) ||
+      !ReadRaw(*undo, width) || !ReadRaw(*undo, extra) || !undo->ReadString(bigFontFile) || !ReadRaw(*undo, flag)) {
+    return CUndo::ReadNotSupported();
+  }
+  m_styleName = styleName;
+  m_fontFile = fontFile;
+  m_height = height;
+  m_width = width;
+  m_extra = extra;
+  m_bigFontFile = bigFontFile;
+  m_flag = flag;
+  Update();
+  return true;
+}
