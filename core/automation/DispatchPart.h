@@ -1,19 +1,20 @@
 #pragma once
 
-// The members every light interface part shares: IUnknown forwards to the
-// object's single reference count, IDispatch answers from the module's type
-// information of the part's interface, and objectptr is the object's address
-// for FromDispatch. The part has no state beyond the object it belongs to.
+// The members every interface part of an object shares: IUnknown forwards to
+// the object's single reference count, IDispatch answers from the module's
+// type information of the part's interface, and objectptr is the object's
+// address for FromDispatch. The part has no state beyond the object it belongs
+// to and the interface it answers for.
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/object/Object.h"
 
 template <class Interface>
-class KxLightDispatchPart : public Interface {
+class KxDispatchPart : public Interface {
  public:
-  KxLightDispatchPart(CKxObject& object, const IID& iid) : m_object(object), m_iid(iid) {}
-  KxLightDispatchPart(const KxLightDispatchPart&) = delete;
-  KxLightDispatchPart& operator=(const KxLightDispatchPart&) = delete;
+  KxDispatchPart(CKxObject& object, const IID& iid) : m_object(object), m_iid(iid) {}
+  KxDispatchPart(const KxDispatchPart&) = delete;
+  KxDispatchPart& operator=(const KxDispatchPart&) = delete;
 
   // --- IUnknown / IDispatch ---
   HRESULT QueryInterface(REFIID riid, void** object) override { return m_object.ExternalQueryInterface(riid, object); }
@@ -40,7 +41,7 @@ class KxLightDispatchPart : public Interface {
   }
 
  protected:
-  ~KxLightDispatchPart() = default;
+  ~KxDispatchPart() = default;
 
  private:
   CKxObject& m_object;

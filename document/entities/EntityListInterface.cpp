@@ -46,37 +46,7 @@ CString Text(BSTR text) { return CString(text ? text : u""); }
 
 }  // namespace
 
-// --- IUnknown / IDispatch ------------------------------------------------------
-
-HRESULT XList::QueryInterface(REFIID riid, void** object) { return m_list.ExternalQueryInterface(riid, object); }
-
-ULONG XList::AddRef() { return m_list.ExternalAddRef(); }
-
-ULONG XList::Release() { return m_list.ExternalRelease(); }
-
-HRESULT XList::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT XList::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxEntities, index, typeInfo);
-}
-
-HRESULT XList::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxEntities, riid, names, nameCount, dispIds);
-}
-
-HRESULT XList::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
-                      EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxEntities, static_cast<kxEntities*>(this), dispId, riid, flags, params, result,
-                          exception, argError);
-}
-
 // --- the collection ------------------------------------------------------------
-
-HRESULT XList::get_objectptr(LONG_PTR* objectptr) {
-  if (!objectptr) return E_POINTER;
-  *objectptr = m_list.GetObjectPtr();
-  return S_OK;
-}
 
 HRESULT XList::get_Start(kxFigure** out) { return HandOut(m_list.Start(), out); }
 HRESULT XList::get_Last(kxFigure** out) { return HandOut(m_list.Last(), out); }

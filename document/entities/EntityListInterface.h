@@ -4,26 +4,14 @@
 // IUnknown and IDispatch) over the list's own reference count. Entities are
 // handed out as their kxFigure interface with a reference for the caller.
 
+#include "core/automation/DispatchPart.h"
 #include "document/entities/EntityList.h"
 #include "typelib/generated/entities.h"
 
-class CKxEntityList::XinterfaceKxEntityList final : public kxEntities {
+class CKxEntityList::XinterfaceKxEntityList final : public KxDispatchPart<kxEntities> {
  public:
-  explicit XinterfaceKxEntityList(CKxEntityList& list) : m_list(list) {}
-  XinterfaceKxEntityList(const XinterfaceKxEntityList&) = delete;
-  XinterfaceKxEntityList& operator=(const XinterfaceKxEntityList&) = delete;
-  ~XinterfaceKxEntityList() = default;
+  explicit XinterfaceKxEntityList(CKxEntityList& list) : KxDispatchPart(list, IID_kxEntities), m_list(list) {}
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
-  HRESULT get_objectptr(LONG_PTR* objectptr) override;
   HRESULT get_Start(kxFigure** out) override;
   HRESULT get_Last(kxFigure** out) override;
   HRESULT get_Next(kxFigure** out) override;

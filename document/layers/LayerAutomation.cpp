@@ -64,40 +64,9 @@ WORD PenStyleFromClient(LONG style) {
 
 }  // namespace
 
-// --- kxLayer: IUnknown / IDispatch -------------------------------------------
+// --- kxLayer: kxPrimary --------------------------------------------------------
 
-HRESULT XinterfaceKxLayer::QueryInterface(REFIID riid, void** object) {
-  return m_owner.ExternalQueryInterface(riid, object);
-}
-
-ULONG XinterfaceKxLayer::AddRef() { return m_owner.ExternalAddRef(); }
-
-ULONG XinterfaceKxLayer::Release() { return m_owner.ExternalRelease(); }
-
-HRESULT XinterfaceKxLayer::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT XinterfaceKxLayer::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxLayer, index, typeInfo);
-}
-
-HRESULT XinterfaceKxLayer::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                         DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxLayer, riid, names, nameCount, dispIds);
-}
-
-HRESULT XinterfaceKxLayer::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                                  VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxLayer, static_cast<kxLayer*>(this), dispId, riid, flags, params, result, exception,
-                          argError);
-}
-
-// --- kxLayer: kxObject / kxPrimary -------------------------------------------
-
-HRESULT XinterfaceKxLayer::get_objectptr(LONG_PTR* objectptr) {
-  if (!objectptr) return E_POINTER;
-  *objectptr = m_owner.GetObjectPtr();
-  return S_OK;
-}
+XinterfaceKxLayer::XinterfaceKxLayer(CKxLayer& owner) : KxDispatchPart(owner, IID_kxLayer), m_owner(owner) {}
 
 HRESULT XinterfaceKxLayer::get_Label(BSTR* label) { return ToBstr(m_owner.GetLabel(), label); }
 
@@ -223,40 +192,10 @@ HRESULT XinterfaceKxLayer::put_LineWeight(KxConstLineWeight weight) {
   return S_OK;
 }
 
-// --- kxLayers: IUnknown / IDispatch ------------------------------------------
-
-HRESULT XinterfaceKxLayerList::QueryInterface(REFIID riid, void** object) {
-  return m_owner.ExternalQueryInterface(riid, object);
-}
-
-ULONG XinterfaceKxLayerList::AddRef() { return m_owner.ExternalAddRef(); }
-
-ULONG XinterfaceKxLayerList::Release() { return m_owner.ExternalRelease(); }
-
-HRESULT XinterfaceKxLayerList::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT XinterfaceKxLayerList::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxLayers, index, typeInfo);
-}
-
-HRESULT XinterfaceKxLayerList::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                             DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxLayers, riid, names, nameCount, dispIds);
-}
-
-HRESULT XinterfaceKxLayerList::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                                      VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxLayers, static_cast<kxLayers*>(this), dispId, riid, flags, params, result,
-                          exception, argError);
-}
-
-HRESULT XinterfaceKxLayerList::get_objectptr(LONG_PTR* objectptr) {
-  if (!objectptr) return E_POINTER;
-  *objectptr = m_owner.GetObjectPtr();
-  return S_OK;
-}
-
 // --- kxLayers --------------------------------------------------------------
+
+XinterfaceKxLayerList::XinterfaceKxLayerList(CKxLayerList& owner)
+    : KxDispatchPart(owner, IID_kxLayers), m_owner(owner) {}
 
 HRESULT XinterfaceKxLayerList::get_Start(kxLayer** layer) { return HandOut(m_owner.Start(), layer); }
 

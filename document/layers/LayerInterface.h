@@ -5,6 +5,7 @@
 // shares that object's single reference count. Late-bound calls go through
 // the module's type information of the interface.
 
+#include "core/automation/DispatchPart.h"
 #include "platform/com/Dispatch.h"
 #include "typelib/generated/layers.h"
 
@@ -12,25 +13,13 @@ class CKxLayer;
 class CKxLayerList;
 class CKxObject;
 
-
-class XinterfaceKxLayer final : public kxLayer {
+class XinterfaceKxLayer final : public KxDispatchPart<kxLayer> {
  public:
-  explicit XinterfaceKxLayer(CKxLayer& owner) : m_owner(owner) {}
+  explicit XinterfaceKxLayer(CKxLayer& owner);
   XinterfaceKxLayer(const XinterfaceKxLayer&) = delete;
   XinterfaceKxLayer& operator=(const XinterfaceKxLayer&) = delete;
 
-  // --- IUnknown / IDispatch ---
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
-  // --- kxObject / kxPrimary ---
-  HRESULT get_objectptr(LONG_PTR* objectptr) override;
+  // --- kxPrimary ---
   HRESULT get_Label(BSTR* label) override;
   HRESULT put_Label(BSTR label) override;
   HRESULT get_Type(BSTR* type) override;
@@ -61,24 +50,11 @@ class XinterfaceKxLayer final : public kxLayer {
   CKxLayer& m_owner;
 };
 
-class XinterfaceKxLayerList final : public kxLayers {
+class XinterfaceKxLayerList final : public KxDispatchPart<kxLayers> {
  public:
-  explicit XinterfaceKxLayerList(CKxLayerList& owner) : m_owner(owner) {}
+  explicit XinterfaceKxLayerList(CKxLayerList& owner);
   XinterfaceKxLayerList(const XinterfaceKxLayerList&) = delete;
   XinterfaceKxLayerList& operator=(const XinterfaceKxLayerList&) = delete;
-
-  // --- IUnknown / IDispatch ---
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
-  // --- kxObject ---
-  HRESULT get_objectptr(LONG_PTR* objectptr) override;
 
   // --- kxLayers ---
   // Layers are handed out as kxLayer with a reference for the caller; a

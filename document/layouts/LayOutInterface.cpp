@@ -45,25 +45,8 @@ kxLayout* CKxLayOut::GetLayoutInterface() const { return m_interface.get(); }
 
 using X = CKxLayOut::XinterfaceKxLayOut;
 
-HRESULT X::QueryInterface(REFIID riid, void** object) { return m_outer.ExternalQueryInterface(riid, object); }
-ULONG X::AddRef() { return m_outer.ExternalAddRef(); }
-ULONG X::Release() { return m_outer.ExternalRelease(); }
-HRESULT X::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-HRESULT X::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxLayout, index, typeInfo);
-}
-HRESULT X::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxLayout, riid, names, nameCount, dispIds);
-}
-HRESULT X::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
-                  EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxLayout, static_cast<kxLayout*>(this), dispId, riid, flags, params, result, exception,
-                          argError);
-}
+// --- kxPrimary -------------------------------------------------------------------
 
-// --- kxObject, kxPrimary ---------------------------------------------------------
-
-HRESULT X::get_objectptr(LONG_PTR* out) { return Out(out, m_outer.GetObjectPtr()); }
 HRESULT X::get_Label(BSTR* out) { return Out(out, m_outer.GetLabel().AllocSysString()); }
 HRESULT X::put_Label(BSTR value) {
   m_outer.SetLabel(CString(value ? value : u""));

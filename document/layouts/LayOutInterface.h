@@ -3,24 +3,15 @@
 // kxLayout on the layout's own reference count; its IDispatch answers
 // through the module's cached type information.
 
+#include "core/automation/DispatchPart.h"
 #include "document/layouts/LayOut.h"
 #include "typelib/generated/layouts.h"
 
-class CKxLayOut::XinterfaceKxLayOut final : public kxLayout {
+class CKxLayOut::XinterfaceKxLayOut final : public KxDispatchPart<kxLayout> {
  public:
-  explicit XinterfaceKxLayOut(CKxLayOut& outer) : m_outer(outer) {}
+  explicit XinterfaceKxLayOut(CKxLayOut& outer) : KxDispatchPart(outer, IID_kxLayout), m_outer(outer) {}
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
-  // kxObject, kxPrimary
-  HRESULT get_objectptr(LONG_PTR* out) override;
+  // kxPrimary
   HRESULT get_Label(BSTR* out) override;
   HRESULT put_Label(BSTR value) override;
   HRESULT get_Type(BSTR* out) override;

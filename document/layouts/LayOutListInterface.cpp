@@ -55,27 +55,6 @@ kxLayouts* CKxLayOutList::GetLayoutsInterface() const { return m_interface.get()
 
 using X = CKxLayOutList::XinterfaceKxLayOutList;
 
-HRESULT X::QueryInterface(REFIID riid, void** object) { return m_outer.ExternalQueryInterface(riid, object); }
-ULONG X::AddRef() { return m_outer.ExternalAddRef(); }
-ULONG X::Release() { return m_outer.ExternalRelease(); }
-HRESULT X::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-HRESULT X::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxLayouts, index, typeInfo);
-}
-HRESULT X::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxLayouts, riid, names, nameCount, dispIds);
-}
-HRESULT X::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
-                  EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxLayouts, static_cast<kxLayouts*>(this), dispId, riid, flags, params, result,
-                          exception, argError);
-}
-
-HRESULT X::get_objectptr(LONG_PTR* out) {
-  if (!out) return E_POINTER;
-  *out = m_outer.GetObjectPtr();
-  return S_OK;
-}
 HRESULT X::get_Start(kxLayout** out) { return Give(out, m_outer.Start()); }
 HRESULT X::get_Last(kxLayout** out) { return Give(out, m_outer.Last()); }
 HRESULT X::get_Next(kxLayout** out) { return Give(out, m_outer.Next()); }

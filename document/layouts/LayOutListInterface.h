@@ -2,23 +2,15 @@
 
 // kxLayouts on the list's own reference count.
 
+#include "core/automation/DispatchPart.h"
 #include "document/layouts/LayOutList.h"
 #include "typelib/generated/layouts.h"
 
-class CKxLayOutList::XinterfaceKxLayOutList final : public kxLayouts {
+class CKxLayOutList::XinterfaceKxLayOutList final : public KxDispatchPart<kxLayouts> {
  public:
-  explicit XinterfaceKxLayOutList(CKxLayOutList& outer) : m_outer(outer) {}
+  explicit XinterfaceKxLayOutList(CKxLayOutList& outer)
+      : KxDispatchPart(outer, IID_kxLayouts), m_outer(outer) {}
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
-  HRESULT get_objectptr(LONG_PTR* out) override;
   HRESULT get_Start(kxLayout** out) override;
   HRESULT get_Last(kxLayout** out) override;
   HRESULT get_Next(kxLayout** out) override;

@@ -103,7 +103,7 @@ HRESULT CKxLight::put_Spotcutoff(double value) {
 
 // --- the interface part ------------------------------------------------------
 
-XinterfaceKxLight::XinterfaceKxLight(CKxLight& owner) : KxLightDispatchPart(owner, IID_kxLight), m_owner(owner) {}
+XinterfaceKxLight::XinterfaceKxLight(CKxLight& owner) : KxDispatchPart(owner, IID_kxLight), m_owner(owner) {}
 
 HRESULT XinterfaceKxLight::get_Name(BSTR* name) { return m_owner.get_Name(name); }
 HRESULT XinterfaceKxLight::put_Name(BSTR name) { return m_owner.put_Name(name); }

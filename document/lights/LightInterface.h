@@ -5,13 +5,13 @@
 // object's own automation member, so late-bound and early-bound clients see
 // the same behaviour.
 
-#include "document/lights/LightDispatchPart.h"
+#include "core/automation/DispatchPart.h"
 #include "typelib/generated/lights.h"
 
 class CKxLight;
 class CKxLights;
 
-class XinterfaceKxLight final : public KxLightDispatchPart<kxLight> {
+class XinterfaceKxLight final : public KxDispatchPart<kxLight> {
  public:
   explicit XinterfaceKxLight(CKxLight& owner);
 
@@ -38,7 +38,7 @@ class XinterfaceKxLight final : public KxLightDispatchPart<kxLight> {
   CKxLight& m_owner;
 };
 
-class XinterfaceKxLights final : public KxLightDispatchPart<kxLights> {
+class XinterfaceKxLights final : public KxDispatchPart<kxLights> {
  public:
   explicit XinterfaceKxLights(CKxLights& owner);
 

@@ -141,7 +141,7 @@ HRESULT CKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) {
 
 // --- the interface part ------------------------------------------------------
 
-XinterfaceKxLights::XinterfaceKxLights(CKxLights& owner) : KxLightDispatchPart(owner, IID_kxLights), m_owner(owner) {}
+XinterfaceKxLights::XinterfaceKxLights(CKxLights& owner) : KxDispatchPart(owner, IID_kxLights), m_owner(owner) {}
 
 HRESULT XinterfaceKxLights::get_Item(LONG index, kxLight** light) { return m_owner.get_Item(index, light); }
 HRESULT XinterfaceKxLights::get__NewEnum(IUnknown** enumerator) { return m_owner.get__NewEnum(enumerator); }
