@@ -19,6 +19,20 @@ namespace {
 constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kCollinearTolerance = 1e-8;
 constexpr double kEllipseSegmentTolerance = 5e-4;
+// Two kinds that each hand the work to the other would otherwise ask each
+// other for ever; real chains (a polyline's segments, a face's edges) stay
+// far below this depth.
+constexpr int kMaxHandOverDepth = 8;
+thread_local int g_handOverDepth = 0;
+
+class HandOverDepth {
+ public:
+  HandOverDepth() { ++g_handOverDepth; }
+  ~HandOverDepth() { --g_handOverDepth; }
+  HandOverDepth(const HandOverDepth&) = delete;
+  HandOverDepth& operator=(const HandOverDepth&) = delete;
+  static bool Exhausted() { return g_handOverDepth >= kMaxHandOverDepth; }
+};
 
 // KxIsPointOnSegment's mode for the caller's test flag: 1 the x-y test,
 // 0 the 3D one.
@@ -57,7 +71,8 @@ bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoi
     }
     default: {
       auto* operations = dynamic_cast<KxEntityOperations*>(&other);
-      if (!operations) return false;
+      if (!operations || HandOverDepth::Exhausted()) return false;
+      const HandOverDepth depth;
       return operations->IntersectWith(*this, KxSwapIntersectMode(mode), points, testFlag, !swapped, 0);
     }
   }

@@ -225,6 +225,28 @@ TEST(LineHandOver, AnotherKindIsAskedWithTheRolesExchanged) {
   }
 }
 
+// A kind that hands every crossing back to the figure it is asked about.
+class HandsBack : public CKxFigure, public KxEntityOperations {
+ public:
+  HandsBack() : CKxFigure(kxTypePolyLine, u"KXFAKE") {}
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int) override {
+    ++asked;
+    auto* operations = dynamic_cast<KxEntityOperations*>(&other);
+    return operations && operations->IntersectWith(*this, mode, points, testFlag, !swapped, 0);
+  }
+  bool Break(CKxFigure*&, const KxPoint3d&, const KxPoint3d&, CKxFigure*&) override { return false; }
+  int asked = 0;
+};
+
+TEST(LineHandOver, TwoKindsHandingBackAndForthStop) {
+  const auto line = Line({0, 0, 0}, {1, 1, 0});
+  const auto other = KxMakeObject<HandsBack>();
+  EXPECT_TRUE(Cross(*line, *other, 0).empty());
+  EXPECT_GT(other->asked, 0);
+  EXPECT_LE(other->asked, 8);
+}
+
 TEST(LineHandOver, AFigureWithoutCrossingsGivesNone) {
   const auto line = Line({0, 0, 0}, {1, 1, 0});
   const auto plain = KxMakeObject<CKxFigure>();
