@@ -12,6 +12,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/entities/EntityMakers.h"
+#include "document/settings/TableEntryName.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/StringArray.h"
 
@@ -55,6 +56,12 @@ CKxBlock* AppendBlock(CKxObList& table, const CString& name, const KxPoint3d& or
   return block.release();
 }
 
+// A block of that name, or an entry standing in for one (made before the
+// block class was registered): either keeps its place.
+bool HasBlockEntry(const CKxObList& table, const CString& name) {
+  return KxFindBlock(table, name) || KxFindTableEntry(table, name);
+}
+
 }  // namespace
 
 CKxBlock* KxAddBlock(CKxObList& table, const CString& name, const KxPoint3d& origin) {
@@ -67,10 +74,10 @@ CKxBlock* KxAddBlock(CKxObList& table, const CString& name, const KxPoint3d& ori
 // The default entries of a drawing are no change of it: no modified mark.
 void KxMakeDefaultDimBlocks(CKxObList& table) {
   if (!table.GetDocument()) return;
-  if (!KxFindBlock(table, kKxDefaultDimBlockName)) {
+  if (!HasBlockEntry(table, kKxDefaultDimBlockName)) {
     if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName, KxPoint3d{})) AddArrowHead(*block);
   }
-  if (!KxFindBlock(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName, KxPoint3d{});
+  if (!HasBlockEntry(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName, KxPoint3d{});
 }
 
 void KxLoadXrefBlocks(CKxObList& table, CStringArray* paths) {

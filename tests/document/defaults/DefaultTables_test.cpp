@@ -14,6 +14,8 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/TableEntryName.h"
+#include "platform/mfc/Exception.h"
+#include "tests/core/archive/ArchiveTestSupport.h"
 
 namespace {
 
@@ -104,6 +106,30 @@ TEST(DefaultTables, EntriesOfAnyCaseAreFoundNotMadeAgain) {
   ASSERT_EQ(2, blocks.GetCount());
   EXPECT_EQ(own, blocks.GetHead());
   EXPECT_EQ(CString(u"KXDIM_DEFAULT"), KxTableEntryName(blocks.GetTail()));
+}
+
+// Without the annotation classes the entries are stand-ins: a table that
+// holds one of a kind with a type code cannot be written, rather than be
+// written in a form no reader knows. Selection sets have no record at all.
+TEST(DefaultTables, AStandInEntryRefusesToBeWritten) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->NewDocument(true, false, false);
+  ASSERT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetActiveTextStyle()));
+  for (CKxObList* table : {&document->GetTextStyles(), &document->GetDimStyles(), &document->GetBlocks()}) {
+    for (const bool internet : {false, true}) {
+      EXPECT_THROW(quarn::test::StoreBytes({}, [&](CKxArchive& a) {
+                     if (internet) {
+                       table->SerializeInternet(a);
+                     } else {
+                       table->SerializeNative(a);
+                     }
+                   }),
+                   CNotSupportedException);
+    }
+  }
+  const auto selections =
+      quarn::test::StoreBytes({}, [&](CKxArchive& a) { document->GetSelections().SerializeNative(a); });
+  EXPECT_EQ(std::vector<std::uint8_t>(4, 0), selections);
 }
 
 }  // namespace
