@@ -93,6 +93,17 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
     if (m_control) m_control->PrepareRender();
     result = OpenByExtension(name, fileChecking);
     m_fileName = previousName;
+    if (result) {
+      m_fileName = name;
+      while (ResolveXRefs()) {
+      }
+      UpdateXRefs();
+      if (m_control) m_control->RefreshStatusBarPanes();
+      m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
+      m_previousSelectionFlag = 0;
+      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePageId));
+      m_charSet = GetCodePageCharSet();
+    }
   } catch (...) {
     before.Restore();
     throw;
@@ -102,15 +113,7 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
     before.Restore();
     if (m_control) m_control->PrepareRender();
   } else {
-    m_fileName = name;
-    while (ResolveXRefs()) {
-    }
-    UpdateXRefs();
-    if (m_control) m_control->RefreshStatusBarPanes();
-    m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
-    m_previousSelectionFlag = 0;
-    if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePageId));
-    m_charSet = GetCodePageCharSet();
+    before.Discard();
     if (m_control) {
       m_control->ShowOpenedDrawing(IsMainDocument());
       m_control->FireAfterOpenDocument();

@@ -1,5 +1,8 @@
 #include "document/roads/DrawingBeforeOpen.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
@@ -25,10 +28,33 @@ KxDrawingBeforeOpen::KxDrawingBeforeOpen(CQUARNDataBase& document)
       m_cadSaveVersion(document.GetCadSaveVersion()),
       m_modified(document.GetModifiedFlag()) {
   if (m_needed) m_image = document.SaveToGlobalMemory(kPlainSaveMode);
+  m_extractedFiles.Copy(document.GetExtractedFiles());
+  document.GetExtractedFiles().RemoveAll();
+  m_extractionFolder = document.GetExtractionFolder();
+  document.SetExtractionFolder(CString());
+  m_containerPath = document.GetContainerPath();
 }
 
 KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
+  if (!m_settled) GiveBackExtractedFiles();
   if (m_image) GlobalFree(m_image);
+}
+
+void KxDrawingBeforeOpen::GiveBackExtractedFiles() {
+  m_document.DeleteExtractedFiles();
+  m_document.GetExtractedFiles().Copy(m_extractedFiles);
+  m_document.SetExtractionFolder(m_extractionFolder);
+  m_document.SetContainerPath(m_containerPath);
+  m_settled = true;
+}
+
+void KxDrawingBeforeOpen::Discard() {
+  std::error_code ignored;
+  for (INT_PTR i = 0; i < m_extractedFiles.GetSize(); ++i) {
+    std::filesystem::remove(std::filesystem::u8path(m_extractedFiles[i].ToUtf8()), ignored);
+  }
+  if (!m_extractionFolder.IsEmpty()) std::filesystem::remove(std::filesystem::u8path(m_extractionFolder.ToUtf8()), ignored);
+  m_settled = true;
 }
 
 void KxDrawingBeforeOpen::Restore() {
@@ -47,4 +73,5 @@ void KxDrawingBeforeOpen::Restore() {
   m_document.SetNativeVersion(m_major, m_minor);
   m_document.SetModifiedFlag(static_cast<BOOL>(m_modified));
   m_document.SetChildFileFound(childFileFound);
+  GiveBackExtractedFiles();
 }

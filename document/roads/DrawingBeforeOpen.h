@@ -2,10 +2,12 @@
 
 // What an open replaces, kept so that a failed open leaves the document as it
 // was: the drawing as a memory image, its file name, version fields and
-// modified flag. A later Save then writes the old drawing again, never the
-// empty one a failed read leaves behind.
+// modified flag, and the files a project container unpacked for it (which a
+// new drawing would delete). A later Save then writes the old drawing again,
+// never the empty one a failed read leaves behind.
 
 #include "platform/mfc/String.h"
+#include "platform/mfc/StringArray.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/Types.h"
 
@@ -14,7 +16,9 @@ class CQUARNDataBase;
 class KxDrawingBeforeOpen {
  public:
   // Takes the image, unless the document is an untouched unnamed drawing
-  // with nothing in it: that one a new drawing restores.
+  // with nothing in it: that one a new drawing restores. The unpacked files
+  // leave the document until Restore or Discard (or, when neither runs, the
+  // end of the keeper) settles them.
   explicit KxDrawingBeforeOpen(CQUARNDataBase& document);
   ~KxDrawingBeforeOpen();
   KxDrawingBeforeOpen(const KxDrawingBeforeOpen&) = delete;
@@ -29,8 +33,12 @@ class KxDrawingBeforeOpen {
   // then puts back the file name, the versions and the modified flag. The
   // child-file found flag keeps what the open attempt left.
   void Restore();
+  // The open succeeded: the old drawing's unpacked files are deleted.
+  void Discard();
 
  private:
+  void GiveBackExtractedFiles();
+
   CQUARNDataBase& m_document;
   bool m_needed = false;
   HGLOBAL m_image = nullptr;
@@ -39,4 +47,8 @@ class KxDrawingBeforeOpen {
   LONG m_minor = 0;
   WORD m_cadSaveVersion = 0;
   DWORD m_modified = 0;
+  CStringArray m_extractedFiles;
+  CString m_extractionFolder;
+  CString m_containerPath;
+  bool m_settled = false;
 };

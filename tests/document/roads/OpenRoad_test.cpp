@@ -218,3 +218,36 @@ TEST_F(OpenRoad, ADialogNameOfNoFileMakesANewDrawingUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace roadtest;
+
+// A project's unpacked files belong to the drawing that came from it: a
+// failed open keeps them with it, a successful one removes them.
+class OpenRoadUnpackedFiles : public OpenRoad {
+ protected:
+  OpenRoadUnpackedFiles() {
+    fs::create_directories(dir / "box_1");
+    WriteText(dir / "box_1" / "font.shx", "font");
+    document->SetExtractionFolder(Text(dir / "box_1"));
+    document->GetExtractedFiles().Add(Text(dir / "box_1" / "font.shx"));
+  }
+};
+
+TEST_F(OpenRoadUnpackedFiles, AFailedOpenKeepsThem) {
+  WriteText(dir / "damaged.qnb", "garbage");
+  EXPECT_EQ(OpenPath(dir / "damaged.qnb"), 0);
+  EXPECT_TRUE(fs::exists(dir / "box_1" / "font.shx"));
+  ASSERT_EQ(document->GetExtractedFiles().GetSize(), 1);
+  EXPECT_EQ(document->GetExtractionFolder(), Text(dir / "box_1"));
+}
+
+TEST_F(OpenRoadUnpackedFiles, ASuccessfulOpenRemovesThem) {
+  WriteText(dir / "plan.qnb", StandInFile(3.0, 5, 1));
+  EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
+  EXPECT_FALSE(fs::exists(dir / "box_1"));
+  EXPECT_EQ(document->GetExtractedFiles().GetSize(), 0);
+}
+
+}  // namespace
