@@ -1,0 +1,55 @@
+// OpenProjectFile: unpacks a project file beside itself and opens its first
+// member, the drawing, through the whole open road.
+
+#include "document/DataBase.h"
+#include "document/project/ExtractionFolder.h"
+#include "document/project/ProjectFile.h"
+#include "document/project/ProjectFormat.h"
+#include "document/project/ProjectUnpack.h"
+
+namespace {
+
+// The file search looks in the container path while the member is opened;
+// afterwards it must not any more, whatever the open did.
+class ContainerPathScope {
+ public:
+  ContainerPathScope(CQUARNDataBase& document, const CString& path) : m_document(document) {
+    m_document.SetContainerPath(path);
+  }
+  ~ContainerPathScope() { m_document.SetContainerPath(CString()); }
+  ContainerPathScope(const ContainerPathScope&) = delete;
+  ContainerPathScope& operator=(const ContainerPathScope&) = delete;
+
+ private:
+  CQUARNDataBase& m_document;
+};
+
+}  // namespace
+
+int OpenProjectFile(CQUARNDataBase& document, const CString& name) {
+  CString folderName;
+  if (!MakeExtractionFolder(name, folderName)) {
+    document.SetFileError(kKxProjectErrorFolder);
+    return 0;
+  }
+  // From here on every way out but success removes what was unpacked.
+  KxExtractionFolder folder(folderName);
+  CString firstMember;
+  if (const LONG error = KxUnpackProject(name, folder, firstMember)) {
+    document.SetFileError(error);
+    return 0;
+  }
+
+  int opened = 0;
+  {
+    const ContainerPathScope scope(document, folderName + u"/");
+    opened = document.OpenDocument(folder.PathOf(firstMember), 0, 0);
+  }
+  if (!opened) return 0;
+
+  document.DeleteExtractedFiles();
+  document.SetExtractionFolder(folderName);
+  for (const CString& path : folder.GetFiles()) document.GetExtractedFiles().Add(path);
+  folder.Keep();
+  return 1;
+}
