@@ -1,0 +1,177 @@
+// The host's commands, driven as the command line drives them, on a private
+// folder: usage errors, the sample, conversions between the native forms,
+// info in both output forms, progress and failures with their file errors.
+
+#include "tools/quarn/HostCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+#include "tests/tools/quarn/JsonChecker.h"
+#include "tools/quarn/FileHeaderPeek.h"
+
+namespace {
+
+struct Result {
+  int code = 0;
+  std::string out;
+  std::string err;
+};
+
+class HostCommands : public testing::Test {
+ protected:
+  HostCommands() { env.Set("QUARN_TEMP_DIR", temp.path().string()); }
+
+  Result Run(const std::vector<std::string>& args, bool terminal = false) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Result result;
+    result.code = KxRunHostCommand(args, out, err, terminal);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+  std::string Path(const char* name) const { return (temp / name).string(); }
+  std::string MakeSample() {
+    const std::string path = Path("sample.qnb");
+    const Result result = Run({"sample", path});
+    EXPECT_EQ(0, result.code) << result.err;
+    return path;
+  }
+
+  quarn::test::TempDir temp;
+  quarn::test::ScopedEnvironment env;
+};
+
+struct UsageCase {
+  std::vector<std::string> args;
+  int code;
+  const char* message;
+};
+
+TEST_F(HostCommands, UsageErrorsAreRefusedBeforeAnyFileIsTouched) {
+  const UsageCase cases[] = {
+      {{}, 0, ""},
+      {{"help"}, 0, ""},
+      {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
+      {{"convert", "only-one.qnb"}, 2, "wrong number of arguments"},
+      {{"convert", "a.qnb", "b.qnb", "c.qnb"}, 2, "wrong number of arguments"},
+      {{"convert", "a.qnb", "b.qnb", "--version"}, 2, "--version needs a version name"},
+      {{"convert", "a.qnb", "b.qnb", "--version", "qnb406"}, 2, "unknown version name 'qnb406'"},
+      {{"convert", "a.qnb", "b.qnb", "--version", "QNB4061"}, 2, "unknown version name 'QNB4061'"},
+      {{"info", "a.qnb", "--version", "QNB406"}, 2, "unknown option '--version'"},
+      {{"info", "a.qnb", "--fast"}, 2, "unknown option '--fast'"},
+      {{"sample"}, 2, "wrong number of arguments"},
+  };
+  for (const UsageCase& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(c.code, result.code) << c.message;
+    EXPECT_NE(std::string::npos, result.err.find(c.message)) << result.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+}
+
+TEST_F(HostCommands, AMissingInputEndsInItsFileError) {
+  const Result result = Run({"convert", Path("missing.qnb"), Path("out.qnb")});
+  EXPECT_EQ(1, result.code);
+  EXPECT_NE(std::string::npos, result.err.find("file error 2 (KX_ERR_FILE_FILENOTFOUND)")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("out.qnb")));
+}
+
+TEST_F(HostCommands, ADamagedInputEndsInAFileErrorAndWritesNothing) {
+  const std::string damaged = Path("damaged.qnb");
+  std::ofstream(damaged, std::ios::binary) << "this is no drawing at all";
+  const Result result = Run({"convert", damaged, Path("out.qnw")});
+  EXPECT_EQ(1, result.code);
+  EXPECT_NE(std::string::npos, result.err.find("cannot open")) << result.err;
+  EXPECT_NE(std::string::npos, result.err.find("(KX_ERR_FILE_")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("out.qnw")));
+}
+
+struct ConvertCase {
+  const char* target;
+  std::vector<std::string> options;
+  int major;
+  int minor;
+  bool compressed;
+};
+
+TEST_F(HostCommands, ConvertWritesTheFormTheExtensionAndVersionNameAsk) {
+  const std::string sample = MakeSample();
+  const ConvertCase cases[] = {
+      {"plain.qnb", {}, 5, 1, false},
+      {"old.qnb", {"--version", "QNB406"}, 4, 6, false},
+      {"packed.qnw", {"--version", "QNB406"}, 4, 6, true},
+      {"packed51.qnw", {}, 5, 1, true},
+      {"oldest.qnb", {"--version", "QNB308"}, 3, 8, false},
+  };
+  for (const ConvertCase& c : cases) {
+    std::vector<std::string> args = {"convert", sample, Path(c.target)};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Result result = Run(args);
+    ASSERT_EQ(0, result.code) << c.target << ": " << result.err;
+    EXPECT_EQ("", result.err) << c.target;  // no terminal, no --progress: quiet
+    const auto header = KxPeekFileHeader(Path(c.target));
+    ASSERT_TRUE(header.has_value()) << c.target;
+    EXPECT_EQ(c.major, header->major) << c.target;
+    EXPECT_EQ(c.minor, header->minor) << c.target;
+    EXPECT_EQ(c.compressed, header->compressed) << c.target;
+  }
+}
+
+TEST_F(HostCommands, InfoJsonIsValidAndTellsWhatTheSampleHolds) {
+  const std::string sample = MakeSample();
+  ASSERT_EQ(0, Run({"convert", sample, Path("out.qnw"), "--version", "QNB406"}).code);
+  const Result result = Run({"info", Path("out.qnw"), "--json"});
+  ASSERT_EQ(0, result.code) << result.err;
+  EXPECT_TRUE(quarn::test::JsonChecker::IsValid(result.out)) << result.out;
+  for (const char* expected :
+       {"\"major\": 4, \"minor\": 6", "\"compressed\": true", "{\"name\": \"WALLS\", \"flags\": ",
+        "{\"name\": \"DOORS\"", "{\"name\": \"Model\", \"entityCount\": 7", "{\"name\": \"Plan\", \"entityCount\": 6",
+        "{\"name\": \"Detail\", \"entityCount\": 6", "\"lights\": 2", "\"pictures\": 1",
+        "\"Title=quarn sample drawing\"", "\"modelExtents\": {\"min\": [0, 0, 0], \"max\": [100, 50, 25]}"}) {
+    EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n" << result.out;
+  }
+}
+
+TEST_F(HostCommands, InfoTextListsTheSameDrawing) {
+  const std::string sample = MakeSample();
+  const Result result = Run({"info", sample});
+  ASSERT_EQ(0, result.code) << result.err;
+  for (const char* expected : {"version: 5.1", "compressed: no", "layers: 3", "layouts: 3", "  Plan: 6 entities",
+                               "lights: 2", "pictures: 1"}) {
+    EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n" << result.out;
+  }
+}
+
+TEST_F(HostCommands, ProgressIsShownOnlyWhenAskedForOrOnATerminal) {
+  const std::string sample = MakeSample();
+  const Result quiet = Run({"info", sample, "--json"});
+  EXPECT_EQ("", quiet.err);
+  const Result asked = Run({"convert", sample, Path("a.qnw"), "--progress"});
+  ASSERT_EQ(0, asked.code) << asked.err;
+  EXPECT_NE(std::string::npos, asked.err.find("%")) << asked.err;
+  EXPECT_EQ('\n', asked.err.back());
+  const Result terminal = Run({"convert", sample, Path("b.qnw")}, true);
+  ASSERT_EQ(0, terminal.code) << terminal.err;
+  EXPECT_NE(std::string::npos, terminal.err.find("%"));
+}
+
+TEST_F(HostCommands, AFailedSaveKeepsWhatWasThere) {
+  const std::string sample = MakeSample();
+  const std::filesystem::path folder = temp / "target-is-a-folder.qnb";
+  std::filesystem::create_directory(folder);
+  const Result result = Run({"convert", sample, folder.string()});
+  EXPECT_EQ(1, result.code);
+  EXPECT_NE(std::string::npos, result.err.find("cannot save")) << result.err;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+}  // namespace
