@@ -6,6 +6,8 @@
 
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveValues.h"
+#include "core/util/HandleCounter.h"
+#include "document/tables/TableArchive.h"
 #include "platform/mfc/String.h"
 
 template <class Value>
@@ -40,4 +42,13 @@ inline void KxExchangeDrawingString(CKxArchive& archive, CString& text) {
 inline void KxExchangeDroppedString(CKxArchive& archive, const CString& written) {
   CString text = written;
   KxExchangeString(archive, text);
+}
+
+// The handle counter's 8 bytes as held, most significant first.
+inline void KxExchangeHandleBytes(CKxArchive& archive, BYTE* bytes) {
+  if (archive.IsStoring()) {
+    archive.Write(bytes, kKxHandleByteCount);
+  } else {
+    KxReadExact(archive, bytes, kKxHandleByteCount);
+  }
 }

@@ -12,6 +12,7 @@
 
 #include "document/settings/SettingsUndoRecord.h"
 #include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
 
 class CKxArchive;
 class CKxLayOut;
@@ -27,23 +28,26 @@ class KxDocumentBody {
   static CKxLayOut& ActiveLayOut(const CQUARNDataBase& document);
 
  private:
-  // --- native body (NativeBody.cpp) ---------------------------------------------
-  // Rows 1-2 into the archive; TakeVersion gives a read version to the document.
+  // Bit 23 of the action-validation flags: pictures are saved as none.
+  static constexpr DWORD kSaveNoPictures = 0x800000;
+
+  // --- native body (NativeBody*.cpp) ---------------------------------------------
+  // The version into the archive; TakeVersion gives a read version to the document.
   static void ExchangeVersion(CQUARNDataBase& document, CKxArchive& archive);
   static void TakeVersion(CQUARNDataBase& document, const CKxArchive& archive);
-  // Rows 3-8: tag and preview of old bodies, body string, code page, wide strings.
+  // Tag and preview of old bodies, body string, code page, wide strings.
   static void ExchangeHead(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeWideStrings(CQUARNDataBase& document, CKxArchive& archive);
-  // Rows 11-19: line weights, angle and length units, handle counter, points.
+  // Line weights, angle and length units, handle counter, points.
   static void ExchangeUnits(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive& archive);
-  // Rows 21-32: grid, snap, limits, modes and the active colour and pen.
+  // Grid, snap, limits, modes and the active colour and pen.
   static void ExchangeDrawingAids(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeActiveNames(CQUARNDataBase& document, CKxArchive& archive, KxActiveNames& names);
-  // Rows 36-40: progress total, extents, hatch patterns, line types, block directory.
+  // Progress total, extents, hatch patterns, line types, block directory.
   static void ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive& archive);
-  // Rows 41-48: the tables and entity lists.
+  // The tables and entity lists.
   static void ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayOutName);
 
   // --- internet body (InternetBody.cpp) ---------------------------------------------

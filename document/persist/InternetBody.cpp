@@ -36,7 +36,7 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
   KxExchangeDroppedString(archive, kInternetTag);
   KxExchangeDroppedString(archive, CString());
   if (archive.IsStoring()) {
-    document.m_pictures.WritePictureList(archive, (document.GetActionValidates() & 0x800000) != 0);
+    document.m_pictures.WritePictureList(archive, (document.GetActionValidates() & kSaveNoPictures) != 0);
   } else {
     document.m_pictures.ReadPictureList(archive, document.GetPictureContext());
   }

@@ -76,7 +76,7 @@ TEST(BodyDamaged, ABodyCutAnywhereEndsInTheException) {
   }
 }
 
-// Rows 1-8 of a 5.1 body, then a material count.
+// A 5.1 body up to its wide-strings flag, then a material count.
 Bytes HeadWithMaterialCount(const char* count) {
   return Concat({HexBytes("05000000 01000000 FFFEFF00 0000 00000000 01000000"), HexBytes(count)});
 }

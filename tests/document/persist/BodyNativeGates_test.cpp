@@ -55,8 +55,8 @@ Bytes DefaultMaterialsAndPalette(bool trailingWord) {
   return bytes;
 }
 
-// Rows 16-32 of a new drawing whose version carries a base-point z and, from
-// 4.5, the snap angle, style, iso plane and base.
+// Point mode to progress total of a new drawing whose version carries a
+// base-point z and, from 4.5, the snap angle, style, iso plane and base.
 Bytes NewDrawingAids(bool withSnapDetails, const char* colour) {
   return Concat({
       HexBytes("00000000 | 0000000000000000      # PtMode, PtSize"),
@@ -144,7 +144,7 @@ TEST(BodyNativeGates, Version45CarriesWideStringsLineTypesAndDirectoryInTheMiddl
 TEST(BodyNativeGates, SaveMode2WritesCodePageStringsFrom45) {
   auto document = EmptyDrawing(4, 5);
   const Bytes bytes = StoreBody(*document, bodytest::Form::kNative, 2);
-  // Rows 1-2, the empty body string, code page and charset: then the flag 0.
+  // Version, the empty body string, code page and charset: then the flag 0.
   ASSERT_GT(bytes.size(), 22u);
   EXPECT_EQ("00 00 00 00", ToHex(std::span(bytes).subspan(18, 4)));
   EXPECT_EQ(0u, document->GetWideStrings());
@@ -178,7 +178,7 @@ TEST(BodyNativeGates, Version35StartsWithTagAndPreview) {
       HexBytes("03000000 05000000"),
       HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # the tag, wide"),
       HexBytes("00000000                      # no preview"),
-      HexBytes("FFFEFF00                      # body string; rows 6-14 came later"),
+      HexBytes("FFFEFF00                      # body string; code page to units came later"),
       HexBytes("02000000                      # handle counter as u32"),
       HexBytes("00000000 | 0000000000000000 | 0000000000000000 0000000000000000  # points; no z"),
       HexBytes(R"(

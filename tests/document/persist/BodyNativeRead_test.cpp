@@ -64,7 +64,7 @@ Xyz XyzOf(const KxPoint3d& point) { return {point.x, point.y, point.z}; }
 
 KxPaletteEntries FixturePalette() { return bodytest::ShiftedPalette(); }
 
-// A 5.1 body naming layer and layout as its active ones (rows 33 and 48).
+// A 5.1 body naming layer and layout as its active ones.
 Bytes Body51(const CString& layerName = u"L", const CString& layoutName = u"P1");
 
 Bytes DrawingString(const CString& text) {
@@ -73,25 +73,25 @@ Bytes DrawingString(const CString& text) {
 
 Bytes Body51(const CString& layerName, const CString& layoutName) {
   return Concat({
-      HexBytes("05000000 | 01000000         # rows 1-2: version 5.1"),
-      HexBytes("FFFEFF00                    # row 5: body string, empty"),
-      HexBytes("1D00 | CC000000             # rows 6-7: code page 29, charset 204"),
-      HexBytes("01000000                    # row 8: wide strings"),
+      HexBytes("05000000 | 01000000         # version 5.1"),
+      HexBytes("FFFEFF00                    # body string, empty"),
+      HexBytes("1D00 | CC000000             # code page 29, charset 204"),
+      HexBytes("01000000                    # wide strings"),
       HexBytes(R"(
-        02000000                           # row 9: two material records
+        02000000                           # two material records
         000000000000E03F FFFEFF01 4D00 000000000000D03F   # scale 0.5, "M", transparency 0.25
         0000000000000040 FFFEFF00 000000000000F03F        # scale 2, no file, transparency 1
       )"),
-      bodytest::PaletteBytes(FixturePalette()),  // row 9: palette, no trailing u16 from 5.0
-      HexBytes("00000000                    # row 10: no pictures"),
-      HexBytes("1900 | 0000                 # rows 11-12: line weight 25, display off"),
-      HexBytes("000000000000F83F            # row 13: Angbase 1.5"),
-      HexBytes("0100 0200 0300 0200 0600    # row 14: Angdir, Aunits, Auprec, Lunits, Luprec"),
-      HexBytes("00000000 00000020           # row 15: handle counter 0x20"),
-      HexBytes("03000000 | 0000000000000040 # rows 16-17: PtMode 3, PtSize 2"),
-      HexBytes("000000000000F03F 0000000000000040 | 0000000000000840  # rows 18-19: base point (1, 2, 3)"),
+      bodytest::PaletteBytes(FixturePalette()),  // the palette; no trailing u16 from 5.0
+      HexBytes("00000000                    # no pictures"),
+      HexBytes("1900 | 0000                 # line weight 25, display off"),
+      HexBytes("000000000000F83F            # Angbase 1.5"),
+      HexBytes("0100 0200 0300 0200 0600    # Angdir, Aunits, Auprec, Lunits, Luprec"),
+      HexBytes("00000000 00000020           # handle counter 0x20"),
+      HexBytes("03000000 | 0000000000000040 # PtMode 3, PtSize 2"),
+      HexBytes("000000000000F03F 0000000000000040 | 0000000000000840  # base point (1, 2, 3)"),
       HexBytes(R"(
-        0000000000001040 0000000000001440 0000000000001840   # row 20: view centre (4, 5, 6)
+        0000000000001040 0000000000001440 0000000000001840   # view centre (4, 5, 6)
         0000000000002440                                     # view size 10
         000000000000F03F 000000000000F03F 000000000000F03F   # target (1, 1, 1)
         08000000                                             # draw mode 8
@@ -100,33 +100,33 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
         0000000000000000 0000000000000000 0000000000000000   # extents, dropped
         0000000000000000 0000000000000000 0000000000000000
       )"),
-      HexBytes("01000000 | 000000000000E03F | 000000000000D03F  # rows 21-23: grid on, 0.5 x 0.25"),
-      HexBytes("01000000 | 0000000000000040 | 0000000000001040  # rows 24-26: snap on, 2 x 4"),
+      HexBytes("01000000 | 000000000000E03F | 000000000000D03F  # grid on, 0.5 x 0.25"),
+      HexBytes("01000000 | 0000000000000040 | 0000000000001040  # snap on, 2 x 4"),
       HexBytes(R"(
-        000000000000E03F 0100 0200                 # row 27: SnapAngle 0.5, SnapStyle 1, SnapIso 2
+        000000000000E03F 0100 0200                 # SnapAngle 0.5, SnapStyle 1, SnapIso 2
         000000000000F03F 0000000000000040          #         SnapBase (1, 2)
       )"),
-      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # row 28: limits"),
-      HexBytes("01000000 | 0000000000000040  # rows 29-30: ortho on, line-type scale 2"),
-      HexBytes("030000C3                    # row 31: colour index 3, packed"),
-      HexBytes("0200                        # row 32: pen style 2"),
-      DrawingString(layerName),                                     // row 33
-      HexBytes("FFFEFF00 | FFFEFF03 440053003900  # rows 34-35: \"\", \"DS9\""),
-      HexBytes("05000000                    # row 36: progress total 5"),
+      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # limits"),
+      HexBytes("01000000 | 0000000000000040  # ortho on, line-type scale 2"),
+      HexBytes("030000C3                    # colour index 3, packed"),
+      HexBytes("0200                        # pen style 2"),
+      DrawingString(layerName),                                     // active layer name
+      HexBytes("FFFEFF00 | FFFEFF03 440053003900  # \"\", \"DS9\""),
+      HexBytes("05000000                    # progress total 5"),
       HexBytes(R"(
-        000000000000F03F 000000000000F03F 000000000000F03F   # row 37: extents, dropped
+        000000000000F03F 000000000000F03F 000000000000F03F   # extents, dropped
         0000000000000040 0000000000000040 0000000000000040
       )"),
-      HexBytes("00000000                    # row 38: no hatch patterns"),
-      HexBytes("00000000                    # row 39: no line types"),
-      HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # row 40: block B"),
-      LayerListWithL(5, 1),                                         // row 41
-      HexBytes("00000000 | 00000000 | 00000000  # rows 42-44: no styles, no blocks"),
-      ModelLayOutRecord(),                                          // row 45
-      DefaultLights(5, 1),                                          // row 46
-      LayOutListWithP1(5, 1),                                       // row 47
-      DrawingString(layoutName),                                    // row 48
-      HexBytes("00000000 00000030             # row 49: handle counter 0x30, the later value"),
+      HexBytes("00000000                    # no hatch patterns"),
+      HexBytes("00000000                    # no line types"),
+      HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # block B"),
+      LayerListWithL(5, 1),                                         // layers
+      HexBytes("00000000 | 00000000 | 00000000  # no styles, no blocks"),
+      ModelLayOutRecord(),                                          // the Model layout's own record
+      DefaultLights(5, 1),                                          // lights
+      LayOutListWithP1(5, 1),                                       // layouts
+      DrawingString(layoutName),                                    // active layout name
+      HexBytes("00000000 00000030             # handle counter 0x30, the later value"),
   });
 }
 
@@ -189,7 +189,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ(CString(u"STANDARD"), document->GetActiveDimStyleName());
   EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_DEFAULT"));
   EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_NONE"));
-  // The directory's block B is dropped: blocks come with row 44 only.
+  // The directory's block B is dropped: blocks come with their own table only.
   EXPECT_EQ(nullptr, KxFindTableEntry(document->GetBlocks(), u"B"));
 
   auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
@@ -238,16 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 Bytes Body35() {
   return Concat({
-      HexBytes("03000000 | 05000000         # rows 1-2: version 3.5"),
-      HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # row 3: \"QaurnelFormat\""),
-      HexBytes("00000000                    # row 4: no preview"),
-      HexBytes("FFFEFF00                    # row 5: body string"),
-      // rows 6-14 came later
-      HexBytes("41000000                    # row 15: handle counter as u32"),
-      HexBytes("03000000 | 0000000000000040 # rows 16-17: PtMode 3, PtSize 2"),
-      HexBytes("000000000000F03F 0000000000000040  # row 18: base point x, y; no z"),
+      HexBytes("03000000 | 05000000         # version 3.5"),
+      HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # \"QaurnelFormat\""),
+      HexBytes("00000000                    # no preview"),
+      HexBytes("FFFEFF00                    # body string"),
+      // code page to units came later
+      HexBytes("41000000                    # handle counter as u32"),
+      HexBytes("03000000 | 0000000000000040 # PtMode 3, PtSize 2"),
+      HexBytes("000000000000F03F 0000000000000040  # base point x, y; no z"),
       HexBytes(R"(
-        0000000000001040 0000000000001440 0000000000001840   # row 20: view centre (4, 5, 6)
+        0000000000001040 0000000000001440 0000000000001840   # view centre (4, 5, 6)
         0000000000002440                                     # view size 10
         000000000000F03F 000000000000F03F 000000000000F03F   # target (1, 1, 1)
         08000000                                             # draw mode 8
@@ -256,20 +256,20 @@ Bytes Body35() {
         0000000000000000 0000000000000000 0000000000000000   # extents, dropped
         0000000000000000 0000000000000000 0000000000000000
       )"),
-      HexBytes("01000000 | 000000000000E03F  # rows 21-22: grid on, 0.5 (y follows x)"),
-      HexBytes("01000000 | 0000000000000040  # rows 24-25: snap on, 2 (y follows x)"),
-      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # row 28: limits"),
-      HexBytes("01000000 | 0000000000000040  # rows 29-30: ortho on, line-type scale 2"),
-      HexBytes("0500                        # row 31: colour index 5 as u16"),
-      HexBytes("0200                        # row 32: pen style 2"),
-      HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF00  # rows 33-35"),
-      HexBytes("01000000                    # row 36: progress total"),
-      LayerListWithL(3, 5),                                         // row 41
-      HexBytes("00000000 | 00000000 | 00000000  # rows 42-44"),
-      HexBytes("00000000                    # row 45: the Model's entity list, empty"),
-      DefaultLights(3, 5),                                          // row 46
-      HexBytes("00000000 | FFFEFF00          # rows 47-48: no layouts, no active name"),
-      // row 50: nothing before 4.0
+      HexBytes("01000000 | 000000000000E03F  # grid on, 0.5 (y follows x)"),
+      HexBytes("01000000 | 0000000000000040  # snap on, 2 (y follows x)"),
+      HexBytes("000000000000F0BF 00000000000000C0 0000000000005940 0000000000004940  # limits"),
+      HexBytes("01000000 | 0000000000000040  # ortho on, line-type scale 2"),
+      HexBytes("0500                        # colour index 5 as u16"),
+      HexBytes("0200                        # pen style 2"),
+      HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF00  # active layer, text style, dimension style"),
+      HexBytes("01000000                    # progress total"),
+      LayerListWithL(3, 5),                                         // layers
+      HexBytes("00000000 | 00000000 | 00000000  # text styles, dimension styles, blocks"),
+      HexBytes("00000000                    # the Model's entity list, empty"),
+      DefaultLights(3, 5),                                          // lights
+      HexBytes("00000000 | FFFEFF00          # no layouts, no active name"),
+      // no line types before 4.0
   });
 }
 
@@ -328,7 +328,7 @@ TEST(BodyNativeRead, PicturesTravelUnlessTheControlSaysNone) {
 // A packed colour that is neither a true colour nor a palette index.
 TEST(BodyNativeRead, AnActiveColourOfNoKnownMethodBecomesByLayer) {
   Bytes bytes = Body51();
-  const Bytes colour = HexBytes("030000C3 0200 FFFEFF01 4C00");  // rows 31-33
+  const Bytes colour = HexBytes("030000C3 0200 FFFEFF01 4C00");  // active colour, pen style, layer name
   const auto at = std::search(bytes.begin(), bytes.end(), colour.begin(), colour.end());
   ASSERT_NE(at, bytes.end());
   *(at + 3) = 0x17;

@@ -1,0 +1,73 @@
+// The tables of the native body: the progress total, extents, the plain
+// record tables, the block directory and then every table and entity list.
+
+#include "core/geometry/Extents.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/layouts/LayOut.h"
+#include "document/persist/BlockDirectory.h"
+#include "document/persist/BodyFields.h"
+#include "document/persist/DocumentBody.h"
+#include "document/tables/HatchPatternTableRecord.h"
+#include "document/tables/LineTypeTableRecord.h"
+
+namespace {
+
+constexpr int kExtentsDoubles = 6;
+
+// Six zeros without a render object or with an empty box.
+void ExchangeExtents(CKxArchive& archive, const KxDocumentControl* control) {
+  double values[kExtentsDoubles] = {};
+  if (archive.IsStoring()) {
+    C_extents box;
+    if (control && control->GetRenderExtents(box) && !box.IsEmpty()) {
+      const double held[kExtentsDoubles] = {box.minX, box.minY, box.minZ, box.maxX, box.maxY, box.maxZ};
+      for (int i = 0; i < kExtentsDoubles; ++i) values[i] = held[i];
+    }
+  }
+  for (double& value : values) KxExchange(archive, value);
+}
+
+}  // namespace
+
+void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive) {
+  ExchangeProgressTotal(document, archive);
+  if (archive.IsAtLeast(4, 6)) ExchangeExtents(archive, document.m_control);
+  // An older file keeps the hatch patterns the new drawing was given.
+  if (archive.IsAtLeast(4, 7)) SerializeHatchPatternTable(archive, document.m_hatchPatterns);
+  if (archive.IsAtLeast(4, 5)) {
+    SerializeLineTypeTable(archive, document.m_lineTypes);
+    if (archive.IsStoring()) {
+      KxWriteBlockDirectory(archive, *document.m_blocks);
+    } else {
+      KxSkipBlockDirectory(archive);
+    }
+  }
+}
+
+void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive& archive) {
+  DWORD total = archive.IsStoring() ? document.CountDocumentObjects() : 0;
+  KxExchange(archive, total);
+  document.m_expectedObjectCount = static_cast<LONG>(total);
+}
+
+void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayOutName) {
+  document.m_layers->SerializeNative(archive);
+  document.m_textStyles->SerializeNative(archive);
+  if (archive.IsAtLeast(2, 2)) document.m_dimStyles->SerializeNative(archive);
+  document.m_blocks->SerializeNative(archive);
+  if (archive.IsAtLeast(4, 0)) {
+    document.m_modelLayout->SerializeNative(archive);
+    if (archive.IsLoading()) EnsureModelHandle(document);
+  } else {
+    document.GetModelEntities().SerializeNative(archive);
+  }
+  if (archive.IsAtLeast(3, 0)) document.m_lights.SerializeNative(archive);
+  // Every version: a file before 3.3 leaves no paper layouts.
+  if (archive.IsLoading()) EmptyLayOuts(document);
+  if (archive.IsAtLeast(3, 3)) {
+    document.m_layouts->SerializeNative(archive);
+    if (archive.IsStoring()) activeLayOutName = ActiveLayOut(document).GetName();
+    KxExchangeDrawingString(archive, activeLayOutName);
+  }
+}
