@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/archive/Archive.h"
@@ -58,8 +59,9 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
 }  // namespace
 
 LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
-  // The inflated size is bounded by the inflate limit, which stays within
-  // what a memory file can lend.
+  // The inflate limit keeps a payload's archive within what a memory file
+  // can lend; anything larger was not made by this module's reader.
+  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return kKxProjectErrorDataError;
   CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
   CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
   CString tag;
