@@ -182,13 +182,13 @@ void BM_ZlibInflate(benchmark::State& state) {
   SetCounters(state, body.size());
 }
 
-BENCHMARK_CAPTURE(BM_Save, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Save, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Save, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Open, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Open, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Open, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Save, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Save, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Save, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Open, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Open, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Open, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
