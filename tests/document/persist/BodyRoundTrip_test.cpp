@@ -1,0 +1,160 @@
+// A drawing with something in every table written, read into a new document
+// and written again gives the same bytes, at each version whose gates change
+// the body's layout; what the document shows after the read is checked once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "annotation/AnnotationClasses.h"
+#include "core/object/ObjectRef.h"
+#include "document/layers/Layer.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
+#include "entities/EntityClasses.h"
+#include "entities/line/Line.h"
+#include "tests/document/persist/BodyTestSupport.h"
+#include "tests/support/HexBytes.h"
+
+namespace {
+
+using bodytest::Bytes;
+using bodytest::LoadBody;
+using bodytest::StoreBody;
+using quarn::test::ToHex;
+
+class ClassesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    KxRegisterEntityClasses();
+    KxRegisterAnnotationClasses();
+  }
+};
+const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
+
+struct Version {
+  int major;
+  int minor;
+};
+
+// A drawing as a user leaves it: settings away from their defaults, a layer
+// "L" active, a line in the Model layout and, when asked, one in paper layout
+// "P1", which is active and has a view of its own.
+KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout = true) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->NewDocument(true, false, false);
+  document->SetNativeVersion(version.major, version.minor);
+  document->SetPtMode(3);
+  document->SetPtSize(2.0);
+  document->SetBasePointValue({1.0, 2.0, 3.0});
+  document->SetGridMode(1);
+  document->SetGridSpace({0.5, 0.5});
+  document->SetSnapMode(1);
+  document->SetSnapSpace({2.0, 2.0});
+  document->SetSnapAngle(0.5);
+  document->SetSnapStyle(1);
+  document->SetSnapIso(2);
+  document->SetSnapBase({1.0, 2.0});
+  document->SetAngbase(1.5);
+  document->SetAunits(2);
+  document->SetLuprec(6);
+  document->SetDefaultLineWeight(25);
+  document->SetOrthoMode(1);
+  document->SetLineTypeScale(2.0);
+  document->SetActiveColorValue(0xC3000003);
+  document->SetActivePenStyle(2);
+  document->GetLayers().Add(CString(u"L"));
+  document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
+  if (!withPaperLayout) return document;
+  CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
+  paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
+  paper->SetViewCenterValue({4.0, 5.0, 6.0});
+  paper->SetViewSizeValue(20.0);
+  document->SetActiveLayOut(paper);
+  return document;
+}
+
+class BodyRoundTrip : public ::testing::TestWithParam<Version> {};
+
+TEST_P(BodyRoundTrip, WriteReadWriteGivesTheSameBytes) {
+  // Files before 3.3 carry no layouts, though the progress total counts
+  // their entities: such a drawing has none to lose.
+  const bool layouts = GetParam().major * 100 + GetParam().minor >= 303;
+  auto written = FilledDrawing(GetParam(), layouts);
+  const Bytes first = StoreBody(*written);
+
+  auto read = KxMakeObject<CQUARNDataBase>();
+  EXPECT_EQ(0u, LoadBody(*read, first));
+  EXPECT_EQ(GetParam().major, read->GetMajorVersion());
+  EXPECT_EQ(GetParam().minor, read->GetMinorVersion());
+  const Bytes second = StoreBody(*read);
+  EXPECT_EQ(first.size(), second.size());
+  const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  EXPECT_TRUE(a == first.end() && b == second.end()) << "first difference at byte " << (a - first.begin()) << ": "
+      << ToHex(std::span(first).subspan(a - first.begin(), std::min<std::size_t>(32, first.end() - a))) << " against "
+      << ToHex(std::span(second).subspan(b - second.begin(), std::min<std::size_t>(32, second.end() - b)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, BodyRoundTrip,
+                         ::testing::Values(Version{3, 1}, Version{3, 3}, Version{3, 5}, Version{3, 6}, Version{3, 8},
+                                           Version{4, 0}, Version{4, 1}, Version{4, 2}, Version{4, 3}, Version{4, 4},
+                                           Version{4, 5}, Version{4, 6}, Version{4, 7}, Version{5, 0}, Version{5, 1}),
+                         [](const auto& info) {
+                           std::string name = "V";
+                           name += std::to_string(info.param.major * 10 + info.param.minor);
+                           return name;
+                         });
+
+class BodyInternetRoundTrip : public ::testing::TestWithParam<Version> {};
+
+TEST_P(BodyInternetRoundTrip, WriteReadWriteGivesTheSameBytes) {
+  auto written = FilledDrawing(GetParam(), GetParam().minor >= 3);
+  const Bytes first = StoreBody(*written, bodytest::Form::kInternet);
+  auto read = KxMakeObject<CQUARNDataBase>();
+  EXPECT_EQ(0u, LoadBody(*read, first, bodytest::Form::kInternet));
+  // The internet body sets layer "0" active, whatever was stored.
+  read->SetActiveLayer(u"L");
+  EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, bodytest::Form::kInternet)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, BodyInternetRoundTrip, ::testing::Values(Version{3, 0}, Version{3, 1}, Version{3, 3}),
+                         [](const auto& info) {
+                           std::string name = "V";
+                           name += std::to_string(info.param.major * 10 + info.param.minor);
+                           return name;
+                         });
+
+TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
+  auto written = FilledDrawing({5, 1});
+  auto read = KxMakeObject<CQUARNDataBase>();
+  LoadBody(*read, StoreBody(*written));
+
+  EXPECT_EQ(CString(u"L"), read->GetActiveLayerName());
+  EXPECT_EQ(CString(u"STANDARD"), read->GetActiveTextStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), read->GetActiveDimStyleName());
+  EXPECT_EQ(written->GetSettings(), read->GetSettings());
+  EXPECT_EQ(1, read->GetModelEntities().GetCount());
+  EXPECT_EQ(written->GetModelLayoutHandle(), read->GetModelLayoutHandle());
+  auto* paper = dynamic_cast<CKxLayOut*>(read->GetActiveLayOut());
+  ASSERT_NE(nullptr, paper);
+  EXPECT_EQ(CString(u"P1"), paper->GetName());
+  EXPECT_EQ(1, paper->GetEntities().GetCount());
+  EXPECT_EQ(20.0, paper->GetViewSize());
+  EXPECT_EQ(written->GetLineTypes().GetCount(), read->GetLineTypes().GetCount());
+  EXPECT_EQ(written->GetHatchPatterns().GetCount(), read->GetHatchPatterns().GetCount());
+}
+
+// A file before 3.3 carries no layouts: the paper layout and its view are
+// gone, the view the body carried lands in the Model layout.
+TEST(BodyRoundTripContent, A31DrawingLeavesOnlyTheModelLayout) {
+  auto written = FilledDrawing({3, 1});
+  auto read = KxMakeObject<CQUARNDataBase>();
+  read->GetLayOuts().Add(u"OLD");
+  LoadBody(*read, StoreBody(*written));
+  EXPECT_EQ(0, read->GetLayOuts().GetCount());
+  EXPECT_EQ(nullptr, read->GetActiveLayOut());
+  EXPECT_EQ(20.0, read->GetModelLayout().GetViewSize());
+}
+
+}  // namespace
