@@ -1,8 +1,7 @@
 #include "control/headless/HeadlessControl.h"
 
-#include "core/color/DefaultPalette.h"
-
-KxHeadlessControl::KxHeadlessControl() : m_palette(CKxDefaultPalette::Create()) {
+KxHeadlessControl::KxHeadlessControl()
+    : m_palette(CKxDefaultPalette::Create()), m_colorTable(static_cast<CKxDefaultPalette*>(m_palette.get())) {
   m_document = KxMakeObject<CQUARNDataBase>(this);
   SetDwgCodePage(m_dwgCodePage);
 }
@@ -23,4 +22,8 @@ void KxHeadlessControl::SetUndoMode(bool on) {
 void KxHeadlessControl::SetDwgCodePage(const CString& name) {
   m_dwgCodePage = name;
   m_document->SetCodePageId(static_cast<SHORT>(CQUARNDataBase::CodePageIdFromName(&m_dwgCodePage)));
+}
+
+void KxHeadlessControl::SetPaletteEntries(const DWORD* entries) {
+  for (int i = 0; i < kKxPaletteSize; ++i) m_colorTable->SetEntry(i, entries[i]);
 }

@@ -4,15 +4,19 @@
 // to own a document. It keeps the settings a new control starts with (the
 // action flags word 2282, UndoMode off, "system" code page, CAD save version
 // 7, status bar off, events frozen), holds the default palette and has no
-// view, so the document's view work is skipped. Progress goes through the
+// view, so the document's view work is skipped. It keeps the material records
+// and palette a drawing brings, so that a drawing read and written again
+// through it keeps them. Progress goes through the
 // control's progress road; no window means no events, so the road has no
 // event hook unless a host gives it one.
 
 #include "control/progress/ControlProgress.h"
+#include "core/color/DefaultPalette.h"
 #include "core/color/Palette.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/persist/MaterialRecords.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -38,7 +42,7 @@ class KxHeadlessControl final : public KxDocumentControl {
   // made anew.
   void SetUndoMode(bool on);
   // Stores the name and gives the document the code page it names.
-  void SetDwgCodePage(const CString& name);
+  void SetDwgCodePage(const CString& name) override;
   DWORD GetEnableProgress() const { return m_progress.GetEnableProgress(); }
   void SetEnableProgress(DWORD enable) { m_progress.SetEnableProgress(enable); }
   bool AreEventsFrozen() const { return m_eventsFrozen; }
@@ -60,9 +64,13 @@ class KxHeadlessControl final : public KxDocumentControl {
   void ReportProgress(double fraction) override { m_progress.SetProgress(fraction); }
   KxPalette* GetPalette() const override { return m_palette.get(); }
   void OnUndoStreamFailed(int cause) override { m_lastUndoFailure = cause; }
+  KxMaterialRecords* GetMaterials() override { return &m_materials; }
+  void SetPaletteEntries(const DWORD* entries) override;
 
  private:
   KxPaletteRef m_palette;
+  CKxDefaultPalette* m_colorTable;  // m_palette, as the table it is
+  KxMaterialRecords m_materials;
   KxControlProgress m_progress;
   DWORD m_actionValidates = kInitialActionValidates;
   bool m_undoMode = false;

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "control/module/ModuleClasses.h"
 #include "control/progress/ExportProgress.h"
 #include "core/color/DefaultPalette.h"
 #include "core/object/ObList.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -91,6 +94,30 @@ TEST(HeadlessControl, ADocumentHeldBeyondTheControlNoLongerNamesIt) {
   EXPECT_EQ(nullptr, kept->GetControl());
   EXPECT_TRUE(kept->IsReleased());
   kept->ExternalRelease();
+}
+
+TEST(HeadlessControl, ADrawingsMaterialsAndPaletteSurviveASaveAndAReopen) {
+  quarn::test::TempDir temp;
+  quarn::test::ScopedEnvironment env;
+  env.Set("QUARN_TEMP_DIR", temp.path().string());
+  KxRegisterModuleClasses();
+  const CString path = CString::FromUtf8((temp / "materials.qnb").string());
+  {
+    KxHeadlessControl writer;
+    writer.GetDocument().NewDocument(true, false, false);
+    const DWORD* defaults = writer.GetPalette()->GetEntries();
+    std::vector<DWORD> entries(defaults, defaults + kKxPaletteSize);
+    entries[42] = 0x00123456;
+    writer.SetPaletteEntries(entries.data());
+    writer.GetMaterials()->records[41] = {2.5, u"wood.bmp", 0.25};
+    ASSERT_TRUE(writer.GetDocument().SaveDocument(path)) << writer.GetDocument().GetFileError();
+  }
+  KxHeadlessControl reader;
+  ASSERT_TRUE(reader.GetDocument().OpenFileGuarded(path, 0, 0)) << reader.GetDocument().GetFileError();
+  EXPECT_EQ(0x00123456u, reader.GetPalette()->GetEntries()[42]);
+  EXPECT_EQ(KxDefaultPaletteEntries()[41], reader.GetPalette()->GetEntries()[41]);
+  EXPECT_EQ((KxMaterialRecord{2.5, u"wood.bmp", 0.25}), reader.GetMaterials()->records[41]);
+  EXPECT_EQ(KxMaterialRecord{}, reader.GetMaterials()->records[40]);
 }
 
 TEST(HeadlessControl, TheCallbackControlIsForgottenWithTheControl) {
