@@ -8,7 +8,9 @@
 #include <string>
 
 #include "annotation/AnnotationClasses.h"
+#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
+#include "document/defaults/DefaultTables.h"
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
@@ -39,7 +41,7 @@ struct Version {
 };
 
 // A drawing as a user leaves it: settings away from their defaults, a layer
-// "L" active, a line in the Model layout and, when asked, one in paper layout
+// "L", text style "T1" and dimension style "D1" active, a line in the Model layout and, when asked, one in paper layout
 // "P1", which is active and has a view of its own.
 KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout = true) {
   auto document = KxMakeObject<CQUARNDataBase>();
@@ -65,6 +67,10 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout 
   document->SetActiveColorValue(0xC3000003);
   document->SetActivePenStyle(2);
   document->GetLayers().Add(CString(u"L"));
+  KxFindOrCreateTableEntry(document->GetTextStyles(), u"T1", kxTypeTextStyle, u"KXTEXTSTYLE");
+  document->SetActiveTextStyle(u"T1");
+  KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
+  document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
   if (!withPaperLayout) return document;
   CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
@@ -113,8 +119,10 @@ TEST_P(BodyInternetRoundTrip, WriteReadWriteGivesTheSameBytes) {
   const Bytes first = StoreBody(*written, bodytest::Form::kInternet);
   auto read = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(0u, LoadBody(*read, first, bodytest::Form::kInternet));
-  // The internet body sets layer "0" active, whatever was stored.
+  // The internet body sets the defaults active, whatever was stored.
   read->SetActiveLayer(u"L");
+  read->SetActiveTextStyle(u"T1");
+  read->SetActiveDimStyle(u"D1");
   EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, bodytest::Form::kInternet)));
 }
 
@@ -131,8 +139,10 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
   LoadBody(*read, StoreBody(*written));
 
   EXPECT_EQ(CString(u"L"), read->GetActiveLayerName());
-  EXPECT_EQ(CString(u"STANDARD"), read->GetActiveTextStyleName());
-  EXPECT_EQ(CString(u"STANDARD"), read->GetActiveDimStyleName());
+  EXPECT_EQ(CString(u"T1"), read->GetActiveTextStyleName());
+  EXPECT_EQ(CString(u"D1"), read->GetActiveDimStyleName());
+  EXPECT_EQ(written->GetTextStyles().GetCount(), read->GetTextStyles().GetCount());
+  EXPECT_EQ(written->GetBlocks().GetCount(), read->GetBlocks().GetCount());
   EXPECT_EQ(written->GetSettings(), read->GetSettings());
   EXPECT_EQ(1, read->GetModelEntities().GetCount());
   EXPECT_EQ(written->GetModelLayoutHandle(), read->GetModelLayoutHandle());
