@@ -283,6 +283,25 @@ TEST(FileContainerOpen, BareRoadsAreChosenByTheNameAndReadFromTheFirstByte) {
   }
 }
 
+TEST(FileContainerOpen, ABareQnwIsNotTakenForANewerFile) {
+  // The stream's first four bytes, read as a major version, are far above 5.
+  const Bytes stream = Deflate(Concat({HexBytes("03000000 05000000 FF FEFF 01 4900"), HexBytes("000000000000F83F")}));
+  const LONG major = static_cast<LONG>(stream[0] | stream[1] << 8 | stream[2] << 16 | static_cast<DWORD>(stream[3]) << 24);
+  ASSERT_GT(major, 5);
+  TempDir folder;
+  for (const char* name : {"old.qnw", "old.QNW", "old.bin"}) {
+    WriteAll(folder / name, stream);
+    auto document = KxMakeObject<StubBodyDocument>();
+    EXPECT_TRUE(Open(*document, folder / name).result) << name;
+    EXPECT_EQ(CString(u"I"), document->marker) << name;
+  }
+  // Under a .qnb name the same bytes are no drawing at all.
+  WriteAll(folder / "old.qnb", stream);
+  auto document = KxMakeObject<StubBodyDocument>();
+  EXPECT_FALSE(Open(*document, folder / "old.qnb").result);
+  EXPECT_EQ(0, document->bodyReads);
+}
+
 // --- failures -------------------------------------------------------------------------
 
 TEST(FileContainerOpen, DamagedContainersEndInTheirFileErrors) {
@@ -433,17 +452,21 @@ TEST(FileContainerProperties, LongStringsAreCutAtACharacterBoundary) {
   }
 }
 
-TEST(FileContainerProperties, OnlyAListOfStringsIsWritten) {
+TEST(FileContainerProperties, NoPropertiesAreCountZeroAndAReadReplacesWhatWasThere) {
   TempDir folder;
   auto document = KxMakeObject<StubBodyDocument>();
-  document->AddFileProperty(u"gone");
-  // An emptied drawing holds no properties: the block then has count 0.
-  document->InitNewDrawingSettings(false);
   document->SetNativeVersion(4, 4);
   ASSERT_TRUE(document->SaveFile(Name(folder / "none.qnb")));
   const Bytes file = ReadAll(folder / "none.qnb");
   const std::size_t count = 8 + kNarrowTag.size() + 8 + 8;
-  EXPECT_EQ(ToHex(U32(0)), ToHex(Bytes(file.begin() + count, file.begin() + count + 4)));
+  ASSERT_GE(file.size(), count + 4);
+  EXPECT_EQ(ToHex(U32(0)), ToHex(Bytes(file.begin() + static_cast<long>(count),
+                                       file.begin() + static_cast<long>(count) + 4)));
+
+  auto reader = KxMakeObject<StubBodyDocument>();
+  reader->AddFileProperty(u"left over");
+  ASSERT_TRUE(Open(*reader, folder / "none.qnb").result);
+  EXPECT_EQ(VT_EMPTY, reader->GetFileProperties().vt);
 }
 
 }  // namespace
