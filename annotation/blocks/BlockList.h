@@ -42,6 +42,12 @@ class CKxBlockList : public CKxObList {
   // block is found under the old name and the new one is free.
   void RenameIndex(const CString& oldName, const CString& newName);
 
+  // The rules below, on this table.
+  CKxBlock* AddBlock(const CString& name, const KxPoint3d& origin);
+  void CreateDefaultDimBlocks();
+  void LoadAllXrefs(CStringArray* paths);
+  void RemoveSelfReferences();
+
  private:
   void Index(CKxObject* object);
   void Unindex(const CKxObject* object);

@@ -93,3 +93,8 @@ void KxLoadXrefBlocks(CKxObList& table, CStringArray* paths) {
 }
 
 void KxRemoveSelfInserts(CKxObList& /*table*/) {}
+
+CKxBlock* CKxBlockList::AddBlock(const CString& name, const KxPoint3d& origin) { return KxAddBlock(*this, name, origin); }
+void CKxBlockList::CreateDefaultDimBlocks() { KxMakeDefaultDimBlocks(*this); }
+void CKxBlockList::LoadAllXrefs(CStringArray* paths) { KxLoadXrefBlocks(*this, paths); }
+void CKxBlockList::RemoveSelfReferences() { KxRemoveSelfInserts(*this); }

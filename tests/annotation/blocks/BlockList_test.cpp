@@ -83,6 +83,12 @@ TEST_F(BlockTable, NoIndexEntryOutlivesItsBlock) {
   EXPECT_EQ(nullptr, table->FindBlock(u"WALL"));
 }
 
+// A table without a document makes no default blocks: they belong to a drawing.
+TEST_F(BlockTable, ATableWithoutADocumentMakesNoDimensionBlocks) {
+  table->CreateDefaultDimBlocks();
+  EXPECT_EQ(0, table->GetCountAll());
+}
+
 TEST_F(BlockTable, RenameIndexMovesTheEntryOnlyForAFreeNameOfAnotherSpelling) {
   CKxBlock* door = NewBlock(u"DOOR");
   CKxBlock* gate = NewBlock(u"GATE");
@@ -100,7 +106,7 @@ TEST_F(BlockTable, RenameIndexMovesTheEntryOnlyForAFreeNameOfAnotherSpelling) {
 }
 
 TEST_F(BlockTable, AddBlockReturnsAnExistingBlockWithItsOriginUnchanged) {
-  CKxBlock* made = KxAddBlock(*table, u"DOOR", {1.0, 2.0, 3.0});
+  CKxBlock* made = table->AddBlock(u"DOOR", {1.0, 2.0, 3.0});
   ASSERT_NE(nullptr, made);
   EXPECT_EQ(2.0, made->GetOriginPoint().y);
   EXPECT_EQ(made, KxAddBlock(*table, u"door", {9.0, 9.0, 9.0}));
@@ -139,6 +145,27 @@ TEST_F(DrawingBlocks, ADimensionBlockOfAnyCaseIsKept) {
   KxMakeDefaultDimBlocks(blocks);
   EXPECT_EQ(2, blocks.GetCount());
   EXPECT_EQ(own, blocks.GetHead());
+}
+
+// A block read or built outside a drawing joins it whole: its entities take
+// the document and handles with it; erased entities are left alone.
+TEST_F(DrawingBlocks, DocumentAndHandlesReachTheLiveEntities) {
+  KxObjectRef<CKxBlock> block(NewBlock(u"DOOR"));
+  auto* live = new CKxFigure;
+  auto* erased = new CKxFigure;
+  block->GetEntities().Add(live);
+  block->GetEntities().Add(erased);
+  erased->SetDeleted(TRUE);
+
+  block->SetDocument(document);
+  block->AssignHandle(document);
+  EXPECT_EQ(document, block->GetEntities().GetDocument());
+  EXPECT_EQ(document, live->GetDocument());
+  EXPECT_EQ(nullptr, erased->GetDocument());
+  EXPECT_FALSE(block->GetHandle().IsEmpty());
+  EXPECT_FALSE(live->GetHandle().IsEmpty());
+  EXPECT_NE(block->GetHandle(), live->GetHandle());
+  EXPECT_TRUE(erased->GetHandle().IsEmpty());
 }
 
 TEST_F(DrawingBlocks, XrefBlocksDropTheirEntitiesAndRegisterTheirDrawings) {
