@@ -6,11 +6,14 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "core/color/EntityColor.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/defaults/BlockTableServices.h"
+#include "core/variant/VariantPoints.h"
 #include "document/defaults/DefaultTableEntry.h"
+#include "document/entities/EntityMakers.h"
 #include "platform/mfc/StringArray.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 
@@ -132,6 +135,38 @@ TEST_F(DrawingBlocks, ANewDrawingHasTheTwoDimensionBlocksAndAddingThemAgainChang
   KxMakeDefaultDimBlocks(blocks);
   EXPECT_EQ(2, blocks.GetCount());
   EXPECT_EQ(arrow, blocks.GetHead());
+}
+
+// What the polyline maker was handed, for the arrowhead test.
+double gArrowVertices[12] = {};
+
+CKxFigure* MakeTestPolyline(const KxPolyLineValues& values) {
+  if (!values.vertexArray || !VariantToDoubles(*values.vertexArray, 12, gArrowVertices)) return nullptr;
+  return new CKxFigure;
+}
+
+// With the polyline kind there, the arrowhead block holds its triangle:
+// tip at the origin, base on x = -1, by block, solid pen, layer "0".
+TEST(DrawingArrowHead, TheDefaultArrowBlockHoldsTheTriangle) {
+  KxRegisterAnnotationClasses();
+  KxRegisterEntityMaker<KxPolyLineValues>(&MakeTestPolyline);
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->NewDocument(true, false, false);
+  KxRegisterEntityMaker<KxPolyLineValues>(nullptr);
+
+  const CKxBlock* arrow = KxFindBlock(document->GetBlocks(), u"KXDIM_DEFAULT");
+  ASSERT_NE(nullptr, arrow);
+  ASSERT_EQ(1, arrow->GetEntities().GetCount());
+  const auto* polyline = static_cast<CKxFigure*>(arrow->GetEntities().GetHead());
+  EXPECT_EQ(CString(u"0"), polyline->GetLayerName());
+  EXPECT_TRUE(polyline->PenColor().IsByBlock());
+  EXPECT_EQ(0, polyline->GetPenStyle());
+  EXPECT_EQ(0.0, polyline->GetPenWidth());
+  EXPECT_EQ(document.get(), polyline->GetDocument());
+  const double expected[12] = {0, 0, 0, -1, -0.1665, 0, -1, 0.1665, 0, 0, 0, 0};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(expected[i], gArrowVertices[i]) << i;
+  EXPECT_EQ(0, KxFindBlock(document->GetBlocks(), u"KXDIM_NONE")->GetEntities().GetCount());
+  EXPECT_FALSE(document->IsModified());
 }
 
 // A drawing that brings its own dimension block, in any letter case and
