@@ -24,6 +24,12 @@ class ContainerPathScope {
   CQUARNDataBase& m_document;
 };
 
+// A project as the drawing of a project would be opened by this reader
+// again, one folder deeper each time: a file that holds itself never ends.
+bool IsProjectName(const CString& name) {
+  return name.GetLength() >= 4 && name.Right(4).CompareNoCase(u".qnj") == 0;
+}
+
 }  // namespace
 
 int OpenProjectFile(CQUARNDataBase& document, const CString& name) {
@@ -35,7 +41,9 @@ int OpenProjectFile(CQUARNDataBase& document, const CString& name) {
   // From here on every way out but success removes what was unpacked.
   KxExtractionFolder folder(folderName);
   CString firstMember;
-  if (const LONG error = KxUnpackProject(name, folder, firstMember)) {
+  LONG error = KxUnpackProject(name, folder, firstMember);
+  if (error == kKxProjectErrorNone && IsProjectName(firstMember)) error = kKxProjectErrorDataError;
+  if (error != kKxProjectErrorNone) {
     document.SetFileError(error);
     return 0;
   }

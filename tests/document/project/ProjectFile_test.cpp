@@ -184,6 +184,20 @@ TEST(ProjectFile, AFailedReadLeavesTheDrawingAndNothingOnDisk) {
   }
 }
 
+TEST(ProjectFile, AProjectAsTheDrawingOfAProjectIsRefused) {
+  TempDir dir;
+  auto drawing = MakeDrawing(dir / "plan.qnb");
+  ASSERT_NE(0, SaveProjectFile(*drawing, Name(dir / "inner.qnj")));
+  const std::string inner = ReadText(dir / "inner.qnj");
+  fs::remove(dir / "inner.qnj");
+  // A project that holds itself would be unpacked one folder deeper forever.
+  WriteFile(dir / "outer.qnj", ProjectFile(Header{}, Deflate(MemberArchive({{"inner.QNJ", inner}}))));
+  auto opened = KxMakeObject<CQUARNDataBase>();
+  EXPECT_EQ(0, OpenProjectFile(*opened, Name(dir / "outer.qnj")));
+  EXPECT_EQ(15, opened->GetFileError());
+  EXPECT_EQ((std::set<std::string>{"outer.qnj"}), Tree(dir.path()));
+}
+
 TEST(ProjectFile, ASaveThatCannotFinishLeavesWhatWasThere) {
   TempDir dir;
   auto drawing = MakeDrawing(dir / "plan.qnb");
