@@ -148,7 +148,7 @@ TEST(LineRecords, ACutRecordRaisesTheArchiveException) {
   };
   for (const auto& [serialize, hex] : forms) {
     auto bytes = HexBytes(hex);
-    bytes.resize(bytes.size() - 4);  // half of the end z
+    bytes.erase(bytes.end() - 4, bytes.end());  // half of the end z
     const auto line = KxMakeObject<CKxLine>();
     EXPECT_THROW(LoadBytes(ArchiveAt(5, 1, false), bytes, [&](CKxArchive& archive) { (line.get()->*serialize)(archive); }),
                  CArchiveException);
@@ -210,7 +210,7 @@ TEST_F(LineUndo, ACutRecordFailsAndKeepsWhatItReached) {
   CKxLine* line = AddLine({1, 2, 3}, {4, 5, 6});
   line->SetEndPoint(linetest::ClientPoint(7, 7, 7).get());
   auto bytes = linetest::FileBytes(Undo());
-  bytes.resize(bytes.size() - 4);  // half of the end z
+  bytes.erase(bytes.end() - 4, bytes.end());  // half of the end z
 
   CUndo cut;  // a stream of its own holding the cut record
   cut.Write(bytes.data(), static_cast<UINT>(bytes.size()));
