@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "document/DataBase.h"
+#include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 
@@ -63,8 +64,17 @@ void KxDrawingBeforeOpen::Restore() {
   if (m_image) {
     m_document.NewDocument(false, false, true);
     reloaded = m_document.LoadFromGlobalMemory(m_image) != 0;
-    // A memory image names no previous selection set; missing defaults are made.
-    if (reloaded) m_document.InitDefaultTables();
+    if (reloaded) {
+      // A memory image names no previous selection set. It is made without a
+      // handle, so that the drawing's handle counter stays as it was; the
+      // other defaults came back with the image.
+      CKxObList& sets = m_document.GetSelections();
+      const bool assigning = sets.IsAssigningHandles();
+      sets.SetAssignHandles(false);
+      KxFindOrCreateTableEntry(sets, CQUARNDataBase::kPreviousSelectionSetName, 0, u"KXSELSET");
+      sets.SetAssignHandles(assigning);
+      m_document.InitDefaultTables();
+    }
   }
   if (!reloaded) m_document.NewDocument(true, false, true);
 

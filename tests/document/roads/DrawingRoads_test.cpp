@@ -211,3 +211,24 @@ TEST_F(DrawingRoads, AFailedOpenKeepsTheDrawingAndSaveRewritesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening and restoring take no handles: a drawing saved, opened and saved
+// again, or kept through a failed open, keeps its handle counter.
+TEST_F(DrawingRoads, NeitherAnOpenNorAFailedOneAdvancesTheHandleCounter) {
+  const fs::path path = dir / "mine.qnb";
+  ASSERT_TRUE(document->SaveFile(Name(path)));
+  const std::vector<BYTE> counter(document->GetHandleBytes(), document->GetHandleBytes() + 8);
+
+  auto opened = KxMakeObject<CQUARNDataBase>();
+  ASSERT_EQ(opened->OpenFileGuarded(Name(path), 0, 0), 1);
+  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
+
+  WriteAll(dir / "damaged.qnb", Bytes(20, 0x41));
+  EXPECT_EQ(opened->OpenFileGuarded(Name(dir / "damaged.qnb"), 0, 0), 0);
+  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
+  EXPECT_NE(opened->GetPreviousSelectionSet(), nullptr);
+}
+
+}  // namespace
