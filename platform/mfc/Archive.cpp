@@ -40,8 +40,14 @@ void CArchive::CheckStoring() const {
 bool CArchive::FillBuffer() {
   m_cur = 0;
   m_max = 0;
-  m_max = m_file->Read(m_buffer, m_bufferSize);
+  m_max = ReadFromFile(m_buffer, m_bufferSize);
   return m_max > 0;
+}
+
+UINT CArchive::ReadFromFile(void* buffer, UINT count) {
+  const UINT read = m_file->Read(buffer, count);
+  if (m_fileLeftKnown) m_fileLeft -= std::min<ULONGLONG>(read, m_fileLeft);
+  return read;
 }
 
 void CArchive::WriteBuffered() {
@@ -59,7 +65,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
     if (m_cur == m_max) {
       // Large blocks bypass the buffer.
       if (count - done >= m_bufferSize) {
-        done += m_file->Read(out + done, count - done);
+        done += ReadFromFile(out + done, count - done);
         break;
       }
       if (!FillBuffer()) break;
@@ -97,6 +103,7 @@ void CArchive::Flush() {
   }
   const UINT unread = m_max - m_cur;
   m_cur = m_max = 0;
+  m_fileLeftKnown = false;
   if (unread > 0) m_file->Seek(-static_cast<LONGLONG>(unread), CFile::current);
 }
 
@@ -113,9 +120,13 @@ void CArchive::Abort() {
 
 ULONGLONG CArchive::GetRemainingBytes() const {
   CheckLoading();
-  const ULONGLONG length = m_file->GetLength();
-  const ULONGLONG position = m_file->GetPosition();
-  return (m_max - m_cur) + (length > position ? length - position : 0);
+  if (!m_fileLeftKnown) {
+    const ULONGLONG length = m_file->GetLength();
+    const ULONGLONG position = m_file->GetPosition();
+    m_fileLeft = length > position ? length - position : 0;
+    m_fileLeftKnown = true;
+  }
+  return (m_max - m_cur) + m_fileLeft;
 }
 
 void CArchive::WriteLittleEndian(ULONGLONG value, unsigned bytes) {

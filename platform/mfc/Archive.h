@@ -93,6 +93,7 @@ class CArchive {
   void CheckAttached() const;
   void WriteBuffered();
   bool FillBuffer();
+  UINT ReadFromFile(void* buffer, UINT count);
   void WriteLittleEndian(ULONGLONG value, unsigned bytes);
   ULONGLONG ReadLittleEndian(unsigned bytes);
 
@@ -103,6 +104,12 @@ class CArchive {
   UINT m_bufferSize;
   UINT m_cur = 0;  // next byte to read or write
   UINT m_max = 0;  // loading: bytes in the buffer
+  // Loading: the bytes the file holds beyond what the archive has taken from
+  // it, learnt from the file once (a file does not change while it is read)
+  // and kept by the archive's own reads, so that the size checks of every
+  // record cost no system call. Unknown again after a flush.
+  mutable ULONGLONG m_fileLeft = 0;
+  mutable bool m_fileLeftKnown = false;
 };
 
 // Strings in the platform's archive form: the Unicode tag (0xFF, u16 0xFFFE),

@@ -7,6 +7,7 @@
 // container holds it, so a POSITION of a removed node or of another container
 // is refused (CInvalidArgException) instead of being followed.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -84,13 +85,20 @@ class NodeBlocks {
     try {
       // Everything that can fail comes before the first change.
       auto block = std::make_unique<Node<Value>[]>(static_cast<std::size_t>(m_blockSize));
-      m_free.reserve((m_blocks.size() + 1) * static_cast<std::size_t>(m_blockSize));
-      m_blocks.reserve(m_blocks.size() + 1);
+      // Capacities grow geometrically: an exact reserve would reallocate on
+      // every block and make filling a long list quadratic.
+      ReserveGeometric(m_free, (m_blocks.size() + 1) * static_cast<std::size_t>(m_blockSize));
+      ReserveGeometric(m_blocks, m_blocks.size() + 1);
       for (INT_PTR i = m_blockSize; i-- > 0;) m_free.push_back(&block[static_cast<std::size_t>(i)]);
       m_blocks.push_back(std::move(block));
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
+  }
+
+  template <typename Vector>
+  static void ReserveGeometric(Vector& vector, std::size_t needed) {
+    if (vector.capacity() < needed) vector.reserve(std::max(needed, vector.capacity() * 2));
   }
 
   INT_PTR m_blockSize;
