@@ -28,6 +28,16 @@ void ExchangeExtents(CKxArchive& archive, const KxDocumentControl* control) {
   for (double& value : values) KxExchange(archive, value);
 }
 
+// The entity-list nodes of the live layouts, erased ones included.
+DWORD LayOutEntityCount(const CKxObList& layouts) {
+  DWORD count = 0;
+  for (POSITION pos = layouts.GetHeadPosition(); pos;) {
+    const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(pos));
+    if (layout) count += static_cast<DWORD>(layout->GetEntities().GetCountAll());
+  }
+  return count;
+}
+
 }  // namespace
 
 void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive) {
@@ -46,7 +56,13 @@ void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& ar
 }
 
 void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive& archive) {
-  DWORD total = archive.IsStoring() ? document.CountDocumentObjects() : 0;
+  DWORD total = 0;
+  if (archive.IsStoring()) {
+    total = document.CountDocumentObjects();
+    // The total counts what follows: before 3.3 the layouts (and so their
+    // entities) stay behind, and a drawing read back would count fewer.
+    if (!archive.IsAtLeast(3, 3)) total -= LayOutEntityCount(*document.m_layouts);
+  }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);
 }

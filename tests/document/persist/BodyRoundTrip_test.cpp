@@ -41,9 +41,10 @@ struct Version {
 };
 
 // A drawing as a user leaves it: settings away from their defaults, a layer
-// "L", text style "T1" and dimension style "D1" active, a line in the Model layout and, when asked, one in paper layout
-// "P1", which is active and has a view of its own.
-KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout = true) {
+// "L", text style "T1" and dimension style "D1" active, a line in the Model
+// layout and one in paper layout "P1", which is active and has a view of its
+// own.
+KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetNativeVersion(version.major, version.minor);
@@ -72,7 +73,6 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout 
   KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
   document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
-  if (!withPaperLayout) return document;
   CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->SetViewCenterValue({4.0, 5.0, 6.0});
@@ -84,10 +84,9 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version, bool withPaperLayout 
 class BodyRoundTrip : public ::testing::TestWithParam<Version> {};
 
 TEST_P(BodyRoundTrip, WriteReadWriteGivesTheSameBytes) {
-  // Files before 3.3 carry no layouts, though the progress total counts
-  // their entities: such a drawing has none to lose.
-  const bool layouts = GetParam().major * 100 + GetParam().minor >= 303;
-  auto written = FilledDrawing(GetParam(), layouts);
+  // Files before 3.3 carry no layouts: their entities are not counted in
+  // the progress total either, so the read drawing writes the same total.
+  auto written = FilledDrawing(GetParam());
   const Bytes first = StoreBody(*written);
 
   auto read = KxMakeObject<CQUARNDataBase>();
@@ -115,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Gates, BodyRoundTrip,
 class BodyInternetRoundTrip : public ::testing::TestWithParam<Version> {};
 
 TEST_P(BodyInternetRoundTrip, WriteReadWriteGivesTheSameBytes) {
-  auto written = FilledDrawing(GetParam(), GetParam().minor >= 3);
+  auto written = FilledDrawing(GetParam());
   const Bytes first = StoreBody(*written, bodytest::Form::kInternet);
   auto read = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(0u, LoadBody(*read, first, bodytest::Form::kInternet));
