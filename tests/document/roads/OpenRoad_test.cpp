@@ -251,3 +251,33 @@ TEST_F(OpenRoadUnpackedFiles, ASuccessfulOpenRemovesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace roadtest;
+
+TEST_F(OpenRoad, View3DModesUpToPlanOpenAsPlanAndHigherOnesStay) {
+  WriteText(dir / "plan.qnb", StandInFile(1.0, 5, 1));
+  const struct {
+    LONG stored;
+    LONG opened;
+  } cases[] = {{0, 4}, {2, 4}, {4, 4}, {5, 5}, {8, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    document->drawModeOnRead = c.stored;
+    EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
+    EXPECT_EQ(document->GetModelLayout().GetDrawMode(), c.opened);
+  }
+}
+
+TEST_F(OpenRoad, AnOpenedDrawingGetsANewUndoStreamWhileUndoModeIsOn) {
+  WriteText(dir / "plan.qnb", StandInFile(1.0, 5, 1));
+  control.undoMode = true;
+  EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
+  EXPECT_NE(document->GetUndo(), nullptr);
+  control.undoMode = false;
+  EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
+  EXPECT_EQ(document->GetUndo(), nullptr);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
 #include "document/xref/FileSearchHost.h"
 #include "platform/mfc/ArchiveException.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -77,6 +78,7 @@ class StandInDocument : public CQUARNDataBase {
     }
     SetNativeVersion(major, minor);
     SetActivePenWidth(width);
+    if (drawModeOnRead >= 0) GetModelLayout().SetDrawModeValue(drawModeOnRead);
     return TRUE;
   }
 
@@ -93,6 +95,8 @@ class StandInDocument : public CQUARNDataBase {
   bool readerThrows = false;
   bool writerFails = false;
   int lastSaveMode = -1;
+  // The Model layout's View3DMode a read drawing brings; -1 leaves it.
+  LONG drawModeOnRead = -1;
   std::vector<CString> opened;
   std::vector<CString> saved;
 };
