@@ -17,6 +17,8 @@ void KxWriteBlockDirectory(CKxArchive& archive, const CKxObList& blocks) {
   archive << static_cast<DWORD>(blocks.GetCount());
   for (POSITION pos = blocks.GetHeadPosition(); pos;) {
     const CKxObject* block = blocks.GetNext(pos);
+    // Past the last live block the walk gives null: nothing to list.
+    if (!block) continue;
     const auto* primary = dynamic_cast<const CKxPrimary*>(block);
     archive.WriteString(KxTableEntryName(block));
     WriteCStringToArchive(primary ? primary->GetHandle() : CString(), archive);
