@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "02000000 | FFFEFF01 4200 FFFEFF02 32004100 | FFFEFF01 5800 FFFEFF02 32004200"},
                       DirectoryCase{"V46", 6,
                                     "02000000 | FFFEFF01 4200 FFFEFF02 32004100 00000000 FFFEFF00"
-                                    "         | FFFEFF01 5800 FFFEFF02 32004200 01000000 FFFEFF05 61002E0071006E006200"}),
+                                    " | FFFEFF01 5800 FFFEFF02 32004200 01000000 FFFEFF05 61002E0071006E006200"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Below 4.0 the counter is a u32, at 4.0 a double; one beyond 32 bits is

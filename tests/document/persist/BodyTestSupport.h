@@ -70,7 +70,8 @@ inline bool EndsInArchiveException(const std::function<void()>& read) {
 
 // What one record writes at a version, for the rows of a body fixture that
 // are another object's record.
-inline Bytes RecordBytes(int major, int minor, CQUARNDataBase* document, const std::function<void(CKxArchive&)>& write) {
+inline Bytes RecordBytes(int major, int minor, CQUARNDataBase* document,
+                         const std::function<void(CKxArchive&)>& write) {
   CMemFile file;
   CKxArchive archive(&file, CArchive::store);
   archive.SetVersion(major, minor);
