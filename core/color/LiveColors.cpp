@@ -1,21 +1,20 @@
-#include <unordered_set>
-
 #include "core/color/EntityColor.h"
+#include "platform/win32/FlatHashMap.h"
 
 namespace {
 
 // The live colours of this module, by their kxColor address: a pointer a
 // client hands in is compared against these, never followed on trust.
-std::unordered_set<const kxColor*>& LiveColors() {
-  static std::unordered_set<const kxColor*> live;
+quarn::FlatHashSet<const kxColor*>& LiveColors() {
+  static quarn::FlatHashSet<const kxColor*> live;
   return live;
 }
 
 }  // namespace
 
-void kxCmEntityColor::EnterLiveColors() { LiveColors().insert(this); }
+void kxCmEntityColor::EnterLiveColors() { LiveColors().Insert(this); }
 
-void kxCmEntityColor::LeaveLiveColors() { LiveColors().erase(this); }
+void kxCmEntityColor::LeaveLiveColors() { LiveColors().Erase(this); }
 
 kxCmEntityColor* kxCmEntityColor::FromInterface(IUnknown* candidate) {
   if (candidate == nullptr) return nullptr;
@@ -23,7 +22,7 @@ kxCmEntityColor* kxCmEntityColor::FromInterface(IUnknown* candidate) {
   if (FAILED(candidate->QueryInterface(IID_kxColor, reinterpret_cast<void**>(&asked))) || asked == nullptr) {
     return nullptr;
   }
-  const bool ours = LiveColors().count(asked) != 0;
+  const bool ours = LiveColors().Contains(asked);
   asked->Release();
   return ours ? static_cast<kxCmEntityColor*>(asked) : nullptr;
 }

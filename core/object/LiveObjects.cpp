@@ -2,7 +2,8 @@
 
 #include <limits>
 #include <mutex>
-#include <unordered_map>
+
+#include "platform/win32/FlatHashMap.h"
 
 namespace {
 
@@ -13,33 +14,38 @@ class Registry {
     // After a wrap the ids still held are skipped, so an id names one object.
     do {
       m_lastId = m_lastId == std::numeric_limits<LONG>::max() ? 1 : m_lastId + 1;
-    } while (m_byId.contains(m_lastId));
-    m_byId.emplace(m_lastId, object);
-    m_byAddress.emplace(object, m_lastId);
+    } while (m_byId.Contains(m_lastId));
+    m_byId.Insert(m_lastId, object);
+    try {
+      m_byAddress.Insert(object);
+    } catch (...) {
+      m_byId.Erase(m_lastId);
+      throw;
+    }
     return m_lastId;
   }
   void Remove(LONG id) {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_byId.find(id);
-    if (found == m_byId.end()) return;
-    m_byAddress.erase(found->second);
-    m_byId.erase(found);
+    CKxObject* const* found = m_byId.Find(id);
+    if (!found) return;
+    m_byAddress.Erase(*found);
+    m_byId.Erase(id);
   }
   CKxObject* Find(LONG id) const {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_byId.find(id);
-    return found == m_byId.end() ? nullptr : found->second;
+    CKxObject* const* found = m_byId.Find(id);
+    return found ? *found : nullptr;
   }
   bool Contains(const void* pointer) const {
     const std::lock_guard lock(m_mutex);
-    return m_byAddress.contains(pointer);
+    return m_byAddress.Contains(pointer);
   }
 
  private:
   mutable std::mutex m_mutex;
   LONG m_lastId = 0;
-  std::unordered_map<LONG, CKxObject*> m_byId;
-  std::unordered_map<const void*, LONG> m_byAddress;
+  quarn::FlatHashMap<LONG, CKxObject*> m_byId;
+  quarn::FlatHashSet<const void*> m_byAddress;
 };
 
 Registry& Live() {

@@ -1,36 +1,35 @@
 #include "core/xproperty/XInterfaces.h"
 
-#include <unordered_map>
+#include "platform/win32/FlatHashMap.h"
 
 namespace {
 
 template <class Face, class Object>
-std::unordered_map<const Face*, Object*>& Live() {
-  static std::unordered_map<const Face*, Object*> live;
+quarn::FlatHashMap<const Face*, Object*>& Live() {
+  static quarn::FlatHashMap<const Face*, Object*> live;
   return live;
 }
 
 template <class Face, class Object>
 Object* Find(const Face* face) {
-  const auto& live = Live<Face, Object>();
-  const auto found = live.find(face);
-  return found == live.end() ? nullptr : found->second;
+  Object* const* found = Live<Face, Object>().Find(face);
+  return found ? *found : nullptr;
 }
 
 }  // namespace
 
 void KxXEnterLiveProperty(const kxXProperty& face, CKxXProperty& property) {
-  Live<kxXProperty, CKxXProperty>()[&face] = &property;
+  Live<kxXProperty, CKxXProperty>().InsertOrAssign(&face, &property);
 }
 
-void KxXLeaveLiveProperty(const kxXProperty& face) { Live<kxXProperty, CKxXProperty>().erase(&face); }
+void KxXLeaveLiveProperty(const kxXProperty& face) { Live<kxXProperty, CKxXProperty>().Erase(&face); }
 
 CKxXProperty* KxXFindLiveProperty(const kxXProperty* face) { return Find<kxXProperty, CKxXProperty>(face); }
 
 void KxXEnterLiveList(const kxXProperties& face, CKxXPropertyList& list) {
-  Live<kxXProperties, CKxXPropertyList>()[&face] = &list;
+  Live<kxXProperties, CKxXPropertyList>().InsertOrAssign(&face, &list);
 }
 
-void KxXLeaveLiveList(const kxXProperties& face) { Live<kxXProperties, CKxXPropertyList>().erase(&face); }
+void KxXLeaveLiveList(const kxXProperties& face) { Live<kxXProperties, CKxXPropertyList>().Erase(&face); }
 
 CKxXPropertyList* KxXFindLiveList(const kxXProperties* face) { return Find<kxXProperties, CKxXPropertyList>(face); }

@@ -1,9 +1,9 @@
 #include "platform/mfc/CmdTarget.h"
 
 #include <mutex>
-#include <unordered_map>
 
 #include "platform/mfc/OleLock.h"
+#include "platform/win32/FlatHashMap.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -15,21 +15,21 @@ class LiveDispatches {
  public:
   void Add(const IDispatch* dispatch, CCmdTarget* owner) {
     const std::lock_guard lock(m_mutex);
-    m_owners.emplace(dispatch, owner);
+    m_owners.Insert(dispatch, owner);
   }
   void Remove(const IDispatch* dispatch) {
     const std::lock_guard lock(m_mutex);
-    m_owners.erase(dispatch);
+    m_owners.Erase(dispatch);
   }
   CCmdTarget* Find(const IDispatch* dispatch) const {
     const std::lock_guard lock(m_mutex);
-    const auto found = m_owners.find(dispatch);
-    return found == m_owners.end() ? nullptr : found->second;
+    CCmdTarget* const* found = m_owners.Find(dispatch);
+    return found ? *found : nullptr;
   }
 
  private:
   mutable std::mutex m_mutex;
-  std::unordered_map<const IDispatch*, CCmdTarget*> m_owners;
+  quarn::FlatHashMap<const IDispatch*, CCmdTarget*> m_owners;
 };
 
 LiveDispatches& Live() {

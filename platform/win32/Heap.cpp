@@ -3,23 +3,38 @@
 #include "platform/win32/ErrorCodes.h"
 #include "platform/win32/LastError.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <new>
-#include <unordered_map>
+
+#include "platform/win32/FlatHashMap.h"
 
 namespace {
 
 // A size from a damaged file must fail here, not in the allocator.
 constexpr SIZE_T kLargestBlock = SIZE_T{1} << 40;
 
-struct Block {
-  std::unique_ptr<std::byte[]> data;
+// Kept in front of each block; read only once the table has said the address
+// is a live block. Its size keeps the block's data aligned as operator new's.
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) BlockHeader {
   SIZE_T size = 0;
   SIZE_T capacity = 0;
 };
+
+std::byte* DataOf(BlockHeader* header) { return reinterpret_cast<std::byte*>(header + 1); }
+
+BlockHeader* HeaderOf(LPCVOID address) {
+  return reinterpret_cast<BlockHeader*>(const_cast<void*>(address)) - 1;
+}
+
+// Null when the memory cannot be had. Cleared only when asked: most blocks are
+// objects that their constructors fill anyway.
+BlockHeader* NewBlock(SIZE_T bytes, bool cleared) {
+  void* memory = cleared ? std::calloc(1, sizeof(BlockHeader) + bytes) : std::malloc(sizeof(BlockHeader) + bytes);
+  if (!memory) return nullptr;
+  return ::new (memory) BlockHeader{bytes, bytes};
+}
 
 class ProcessHeap {
  public:
@@ -28,56 +43,61 @@ class ProcessHeap {
   LPVOID Allocate(HANDLE heap, DWORD flags, SIZE_T bytes) {
     if (heap != Handle()) return Fail(ERROR_INVALID_HANDLE, flags);
     if (bytes > kLargestBlock) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
-    Block block;
-    block.data.reset(new (std::nothrow) std::byte[std::max<SIZE_T>(bytes, 1)]());
-    if (!block.data) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
-    block.size = block.capacity = bytes;
-    LPVOID address = block.data.get();
-    std::lock_guard lock(mutex_);
-    blocks_.emplace(address, std::move(block));
+    BlockHeader* header = NewBlock(bytes, (flags & HEAP_ZERO_MEMORY) != 0);
+    if (!header) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
+    LPVOID address = DataOf(header);
+    try {
+      std::lock_guard lock(mutex_);
+      blocks_.Insert(address);
+    } catch (const std::bad_alloc&) {
+      std::free(header);
+      return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
+    }
     return address;
   }
 
   BOOL Free(HANDLE heap, LPVOID address) {
-    Block released;  // freed once the table is unlocked
-    std::lock_guard lock(mutex_);
-    const auto found = heap == Handle() ? blocks_.find(address) : blocks_.end();
-    if (found == blocks_.end()) {
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return FALSE;
+    {
+      std::lock_guard lock(mutex_);
+      if (heap != Handle() || !blocks_.Erase(address)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+      }
     }
-    released = std::move(found->second);
-    blocks_.erase(found);
+    std::free(HeaderOf(address));  // freed once the table is unlocked
     return TRUE;
   }
 
   SIZE_T Size(HANDLE heap, LPCVOID address) {
     std::lock_guard lock(mutex_);
-    const auto found = heap == Handle() ? blocks_.find(address) : blocks_.end();
-    return found == blocks_.end() ? static_cast<SIZE_T>(-1) : found->second.size;
+    return heap == Handle() && blocks_.Contains(address) ? HeaderOf(address)->size : static_cast<SIZE_T>(-1);
   }
 
   LPVOID ReAllocate(HANDLE heap, DWORD flags, LPVOID address, SIZE_T bytes) {
     if (bytes > kLargestBlock) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
     std::lock_guard lock(mutex_);
-    const auto found = heap == Handle() ? blocks_.find(address) : blocks_.end();
-    if (found == blocks_.end()) return Fail(ERROR_INVALID_PARAMETER, flags);
-    Block& block = found->second;
-    if (bytes <= block.capacity) {
+    if (heap != Handle() || !blocks_.Contains(address)) return Fail(ERROR_INVALID_PARAMETER, flags);
+    BlockHeader* header = HeaderOf(address);
+    if (bytes <= header->capacity) {
       // Bytes beyond the size are kept cleared, so growing back shows zeros.
-      if (bytes < block.size) std::memset(block.data.get() + bytes, 0, block.size - bytes);
-      block.size = bytes;
+      if (bytes < header->size) std::memset(DataOf(header) + bytes, 0, header->size - bytes);
+      header->size = bytes;
       return address;
     }
     if ((flags & HEAP_REALLOC_IN_PLACE_ONLY) != 0) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
-    Block moved;
-    moved.data.reset(new (std::nothrow) std::byte[bytes]());
-    if (!moved.data) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
-    std::memcpy(moved.data.get(), block.data.get(), block.size);
-    moved.size = moved.capacity = bytes;
-    LPVOID newAddress = moved.data.get();
-    blocks_.erase(found);
-    blocks_.emplace(newAddress, std::move(moved));
+    BlockHeader* moved = NewBlock(bytes, false);
+    if (!moved) return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
+    std::memcpy(DataOf(moved), DataOf(header), header->size);
+    std::memset(DataOf(moved) + header->size, 0, bytes - header->size);
+    LPVOID newAddress = DataOf(moved);
+    try {
+      blocks_.Insert(newAddress);
+    } catch (const std::bad_alloc&) {
+      std::free(moved);
+      return Fail(ERROR_NOT_ENOUGH_MEMORY, flags);
+    }
+    blocks_.Erase(address);
+    std::free(header);
     return newAddress;
   }
 
@@ -85,7 +105,7 @@ class ProcessHeap {
     if (heap != Handle()) return FALSE;
     if (address == nullptr) return TRUE;
     std::lock_guard lock(mutex_);
-    return blocks_.count(address) == 1 ? TRUE : FALSE;
+    return blocks_.Contains(address) ? TRUE : FALSE;
   }
 
  private:
@@ -98,7 +118,9 @@ class ProcessHeap {
   }
 
   std::mutex mutex_;
-  std::unordered_map<LPCVOID, Block> blocks_;
+  // The addresses of the live blocks: the only thing a foreign pointer is
+  // looked up in.
+  quarn::FlatHashSet<LPCVOID> blocks_;
 };
 
 ProcessHeap& TheHeap() {

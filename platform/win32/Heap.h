@@ -15,7 +15,7 @@ inline constexpr DWORD HEAP_REALLOC_IN_PLACE_ONLY = 0x0010;
 HANDLE GetProcessHeap();
 
 // Null when the memory cannot be had; with HEAP_GENERATE_EXCEPTIONS,
-// std::bad_alloc instead. Blocks are always cleared, HEAP_ZERO_MEMORY or not.
+// std::bad_alloc instead. Cleared only with HEAP_ZERO_MEMORY.
 LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
 
 // FALSE (ERROR_INVALID_PARAMETER) for a block that is not alive; null is that too.
@@ -25,7 +25,8 @@ BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID block);
 // answers: callers must compare with that, not test for a positive size.
 SIZE_T HeapSize(HANDLE heap, DWORD flags, LPCVOID block);
 
-// Keeps min(old, new) bytes and clears what is added. With
+// Keeps min(old, new) bytes and clears what is added (with or without
+// HEAP_ZERO_MEMORY: a block shrunk in place and grown back shows zeros). With
 // HEAP_REALLOC_IN_PLACE_ONLY it fails rather than move the block.
 LPVOID HeapReAlloc(HANDLE heap, DWORD flags, LPVOID block, SIZE_T bytes);
 

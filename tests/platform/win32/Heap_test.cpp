@@ -11,14 +11,29 @@ namespace {
 
 constexpr SIZE_T kNotABlock = static_cast<SIZE_T>(-1);
 
-TEST(Heap, BlocksHaveTheirSizeAndAreCleared) {
+TEST(Heap, BlocksHaveTheirSize) {
   HANDLE heap = GetProcessHeap();
   for (const SIZE_T size : {SIZE_T{0}, SIZE_T{1}, SIZE_T{4096}}) {
     auto* block = static_cast<BYTE*>(HeapAlloc(heap, 0, size));
     ASSERT_NE(nullptr, block);
     EXPECT_EQ(size, HeapSize(heap, 0, block));
-    EXPECT_TRUE(std::all_of(block, block + size, [](BYTE b) { return b == 0; }));
+    EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     EXPECT_TRUE(HeapValidate(heap, 0, block));
+    EXPECT_TRUE(HeapFree(heap, 0, block));
+  }
+}
+
+TEST(Heap, ZeroMemoryClearsEvenReusedMemory) {
+  HANDLE heap = GetProcessHeap();
+  for (const SIZE_T size : {SIZE_T{1}, SIZE_T{200}, SIZE_T{4096}}) {
+    // Dirty memory the allocator is likely to hand out again.
+    auto* dirty = static_cast<BYTE*>(HeapAlloc(heap, 0, size));
+    ASSERT_NE(nullptr, dirty);
+    std::memset(dirty, 0xAB, size);
+    ASSERT_TRUE(HeapFree(heap, 0, dirty));
+    auto* block = static_cast<BYTE*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, size));
+    ASSERT_NE(nullptr, block);
+    EXPECT_TRUE(std::all_of(block, block + size, [](BYTE b) { return b == 0; })) << size;
     EXPECT_TRUE(HeapFree(heap, 0, block));
   }
 }
