@@ -9,6 +9,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
+#include "document/persist/BlockDirectory.h"
 #include "document/settings/TableEntryName.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -17,7 +18,7 @@
 inline constexpr DWORD kKxXrefOff = 0;
 inline constexpr DWORD kKxXrefOn = 1;
 
-class CKxBlock : public CKxFigure, public KxNamedTableEntry {
+class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirectoryEntry {
   DECLARE_DYNCREATE(CKxBlock)
 
  public:
@@ -87,6 +88,9 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry {
   DWORD GetXrefFlag() const { return m_xrefFlag; }
   void SetXrefFlagValue(DWORD flag) { m_xrefFlag = flag; }
   const CString& GetXrefPath() const { return m_xrefPath; }
+  // The document body's block directory lists these.
+  bool IsExternalReferenceBlock() const override { return IsXref(); }
+  CString GetExternalReferencePath() const override { return m_xrefPath; }
   void SetXrefPathValue(const CString& path) { m_xrefPath = path; }
 
  private:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
 #include "core/color/EntityColor.h"
@@ -236,6 +238,28 @@ TEST(DrawingBlocksWithoutControl, XrefBlocksOfADrawingWithoutAControlStayAsTheyA
   KxLoadAllXrefs(*document, &paths);
   EXPECT_EQ(1, xref->GetEntities().GetCount());
   EXPECT_EQ(0, paths.GetSize());
+}
+
+}  // namespace
+
+namespace {
+
+// The document body's block directory lists a real block's external reference.
+TEST(BlockDirectoryEntry, ABlockReportsItsExternalReference) {
+  KxObjectRef<CKxBlockList> blocks = KxMakeObject<CKxBlockList>();
+  CKxBlock* plain = NewBlock(u"B");
+  CKxBlock* xref = NewBlock(u"X");
+  xref->SetXrefFlagValue(kKxXrefOn);
+  xref->SetXrefPathValue(u"plans/a.qnb");
+  blocks->Add(plain);
+  blocks->Add(xref);
+  for (const auto& [block, external, path] :
+       {std::tuple{plain, false, CString()}, std::tuple{xref, true, CString(u"plans/a.qnb")}}) {
+    const auto* entry = dynamic_cast<const KxBlockDirectoryEntry*>(static_cast<const CKxObject*>(block));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->IsExternalReferenceBlock(), external);
+    EXPECT_EQ(entry->GetExternalReferencePath(), path);
+  }
 }
 
 }  // namespace
