@@ -1,9 +1,12 @@
-// Native bodies written by hand, row by row, read into a new document: a 5.1
+// Native bodies written by hand, row by row, read into a new document (and as
+// whole files through the container): a 5.1
 // body (no tag, no preview, wide strings, the handle counter twice) and a
 // 3.5 body (tag and preview, a u32 handle counter, no Model layout record, the
 // view block into the Model layout, the predefined line types).
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
@@ -17,6 +20,7 @@
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/document/pictures/BitmapFixtures.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -355,6 +359,49 @@ TEST(BodyNativeRead, AModelLayoutWithoutHandleGetsOne) {
   auto document = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(0u, LoadBody(*document, bytes));
   EXPECT_FALSE(document->GetModelLayoutHandle().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The same bodies as whole files through the container: the 5.1 body behind
+// the header form, the 3.5 body as a bare .qnb.
+TEST(BodyNativeFile, HandWrittenFilesOpenWithTheirContent) {
+  quarn::test::TempDir folder;
+  const Bytes file51 = Concat({
+      HexBytes("05000000 01000000                         # version 5.1"),
+      HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # QaurnelFormat"),
+      HexBytes("00000000                                  # no preview"),
+      HexBytes("00000000                                  # plain body"),
+      HexBytes("10000000 20000000 00000000                # created 16, saved 32, no properties"),
+      Body51(),
+  });
+  WriteFile(folder / "hand51.qnb", file51);
+  WriteFile(folder / "hand35.qnb", Body35());
+
+  bodytest::MaterialControl control;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  ASSERT_TRUE(document->OpenFile(CString::FromUtf8((folder / "hand51.qnb").string())));
+  EXPECT_EQ(5, document->GetMajorVersion());
+  EXPECT_EQ(1, document->GetMinorVersion());
+  EXPECT_EQ(16, document->GetCreationTime());
+  EXPECT_EQ(CString(u"L"), document->GetActiveLayerName());
+  auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
+  ASSERT_NE(nullptr, active);
+  EXPECT_EQ(CString(u"P1"), active->GetName());
+
+  auto bare = KxMakeObject<CQUARNDataBase>();
+  ASSERT_TRUE(bare->OpenFile(CString::FromUtf8((folder / "hand35.qnb").string())));
+  EXPECT_EQ(3, bare->GetMajorVersion());
+  EXPECT_EQ(5, bare->GetMinorVersion());
+  EXPECT_EQ(CString(u"L"), bare->GetActiveLayerName());
+  EXPECT_EQ(10.0, bare->GetModelLayout().GetViewSize());
 }
 
 }  // namespace
