@@ -1,8 +1,8 @@
-// Native bodies written by hand, row by row, read into a new document (and as
-// whole files through the container): a 5.1
-// body (no tag, no preview, wide strings, the handle counter twice) and a
-// 3.5 body (tag and preview, a u32 handle counter, no Model layout record, the
-// view block into the Model layout, the predefined line types).
+// Native bodies written by hand, row by row, read into a new document and as
+// whole files through the container: a 5.1 body (no tag, no preview, wide
+// strings, the handle counter twice) and a 3.5 body (tag and preview, a u32
+// handle counter, no Model layout record, the view block into the Model
+// layout, the predefined line types).
 
 #include <gtest/gtest.h>
 
