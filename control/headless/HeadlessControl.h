@@ -10,6 +10,7 @@
 // control's progress road; no window means no events, so the road has no
 // event hook unless a host gives it one.
 
+#include "control/headless/HeadlessFigureControl.h"
 #include "control/progress/ControlProgress.h"
 #include "core/color/DefaultPalette.h"
 #include "core/color/Palette.h"
@@ -66,6 +67,7 @@ class KxHeadlessControl final : public KxDocumentControl {
   void OnUndoStreamFailed(int cause) override { m_lastUndoFailure = cause; }
   KxMaterialRecords* GetMaterials() override { return &m_materials; }
   void SetPaletteEntries(const DWORD* entries) override;
+  KxFigureControl* GetFigureControl() const override { return &m_figureControl; }
 
  private:
   KxPaletteRef m_palette;
@@ -77,6 +79,7 @@ class KxHeadlessControl final : public KxDocumentControl {
   bool m_eventsFrozen = true;
   int m_lastUndoFailure = 0;
   CString m_dwgCodePage{kInitialDwgCodePage};
+  mutable KxHeadlessFigureControl m_figureControl{*this};
   // Last: goes first, while everything it may ask of the control is there.
   KxObjectRef<CQUARNDataBase> m_document;
 };

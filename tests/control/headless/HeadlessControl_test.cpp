@@ -12,6 +12,7 @@
 #include "control/progress/ExportProgress.h"
 #include "core/color/DefaultPalette.h"
 #include "core/object/ObList.h"
+#include "entities/line/Line.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -36,7 +37,6 @@ TEST(HeadlessControl, StartsWithTheSettingsOfANewControl) {
   EXPECT_FALSE(control.IsStatusBarOn());
   EXPECT_TRUE(control.AreEventsFrozen());
   EXPECT_EQ(0u, control.GetEnableProgress());
-  EXPECT_EQ(nullptr, control.GetFigureControl());
 
   CQUARNDataBase& document = control.GetDocument();
   EXPECT_EQ(&control, document.GetControl());
@@ -126,6 +126,37 @@ TEST(HeadlessControl, TheCallbackControlIsForgottenWithTheControl) {
     SetCallbackControl(&control.GetProgress());
   }
   EXPECT_EQ(nullptr, CallbackControl());
+}
+
+}  // namespace
+
+namespace {
+
+// The figures of the control's document are visible (a document with a
+// control shows its figures), so lists measure them; the control fires no
+// events and has no view.
+TEST(HeadlessControl, FiguresOfItsDocumentAreVisibleAndFireNothing) {
+  KxHeadlessControl control;
+  KxFigureControl* figures = control.GetFigureControl();
+  ASSERT_NE(nullptr, figures);
+  EXPECT_FALSE(figures->CanFireEvents());
+  EXPECT_EQ(nullptr, figures->GetView());
+  EXPECT_EQ(5, figures->GetGripColor().ColorIndex());
+  EXPECT_EQ(15, figures->GetGripSize());
+  EXPECT_EQ(control.GetPalette(), figures->GetPalette());
+
+  KxRegisterModuleClasses();
+  CQUARNDataBase& document = control.GetDocument();
+  document.NewDocument(true, false, false);  // layer "0" for the line
+  auto* line = new CKxLine(KxPoint3d{1, 2, 0}, KxPoint3d{4, 6, 0});
+  line->SetDocument(&document);
+  ASSERT_TRUE(document.GetModelEntities().Add(line));
+  EXPECT_TRUE(line->IsVisible());
+  C_extents box;
+  document.GetModelEntities().GetObjectsExtents(box);
+  ASSERT_FALSE(box.IsEmpty());
+  EXPECT_EQ(1.0, box.minX);
+  EXPECT_EQ(6.0, box.maxY);
 }
 
 }  // namespace
