@@ -6,6 +6,7 @@
 #include "core/variant/EnumVariant.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/SafeArray.h"
+#include "typelib/generated/line.h"
 
 namespace {
 
@@ -29,10 +30,12 @@ HRESULT HandOut(CKxObject* member, kxFigure** out) {
   return S_OK;
 }
 
-HRESULT HandOutNew(IDispatch* entity, kxFigure** out) {
+// A new entity as its own interface iid (a null result when it has none).
+template <class Interface>
+HRESULT HandOutNew(IDispatch* entity, Interface** out, const IID& iid = IID_kxFigure) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (entity) entity->QueryInterface(IID_kxFigure, reinterpret_cast<void**>(out));
+  if (entity) entity->QueryInterface(iid, reinterpret_cast<void**>(out));
   return S_OK;
 }
 
@@ -164,8 +167,8 @@ HRESULT XList::AddPolyLine(VARIANT vertexArray, kxFigure** out) {
   return HandOutNew(m_list.AddPolyLine(vertexArray, true), out);
 }
 
-HRESULT XList::AddLine(VARIANT startPoint, VARIANT endPoint, kxFigure** out) {
-  return HandOutNew(m_list.AddLine(startPoint, endPoint, true), out);
+HRESULT XList::AddLine(VARIANT startPoint, VARIANT endPoint, kxLine** out) {
+  return HandOutNew(m_list.AddLine(startPoint, endPoint, true), out, IID_kxLine);
 }
 
 HRESULT XList::AddArc(VARIANT centerPoint, double radius, double startAngle, double endAngle, kxFigure** out) {

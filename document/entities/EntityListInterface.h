@@ -28,7 +28,7 @@ class CKxEntityList::XinterfaceKxEntityList final : public KxDispatchPart<kxEnti
   HRESULT ChangeOrder(IDispatch* object, SHORT toBack) override;
   HRESULT EraseAll() override;
   HRESULT AddPolyLine(VARIANT vertexArray, kxFigure** out) override;
-  HRESULT AddLine(VARIANT startPoint, VARIANT endPoint, kxFigure** out) override;
+  HRESULT AddLine(VARIANT startPoint, VARIANT endPoint, kxLine** out) override;
   HRESULT AddArc(VARIANT centerPoint, double radius, double startAngle, double endAngle, kxFigure** out) override;
   HRESULT AddText(BSTR textString, VARIANT insertionPoint, double height, kxFigure** out) override;
   HRESULT AddCircle(VARIANT centerPoint, double radius, kxFigure** out) override;

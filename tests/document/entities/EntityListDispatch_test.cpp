@@ -98,8 +98,10 @@ TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
   EXPECT_EQ(info, nullptr);
 }
 
-TEST_F(EntityListDispatch, AddLineThenCountItemAndEnumerate) {
-  VARIANT line = Call(u"AddLine", DISPATCH_METHOD, {Point(0, 0), Point(1, 1)});
+// (AddLine hands out kxLine, which only a real line answers: the entity
+// suites drive it.)
+TEST_F(EntityListDispatch, AddThenCountItemAndEnumerate) {
+  VARIANT line = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), Double(1.0), Double(1.0)});
   ASSERT_EQ(line.vt, VT_DISPATCH);
   FakeEntity* made = AsFake(line.pdispVal);
   ASSERT_NE(made, nullptr);

@@ -12,6 +12,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
+#include "typelib/generated/entities.h"
 #include "platform/com/SafeArray.h"
 #include "tests/entities/line/LineTestSupport.h"
 
@@ -205,6 +206,25 @@ TEST(LineCopy, ACloneCarriesThePropertiesAndPointsButNoHandle) {
   EXPECT_EQ(copy->PenColor().GetColorValue(), line->PenColor().GetColorValue());
   copy->PenColor().SetColorIndex(5);  // each keeps its own colour
   EXPECT_NE(copy->PenColor().GetColorValue(), line->PenColor().GetColorValue());
+}
+
+}  // namespace
+
+namespace {
+
+// The entity list hands out a new line as its kxLine face.
+TEST_F(LineAutomation, TheEntityListsAddLineHandsOutKxLine) {
+  auto* list = dynamic_cast<CKxEntityList*>(&document->GetModelEntities());
+  ASSERT_NE(nullptr, list);
+  kxLine* line = nullptr;
+  CVariant from = ClientPoint(1, 2, 3);
+  CVariant to = ClientPoint(4, 5, 6);
+  ASSERT_EQ(S_OK, list->GetEntitiesInterface()->AddLine(*from.ptr(), *to.ptr(), &line));
+  ASSERT_NE(nullptr, line);
+  CVariant start;
+  EXPECT_EQ(S_OK, Get(*line, u"StartPoint", start));
+  ExpectPoint(PointOf(*start.ptr()), {1, 2, 3});
+  line->Release();
 }
 
 }  // namespace
