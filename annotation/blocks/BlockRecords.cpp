@@ -6,6 +6,7 @@
 #include "annotation/blocks/Block.h"
 #include "annotation/records/RecordFields.h"
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/undo/Undo.h"
 
 namespace {
@@ -23,18 +24,18 @@ void CKxBlock::SerializeNative(CKxArchive& archive) {
   const bool loading = archive.IsLoading();
   if (!loading) RecomputeAttributeFlag();
   kxrecord::TableRecordHead(*this, archive);
-  kxrecord::Text(m_name, archive);
+  KxExchangeDrawingString(archive, m_name);
   if (loading) StripLeadingStar();
-  kxrecord::RawDouble(m_origin.x, archive);
-  kxrecord::RawDouble(m_origin.y, archive);
-  if (archive.IsAtLeast(2, 0)) kxrecord::RawDouble(m_origin.z, archive);
-  kxrecord::U32(m_attributeFlag, archive);
+  KxExchange(archive, m_origin.x);
+  KxExchange(archive, m_origin.y);
+  if (archive.IsAtLeast(2, 0)) KxExchange(archive, m_origin.z);
+  KxExchange(archive, m_attributeFlag);
   // Below 2.6 there is no xref flag: the reader sees an ordinary block and
   // expects its entities, so an xref block written there carries them.
   const bool hasXrefFields = archive.IsAtLeast(2, 6);
   if (hasXrefFields) {
-    kxrecord::U32(m_xrefFlag, archive);
-    kxrecord::RawString(m_xrefPath, archive);
+    KxExchange(archive, m_xrefFlag);
+    KxExchangeString(archive, m_xrefPath);
   }
   if (!hasXrefFields || !IsXref()) {
     if (loading) m_entities->SetDocument(archive.GetDocument());
@@ -51,16 +52,16 @@ void CKxBlock::SerializeInternet(CKxArchive& archive) {
   } else {
     RecomputeAttributeFlag();
   }
-  kxrecord::RawString(m_name, archive);
+  KxExchangeString(archive, m_name);
   if (loading) StripLeadingStar();
-  kxrecord::InternetDouble(m_origin.x, archive);
-  kxrecord::InternetDouble(m_origin.y, archive);
-  kxrecord::InternetDouble(m_origin.z, archive);
-  kxrecord::U32(m_attributeFlag, archive);
-  const bool hasXrefFields = kxrecord::InternetAtLeast(archive, kInternetXrefVersion);
+  KxExchangeDouble(archive, m_origin.x);
+  KxExchangeDouble(archive, m_origin.y);
+  KxExchangeDouble(archive, m_origin.z);
+  KxExchange(archive, m_attributeFlag);
+  const bool hasXrefFields = KxInternetAtLeast(archive, kInternetXrefVersion);
   if (hasXrefFields) {
-    kxrecord::U32(m_xrefFlag, archive);
-    kxrecord::RawString(m_xrefPath, archive);
+    KxExchange(archive, m_xrefFlag);
+    KxExchangeString(archive, m_xrefPath);
   }
   if (!hasXrefFields || !IsXref()) m_entities->SerializeInternet(archive);
   if (loading) RecomputeAttributeFlag();

@@ -5,6 +5,7 @@
 #include "annotation/dimstyles/DimStyle.h"
 #include "annotation/records/RecordFields.h"
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
@@ -14,13 +15,13 @@ namespace {
 // KxConstDimZin / the precision fields are signed in memory, u16 or u32 on file.
 void I16(SHORT& value, CKxArchive& archive) {
   auto raw = static_cast<WORD>(value);
-  kxrecord::U16(raw, archive);
+  KxExchange(archive, raw);
   value = static_cast<SHORT>(raw);
 }
 
 void I32(LONG& value, CKxArchive& archive) {
   auto raw = static_cast<DWORD>(value);
-  kxrecord::U32(raw, archive);
+  KxExchange(archive, raw);
   value = static_cast<LONG>(raw);
 }
 
@@ -41,9 +42,9 @@ bool ReadRaw(CUndo& undo, T& value) {
 
 void CKxDimStyle::SerializeDouble(double& value, CKxArchive& archive, bool internet) {
   if (internet) {
-    kxrecord::InternetDouble(value, archive);
+    KxExchangeDouble(archive, value);
   } else {
-    kxrecord::RawDouble(value, archive);
+    KxExchange(archive, value);
   }
 }
 
@@ -60,9 +61,9 @@ void CKxDimStyle::SerializeColor(kxCmEntityColor& colour, CKxArchive& archive, b
 void CKxDimStyle::SerializeCommon(CKxArchive& archive, bool internet) {
   const auto string = [&](CString& text) {
     if (internet) {
-      kxrecord::RawString(text, archive);
+      KxExchangeString(archive, text);
     } else {
-      kxrecord::Text(text, archive);
+      KxExchangeDrawingString(archive, text);
     }
   };
   Values& v = m_values;
@@ -89,7 +90,7 @@ void CKxDimStyle::SerializeNative(CKxArchive& archive) {
   Values& v = m_values;
   if (archive.IsAtLeast(3, 3)) {
     I16(v.decimalPrecision, archive);
-    kxrecord::RawDouble(v.linearScaleFactor, archive);
+    KxExchange(archive, v.linearScaleFactor);
   }
   if (archive.IsAtLeast(3, 8)) {
     I16(v.lineIsInvisible, archive);
@@ -97,14 +98,14 @@ void CKxDimStyle::SerializeNative(CKxArchive& archive) {
     I16(v.dimAunit, archive);
     I16(v.dimAdec, archive);
     U8(v.dimTol, archive);
-    kxrecord::RawDouble(v.dimTp, archive);
+    KxExchange(archive, v.dimTp);
   }
   if (archive.IsAtLeast(4, 7)) {
-    kxrecord::RawDouble(v.dimTm, archive);
+    KxExchange(archive, v.dimTm);
     I32(v.dimZin, archive);
     I32(v.dimaZin, archive);
     m_dimLineColor->Serialize(archive);
-    kxrecord::Text(m_postString, archive);
+    KxExchangeDrawingString(archive, m_postString);
   }
   if (archive.IsLoading()) MendScaleFactor();
 }
@@ -112,9 +113,9 @@ void CKxDimStyle::SerializeNative(CKxArchive& archive) {
 void CKxDimStyle::SerializeInternet(CKxArchive& archive) {
   if (archive.IsLoading()) AttachDocument(archive.GetDocument());
   SerializeCommon(archive, true);
-  if (kxrecord::InternetAtLeast(archive, 303)) {
+  if (KxInternetAtLeast(archive, 303)) {
     I16(m_values.decimalPrecision, archive);
-    kxrecord::InternetDouble(m_values.linearScaleFactor, archive);
+    KxExchangeDouble(archive, m_values.linearScaleFactor);
   }
   if (archive.IsLoading()) MendScaleFactor();
 }

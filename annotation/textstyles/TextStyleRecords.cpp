@@ -4,6 +4,7 @@
 #include "annotation/records/RecordFields.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/undo/Undo.h"
 
 namespace {
@@ -30,22 +31,22 @@ void CKxTextStyle::SerializeInternet(CKxArchive& archive) {
 
 void CKxTextStyle::SerializeBody(CKxArchive& archive, bool internet) {
   if (internet) {
-    kxrecord::RawString(m_styleName, archive);
+    KxExchangeString(archive, m_styleName);
   } else {
-    kxrecord::Text(m_styleName, archive);
+    KxExchangeDrawingString(archive, m_styleName);
   }
-  kxrecord::RawString(m_fontFile, archive);
+  KxExchangeString(archive, m_fontFile);
   if (internet) {
-    kxrecord::InternetDouble(m_height, archive);
-    kxrecord::InternetDouble(m_width, archive);
+    KxExchangeDouble(archive, m_height);
+    KxExchangeDouble(archive, m_width);
   } else {
-    kxrecord::RawDouble(m_height, archive);
-    kxrecord::RawDouble(m_width, archive);
+    KxExchange(archive, m_height);
+    KxExchange(archive, m_width);
   }
-  kxrecord::U32(m_extra, archive);
+  KxExchange(archive, m_extra);
   if (archive.IsAtLeast(kBigFontMajor, kBigFontMinor)) {
-    kxrecord::RawString(m_bigFontFile, archive);
-    kxrecord::U16(m_flag, archive);
+    KxExchangeString(archive, m_bigFontFile);
+    KxExchange(archive, m_flag);
   }
   if (archive.IsLoading()) ResolveFont();
 }

@@ -3,6 +3,7 @@
 // reading and writing, so every file written here reads back in step.
 
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
@@ -20,55 +21,6 @@ void SerializeRawPoint(KxPoint3d& point, CKxArchive& archive) {
   }
 }
 
-void SerializeU16(WORD& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteU16ToArchive(value, archive);
-  } else {
-    ReadU16FromArchive(value, archive);
-  }
-}
-
-// Native rule.
-void SerializeDouble2(double& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteDoubleVersioned2(value, archive);
-  } else {
-    ReadDoubleVersioned2(value, archive);
-  }
-}
-
-// Plain rule.
-void SerializeDouble(double& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteDoubleVersioned(value, archive);
-  } else {
-    ReadDoubleVersioned(value, archive);
-  }
-}
-
-// A string kept as it is (handles, URLs).
-void SerializePlainString(CString& text, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteCStringToArchive(text, archive);
-  } else {
-    ReadCStringFromArchive(text, archive);
-  }
-}
-
-// A drawing text: in the drawing's code page unless the file is wide.
-void SerializeText(CString& text, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    archive.WriteString(text);
-  } else {
-    archive.ReadString(text);
-  }
-}
-
-// The internet record compares its versions as major * 100 + minor.
-bool InternetAtLeast(const CKxArchive& archive, int version) {
-  return archive.GetMajorVersion() * 100 + archive.GetMinorVersion() >= version;
-}
-
 }  // namespace
 
 void CKxFigure::SerializeNative(CKxArchive& archive) {
@@ -77,9 +29,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   if (loading) AttachDocument(archive.GetDocument());
 
   if (archive.IsAtLeast(3, 6)) {
-    SerializeU16(m_lineWeight, archive);
+    KxExchange(archive, m_lineWeight);
     if (loading) KxValidateLineWeight(m_lineWeight);
-    SerializeDouble2(m_lineTypeScale, archive);
+    KxExchangeDouble2(archive, m_lineTypeScale);
   }
   if (archive.IsAtLeast(3, 4)) {
     if (archive.IsStoring()) {
@@ -91,26 +43,26 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   if (archive.IsAtLeast(4, 4)) {
     // A dotted highlight is not kept: only visible or not.
     WORD visible = m_state != kKxHighLightInvisible ? 1 : 0;
-    SerializeU16(visible, archive);
+    KxExchange(archive, visible);
     if (loading) m_state = visible == 1 ? kKxHighLightNormal : kKxHighLightInvisible;
   }
   if (archive.IsAtLeast(3, 0)) {
-    SerializePlainString(m_url, archive);
-    SerializeText(m_toolTip, archive);
+    KxExchangeString(archive, m_url);
+    KxExchangeDrawingString(archive, m_toolTip);
     CString label = CKxPrimary::GetLabel();
-    SerializeText(label, archive);
+    KxExchangeDrawingString(archive, label);
     if (loading) SetLabelText(label);
   }
   if (archive.IsAtLeast(2, 5)) {
     CString handle = GetHandle();
-    SerializePlainString(handle, archive);
+    KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }
-  SerializeDouble2(m_penWidth, archive);
+  KxExchangeDouble2(archive, m_penWidth);
   m_penColor->Serialize(archive);
-  SerializeU16(m_penStyle, archive);
-  if (archive.IsAtLeast(3, 0)) SerializeDouble2(m_thickness, archive);
-  SerializeText(m_layerName, archive);
+  KxExchange(archive, m_penStyle);
+  if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
+  KxExchangeDrawingString(archive, m_layerName);
   if (archive.CompareVersion(2, 2) > 0) GetXProperties().SerializeNative(archive);
 }
 
@@ -119,21 +71,21 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   const bool loading = archive.IsLoading();
   if (loading) AttachDocument(archive.GetDocument());
 
-  if (InternetAtLeast(archive, 304)) SerializeRawPoint(m_extrusion, archive);
-  if (InternetAtLeast(archive, 303)) {
+  if (KxInternetAtLeast(archive, 304)) SerializeRawPoint(m_extrusion, archive);
+  if (KxInternetAtLeast(archive, 303)) {
     CString handle = GetHandle();
-    SerializePlainString(handle, archive);
+    KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }
-  SerializePlainString(m_url, archive);
-  SerializePlainString(m_toolTip, archive);
-  SerializeDouble(m_penWidth, archive);
+  KxExchangeString(archive, m_url);
+  KxExchangeString(archive, m_toolTip);
+  KxExchangeDouble(archive, m_penWidth);
   if (archive.IsStoring()) {
     WriteColorToArchive(*m_penColor, archive);
   } else {
     ReadColorFromArchive(*m_penColor, archive);
   }
-  SerializeU16(m_penStyle, archive);
-  SerializeDouble(m_thickness, archive);
-  SerializePlainString(m_layerName, archive);
+  KxExchange(archive, m_penStyle);
+  KxExchangeDouble(archive, m_thickness);
+  KxExchangeString(archive, m_layerName);
 }

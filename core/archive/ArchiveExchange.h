@@ -1,0 +1,61 @@
+#pragma once
+
+// One call per field for both directions of a record (the archive's mode
+// decides), so that what a record writes and what it reads cannot drift
+// apart.
+
+#include "core/archive/Archive.h"
+#include "core/archive/ArchiveValues.h"
+#include "platform/mfc/String.h"
+
+// A raw little-endian value (an 8-byte double whatever the version).
+template <class Value>
+void KxExchange(CKxArchive& archive, Value& value) {
+  if (archive.IsStoring()) {
+    archive << value;
+  } else {
+    archive >> value;
+  }
+}
+
+// The archive's string form, never converted.
+inline void KxExchangeString(CKxArchive& archive, CString& text) {
+  if (archive.IsStoring()) {
+    WriteCStringToArchive(text, archive);
+  } else {
+    ReadCStringFromArchive(text, archive);
+  }
+}
+
+// A drawing string: in the drawing's code page unless the file holds wide
+// strings; read and re-decoded with the drawing's code page.
+inline void KxExchangeDrawingString(CKxArchive& archive, CString& text) {
+  if (archive.IsStoring()) {
+    archive.WriteString(text);
+  } else {
+    archive.ReadString(text);
+  }
+}
+
+// A double by the plain (internet) rule: 4 bytes below 4.6.
+inline void KxExchangeDouble(CKxArchive& archive, double& value) {
+  if (archive.IsStoring()) {
+    WriteDoubleVersioned(value, archive);
+  } else {
+    ReadDoubleVersioned(value, archive);
+  }
+}
+
+// A double by the native rule: 4 bytes below 4.6 only with old floats.
+inline void KxExchangeDouble2(CKxArchive& archive, double& value) {
+  if (archive.IsStoring()) {
+    WriteDoubleVersioned2(value, archive);
+  } else {
+    ReadDoubleVersioned2(value, archive);
+  }
+}
+
+// The internet records compare their versions as major x 100 + minor.
+inline bool KxInternetAtLeast(const CKxArchive& archive, int versionCode) {
+  return archive.GetMajorVersion() * 100 + archive.GetMinorVersion() >= versionCode;
+}
