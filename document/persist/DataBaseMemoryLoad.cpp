@@ -11,6 +11,7 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/roads/ControlGuards.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/MemFile.h"
@@ -18,22 +19,6 @@
 namespace {
 
 constexpr int kImageReadBuffer = 65536;
-
-// No timer work runs against a half-read drawing.
-class ViewTimersStopped {
- public:
-  explicit ViewTimersStopped(KxDocumentControl* control) : m_control(control) {
-    if (m_control) m_control->StopViewTimers();
-  }
-  ~ViewTimersStopped() {
-    if (m_control) m_control->StartViewTimers();
-  }
-  ViewTimersStopped(const ViewTimersStopped&) = delete;
-  ViewTimersStopped& operator=(const ViewTimersStopped&) = delete;
-
- private:
-  KxDocumentControl* m_control;
-};
 
 class LockedBlock {
  public:
@@ -90,7 +75,7 @@ int CQUARNDataBase::LoadFromGlobalMemory(HGLOBAL block) {
   if (size == 0) return 0;
   if (size > UINT_MAX) return 0;
 
-  ViewTimersStopped timers(m_control);
+  KxViewTimersStopped timers(m_control);
   LockedBlock locked(block);
   if (!locked.bytes()) return 0;
   CMemFile file(locked.bytes(), static_cast<UINT>(size), 0);

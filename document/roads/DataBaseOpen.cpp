@@ -9,27 +9,13 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/defaults/DefaultTables.h"
+#include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
 #include "document/roads/FileErrors.h"
 #include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
 
 namespace {
-
-class WaitCursor {
- public:
-  explicit WaitCursor(KxDocumentControl* control) : m_control(control) {
-    if (m_control) m_control->BeginWaitCursor();
-  }
-  ~WaitCursor() {
-    if (m_control) m_control->EndWaitCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  KxDocumentControl* m_control;
-};
 
 CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
 
@@ -62,7 +48,7 @@ HRESULT CQUARNDataBase::Open(BSTR fileName, LONG windowHandle, SHORT fileCheckin
 }
 
 int CQUARNDataBase::OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking) {
-  const WaitCursor wait(m_control);
+  const KxWaitCursor wait(m_control);
   try {
     return OpenDocument(name, windowHandle, fileChecking);
   } catch (const std::exception&) {

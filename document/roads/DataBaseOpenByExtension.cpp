@@ -11,6 +11,7 @@
 #include "document/entities/EntityList.h"
 #include "document/layouts/LayOut.h"
 #include "document/project/ProjectFile.h"
+#include "document/roads/ControlGuards.h"
 #include "document/roads/FileErrors.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
@@ -21,22 +22,6 @@ namespace {
 
 constexpr WORD kChildFileNotFound = 2;
 constexpr WORD kChildFileAttempted = 1;
-
-// The view's timers rest while a reader runs.
-class ViewTimersStopped {
- public:
-  explicit ViewTimersStopped(KxDocumentControl* control) : m_control(control) {
-    if (m_control) m_control->StopViewTimers();
-  }
-  ~ViewTimersStopped() {
-    if (m_control) m_control->StartViewTimers();
-  }
-  ViewTimersStopped(const ViewTimersStopped&) = delete;
-  ViewTimersStopped& operator=(const ViewTimersStopped&) = delete;
-
- private:
-  KxDocumentControl* m_control;
-};
 
 // The origin as a client point, the image's insertion point.
 CVariant OriginPoint() {
@@ -96,7 +81,7 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
 
   int result = 0;
   {
-    const ViewTimersStopped timers(m_control);
+    const KxViewTimersStopped timers(m_control);
     const WORD checking = static_cast<WORD>(fileChecking);
     if (KxIsImageFile(found)) {
       result = OpenImageDrawing(*this, found);

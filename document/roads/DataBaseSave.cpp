@@ -13,6 +13,7 @@
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
 #include "document/project/ProjectFile.h"
+#include "document/roads/ControlGuards.h"
 #include "document/roads/FileErrors.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
@@ -24,21 +25,6 @@ namespace {
 
 constexpr const char16_t* kDefaultSaveName = u"Quarnel.qnb";
 constexpr int kKeyLength = 4;
-
-class WaitCursor {
- public:
-  explicit WaitCursor(KxDocumentControl* control) : m_control(control) {
-    if (m_control) m_control->BeginWaitCursor();
-  }
-  ~WaitCursor() {
-    if (m_control) m_control->EndWaitCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  KxDocumentControl* m_control;
-};
 
 CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
 
@@ -144,7 +130,7 @@ HRESULT CQUARNDataBase::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* res
 int CQUARNDataBase::SaveDocument(const CString& name) {
   int result = 0;
   {
-    const WaitCursor wait(m_control);
+    const KxWaitCursor wait(m_control);
     result = SaveByExtension(name);
   }
   if (result) {
