@@ -3,6 +3,7 @@
 #include "core/geometry/PaletteColor.h"
 #include "core/util/PrivateHeap.h"
 #include "platform/mfc/Exception.h"
+#include "platform/win32/Heap.h"
 
 kxCmEntityColor::kxCmEntityColor() { EnterLiveColors(); }
 
@@ -39,7 +40,11 @@ void* kxCmEntityColor::operator new(std::size_t size) {
   return block;
 }
 
-void kxCmEntityColor::operator delete(void* block) noexcept { KxFree(block); }
+// Straight to the heap, which refuses an address it does not hold: one table
+// look-up per object instead of a validation and then the free.
+void kxCmEntityColor::operator delete(void* block) noexcept {
+  if (block) HeapFree(GetProcessHeap(), 0, block);
+}
 
 DWORD kxCmEntityColor::PaletteEntry(int index) const {
   MakePaletteCurrent();

@@ -6,6 +6,7 @@
 #include "core/object/ObList.h"
 #include "core/util/PrivateHeap.h"
 #include "platform/mfc/Exception.h"
+#include "platform/win32/Heap.h"
 
 IMPLEMENT_DYNCREATE(CKxObject, CCmdTarget)
 
@@ -19,7 +20,11 @@ void* CKxObject::operator new(std::size_t size) {
   return block;
 }
 
-void CKxObject::operator delete(void* block) noexcept { KxFree(block); }
+// Straight to the heap, which refuses an address it does not hold: one table
+// look-up per object instead of a validation and then the free.
+void CKxObject::operator delete(void* block) noexcept {
+  if (block) HeapFree(GetProcessHeap(), 0, block);
+}
 
 void CKxObject::OnFinalRelease() {
   if ((m_ownerList && m_ownerList->IsOwningObjects()) || m_deleted) {

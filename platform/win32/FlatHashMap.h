@@ -21,7 +21,26 @@ namespace quarn {
 // The value of a set: takes no room in a slot.
 struct FlatHashNoValue {};
 
-template <class Key, class Value>
+template <class Key>
+std::uint64_t FlatHashBits(Key key) {
+  if constexpr (std::is_pointer_v<Key>) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+  } else {
+    return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Key>>(key));
+  }
+}
+
+// The default slot choice: Fibonacci hashing, so aligned addresses spread over
+// the table instead of filling every sixteenth slot, and running ids do not
+// form one long run (which every erase inside it would have to walk).
+struct FlatHashScatter {
+  template <class Key>
+  static std::size_t Home(Key key, int bits) {
+    return static_cast<std::size_t>((FlatHashBits(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+};
+
+template <class Key, class Value, class Hash = FlatHashScatter>
 class FlatHashMap {
   static_assert(std::is_integral_v<Key> || std::is_pointer_v<Key>, "keys are pointers or integers");
 
@@ -108,18 +127,7 @@ class FlatHashMap {
 
   std::size_t Capacity() const { return m_slots ? m_mask + 1 : 0; }
 
-  std::size_t Home(Key key) const {
-    std::uint64_t bits;
-    if constexpr (std::is_pointer_v<Key>) {
-      bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    } else {
-      bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Key>>(key));
-    }
-    // Fibonacci hashing: aligned addresses and running ids spread over the
-    // table instead of filling every sixteenth slot.
-    const std::uint64_t mixed = bits * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(mixed >> (64 - std::countr_zero(Capacity()))) & m_mask;
-  }
+  std::size_t Home(Key key) const { return Hash::Home(key, std::countr_zero(Capacity())) & m_mask; }
 
   // The slot holding key, or the free slot where it would go.
   Slot* Probe(Key key) const {

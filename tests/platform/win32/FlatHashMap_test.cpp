@@ -67,12 +67,10 @@ struct RandomCase {
   int insertPercent;
 };
 
-class FlatHashMapRandom : public ::testing::TestWithParam<RandomCase> {};
-
-TEST_P(FlatHashMapRandom, AnswersAsTheStandardMap) {
-  const RandomCase& c = GetParam();
+template <class Hash>
+void ExpectAnswersAsTheStandardMap(const RandomCase& c) {
   std::mt19937_64 random(12345);
-  FlatHashMap<std::uint64_t, std::uint64_t> map;
+  FlatHashMap<std::uint64_t, std::uint64_t, Hash> map;
   std::unordered_map<std::uint64_t, std::uint64_t> expected;
   for (int i = 0; i < c.operations; ++i) {
     const std::uint64_t key = 1 + random() % c.keyRange;
@@ -103,6 +101,12 @@ TEST_P(FlatHashMapRandom, AnswersAsTheStandardMap) {
     }
   }
   EXPECT_TRUE(map.IsEmpty());
+}
+
+class FlatHashMapRandom : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(FlatHashMapRandom, ScatteredAnswersAsTheStandardMap) {
+  ExpectAnswersAsTheStandardMap<quarn::FlatHashScatter>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlatHashMapRandom,
