@@ -63,7 +63,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   KxExchange(archive, m_penStyle);
   if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
   KxExchangeDrawingString(archive, m_layerName);
-  if (archive.CompareVersion(2, 2) > 0) GetXProperties().SerializeNative(archive);
+  if (archive.CompareVersion(2, 2) > 0) SerializeXPropertiesNative(archive);
 }
 
 void CKxFigure::SerializeInternet(CKxArchive& archive) {

@@ -32,6 +32,9 @@ class CKxObList : public CKxObject {
   // The list record: a count and, per member, its type code and its record.
   void SerializeInternet(CKxArchive& archive) override;
   void SerializeNative(CKxArchive& archive) override;
+  // The members of a list record whose count has been read already; nothing
+  // for a count below 1.
+  void LoadMembers(CKxArchive& archive, LONG count, bool internet);
 
   // Releases every member (erased ones too) and empties the list.
   virtual void ReleaseAll();

@@ -84,13 +84,17 @@ void CKxObList::Store(CKxArchive& archive, bool internet) {
 }
 
 void CKxObList::Load(CKxArchive& archive, bool internet) {
+  LONG count;
+  archive >> count;
+  LoadMembers(archive, count, internet);
+}
+
+void CKxObList::LoadMembers(CKxArchive& archive, LONG count, bool internet) {
   const auto fail = [&]() {
     ReleaseAllIfOwner();
     AfxThrowFileException(CFileException::genericException, -1, archive.m_strFileName);
   };
 
-  LONG count;
-  archive >> count;
   if (count < 1) return;
   // Every member needs at least its code: a count the data cannot hold is
   // refused before anything is made.

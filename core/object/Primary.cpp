@@ -1,6 +1,7 @@
 #include "core/object/Primary.h"
 
 #include "core/DocumentInterface.h"
+#include "core/archive/Archive.h"
 #include "core/xproperty/XPropertyList.h"
 
 IMPLEMENT_DYNCREATE(CKxPrimary, CKxObject)
@@ -14,7 +15,7 @@ void CKxPrimary::XPropertiesRelease::operator()(CKxXPropertyList* list) const {
   list->ExternalRelease();
 }
 
-CKxPrimary::CKxPrimary() : m_xproperties(new CKxXPropertyList) { m_xproperties->SetOwner(this); }
+CKxPrimary::CKxPrimary() = default;
 
 CKxPrimary::~CKxPrimary() = default;
 
@@ -34,5 +35,29 @@ void CKxPrimary::SetHandle(CQUARNDataBase* document) {
 
 void CKxPrimary::AttachDocument(CQUARNDataBase* document) {
   m_document = document;
-  m_xproperties->SetDocument(document);
+  if (m_xproperties) m_xproperties->SetDocument(document);
+}
+
+CKxXPropertyList& CKxPrimary::GetXProperties() const {
+  if (!m_xproperties) {
+    m_xproperties.reset(new CKxXPropertyList);
+    m_xproperties->SetOwner(const_cast<CKxPrimary*>(this));
+    m_xproperties->SetDocument(m_document);
+  }
+  return *m_xproperties;
+}
+
+void CKxPrimary::SerializeXPropertiesNative(CKxArchive& archive) {
+  if (m_xproperties) {
+    m_xproperties->SerializeNative(archive);
+    return;
+  }
+  // What an empty list writes and what it reads without changing.
+  if (archive.IsStoring()) {
+    archive << DWORD{0};
+    return;
+  }
+  LONG count;
+  archive >> count;
+  if (count > 0) GetXProperties().LoadMembers(archive, count, false);
 }

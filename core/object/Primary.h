@@ -11,6 +11,7 @@
 #include "platform/win32/Types.h"
 
 class CQUARNDataBase;
+class CKxArchive;
 class CKxXPropertyList;
 class CUndo;
 
@@ -43,7 +44,14 @@ class CKxPrimary : public CKxObject {
   const CString& GetLabel() const { return m_label; }
   void SetLabelText(const CString& label) { m_label = label; }
 
-  CKxXPropertyList& GetXProperties() const { return *m_xproperties; }
+  // Made on first use: most objects of a large drawing never carry extended
+  // properties, and a list is an automation object with registry entries of
+  // its own.
+  CKxXPropertyList& GetXProperties() const;
+  bool HasXProperties() const { return m_xproperties != nullptr; }
+  // The native record of the extended properties (a count and the members),
+  // without making a list when there is nothing to read or write.
+  void SerializeXPropertiesNative(CKxArchive& archive);
 
  protected:
   void SetTypeName(const CString& name) { m_typeName = name; }
@@ -57,5 +65,5 @@ class CKxPrimary : public CKxObject {
   CString m_handle;
   CString m_typeName;
   CString m_label;
-  std::unique_ptr<CKxXPropertyList, XPropertiesRelease> m_xproperties;
+  mutable std::unique_ptr<CKxXPropertyList, XPropertiesRelease> m_xproperties;
 };
