@@ -1,5 +1,6 @@
 #include "platform/mfc/CmdTarget.h"
 
+#include <cstdint>
 #include <mutex>
 
 #include "platform/mfc/OleLock.h"
@@ -11,25 +12,29 @@ namespace {
 
 // The built-in dispatch objects of the live command targets. FromIDispatch
 // answers from here, so a pointer that is not one of them is never followed.
+// The dispatch object sits at one fixed place in every command target, so the
+// table keeps addresses only and the owner is found from that place.
 class LiveDispatches {
  public:
   void Add(const IDispatch* dispatch, CCmdTarget* owner) {
     const std::lock_guard lock(m_mutex);
-    m_owners.Insert(dispatch, owner);
+    m_offset = reinterpret_cast<std::uintptr_t>(dispatch) - reinterpret_cast<std::uintptr_t>(owner);
+    m_dispatches.Insert(dispatch);
   }
   void Remove(const IDispatch* dispatch) {
     const std::lock_guard lock(m_mutex);
-    m_owners.Erase(dispatch);
+    m_dispatches.Erase(dispatch);
   }
   CCmdTarget* Find(const IDispatch* dispatch) const {
     const std::lock_guard lock(m_mutex);
-    CCmdTarget* const* found = m_owners.Find(dispatch);
-    return found ? *found : nullptr;
+    if (!m_dispatches.Contains(dispatch)) return nullptr;
+    return reinterpret_cast<CCmdTarget*>(reinterpret_cast<std::uintptr_t>(dispatch) - m_offset);
   }
 
  private:
   mutable std::mutex m_mutex;
-  quarn::FlatHashMap<const IDispatch*, CCmdTarget*> m_owners;
+  std::uintptr_t m_offset = 0;
+  quarn::FlatHashSet<const IDispatch*> m_dispatches;
 };
 
 LiveDispatches& Live() {

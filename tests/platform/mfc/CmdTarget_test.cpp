@@ -220,6 +220,22 @@ TEST(CmdTarget, FromIDispatchKnowsOnlyLiveBuiltInDispatches) {
   EXPECT_EQ(CCmdTarget::FromIDispatch(firstDispatch), nullptr);  // compared, not followed
 }
 
+// A command target that is not the first base of its object: the owner found
+// from its dispatch is the command target part, not the object's start.
+struct OtherBase {
+  virtual ~OtherBase() = default;
+  double payload[3] = {};
+};
+class SecondBaseTarget : public OtherBase, public CCmdTarget {};
+
+TEST(CmdTarget, FromIDispatchFindsACommandTargetThatIsNotTheFirstBase) {
+  SecondBaseTarget object;
+  object.EnableAutomation();
+  CCmdTarget* target = &object;
+  ASSERT_NE(static_cast<void*>(target), static_cast<void*>(&object));
+  EXPECT_EQ(target, CCmdTarget::FromIDispatch(object.GetIDispatch(FALSE)));
+}
+
 TEST(OleLock, NeverDropsBelowZero) {
   const LONG before = AfxOleGetLockCount();
   AfxOleLockApp();
