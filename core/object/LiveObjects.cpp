@@ -14,8 +14,7 @@ class Registry {
     // After a wrap the ids still held are skipped, so an id names one object.
     do {
       m_lastId = m_lastId == std::numeric_limits<LONG>::max() ? 1 : m_lastId + 1;
-    } while (m_byId.Contains(m_lastId));
-    m_byId.Insert(m_lastId, object);
+    } while (!m_byId.Insert(m_lastId, object));
     try {
       m_byAddress.Insert(object);
     } catch (...) {
