@@ -111,6 +111,15 @@ class FlatHashMap {
     return true;
   }
 
+  // Calls visit(key, value) for every entry, in no particular order; visit
+  // must not change the table.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (std::size_t i = 0; i < Capacity(); ++i) {
+      if (m_slots[i].key != Key{}) visit(m_slots[i].key, m_slots[i].value);
+    }
+  }
+
   void Clear() {
     m_slots.reset();
     m_mask = 0;

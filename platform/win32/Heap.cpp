@@ -38,6 +38,14 @@ BlockHeader* NewBlock(SIZE_T bytes, bool cleared) {
 
 class ProcessHeap {
  public:
+  ProcessHeap() = default;
+  ProcessHeap(const ProcessHeap&) = delete;
+  ProcessHeap& operator=(const ProcessHeap&) = delete;
+  // The heap goes with the process, and so do the blocks still alive in it.
+  ~ProcessHeap() {
+    blocks_.ForEach([](LPCVOID address, quarn::FlatHashNoValue) { std::free(HeaderOf(address)); });
+  }
+
   HANDLE Handle() { return this; }
 
   LPVOID Allocate(HANDLE heap, DWORD flags, SIZE_T bytes) {

@@ -40,6 +40,19 @@ TEST(FlatHashMap, TheZeroKeyIsNeverThere) {
   EXPECT_TRUE(set.Contains(&object));
 }
 
+TEST(FlatHashMap, ForEachVisitsEveryEntryOnce) {
+  FlatHashMap<int, int> map;
+  for (int key = 1; key <= 100; ++key) map.Insert(key, key * 10);
+  for (int key = 1; key <= 100; key += 2) map.Erase(key);
+  std::unordered_map<int, int> seen;
+  map.ForEach([&](int key, int value) { EXPECT_TRUE(seen.emplace(key, value).second) << key; });
+  ASSERT_EQ(50u, seen.size());
+  for (const auto& [key, value] : seen) {
+    EXPECT_EQ(0, key % 2);
+    EXPECT_EQ(key * 10, value);
+  }
+}
+
 TEST(FlatHashMap, ASetTakesOnlyTheRoomOfItsKeys) {
   struct Probe {
     const void* key;
