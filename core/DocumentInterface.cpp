@@ -27,7 +27,9 @@ class LiveDocuments {
 };
 
 LiveDocuments& Live() {
-  static LiveDocuments live;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static LiveDocuments& live = *new LiveDocuments;
   return live;
 }
 

@@ -32,7 +32,7 @@ void TableRecordHead(CKxFigure& figure, CKxArchive& archive) {
     ReadCStringFromArchive(handle, archive);
     figure.SetHandleText(handle);
   }
-  figure.GetXProperties().SerializeNative(archive);
+  figure.SerializeXPropertiesNative(archive);
 }
 
 }  // namespace kxrecord

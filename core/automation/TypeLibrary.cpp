@@ -28,7 +28,9 @@ struct ModuleCache {
 };
 
 ModuleCache& Cache() {
-  static ModuleCache cache;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static ModuleCache& cache = *new ModuleCache;
   return cache;
 }
 

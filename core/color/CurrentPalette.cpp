@@ -5,7 +5,9 @@ namespace {
 
 // The palette every colour lookup of the module goes through. One thread only.
 KxPaletteRef& CurrentPaletteSlot() {
-  static KxPaletteRef current(&KxModuleDefaultPalette());
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static KxPaletteRef& current = *new KxPaletteRef(&KxModuleDefaultPalette());
   return current;
 }
 

@@ -6,7 +6,9 @@ namespace {
 // The live colours of this module, by their kxColor address: a pointer a
 // client hands in is compared against these, never followed on trust.
 quarn::FlatHashSet<const kxColor*>& LiveColors() {
-  static quarn::FlatHashSet<const kxColor*> live;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static quarn::FlatHashSet<const kxColor*>& live = *new quarn::FlatHashSet<const kxColor*>;
   return live;
 }
 

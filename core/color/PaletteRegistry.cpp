@@ -6,7 +6,9 @@ namespace {
 // The live palettes of this module, by their kxPalette address: a pointer a
 // client hands in is compared against these, never followed on trust.
 quarn::FlatHashSet<const kxPalette*>& LivePalettes() {
-  static quarn::FlatHashSet<const kxPalette*> live;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static quarn::FlatHashSet<const kxPalette*>& live = *new quarn::FlatHashSet<const kxPalette*>;
   return live;
 }
 

@@ -48,7 +48,9 @@ class Registry {
 };
 
 Registry& Live() {
-  static Registry registry;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static Registry& registry = *new Registry;
   return registry;
 }
 

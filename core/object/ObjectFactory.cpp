@@ -11,7 +11,9 @@ struct FactoryTable {
 };
 
 FactoryTable& Table() {
-  static FactoryTable table;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static FactoryTable& table = *new FactoryTable;
   return table;
 }
 

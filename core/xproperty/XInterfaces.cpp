@@ -6,7 +6,9 @@ namespace {
 
 template <class Face, class Object>
 quarn::FlatHashMap<const Face*, Object*>& Live() {
-  static quarn::FlatHashMap<const Face*, Object*> live;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static quarn::FlatHashMap<const Face*, Object*>& live = *new quarn::FlatHashMap<const Face*, Object*>;
   return live;
 }
 

@@ -3,7 +3,9 @@
 namespace {
 
 KxBlockTableServices& Registered() {
-  static KxBlockTableServices services;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static KxBlockTableServices& services = *new KxBlockTableServices;
   return services;
 }
 

@@ -43,7 +43,7 @@ void CKxLayer::SerializeShortNative(CKxArchive& archive) {
     PenColor().Serialize(archive);
     WriteU16ToArchive(GetPenStyle(), archive);
     archive.WriteString(GetLayerName());
-    GetXProperties().SerializeNative(archive);
+    SerializeXPropertiesNative(archive);
     return;
   }
 
@@ -65,7 +65,7 @@ void CKxLayer::SerializeShortNative(CKxArchive& archive) {
   CString name;
   archive.ReadString(name);
   SetLayerNameText(name);
-  GetXProperties().SerializeNative(archive);
+  SerializeXPropertiesNative(archive);
 }
 
 void CKxLayer::SerializeInternet(CKxArchive& archive) {

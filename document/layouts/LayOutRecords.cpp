@@ -93,7 +93,7 @@ void CKxLayOut::SerializeCommonNative(CKxArchive& archive) {
     SetLabelText(label);
     SetHandleText(handle);
   }
-  GetXProperties().SerializeNative(archive);
+  SerializeXPropertiesNative(archive);
 }
 
 void CKxLayOut::SerializeViewNative(CKxArchive& archive) {

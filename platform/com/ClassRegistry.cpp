@@ -87,7 +87,9 @@ class Registry {
 __attribute__((visibility("default"))) Registry& ProcessClassRegistry();
 
 Registry& ProcessClassRegistry() {
-  static Registry registry;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static Registry& registry = *new Registry;
   return registry;
 }
 

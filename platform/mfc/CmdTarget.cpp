@@ -38,7 +38,9 @@ class LiveDispatches {
 };
 
 LiveDispatches& Live() {
-  static LiveDispatches live;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static LiveDispatches& live = *new LiveDispatches;
   return live;
 }
 

@@ -17,7 +17,9 @@ struct ClassRegistry {
 };
 
 ClassRegistry& Registry() {
-  static ClassRegistry registry;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static ClassRegistry& registry = *new ClassRegistry;
   return registry;
 }
 

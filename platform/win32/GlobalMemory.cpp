@@ -178,7 +178,9 @@ class BlockTable {
 };
 
 BlockTable& Blocks() {
-  static BlockTable table;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static BlockTable& table = *new BlockTable;
   return table;
 }
 

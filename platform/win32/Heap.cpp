@@ -132,7 +132,9 @@ class ProcessHeap {
 };
 
 ProcessHeap& TheHeap() {
-  static ProcessHeap heap;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static ProcessHeap& heap = *new ProcessHeap;
   return heap;
 }
 

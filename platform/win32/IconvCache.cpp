@@ -52,7 +52,9 @@ class Cache {
 };
 
 Cache& TheCache() {
-  static Cache cache;
+  // Never destroyed: objects that live in statics of their own may still
+  // reach it while the program exits.
+  static Cache& cache = *new Cache;
   return cache;
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "control/module/ModuleClasses.h"
@@ -157,6 +159,32 @@ TEST(HeadlessControl, FiguresOfItsDocumentAreVisibleAndFireNothing) {
   ASSERT_FALSE(box.IsEmpty());
   EXPECT_EQ(1.0, box.minX);
   EXPECT_EQ(6.0, box.maxY);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing kept in a static goes after the module's registries were made:
+// at exit it must still find them (the registries are never destroyed).
+void KeepADrawingInAStaticAndExit() {
+  KxRegisterModuleClasses();
+  static std::unique_ptr<KxHeadlessControl> kept;
+  kept = std::make_unique<KxHeadlessControl>();
+  CQUARNDataBase& document = kept->GetDocument();
+  document.NewDocument(true, false, false);
+  for (int i = 0; i < 10; ++i) {
+    auto* line = new CKxLine(KxPoint3d{0, 0, 0}, KxPoint3d{1, double(i), 0});
+    line->SetDocument(&document);
+    document.GetModelEntities().Add(line);
+    line->GetXProperties();  // the registries first used after the static
+  }
+  std::exit(0);
+}
+
+TEST(HeadlessControlDeathTest, ADrawingInAStaticIsReleasedCleanlyAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(KeepADrawingInAStaticAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

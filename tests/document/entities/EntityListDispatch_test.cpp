@@ -101,13 +101,14 @@ TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
 // (AddLine hands out kxLine, which only a real line answers: the entity
 // suites drive it.)
 TEST_F(EntityListDispatch, AddThenCountItemAndEnumerate) {
-  VARIANT line = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), Double(1.0), Double(1.0)});
-  ASSERT_EQ(line.vt, VT_DISPATCH);
-  FakeEntity* made = AsFake(line.pdispVal);
+  VARIANT rect = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), Double(1.0), Double(1.0)});
+  ASSERT_EQ(rect.vt, VT_DISPATCH);
+  FakeEntity* made = AsFake(rect.pdispVal);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetOwnerList(), list.get());
-  VariantClear(&line);  // the caller's reference goes; the list keeps its own
-  Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), Double(1.0)});
+  VariantClear(&rect);  // the caller's reference goes; the list keeps its own
+  VARIANT circle = Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), Double(1.0)});
+  VariantClear(&circle);
 
   VARIANT count = Call(u"Count", DISPATCH_PROPERTYGET);
   EXPECT_EQ(count.lVal, 2);
