@@ -12,6 +12,7 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/OleLock.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<BYTE> EightBitBmp(DWORD width) {
   return bytes;
 }
 
-class ImagesDispatch : public ::testing::Test {
+class ImagesDispatch : public ::testing::Test, protected quarn::test::LateBoundClient {
  protected:
   void SetUp() override {
     ASSERT_TRUE(KxLoadTypeInfos(9));
@@ -46,59 +47,15 @@ class ImagesDispatch : public ::testing::Test {
     m_images = new CkxImages(&m_list);
   }
   void TearDown() override {
-    for (VARIANT& v : m_held) VariantClear(&v);
+    Clear();
     EXPECT_EQ(m_images->Release(), 0u);
     EXPECT_EQ(AfxOleGetLockCount(), m_locksBefore);
     KxReleaseTypeInfos();
   }
 
-  VARIANT Call(IDispatch& object, const char16_t* name, WORD flags, std::vector<VARIANT> args = {},
-               HRESULT expected = S_OK) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK);
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags == DISPATCH_PROPERTYPUT) {
-      params.rgdispidNamedArgs = &named;
-      params.cNamedArgs = 1;
-    }
-    VARIANT result;
-    VariantInit(&result);
-    const HRESULT hr = object.Invoke(id, IID_NULL, 0, flags, &params, &result, nullptr, nullptr);
-    EXPECT_EQ(hr == S_OK, expected == S_OK) << CString(name).ToUtf8() << " " << hr;
-    m_held.push_back(result);
-    return result;
-  }
-  VARIANT Get(IDispatch& object, const char16_t* name, std::vector<VARIANT> args = {}) {
-    return Call(object, name, DISPATCH_PROPERTYGET, std::move(args));
-  }
-  static VARIANT Long(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-  }
-  VARIANT Text(const char16_t* text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(text);
-    m_held.push_back(v);
-    return v;
-  }
-  static CString TextOf(const VARIANT& v) {
-    EXPECT_EQ(v.vt, VT_BSTR);
-    return v.vt == VT_BSTR ? CString(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal))) : CString();
-  }
-  static bool IsNull(const VARIANT& v) { return v.vt == VT_EMPTY || (v.vt == VT_DISPATCH && v.pdispVal == nullptr); }
-
   KxPictureList m_list;
   CkxImages* m_images = nullptr;
   LONG m_locksBefore = 0;
-  std::vector<VARIANT> m_held;
 };
 
 TEST_F(ImagesDispatch, CountAndItemSizes) {

@@ -11,10 +11,11 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/OleLock.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
 
-class LineTypesDispatch : public ::testing::Test {
+class LineTypesDispatch : public ::testing::Test, protected quarn::test::LateBoundClient {
  protected:
   void SetUp() override {
     ASSERT_TRUE(KxLoadTypeInfos(9));
@@ -23,69 +24,11 @@ class LineTypesDispatch : public ::testing::Test {
     m_lineTypes = new CkxLineTypes(&m_table);
   }
   void TearDown() override {
-    for (VARIANT& v : m_held) VariantClear(&v);
+    Clear();
     EXPECT_EQ(m_lineTypes->Release(), 0u);
     EXPECT_EQ(AfxOleGetLockCount(), m_locksBefore);
     KxReleaseTypeInfos();
   }
-
-  static DISPID IdOf(IDispatch& object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK);
-    return id;
-  }
-
-  // Calls name with args in source order; the result is cleared at teardown.
-  VARIANT Call(IDispatch& object, const char16_t* name, WORD flags, std::vector<VARIANT> args = {}) {
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags == DISPATCH_PROPERTYPUT) {
-      params.rgdispidNamedArgs = &named;
-      params.cNamedArgs = 1;
-    }
-    VARIANT result;
-    VariantInit(&result);
-    EXPECT_EQ(object.Invoke(IdOf(object, name), IID_NULL, 0, flags, &params, &result, nullptr, nullptr), S_OK)
-        << CString(name).ToUtf8();
-    m_held.push_back(result);
-    return result;
-  }
-  VARIANT Get(IDispatch& object, const char16_t* name, std::vector<VARIANT> args = {}) {
-    return Call(object, name, DISPATCH_PROPERTYGET, std::move(args));
-  }
-  VARIANT Method(IDispatch& object, const char16_t* name, std::vector<VARIANT> args = {}) {
-    return Call(object, name, DISPATCH_METHOD, std::move(args));
-  }
-
-  static VARIANT Long(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-  }
-  static VARIANT Double(double value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R8;
-    v.dblVal = value;
-    return v;
-  }
-  VARIANT Text(const char16_t* text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(text);
-    m_held.push_back(v);
-    return v;
-  }
-  static CString TextOf(const VARIANT& v) {
-    EXPECT_EQ(v.vt, VT_BSTR);
-    return v.vt == VT_BSTR ? CString(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal))) : CString();
-  }
-  static bool IsNull(const VARIANT& v) { return v.vt == VT_EMPTY || (v.vt == VT_DISPATCH && v.pdispVal == nullptr); }
 
   IDispatch& Added(const char16_t* name) {
     VARIANT added = Method(*m_lineTypes, u"Add", {Text(name)});
@@ -97,7 +40,6 @@ class LineTypesDispatch : public ::testing::Test {
   KxLineTypeTable m_table;
   CkxLineTypes* m_lineTypes = nullptr;
   LONG m_locksBefore = 0;
-  std::vector<VARIANT> m_held;
 };
 
 TEST_F(LineTypesDispatch, CountAndItemByIndex) {
