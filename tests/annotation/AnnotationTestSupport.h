@@ -21,6 +21,16 @@
 
 namespace annottest {
 
+// A record in the form a case names: the internet record (.qnw) or the
+// native one.
+inline void Serialize(CKxFigure& figure, CKxArchive& archive, bool internet) {
+  if (internet) {
+    figure.SerializeInternet(archive);
+  } else {
+    figure.SerializeNative(archive);
+  }
+}
+
 // The bytes of the common figure record of a figure with default
 // properties and handle "1A".
 inline std::vector<std::uint8_t> DefaultFigureHead(const quarn::test::ArchiveSetup& setup) {

@@ -120,13 +120,7 @@ const RecordCase kCases[] = {
      true, true},
 };
 
-void Serialize(CKxBlock& block, CKxArchive& archive, bool internet) {
-  if (internet) {
-    block.SerializeInternet(archive);
-  } else {
-    block.SerializeNative(archive);
-  }
-}
+using annottest::Serialize;
 
 class BlockRecord : public ::testing::TestWithParam<RecordCase> {};
 

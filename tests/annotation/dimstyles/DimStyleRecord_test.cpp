@@ -144,13 +144,7 @@ Values ValuesThrough(Gate reached) {
   return v;
 }
 
-void Serialize(CKxDimStyle& style, CKxArchive& archive, bool internet) {
-  if (internet) {
-    style.SerializeInternet(archive);
-  } else {
-    style.SerializeNative(archive);
-  }
-}
+using annottest::Serialize;
 
 class DimStyleRecord : public ::testing::TestWithParam<RecordCase> {};
 

@@ -73,13 +73,7 @@ const RecordCase kCases[] = {
      true},
 };
 
-void Serialize(CKxTextStyle& style, CKxArchive& archive, bool internet) {
-  if (internet) {
-    style.SerializeInternet(archive);
-  } else {
-    style.SerializeNative(archive);
-  }
-}
+using annottest::Serialize;
 
 class TextStyleRecord : public ::testing::TestWithParam<RecordCase> {};
 
