@@ -111,6 +111,35 @@ TEST_F(SaveRoad, PictureOutputsNeedTheRendererAndFailWithCreateError) {
   ExpectUnsaved();
 }
 
+// Each key and what a build without renderer, servers, converter libraries or
+// host answer makes of it: the writer's result, its FileError and whether the
+// host was asked to convert.
+TEST_F(SaveRoad, WritersByKeyOfTheTargetName) {
+  const struct {
+    const char* file;
+    int result;
+    LONG error;
+    size_t conversions;
+    size_t nativeWrites;
+  } cases[] = {
+      {"view.wmf", 0, 22, 0, 0}, {"view.EMF", 0, 22, 0, 0},  {"view.bmp", 0, 22, 0, 0}, {"view.GIF", 0, 22, 0, 0},
+      {"view.jpg", 0, 22, 0, 0}, {"view.tif", 0, 22, 0, 0},  {"view.tga", 0, 22, 0, 0}, {"view.png", 0, 22, 0, 0},
+      {"data.xml", 0, 0, 0, 0},  {"plan.qnb", 1, 0, 0, 1},   {"plan.QNW", 1, 0, 0, 1},  {"plan.dgn", 0, 0, 1, 1},
+      {"plan.DWG", 0, 0, 1, 1},  {"plan.dxf", 0, 0, 1, 1},   {"notes.abc", 0, 0, 1, 1}, {"photo.jpeg", 0, 0, 1, 1},
+      {"qnb", 0, 0, 1, 1},       {"plan.qnj", 1, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    control.conversions.clear();
+    document->saved.clear();
+    document->SetFileError(0);
+    EXPECT_EQ(document->SaveByExtension(Text(dir / c.file)), c.result);
+    EXPECT_EQ(document->GetFileError(), c.error);
+    EXPECT_EQ(control.conversions.size(), c.conversions);
+    EXPECT_EQ(document->saved.size(), c.nativeWrites);
+  }
+}
+
 TEST_F(SaveRoad, OtherKindsGoToTheHostThroughATemporaryNativeDrawing) {
   control.host = [](CString& source, CString& target, CString&) {
     WriteText(PathOf(target), "converted " + ReadText(PathOf(source)));
