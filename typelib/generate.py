@@ -4,7 +4,8 @@
 For every description file NAME.odl it writes, under OUT/typelib/generated/:
   NAME.h            the interfaces as abstract classes, their IIDs and the
                     extern declarations of their dispatch tables
-  NAME_constants.h  the file's enumerations and string constants
+  NAME_constants.h  the file's enumerations (each with a look-up of its
+                    constants' names) and string constants
   NAME.cpp          the dispatch tables and one thunk per member
 The file holding the `library` statement also gets the list of every
 interface (LIBRARYNAME + "TypeLibrary") in its .h/.cpp.
@@ -439,11 +440,27 @@ class Writer:
             lines.append(f"enum {e.name} : LONG {{")
             lines += [f"  {n} = {v}," for n, v in e.values]
             lines += ["};", ""]
+            lines += self.enum_names(e)
         for m in (m for m in self.d.modules if m.source == stem):
             lines.append(f"// module {m.name}")
             lines += [f"inline constexpr const char16_t* {n} = {u16(v)};" for n, v in m.constants]
             lines.append("")
         return "\n".join(lines)
+
+    def enum_names(self, e):
+        """A constexpr look-up from a value to its constant's name (the first
+        constant of a value that several share); null for any other value."""
+        lines = [f"// The constant's name for a value of {e.name}; null for a value without one.",
+                 f"constexpr const char* {e.name}Name(LONG value) {{",
+                 "  switch (value) {"]
+        seen = set()
+        for n, v in e.values:
+            if v in seen:
+                continue
+            seen.add(v)
+            lines.append(f'    case {v}: return "{n}";')
+        lines += ["    default: return nullptr;", "  }", "}", ""]
+        return lines
 
     def signature(self, m):
         args = []

@@ -11,6 +11,7 @@
 #include "document/persist/FileContainer.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -69,11 +70,11 @@ BOOL CQUARNDataBase::OpenFile(const CString& name) {
   }
   std::optional<PeekedHeader> header = PeekHeader(file);
   if (!header) {
-    SetFileError(kxfile::KX_ERR_FILE_NONE);
+    SetFileError(KX_ERR_FILE_NONE);
     return FALSE;
   }
   if (IsNewerThanSupported(*header)) {
-    SetFileError(kxfile::KX_ERR_FILE_FILEDATAERROR);
+    SetFileError(KX_ERR_FILE_FILEDATAERROR);
     return FALSE;
   }
   // A negative major is no version: the file can only be a bare form.
@@ -98,7 +99,7 @@ BOOL CQUARNDataBase::SaveFile(const CString& name) {
   try {
     // A file this module would refuse to open is not written either.
     if (KxCompareVersion(major, minor, kxfile::kNewestMajor, kxfile::kNewestMinor) > 0) {
-      SetFileError(kxfile::KX_ERR_FILE_GENERIC);
+      SetFileError(KX_ERR_FILE_GENERIC);
       return FALSE;
     }
     if (!kxfile::IsHeaderForm(major, minor)) {

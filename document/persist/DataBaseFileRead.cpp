@@ -12,6 +12,7 @@
 #include "document/pictures/DibBlock.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
 

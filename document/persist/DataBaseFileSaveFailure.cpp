@@ -4,6 +4,7 @@
 #include "document/persist/FileContainer.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/FileException.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
 

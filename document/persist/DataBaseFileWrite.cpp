@@ -11,6 +11,7 @@
 #include "document/persist/FileInflate.h"
 #include "document/persist/FileReplacement.h"
 #include "platform/mfc/MemFile.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
 

@@ -18,15 +18,6 @@ inline constexpr int kReadBufferBytes = 16384;
 inline constexpr int kWriteBufferBytes = 1 << 20;
 inline constexpr int kCompressionLevel = 5;
 
-// KxConstFileError codes the container sets.
-inline constexpr LONG KX_ERR_FILE_NONE = 0;
-inline constexpr LONG KX_ERR_FILE_GENERIC = 1;
-inline constexpr LONG KX_ERR_FILE_ENDOFFILE = 14;
-inline constexpr LONG KX_ERR_FILE_FILEDATAERROR = 15;
-inline constexpr LONG KX_ERR_FILE_UNCOMPRESSERROR = 19;
-inline constexpr LONG KX_ERR_FILE_READONLY = 25;
-inline constexpr LONG KX_ERR_FILE_WRITEONLY = 26;
-
 // The newest version this module reads and writes.
 inline constexpr int kNewestMajor = 5;
 inline constexpr int kNewestMinor = 1;

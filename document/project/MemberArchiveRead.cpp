@@ -10,6 +10,7 @@
 #include "document/project/MemberName.h"
 #include "document/project/ProjectFormat.h"
 #include "platform/mfc/MemFile.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
   LONG count = 0;
   archive >> count;
   if (count <= 0 || static_cast<ULONGLONG>(count) > archive.GetRemainingBytes() / kKxMinimumMemberBytes) {
-    return kKxProjectErrorDataError;
+    return KX_ERR_FILE_FILEDATAERROR;
   }
   std::vector<CString> names;
   for (LONG index = 0; index < count; ++index) {
@@ -45,7 +46,7 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
     CString plain;
     if (!KxPlainMemberName(stored, plain) || IsKnownName(names, plain) || size < 0 ||
         static_cast<ULONGLONG>(size) > archive.GetRemainingBytes()) {
-      return kKxProjectErrorDataError;
+      return KX_ERR_FILE_FILEDATAERROR;
     }
     names.push_back(plain);
     if (index == 0) firstMember = plain;
@@ -53,7 +54,7 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
       CopyMember(archive, static_cast<ULONGLONG>(size), sink);
     });
   }
-  return kKxProjectErrorNone;
+  return KX_ERR_FILE_NONE;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
 LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
   // The inflate limit keeps a payload's archive within what a memory file
   // can lend; anything larger was not made by this module's reader.
-  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return kKxProjectErrorDataError;
+  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return KX_ERR_FILE_FILEDATAERROR;
   CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
   CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
   CString tag;
@@ -70,12 +71,12 @@ LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder,
   } catch (const CArchiveException&) {
     tag.Empty();  // unreadable counts as no tag
   }
-  if (tag != kKxMemberArchiveTag) return kKxProjectErrorDataError;
+  if (tag != kKxMemberArchiveTag) return KX_ERR_FILE_FILEDATAERROR;
   try {
     return ExtractAll(archive, folder, firstMember);
   } catch (const CArchiveException&) {
-    return kKxProjectErrorDataError;
+    return KX_ERR_FILE_FILEDATAERROR;
   } catch (const CFileException& failure) {
-    return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
+    return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
   }
 }

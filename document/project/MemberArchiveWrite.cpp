@@ -8,6 +8,7 @@
 #include "document/project/ProjectFormat.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/MemFile.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool PackFile(CArchive& archive, const CString& path) {
 
 LONG KxPackMembers(CQUARNDataBase& document, const CString& folder, const CStringArray& names,
                    std::vector<BYTE>& memberArchive) {
-  if (names.GetSize() > std::numeric_limits<LONG>::max()) return kKxProjectErrorPackage;
+  if (names.GetSize() > std::numeric_limits<LONG>::max()) return KX_ERR_FILE_EXTRACTERROR;
   CMemFile file(kKxProjectWriteBuffer);
   CKxArchive archive(&file, CArchive::store, kKxProjectWriteBuffer);
   archive.SetDocument(&document);
@@ -45,9 +46,9 @@ LONG KxPackMembers(CQUARNDataBase& document, const CString& folder, const CStrin
     const CString path = folder + u"/" + names[index];
     archive << names[index];
     try {
-      if (!PackFile(archive, path)) return kKxProjectErrorPackage;
+      if (!PackFile(archive, path)) return KX_ERR_FILE_EXTRACTERROR;
     } catch (const CFileException&) {
-      return kKxProjectErrorPackage;
+      return KX_ERR_FILE_EXTRACTERROR;
     }
     try {
       CFile::Remove(path);
@@ -58,5 +59,5 @@ LONG KxPackMembers(CQUARNDataBase& document, const CString& folder, const CStrin
   archive.Close();
   const std::span<const BYTE> bytes = file.GetData();
   memberArchive.assign(bytes.begin(), bytes.end());
-  return kKxProjectErrorNone;
+  return KX_ERR_FILE_NONE;
 }

@@ -20,14 +20,3 @@ inline constexpr ULONGLONG kKxInflateSlack = 64 * 1024;
 // A member needs at least a string head, some characters and its size field,
 // so a count above bytes left / this cannot be genuine.
 inline constexpr ULONGLONG kKxMinimumMemberBytes = 9;
-
-// The file-error codes (KxConstFileError) the container sets itself.
-enum KxProjectFileError : LONG {
-  kKxProjectErrorNone = 0,
-  kKxProjectErrorGeneric = 1,
-  kKxProjectErrorDataError = 15,
-  kKxProjectErrorUncompress = 19,
-  kKxProjectErrorFolder = 20,
-  kKxProjectErrorPackage = 23,
-  kKxProjectErrorCompress = 24,
-};

@@ -8,6 +8,7 @@
 #include "document/project/ProjectFormat.h"
 #include "document/tables/TableArchive.h"
 #include "platform/mfc/String.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ LONG KxReadProjectPayload(CKxArchive& archive, std::vector<BYTE>& payload) {
   archive.SetVersion(major, minor);
   CString tag;
   archive >> tag;
-  if (tag != kKxProjectTag) return kKxProjectErrorDataError;
+  if (tag != kKxProjectTag) return KX_ERR_FILE_FILEDATAERROR;
 
   KxReadDibBlock(archive);
   LONG compressed = 0;
@@ -54,11 +55,11 @@ LONG KxReadProjectPayload(CKxArchive& archive, std::vector<BYTE>& payload) {
 
   LONG length = 0;
   archive >> length;
-  if (length < 0) return kKxProjectErrorDataError;
+  if (length < 0) return KX_ERR_FILE_FILEDATAERROR;
   // Never more than the file holds, whatever L claims.
   const auto size = static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(length),
                                                                  archive.GetRemainingBytes()));
   payload.assign(size, 0);
   if (size != 0) KxReadExact(archive, payload.data(), static_cast<UINT>(size));
-  return kKxProjectErrorNone;
+  return KX_ERR_FILE_NONE;
 }

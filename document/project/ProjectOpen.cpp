@@ -6,6 +6,7 @@
 #include "document/project/ProjectFile.h"
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectUnpack.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ bool IsProjectName(const CString& name) {
 int OpenProjectFile(CQUARNDataBase& document, const CString& name) {
   CString folderName;
   if (!MakeExtractionFolder(name, folderName)) {
-    document.SetFileError(kKxProjectErrorFolder);
+    document.SetFileError(KX_ERR_FILE_DIRECTORYCREATIONERR);
     return 0;
   }
   // From here on every way out but success removes what was unpacked.
   KxExtractionFolder folder(folderName);
   CString firstMember;
   LONG error = KxUnpackProject(name, folder, firstMember);
-  if (error == kKxProjectErrorNone && IsProjectName(firstMember)) error = kKxProjectErrorDataError;
-  if (error != kKxProjectErrorNone) {
+  if (error == KX_ERR_FILE_NONE && IsProjectName(firstMember)) error = KX_ERR_FILE_FILEDATAERROR;
+  if (error != KX_ERR_FILE_NONE) {
     document.SetFileError(error);
     return 0;
   }

@@ -19,6 +19,7 @@
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderWrite.h"
 #include "platform/mfc/File.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class DrawingStateScope {
 };
 
 LONG CauseOf(const CFileException& failure) {
-  return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
+  return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
 }
 
 // The compressed member archive of the packaged drawing.
@@ -75,15 +76,15 @@ LONG PackageDrawing(CQUARNDataBase& document, const CString& folder, std::vector
     const DrawingStateScope state(document);
     const int packaged = ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder,
                                                  CString(u".qnw"), 100, 0);
-    if (!packaged || files.IsEmpty()) return kKxProjectErrorPackage;
+    if (!packaged || files.IsEmpty()) return KX_ERR_FILE_EXTRACTERROR;
   }
   std::vector<BYTE> members;
   if (const LONG error = KxPackMembers(document, folder, files, members)) return error;
   if (ZlibEngine::CompressMemory(members, compressed, kKxProjectCompressionLevel) != 0 ||
       compressed.size() > static_cast<std::size_t>(std::numeric_limits<LONG>::max())) {
-    return kKxProjectErrorCompress;
+    return KX_ERR_FILE_COMPRESSERROR;
   }
-  return kKxProjectErrorNone;
+  return KX_ERR_FILE_NONE;
 }
 
 // Written beside the target and renamed over it only when complete, so a
@@ -104,7 +105,7 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, std::span<c
     archive.Close();
   }
   replacement->Commit();
-  return kKxProjectErrorNone;
+  return KX_ERR_FILE_NONE;
 }
 
 }  // namespace
@@ -112,14 +113,14 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, std::span<c
 int SaveProjectFile(CQUARNDataBase& document, const CString& name) {
   CString folder;
   if (!MakeExtractionFolder(name, folder)) {
-    document.SetFileError(kKxProjectErrorFolder);
+    document.SetFileError(KX_ERR_FILE_DIRECTORYCREATIONERR);
     return 0;
   }
   const PackageScope scope(document, folder);
   std::vector<BYTE> compressed;
   LONG error = PackageDrawing(document, folder, compressed);
-  if (error == kKxProjectErrorNone) error = WriteProjectFile(document, name, compressed);
-  if (error != kKxProjectErrorNone) {
+  if (error == KX_ERR_FILE_NONE) error = WriteProjectFile(document, name, compressed);
+  if (error != KX_ERR_FILE_NONE) {
     document.SetFileError(error);
     return 0;
   }

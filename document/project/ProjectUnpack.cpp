@@ -9,11 +9,12 @@
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderRead.h"
 #include "platform/mfc/File.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
 LONG CauseOf(const CFileException& failure) {
-  return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
+  return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
 }
 
 LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
@@ -26,7 +27,7 @@ LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
     archive.Close();
     return result;
   } catch (const CArchiveException&) {
-    return kKxProjectErrorDataError;
+    return KX_ERR_FILE_FILEDATAERROR;
   } catch (const CFileException& readFailure) {
     return CauseOf(readFailure);
   }
@@ -41,7 +42,7 @@ LONG KxUnpackProject(const CString& name, KxExtractionFolder& folder, CString& f
     if (const LONG result = ReadPayload(name, payload)) return result;
     const ULONGLONG limit = std::min<ULONGLONG>(kKxInflateRatio * payload.size() + kKxInflateSlack,
                                                 ZlibEngine::kDefaultOutputLimit);
-    if (ZlibEngine::DecompressMemory(payload, memberArchive, limit) != 0) return kKxProjectErrorUncompress;
+    if (ZlibEngine::DecompressMemory(payload, memberArchive, limit) != 0) return KX_ERR_FILE_UNCOMPRESSERROR;
   }
   return KxExtractMembers(memberArchive, folder, firstMember);
 }

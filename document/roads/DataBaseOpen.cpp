@@ -11,7 +11,7 @@
 #include "document/defaults/DefaultTables.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
-#include "document/roads/FileErrors.h"
+#include "typelib/generated/fileerrors_constants.h"
 #include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
 

@@ -12,7 +12,7 @@
 #include "document/layouts/LayOut.h"
 #include "document/project/ProjectFile.h"
 #include "document/roads/ControlGuards.h"
-#include "document/roads/FileErrors.h"
+#include "typelib/generated/fileerrors_constants.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
 #include "platform/com/SafeArray.h"

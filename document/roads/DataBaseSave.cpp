@@ -14,7 +14,7 @@
 #include "document/convert/ConverterBridge.h"
 #include "document/project/ProjectFile.h"
 #include "document/roads/ControlGuards.h"
-#include "document/roads/FileErrors.h"
+#include "typelib/generated/fileerrors_constants.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
 #include "document/roads/SaveVersions.h"

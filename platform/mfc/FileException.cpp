@@ -1,6 +1,18 @@
 #include "platform/mfc/FileException.h"
 
+#include <array>
 #include <cerrno>
+
+namespace {
+
+// Indexed by cause.
+constexpr std::array<const char*, CFileException::endOfFile + 1> kCauseNames = {
+    "none",         "genericException", "fileNotFound",     "badPath",    "tooManyOpenFiles",
+    "accessDenied", "invalidFile",      "removeCurrentDir", "directoryFull", "badSeek",
+    "hardIO",       "sharingViolation", "lockViolation",    "diskFull",   "endOfFile",
+};
+
+}  // namespace
 
 CFileException::CFileException(int cause, LONG lOsError, const CString& fileName)
     : m_cause(cause), m_lOsError(lOsError), m_strFileName(fileName) {}
@@ -47,6 +59,11 @@ int CFileException::OsErrorToException(int osError) {
     default:
       return genericException;
   }
+}
+
+const char* CFileException::CauseName(int cause) {
+  if (cause < 0 || static_cast<std::size_t>(cause) >= kCauseNames.size()) return nullptr;
+  return kCauseNames[static_cast<std::size_t>(cause)];
 }
 
 void CFileException::ThrowOsError(int osError, const CString& fileName) {

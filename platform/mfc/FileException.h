@@ -38,6 +38,10 @@ class CFileException : public CException {
   static int OsErrorToException(int osError);
   static int ErrnoToException(int error) { return OsErrorToException(error); }
 
+  // The cause's name as the enumeration spells it ("badPath"); null for a
+  // number that is no cause.
+  static const char* CauseName(int cause);
+
   [[noreturn]] static void ThrowOsError(int osError, const CString& fileName = CString());
   [[noreturn]] static void ThrowErrno(int error, const CString& fileName = CString()) {
     ThrowOsError(error, fileName);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +77,24 @@ TEST(FileException, ErrnoMapsToCause) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CFileException::OsErrorToException(c.error), c.cause) << "errno " << c.error;
+  }
+}
+
+TEST(FileException, CausesAreNamedAsTheEnumerationSpellsThem) {
+  const std::pair<int, std::string> cases[] = {
+      {CFileException::none, "none"},
+      {CFileException::genericException, "genericException"},
+      {CFileException::badPath, "badPath"},
+      {CFileException::sharingViolation, "sharingViolation"},
+      {CFileException::diskFull, "diskFull"},
+      {CFileException::endOfFile, "endOfFile"},
+  };
+  for (const auto& [cause, name] : cases) {
+    ASSERT_NE(CFileException::CauseName(cause), nullptr) << cause;
+    EXPECT_EQ(name, CFileException::CauseName(cause));
+  }
+  for (const int noCause : {-1, CFileException::endOfFile + 1, 100}) {
+    EXPECT_EQ(CFileException::CauseName(noCause), nullptr) << noCause;
   }
 }
 
