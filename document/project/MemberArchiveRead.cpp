@@ -9,6 +9,7 @@
 #include "document/project/ExtractionFolder.h"
 #include "document/project/MemberName.h"
 #include "document/project/ProjectFormat.h"
+#include "document/roads/FileErrorOf.h"
 #include "platform/mfc/MemFile.h"
 #include "typelib/generated/fileerrors_constants.h"
 
@@ -77,6 +78,6 @@ LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder,
   } catch (const CArchiveException&) {
     return KX_ERR_FILE_FILEDATAERROR;
   } catch (const CFileException& failure) {
-    return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
+    return KxFileErrorOf(failure);
   }
 }

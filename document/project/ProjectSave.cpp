@@ -18,6 +18,7 @@
 #include "document/project/ProjectFile.h"
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderWrite.h"
+#include "document/roads/FileErrorOf.h"
 #include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
 
@@ -65,10 +66,6 @@ class DrawingStateScope {
   DWORD m_modified;
 };
 
-LONG CauseOf(const CFileException& failure) {
-  return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
-}
-
 // The compressed member archive of the packaged drawing.
 LONG PackageDrawing(CQUARNDataBase& document, const CString& folder, std::vector<BYTE>& compressed) {
   CStringArray files;
@@ -96,7 +93,7 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, std::span<c
   try {
     replacement.emplace(name);
   } catch (const CFileException& failure) {
-    return CauseOf(failure);
+    return KxFileErrorOf(failure);
   }
   {
     CKxArchive archive(&replacement->GetFile(), CArchive::store, kKxProjectWriteBuffer);

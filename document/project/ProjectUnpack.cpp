@@ -8,19 +8,16 @@
 #include "document/project/MemberArchiveRead.h"
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderRead.h"
+#include "document/roads/FileErrorOf.h"
 #include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
-LONG CauseOf(const CFileException& failure) {
-  return failure.m_cause != CFileException::none ? failure.m_cause : KX_ERR_FILE_GENERIC;
-}
-
 LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
   CFile file;
   CFileException failure;
-  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return CauseOf(failure);
+  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return KxFileErrorOf(failure);
   try {
     CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
     const LONG result = KxReadProjectPayload(archive, payload);
@@ -29,7 +26,7 @@ LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
   } catch (const CArchiveException&) {
     return KX_ERR_FILE_FILEDATAERROR;
   } catch (const CFileException& readFailure) {
-    return CauseOf(readFailure);
+    return KxFileErrorOf(readFailure);
   }
 }
 

@@ -11,9 +11,9 @@
 #include "document/defaults/DefaultTables.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
-#include "typelib/generated/fileerrors_constants.h"
 #include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "document/layouts/LayOut.h"
 #include "document/project/ProjectFile.h"
 #include "document/roads/ControlGuards.h"
-#include "typelib/generated/fileerrors_constants.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 

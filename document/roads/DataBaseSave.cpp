@@ -14,12 +14,13 @@
 #include "document/convert/ConverterBridge.h"
 #include "document/project/ProjectFile.h"
 #include "document/roads/ControlGuards.h"
-#include "typelib/generated/fileerrors_constants.h"
+#include "document/roads/FileErrorOf.h"
 #include "document/roads/FileKey.h"
 #include "document/roads/OutsideServers.h"
 #include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
 #include "platform/mfc/FileException.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int SaveCaught(CQUARNDataBase& document, const CString& name) {
     return document.SaveDocument(name);
   } catch (const CFileException& error) {
     if (document.GetFileError() == KX_ERR_FILE_NONE) {
-      document.SetFileError(error.m_cause != 0 ? error.m_cause : KX_ERR_FILE_GENERIC);
+      document.SetFileError(KxFileErrorOf(error));
     }
   } catch (const std::exception&) {
     if (document.GetFileError() == KX_ERR_FILE_NONE) document.SetFileError(KX_ERR_FILE_GENERIC);
