@@ -9,9 +9,9 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/defaults/DefaultTables.h"
+#include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
-#include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
 #include "typelib/generated/fileerrors_constants.h"
 

@@ -1,5 +1,7 @@
-// The save road: kxDocument's Save and SaveAs, SaveDocument and the writer
-// dispatch SaveByExtension, and the FileVersion text.
+// The save road: kxDocument's Save and SaveAs, SaveDocument and
+// SaveByExtension, which writes with the registry's writer for the name's
+// last four characters (the host converts any other), and the FileVersion
+// text.
 
 #include <cstdint>
 #include <exception>
@@ -7,17 +9,16 @@
 #include <string_view>
 
 #include "core/util/FileDialogHost.h"
-#include "core/util/FileFilters.h"
 #include "core/util/StringLists.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
-#include "document/project/ProjectFile.h"
+#include "document/formats/DialogFilters.h"
+#include "document/formats/FileFormats.h"
+#include "document/formats/FileKey.h"
+#include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/FileErrorOf.h"
-#include "document/roads/FileKey.h"
-#include "document/roads/OutsideServers.h"
-#include "document/roads/SaveVersions.h"
 #include "platform/com/HResult.h"
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -142,20 +143,8 @@ int CQUARNDataBase::SaveDocument(const CString& name) {
 }
 
 int CQUARNDataBase::SaveByExtension(const CString& name) {
-  const CString key = KxFileKey(name);
-  if (key == u".WMF" || key == u".EMF" || KxIsImageFile(name)) {
-    // Picture outputs render the active layout; no renderer is part of this build.
-    SetFileError(KX_ERR_FILE_CREATEERROR);
-    return 0;
-  }
-  if (key == u".XML") return KxSaveXML(*this, name);
-  if (key == u".QNB" || key == u".QNW") return SaveFile(name) ? 1 : 0;
-  if (key == u".QNJ") return SaveProjectFile(*this, name);
-  if (key == u".DGN") return KxSaveFromHandle(true, this, name, 0, m_cadSaveVersion);
-  if (key == u".DWG") return KxSaveFromHandle(false, this, name, 0, m_cadSaveVersion);
-  if (key == u".DXF") {
-    return KxCanReadDXF(*this) ? KxSaveDXF(*this, name) : KxSaveFromHandle(false, this, name, 1, m_cadSaveVersion);
-  }
+  const KxFileFormat* format = KxFileFormats::Get().FindForPath(name);
+  if (format && format->write) return format->write(*this, name);
   return KxSaveByHostConversion(this, name, kKxCadDefault);
 }
 

@@ -1,4 +1,4 @@
-#include "document/roads/FileKey.h"
+#include "document/formats/FileKey.h"
 
 namespace {
 constexpr int kKeyLength = 4;

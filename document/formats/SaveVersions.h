@@ -1,7 +1,8 @@
 #pragma once
 
 // The version fields a SaveAs sets from its KxConstFileVer code, and the
-// document's FileVersion text. Plain rules, apart from the document.
+// document's FileVersion text, by the version rule of the kind's entry in the
+// format registry. Plain rules, apart from the document.
 
 #include <optional>
 
@@ -24,8 +25,8 @@ struct KxSaveVersions {
 };
 
 // What SaveAs to a file of key (".QNB", ".DWG" ...) with code makes of the
-// current fields; nothing for a native code above 501, a version the reader
-// would refuse.
+// current fields; nothing for a native code above the kind's last one, 501, a
+// version the reader would refuse.
 std::optional<KxSaveVersions> KxSaveAsVersions(const CString& key, LONG code, const KxSaveVersions& current);
 
 // "QNB 5.01", "QNW 4.06", "QNJ 5.01", "DGN 8", "DWG 2000", "DXF 14" ... by

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/roads/SaveVersions.h"
+#include "document/formats/SaveVersions.h"
 
 namespace {
 

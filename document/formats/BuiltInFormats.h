@@ -1,0 +1,11 @@
+#pragma once
+
+// The document's own kinds of file, which the registry starts with: the
+// native container and the project container, the exchange formats served by
+// outside servers and converters, and the pictures.
+
+class KxFileFormats;
+
+void KxAddNativeFormats(KxFileFormats& formats);
+void KxAddExchangeFormats(KxFileFormats& formats);
+void KxAddPictureFormats(KxFileFormats& formats);

@@ -1,0 +1,87 @@
+// The native file (.qnb), its compressed variant (.qnw) and the project
+// container (.qnj).
+
+#include <array>
+#include <exception>
+
+#include "document/DataBase.h"
+#include "document/formats/BuiltInFormats.h"
+#include "document/formats/FileFormats.h"
+#include "document/formats/SaveVersions.h"
+#include "document/project/ProjectFile.h"
+
+namespace {
+
+// The native versions the save dialog offers, newest first.
+constexpr std::array<LONG, 9> kDialogVersions = {501, 500, 406, 405, 404, 403, 402, 401, 400};
+
+// "QNB 5x1 (*.qnb)" and its code "? 501 ", for each dialog version. The
+// internet entries' newest code has always come without the blank the others
+// have, and hosts get the text as it always was.
+std::vector<KxSaveChoice> NativeChoices(const char16_t* kind, const char16_t* newestMark) {
+  CString extension(kind);
+  extension.MakeLower();
+  std::vector<KxSaveChoice> choices;
+  for (const LONG code : kDialogVersions) {
+    KxSaveChoice choice;
+    choice.label.Format(u"%s %dx%d (*.%s)", kind, code / 100, code % 100, extension);
+    choice.code.Format(u"%s%d ", choices.empty() ? newestMark : u"? ", code);
+    choices.push_back(choice);
+  }
+  return choices;
+}
+
+// The native and project readers' exceptions are a plain failure.
+template <class Reader>
+int ReadCaught(const Reader& reader) {
+  try {
+    return reader();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+KxFileFormat NativeFormat(const char16_t* key, const char16_t* kind, const char16_t* openLabel, int openPlace,
+                          int savePlace, const char16_t* newestMark) {
+  KxFileFormat format;
+  format.key = key;
+  format.read = [](CQUARNDataBase& document, const CString& path, WORD) {
+    return ReadCaught([&] { return static_cast<int>(document.OpenFile(path)); });
+  };
+  format.write = [](CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; };
+  format.openListing = KxOpenListing::kDrawing;
+  format.openLabel = openLabel;
+  format.openPlace = openPlace;
+  format.saveChoices = NativeChoices(kind, newestMark);
+  format.savePlace = savePlace;
+  format.versionRule = KxVersionRule::kNative;
+  format.firstCode = kKxFirstNativeCode;
+  format.lastCode = kKxLastNativeCode;
+  format.versionName = kind;
+  return format;
+}
+
+KxFileFormat ProjectFormat() {
+  KxFileFormat format;
+  format.key = u".QNJ";
+  format.read = [](CQUARNDataBase& document, const CString& path, WORD) {
+    return ReadCaught([&] { return OpenProjectFile(document, path); });
+  };
+  format.write = [](CQUARNDataBase& document, const CString& path) { return SaveProjectFile(document, path); };
+  format.openListing = KxOpenListing::kDrawing;
+  format.openLabel = u"Quarnel Project Files";
+  format.openPlace = 40;
+  format.saveChoices = {{u"QNJ (*.qnj)", u"? 100"}};
+  format.savePlace = 60;
+  format.versionRule = KxVersionRule::kNewestNative;
+  format.versionName = u"QNJ";
+  return format;
+}
+
+}  // namespace
+
+void KxAddNativeFormats(KxFileFormats& formats) {
+  formats.Register(NativeFormat(u".QNB", u"QNB", u"Quarnel Files", 10, 10, u"? "));
+  formats.Register(NativeFormat(u".QNW", u"QNW", u"QuarnelI Files", 30, 50, u"?"));
+  formats.Register(ProjectFormat());
+}

@@ -1,0 +1,84 @@
+// The pictures: enhanced and Windows metafiles, read as entities and written
+// by rendering the active layout, and the raster images, read as a drawing of
+// one image entity and written by rendering too. No metafile loader and no
+// renderer are part of this build; the layers that bring them register their
+// readers and writers over these.
+
+#include "document/DataBase.h"
+#include "document/entities/EntityList.h"
+#include "document/formats/BuiltInFormats.h"
+#include "document/formats/FileFormats.h"
+#include "platform/com/SafeArray.h"
+#include "platform/com/Variant.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+namespace {
+
+int MetafileNotLoaded(CQUARNDataBase& document, const CString&, WORD) {
+  document.SetFileError(KX_ERR_FILE_UNSUPPORTEDFILETYPE);
+  return 0;
+}
+
+int NotRendered(CQUARNDataBase& document, const CString&) {
+  document.SetFileError(KX_ERR_FILE_CREATEERROR);
+  return 0;
+}
+
+// The origin as a client point, the image's insertion point.
+CVariant OriginPoint() {
+  SAFEARRAY* array = SafeArrayCreateVector(VT_R8, 0, 3);
+  if (!array) return CVariant();
+  return CVariant::AttachArray(array, VT_R8);
+}
+
+// A new drawing of one image entity at the origin, scale 1, in the Model.
+int OpenImageDrawing(CQUARNDataBase& document, const CString& path, WORD) {
+  document.InitDefaultTables();
+  document.SetActiveLayOut(nullptr);
+  auto* entities = dynamic_cast<CKxEntityList*>(&document.GetActiveEntities());
+  const CVariant origin = OriginPoint();
+  if (!entities || !entities->AddImage(path, origin.get(), 1.0, true)) {
+    document.SetFileError(KX_ERR_FILE_ACCESSDENIED);
+    return 0;
+  }
+  return 1;
+}
+
+KxFileFormat Metafile(const char16_t* key, const char16_t* openLabel, int openPlace, const char16_t* saveLabel,
+                      int savePlace) {
+  KxFileFormat format;
+  format.key = key;
+  format.read = MetafileNotLoaded;
+  format.write = NotRendered;
+  format.openListing = KxOpenListing::kDrawing;
+  format.openLabel = openLabel;
+  format.openPlace = openPlace;
+  format.saveChoices = {{saveLabel, u""}};
+  format.savePlace = savePlace;
+  return format;
+}
+
+KxFileFormat RasterImage(const char16_t* key, const char16_t* saveLabel, int openPlace, int savePlace) {
+  KxFileFormat format;
+  format.key = key;
+  format.read = OpenImageDrawing;
+  format.write = NotRendered;
+  format.openListing = KxOpenListing::kPicture;
+  format.openPlace = openPlace;
+  format.saveChoices = {{saveLabel, u""}};
+  format.savePlace = savePlace;
+  return format;
+}
+
+}  // namespace
+
+void KxAddPictureFormats(KxFileFormats& formats) {
+  formats.Register(Metafile(u".EMF", u"EMF Files", 60, u"EMF (*.emf)", 90));
+  formats.Register(Metafile(u".WMF", u"WMF Files", 70, u"WMF (*.wmf)", 80));
+  formats.Register(RasterImage(u".BMP", u"BMP (*.bmp)", 100, 100));
+  formats.Register(RasterImage(u".GIF", u"GIF (*.gif)", 110, 110));
+  formats.Register(RasterImage(u".JPG", u"JPG (*.jpg)", 120, 120));
+  formats.Register(RasterImage(u".TIF", u"TIF (*.tif)", 130, 130));
+  formats.Register(RasterImage(u".TGA", u"TGA (*.tga)", 140, 150));
+  formats.Register(RasterImage(u".PNG", u"PNG (*.png)", 150, 140));
+}
