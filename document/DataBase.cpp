@@ -1,7 +1,5 @@
 #include "document/DataBase.h"
 
-#include <filesystem>
-#include <system_error>
 
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
@@ -241,18 +239,6 @@ void CQUARNDataBase::RemoveChildDocument(POSITION position) {
 
 CQUARNDataBase* CQUARNDataBase::GetObjectAt(POSITION position) const {
   return position ? static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position)) : nullptr;
-}
-
-void CQUARNDataBase::DeleteExtractedFiles() {
-  std::error_code ignored;
-  for (INT_PTR i = 0; i < m_extractedFiles.GetSize(); ++i) {
-    std::filesystem::remove(std::filesystem::u8path(m_extractedFiles[i].ToUtf8()), ignored);
-  }
-  if (!m_extractionFolder.IsEmpty()) {
-    std::filesystem::remove(std::filesystem::u8path(m_extractionFolder.ToUtf8()), ignored);
-  }
-  m_extractedFiles.RemoveAll();
-  m_extractionFolder.Empty();
 }
 
 void CQUARNDataBase::ClearDeletedObjects() {

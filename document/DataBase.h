@@ -29,6 +29,7 @@
 #include "document/layouts/LayOutList.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
+#include "document/roads/FileRoads.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
@@ -124,12 +125,12 @@ class CQUARNDataBase : public CKxObject,
   void UpdateXRefs();
   WORD GetChildFileFound() const { return m_childFileFound; }
   void SetChildFileFound(WORD found) { m_childFileFound = found; }
-  const CString& GetContainerPath() const { return m_containerPath; }
-  void SetContainerPath(const CString& path) { m_containerPath = path; }
-  const CString& GetExtractionFolder() const { return m_extractionFolder; }
-  void SetExtractionFolder(const CString& folder) { m_extractionFolder = folder; }
+  const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
+  void SetContainerPath(const CString& path) { m_fileRoads.GetUnpackedFiles().containerPath = path; }
+  const CString& GetExtractionFolder() const { return m_fileRoads.GetUnpackedFiles().folder; }
+  void SetExtractionFolder(const CString& folder) { m_fileRoads.GetUnpackedFiles().folder = folder; }
 
-  void DeleteExtractedFiles();
+  void DeleteExtractedFiles() { m_fileRoads.DeleteExtractedFiles(); }
   void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
   void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
   void FreePictureList() { m_pictures.FreePictureList(); }
@@ -145,8 +146,8 @@ class CQUARNDataBase : public CKxObject,
   KxDocumentControl* GetControl() const { return m_control; }
   void SetControl(KxDocumentControl* control) { m_control = control; }
   // Written and read through the root document.
-  LONG GetFileError() { return GetRootDocument()->m_fileError; }
-  void SetFileError(LONG error) { GetRootDocument()->m_fileError = error; }
+  LONG GetFileError() { return GetRootDocument()->m_fileRoads.GetFileError(); }
+  void SetFileError(LONG error) { GetRootDocument()->m_fileRoads.SetFileError(error); }
 
   // --- KxDocumentInterface ------------------------------------------------------
   CString NewHandle(int count) override;
@@ -432,7 +433,7 @@ class CQUARNDataBase : public CKxObject,
   DWORD GetWideStrings() const { return m_wideStrings; }
   const CString& GetBodyString() const { return m_bodyString; }
   // Paths of the files the last opened project container unpacked.
-  CStringArray& GetExtractedFiles() { return m_extractedFiles; }
+  CStringArray& GetExtractedFiles() { return m_fileRoads.GetUnpackedFiles().files; }
 
   // --- file roads (document/roads) ------------------------------------------------------
   // kxDocument's Open, Save and SaveAs: S_OK whatever happened; the outcome is
@@ -447,6 +448,8 @@ class CQUARNDataBase : public CKxObject,
   int SaveByExtension(const CString& name);
   // kxDocument's FileVersion text ("QNB 5.01").
   CString GetFileVersionString() const;
+  // The roads' own state: the file error and what a project container unpacked.
+  KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
   struct ReleaseColor {
@@ -482,7 +485,7 @@ class CQUARNDataBase : public CKxObject,
   CString m_bodyString;
   WORD m_layerZeroByBlock = 0;
   DWORD m_wideStrings = 0;
-  LONG m_fileError = 0;
+  KxFileRoads m_fileRoads;
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
   DWORD m_keepAttribHeight = 0;
@@ -490,7 +493,6 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxObList> m_selectionSets;
   KxLineTypeTable m_lineTypes;
   KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};  // after its table, cut off before it goes
-  CString m_containerPath;
   CStringArray m_nameValues;
   CKxLights m_lights;
   KxPictureList m_pictures;
@@ -526,8 +528,6 @@ class CQUARNDataBase : public CKxObject,
   DWORD m_modified = 0;
   DWORD m_previousSelectionFlag = 0;
   CKxObject* m_previousSelectionSet = nullptr;
-  CString m_extractionFolder;
-  CStringArray m_extractedFiles;
   // Per-font charset overrides, index-parallel.
   CStringArray m_fontNames;
   CArray<LONG, LONG> m_fontCharSets;

@@ -1,8 +1,5 @@
 #include "document/roads/DrawingBeforeOpen.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
@@ -29,11 +26,7 @@ KxDrawingBeforeOpen::KxDrawingBeforeOpen(CQUARNDataBase& document)
       m_cadSaveVersion(document.GetCadSaveVersion()),
       m_modified(document.GetModifiedFlag()) {
   if (m_needed) m_image = document.SaveToGlobalMemory(kPlainSaveMode);
-  m_extractedFiles.Copy(document.GetExtractedFiles());
-  document.GetExtractedFiles().RemoveAll();
-  m_extractionFolder = document.GetExtractionFolder();
-  document.SetExtractionFolder(CString());
-  m_containerPath = document.GetContainerPath();
+  m_unpacked = document.GetFileRoads().TakeUnpackedFiles();
 }
 
 KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
@@ -42,19 +35,12 @@ KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
 }
 
 void KxDrawingBeforeOpen::GiveBackExtractedFiles() {
-  m_document.DeleteExtractedFiles();
-  m_document.GetExtractedFiles().Copy(m_extractedFiles);
-  m_document.SetExtractionFolder(m_extractionFolder);
-  m_document.SetContainerPath(m_containerPath);
+  m_document.GetFileRoads().GiveBackUnpackedFiles(m_unpacked);
   m_settled = true;
 }
 
 void KxDrawingBeforeOpen::Discard() {
-  std::error_code ignored;
-  for (INT_PTR i = 0; i < m_extractedFiles.GetSize(); ++i) {
-    std::filesystem::remove(std::filesystem::u8path(m_extractedFiles[i].ToUtf8()), ignored);
-  }
-  if (!m_extractionFolder.IsEmpty()) std::filesystem::remove(std::filesystem::u8path(m_extractionFolder.ToUtf8()), ignored);
+  KxRemoveUnpackedFiles(m_unpacked);
   m_settled = true;
 }
 

@@ -6,8 +6,8 @@
 // new drawing would delete). A later Save then writes the old drawing again,
 // never the empty one a failed read leaves behind.
 
+#include "document/roads/FileRoads.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/StringArray.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/Types.h"
 
@@ -47,8 +47,6 @@ class KxDrawingBeforeOpen {
   LONG m_minor = 0;
   WORD m_cadSaveVersion = 0;
   DWORD m_modified = 0;
-  CStringArray m_extractedFiles;
-  CString m_extractionFolder;
-  CString m_containerPath;
+  KxUnpackedFiles m_unpacked;
   bool m_settled = false;
 };

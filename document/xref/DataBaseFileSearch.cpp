@@ -47,9 +47,9 @@ BOOL CQUARNDataBase::FindFile(const CString& name, CString& found) {
     // (folder plus separator) gives the extraction folder itself.
     for (const CQUARNDataBase* document : {static_cast<const CQUARNDataBase*>(this), main}) {
       if (!document) continue;
-      AddFolderOf(folders, document->m_extractionFolder);
+      AddFolderOf(folders, document->GetExtractionFolder());
       AddFolderOf(folders, document->m_referencePath);
-      AddFolderOf(folders, document->m_containerPath);
+      AddFolderOf(folders, document->GetContainerPath());
     }
     const CString install(GetInstallFolderW());
     if (!install.IsEmpty()) folders.push_back(install);

@@ -1,0 +1,41 @@
+#pragma once
+
+// The file roads' own state, a component of the document: the last file
+// error (the root document's copy is the one the roads use) and what the last
+// opened project container unpacked for the drawing, which lives until the
+// document is cleared or another drawing is opened.
+
+#include "platform/mfc/String.h"
+#include "platform/mfc/StringArray.h"
+#include "platform/win32/Types.h"
+
+// The files a project container was unpacked into, their folder, and while
+// the drawing inside is being read the folder it is read from.
+struct KxUnpackedFiles {
+  CStringArray files;
+  CString folder;
+  CString containerPath;
+};
+
+// Removes the files and then their folder; what cannot be removed stays.
+void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked);
+
+class KxFileRoads {
+ public:
+  LONG GetFileError() const { return m_fileError; }
+  void SetFileError(LONG error) { m_fileError = error; }
+
+  KxUnpackedFiles& GetUnpackedFiles() { return m_unpacked; }
+  const KxUnpackedFiles& GetUnpackedFiles() const { return m_unpacked; }
+  // Removes the unpacked files and their folder and forgets them.
+  void DeleteExtractedFiles();
+  // Hands over the files and folder, which the component then forgets; the
+  // container path stays.
+  KxUnpackedFiles TakeUnpackedFiles();
+  // Deletes what is unpacked now and takes unpacked in its place.
+  void GiveBackUnpackedFiles(KxUnpackedFiles unpacked);
+
+ private:
+  LONG m_fileError = 0;
+  KxUnpackedFiles m_unpacked;
+};
