@@ -1,17 +1,16 @@
 #include "tools/quarn/ConvertCommand.h"
 
+#include <memory>
 #include <ostream>
 
-#include "control/exports/FileVersionName.h"
-#include "platform/mfc/String.h"
+#include "control/facade/DrawingSession.h"
 #include "tools/quarn/FileFailure.h"
-#include "tools/quarn/HostDocument.h"
+#include "tools/quarn/TerminalProgress.h"
 
 int KxRunConvert(const KxConvertRequest& request, const KxHostStreams& streams) {
   KxNativeVersion version;
   if (request.versionName) {
-    const CString name = CString::FromUtf8(*request.versionName);
-    const auto named = KxNativeVersionFromName(std::u16string_view(name.GetString(), name.GetLength()));
+    const auto named = KxNativeVersionNamed(*request.versionName);
     if (!named) {
       streams.err << "quarn: unknown version name '" << *request.versionName
                   << "' (QNB301 ... QNB308, QNB400 ... QNB406, QNB500, QNB501)\n";
@@ -20,20 +19,18 @@ int KxRunConvert(const KxConvertRequest& request, const KxHostStreams& streams) 
     version = *named;
   }
 
-  KxHostDocument host(streams);
-  CQUARNDataBase& document = host.Document();
-  if (!document.OpenFileGuarded(CString::FromUtf8(request.input), 0, 0)) {
-    host.EndProgressLine();
-    KxReportFileFailure(streams.err, "open", request.input, document.GetFileError());
+  const std::unique_ptr<KxTerminalProgress> progress = KxMakeTerminalProgress(streams);
+  KxDrawingSession drawing(progress.get());
+  if (const KxFileFailure failure = drawing.Open(request.input)) {
+    KxEndProgressLine(progress.get());
+    KxReportFileFailure(streams.err, "open", request.input, *failure);
     return 1;
   }
-  document.SetNativeVersion(version.major, version.minor);
-  document.SetFileError(0);
-  if (!document.SaveDocument(CString::FromUtf8(request.output))) {
-    host.EndProgressLine();
-    KxReportFileFailure(streams.err, "save", request.output, document.GetFileError());
+  const KxFileFailure failure = drawing.Save(request.output, version);
+  KxEndProgressLine(progress.get());
+  if (failure) {
+    KxReportFileFailure(streams.err, "save", request.output, *failure);
     return 1;
   }
-  host.EndProgressLine();
   return 0;
 }

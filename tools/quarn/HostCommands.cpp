@@ -4,8 +4,6 @@
 #include <optional>
 #include <ostream>
 
-#include "control/module/ModuleClasses.h"
-#include "platform/mfc/Exception.h"
 #include "tools/quarn/ConvertCommand.h"
 #include "tools/quarn/InfoCommand.h"
 #include "tools/quarn/SampleCommand.h"
@@ -91,7 +89,6 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return Usage(err, 2);
   }
 
-  KxRegisterModuleClasses();
   const KxHostStreams streams{out, err, stderrIsTerminal || parsed.progress};
   if (isConvert) return KxRunConvert({parsed.positional[0], parsed.positional[1], parsed.version}, streams);
   if (isInfo) return KxRunInfo({parsed.positional[0], parsed.json}, streams);
@@ -105,11 +102,9 @@ int KxRunHostCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (args.empty()) return Usage(out, 0);
   try {
     return Dispatch(args, out, err, stderrIsTerminal);
-  } catch (const CException&) {
+  } catch (const std::exception& error) {
     // The roads report their failures in FileError; what still escapes
     // (memory, a temporary file that could not be made) ends the command.
-    err << "quarn: " << args[0] << " failed: the component raised an exception\n";
-  } catch (const std::exception& error) {
     err << "quarn: " << args[0] << " failed: " << error.what() << '\n';
   }
   return 1;

@@ -1,17 +1,19 @@
 #include "tools/quarn/SampleCommand.h"
 
+#include <memory>
+
+#include "control/facade/DrawingSession.h"
 #include "tools/quarn/FileFailure.h"
-#include "tools/quarn/HostDocument.h"
-#include "tools/quarn/SampleDrawing.h"
+#include "tools/quarn/TerminalProgress.h"
 
 int KxRunSample(const std::string& output, const KxHostStreams& streams) {
-  KxHostDocument host(streams);
-  CQUARNDataBase& document = host.Document();
-  KxBuildSampleDrawing(document);
-  const bool saved = document.SaveDocument(CString::FromUtf8(output)) != 0;
-  host.EndProgressLine();
-  if (!saved) {
-    KxReportFileFailure(streams.err, "save", output, document.GetFileError());
+  const std::unique_ptr<KxTerminalProgress> progress = KxMakeTerminalProgress(streams);
+  KxDrawingSession drawing(progress.get());
+  drawing.MakeSample();
+  const KxFileFailure failure = drawing.Save(output);
+  KxEndProgressLine(progress.get());
+  if (failure) {
+    KxReportFileFailure(streams.err, "save", output, *failure);
     return 1;
   }
   return 0;

@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "tools/quarn/DrawingSummary.h"
+#include "control/facade/DrawingSummary.h"
 
 void KxWriteSummaryText(const KxDrawingSummary& summary, std::ostream& out);
 void KxWriteSummaryJson(const KxDrawingSummary& summary, std::ostream& out);

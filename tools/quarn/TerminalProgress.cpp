@@ -18,3 +18,12 @@ void KxTerminalProgress::Finish() {
   m_lineOpen = false;
   m_lastPercent = -1;
 }
+
+std::unique_ptr<KxTerminalProgress> KxMakeTerminalProgress(const KxHostStreams& streams) {
+  if (!streams.showProgress) return nullptr;
+  return std::make_unique<KxTerminalProgress>(streams.err);
+}
+
+void KxEndProgressLine(KxTerminalProgress* progress) {
+  if (progress) progress->Finish();
+}

@@ -5,8 +5,10 @@
 // the whole percent are printed; Finish ends the line once something was.
 
 #include <iosfwd>
+#include <memory>
 
 #include "control/progress/ProgressHooks.h"
+#include "tools/quarn/HostStreams.h"
 
 class KxTerminalProgress final : public KxProgressPane {
  public:
@@ -24,3 +26,9 @@ class KxTerminalProgress final : public KxProgressPane {
   int m_lastPercent = -1;
   bool m_lineOpen = false;
 };
+
+// The progress line of a command: on the error stream when progress is shown,
+// none otherwise.
+std::unique_ptr<KxTerminalProgress> KxMakeTerminalProgress(const KxHostStreams& streams);
+// Ends the line before a message is printed; nothing without a line.
+void KxEndProgressLine(KxTerminalProgress* progress);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "document/persist/NativeFileHead.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/quarn/JsonChecker.h"
-#include "tools/quarn/FileHeaderPeek.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST_F(HostCommands, ConvertWritesTheFormTheExtensionAndVersionNameAsk) {
     const Result result = Run(args);
     ASSERT_EQ(0, result.code) << c.target << ": " << result.err;
     EXPECT_EQ("", result.err) << c.target;  // no terminal, no --progress: quiet
-    const auto header = KxPeekFileHeader(Path(c.target));
+    const auto header = KxPeekNativeFile(CString::FromUtf8(Path(c.target)));
     ASSERT_TRUE(header.has_value()) << c.target;
     EXPECT_EQ(c.major, header->major) << c.target;
     EXPECT_EQ(c.minor, header->minor) << c.target;

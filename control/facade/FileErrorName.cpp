@@ -1,4 +1,4 @@
-#include "tools/quarn/FileErrorNames.h"
+#include "control/facade/FileErrorName.h"
 
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"

@@ -1,17 +1,27 @@
 #pragma once
 
-// What `quarn info` tells about a drawing, gathered once from an opened
-// document and the file's head, then printed as text or JSON.
+// What a drawing holds, as a host tells it: gathered once from an opened
+// drawing and, for native files, the file's head. Plain values: nothing of
+// the document shows through.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tools/quarn/FileHeaderPeek.h"
-
-class CQUARNDataBase;
+// The head of a native file: its version, whether it has the header form and
+// whether its body is compressed, and how long its preview is. A bare file
+// (below 3.6, or without the tag) has no header fields; a bare .qnw is
+// compressed as a whole.
+struct KxFileHeader {
+  std::int32_t major = 0;
+  std::int32_t minor = 0;
+  bool headerForm = false;
+  std::uint32_t previewBytes = 0;
+  bool compressed = false;
+};
 
 struct KxLayerSummary {
   std::string name;
@@ -36,6 +46,7 @@ struct KxDrawingSummary {
   long major = 0;
   long minor = 0;
   std::string versionText;
+  // None for other kinds of file, and for a head that cannot be read.
   std::optional<KxFileHeader> header;
   std::vector<std::string> properties;
   std::vector<KxLayerSummary> layers;
@@ -48,6 +59,3 @@ struct KxDrawingSummary {
   std::string handleCounter;
   KxBoxSummary modelExtents;
 };
-
-KxDrawingSummary KxSummarizeDrawing(const std::string& file, const std::optional<KxFileHeader>& header,
-                                    CQUARNDataBase& document);

@@ -1,6 +1,6 @@
-// Names of file-error codes in the host's messages.
+// Names of file-error codes in messages.
 
-#include "tools/quarn/FileErrorNames.h"
+#include "control/facade/FileErrorName.h"
 
 #include <gtest/gtest.h>
 

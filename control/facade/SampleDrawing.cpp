@@ -1,4 +1,4 @@
-#include "tools/quarn/SampleDrawing.h"
+#include "control/facade/SampleDrawing.h"
 
 #include <array>
 #include <vector>

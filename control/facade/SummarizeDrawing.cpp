@@ -1,4 +1,4 @@
-#include "tools/quarn/DrawingSummary.h"
+#include "control/facade/SummarizeDrawing.h"
 
 #include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
@@ -6,8 +6,10 @@
 #include "core/object/Primary.h"
 #include "core/util/HandleBytes.h"
 #include "document/DataBase.h"
+#include "document/formats/FileFormats.h"
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
+#include "document/persist/NativeFileHead.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 
@@ -68,13 +70,24 @@ C_extents FiguresExtents(const CKxObList& entities) {
   return box;
 }
 
+// The head of a native container's file: the kinds whose versions are the
+// container's own.
+std::optional<KxFileHeader> NativeHeader(const std::string& file) {
+  const CString path = CString::FromUtf8(file);
+  const KxFileFormat* format = KxFileFormats::Get().FindForPath(path);
+  if (!format || format->versionRule != KxVersionRule::kNative) return std::nullopt;
+  const std::optional<KxNativeFileHead> head = KxPeekNativeFile(path);
+  if (!head) return std::nullopt;
+  return KxFileHeader{head->major, head->minor, head->form == KxNativeForm::kHeader,
+                      static_cast<std::uint32_t>(head->previewBytes), head->compressed};
+}
+
 }  // namespace
 
-KxDrawingSummary KxSummarizeDrawing(const std::string& file, const std::optional<KxFileHeader>& header,
-                                    CQUARNDataBase& document) {
+KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& document) {
   KxDrawingSummary summary;
   summary.file = file;
-  summary.header = header;
+  summary.header = NativeHeader(file);
   summary.major = document.GetMajorVersion();
   summary.minor = document.GetMinorVersion();
   summary.versionText = document.GetFileVersionString().ToUtf8();

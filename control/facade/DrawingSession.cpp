@@ -1,0 +1,95 @@
+#include "control/facade/DrawingSession.h"
+
+#include "control/facade/SampleDrawing.h"
+#include "control/facade/SummarizeDrawing.h"
+#include "control/headless/HeadlessControl.h"
+#include "control/module/ModuleClasses.h"
+#include "document/DataBase.h"
+#include "document/formats/FileFormats.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/String.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+namespace {
+
+// The document's FileError after a failed road. A road that named no cause
+// failed for want of a reader or writer when the component has none of its
+// own for the kind (the host's conversion, which a windowless control cannot
+// offer, was all there was).
+long FailureOf(CQUARNDataBase& document, bool hasOwnRoad) {
+  const LONG code = document.GetFileError();
+  if (code != KX_ERR_FILE_NONE) return code;
+  return hasOwnRoad ? KX_ERR_FILE_GENERIC : KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+}
+
+const KxFileFormat* FormatOf(const CString& path) { return KxFileFormats::Get().FindForPath(path); }
+
+// The component's own exceptions stay inside it.
+template <class Call>
+auto Guarded(const Call& call) {
+  try {
+    return call();
+  } catch (const CException&) {
+    throw KxComponentError();
+  }
+}
+
+}  // namespace
+
+struct KxDrawingSession::Parts {
+  explicit Parts(KxProgressPane* pane) {
+    if (pane == nullptr) return;
+    control.GetProgress().SetPane(pane);
+    control.SetEnableProgress(1);
+  }
+  ~Parts() { control.GetProgress().SetPane(nullptr); }
+  Parts(const Parts&) = delete;
+  Parts& operator=(const Parts&) = delete;
+
+  CQUARNDataBase& Document() const { return control.GetDocument(); }
+
+  KxHeadlessControl control;
+};
+
+KxDrawingSession::KxDrawingSession(KxProgressPane* progress) {
+  KxRegisterModuleClasses();
+  m_parts = std::make_unique<Parts>(progress);
+}
+
+KxDrawingSession::~KxDrawingSession() = default;
+
+KxFileFailure KxDrawingSession::Open(const std::string& path) {
+  return Guarded([&]() -> KxFileFailure {
+    CQUARNDataBase& document = m_parts->Document();
+    const CString name = CString::FromUtf8(path);
+    // As kxDocument's Open: a code left from an earlier road is no cause.
+    document.SetFileError(KX_ERR_FILE_NONE);
+    if (document.OpenFileGuarded(name, 0, 0)) return std::nullopt;
+    const KxFileFormat* format = FormatOf(name);
+    return FailureOf(document, format && format->read);
+  });
+}
+
+KxFileFailure KxDrawingSession::Save(const std::string& path, const KxNativeVersion& version) {
+  return Guarded([&]() -> KxFileFailure {
+    CQUARNDataBase& document = m_parts->Document();
+    const CString name = CString::FromUtf8(path);
+    document.SetNativeVersion(version.major, version.minor);
+    document.SetFileError(KX_ERR_FILE_NONE);
+    if (document.SaveDocument(name)) return std::nullopt;
+    const KxFileFormat* format = FormatOf(name);
+    return FailureOf(document, format && format->write);
+  });
+}
+
+KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {
+  return Guarded([&] { return KxSummarizeDrawing(file, m_parts->Document()); });
+}
+
+void KxDrawingSession::MakeSample() {
+  Guarded([&] { KxBuildSampleDrawing(m_parts->Document()); });
+}
+
+std::optional<KxNativeVersion> KxNativeVersionNamed(std::string_view name) {
+  return KxNativeVersionFromName(CString::FromUtf8(name).View());
+}

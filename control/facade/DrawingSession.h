@@ -1,0 +1,64 @@
+#pragma once
+
+// The component's entry points for a host such as the converting program:
+// one drawing in a windowless control, opened, saved, summarised, or made the
+// sample drawing. A host needs nothing else of the component; nothing of the
+// document shows through, so a change inside it does not reach the host.
+//
+// The folder's other public headers are DrawingSummary.h and
+// FileErrorName.h; the progress pane a host may show reads and writes on is
+// the control's (control/progress/ProgressHooks.h).
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "control/exports/FileVersionName.h"
+#include "control/facade/DrawingSummary.h"
+#include "control/progress/ProgressHooks.h"
+
+// The file-error code (KxConstFileError) of a road that failed; none when it
+// succeeded.
+using KxFileFailure = std::optional<long>;
+
+// What the session raises when the component raised an exception a road does
+// not turn into a file error (memory, a temporary file that cannot be made).
+class KxComponentError : public std::runtime_error {
+ public:
+  KxComponentError() : std::runtime_error("the component raised an exception") {}
+};
+
+class KxDrawingSession {
+ public:
+  // Registers the module's classes when that has not happened yet. progress,
+  // when given, is shown the progress of reads and writes; it must outlive
+  // the session.
+  explicit KxDrawingSession(KxProgressPane* progress = nullptr);
+  ~KxDrawingSession();
+  KxDrawingSession(const KxDrawingSession&) = delete;
+  KxDrawingSession& operator=(const KxDrawingSession&) = delete;
+
+  // Paths are UTF-8. The open road replaces the drawing by the file's; a
+  // failed open keeps the drawing that was there.
+  KxFileFailure Open(const std::string& path);
+  // The save road: the name's kind picks the writer, version the native
+  // version written. A failure that named no cause is an unsupported file
+  // type when the component has no writer of its own for the kind, else the
+  // generic failure.
+  KxFileFailure Save(const std::string& path, const KxNativeVersion& version = KxNativeVersion{});
+  // What the drawing holds; file is the name it is told under, and for a
+  // native file also the file whose head is shown.
+  KxDrawingSummary Summarize(const std::string& file) const;
+  // Replaces the drawing by the project's sample drawing (version 5.1).
+  void MakeSample();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> m_parts;
+};
+
+// The native version a name such as "QNB406" stands for (UTF-8, exactly as
+// written); none for any other text.
+std::optional<KxNativeVersion> KxNativeVersionNamed(std::string_view name);
