@@ -1,7 +1,7 @@
 #pragma once
 
 // The message of a failed file road: "quarn: cannot open X: file error 15
-// (KX_ERR_FILE_FILEDATAERROR)".
+// (KX_ERR_FILE_FILEDATAERROR)", saying so first when X is a directory.
 
 #include <iosfwd>
 #include <string_view>

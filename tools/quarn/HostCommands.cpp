@@ -99,7 +99,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int KxRunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      bool stderrIsTerminal) {
-  if (args.empty()) return Usage(out, 0);
+  if (args.empty()) return Usage(err, 2);
   try {
     return Dispatch(args, out, err, stderrIsTerminal);
   } catch (const std::exception& error) {

@@ -58,7 +58,7 @@ struct UsageCase {
 
 TEST_F(HostCommands, UsageErrorsAreRefusedBeforeAnyFileIsTouched) {
   const UsageCase cases[] = {
-      {{}, 0, ""},
+      {{}, 2, "usage: quarn <command>"},
       {{"help"}, 0, ""},
       {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
       {{"convert", "only-one.qnb"}, 2, "wrong number of arguments"},
@@ -162,6 +162,54 @@ TEST_F(HostCommands, ProgressIsShownOnlyWhenAskedForOrOnATerminal) {
   const Result terminal = Run({"convert", sample, Path("b.qnw")}, true);
   ASSERT_EQ(0, terminal.code) << terminal.err;
   EXPECT_NE(std::string::npos, terminal.err.find("%"));
+}
+
+TEST_F(HostCommands, UsageGoesToTheOutputWhenAskedForAndToErrorsWhenMissing) {
+  const Result asked = Run({"help"});
+  EXPECT_NE(std::string::npos, asked.out.find("usage: quarn <command>"));
+  EXPECT_EQ("", asked.err);
+  const Result missing = Run({});
+  EXPECT_EQ("", missing.out);
+  EXPECT_NE(std::string::npos, missing.err.find("commands:"));
+}
+
+TEST_F(HostCommands, AnOutputOfAKindWithoutAWriterIsAnUnsupportedFileType) {
+  const std::string sample = MakeSample();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"convert", sample, Path("out.abc")}, std::vector<std::string>{"sample", Path("s.abc")},
+        std::vector<std::string>{"convert", sample, Path("noextension")}}) {
+    const Result result = Run(args);
+    EXPECT_EQ(1, result.code) << args.back();
+    EXPECT_NE(std::string::npos, result.err.find("cannot save " + args.back() +
+                                                 ": file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE)"))
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(args.back()));
+  }
+}
+
+TEST_F(HostCommands, ADirectoryGivenAsAFileSaysSo) {
+  const std::string sample = MakeSample();
+  const std::string folder = Path("folder.qnb");
+  std::filesystem::create_directory(folder);
+  const struct {
+    std::vector<std::string> args;
+    const char* action;
+  } cases[] = {
+      {{"convert", folder, Path("out.qnb")}, "open"},
+      {{"info", folder}, "open"},
+      {{"convert", sample, folder}, "save"},
+      {{"sample", folder}, "save"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(1, result.code) << c.args[0];
+    EXPECT_NE(std::string::npos, result.err.find(std::string("cannot ") + c.action + ' ' + folder +
+                                                 ": it is a directory; file error 5 (KX_ERR_FILE_ACCESSDENIED)"))
+        << result.err;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.qnb")));
 }
 
 TEST_F(HostCommands, AFailedSaveKeepsWhatWasThere) {
