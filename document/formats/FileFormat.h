@@ -40,23 +40,23 @@ enum class KxVersionRule {
 // code it puts into the filter's code text, spelt as the filter carries it
 // ("? 501 "); empty for an entry without a code of its own.
 struct KxSaveChoice {
-  CString label;
-  CString code;
+  CString label{};
+  CString code{};
 };
 
 struct KxFileFormat {
   // The last four characters of a name of this kind, upper-cased (".QNB").
-  CString key;
-  KxFormatReader read;
-  KxFormatWriter write;
+  CString key{};
+  KxFormatReader read{};
+  KxFormatWriter write{};
 
   KxOpenListing openListing = KxOpenListing::kNotListed;
   // "Quarnel Files" lists as "Quarnel Files (*.QNB)|*.QNB".
-  CString openLabel;
+  CString openLabel{};
   // Where the kind stands in each dialog: entries go in ascending order, so
   // a later kind takes a place between the ones it follows.
   int openPlace = 0;
-  std::vector<KxSaveChoice> saveChoices;
+  std::vector<KxSaveChoice> saveChoices{};
   int savePlace = 0;
   KxFormatConverter converter = KxFormatConverter::kNone;
 
@@ -64,5 +64,5 @@ struct KxFileFormat {
   LONG firstCode = 0;
   LONG lastCode = 0;
   // "QNW" in the FileVersion text "QNW 5.01"; the native "QNB" when empty.
-  CString versionName;
+  CString versionName{};
 };

@@ -41,41 +41,26 @@ int ReadCaught(const Reader& reader) {
   }
 }
 
-KxFileFormat NativeFormat(const char16_t* key, const char16_t* kind, const char16_t* openLabel, int openPlace,
-                          int savePlace, const char16_t* newestMark) {
-  KxFileFormat format;
-  format.key = key;
-  format.read = [](CQUARNDataBase& document, const CString& path, WORD) {
-    return ReadCaught([&] { return static_cast<int>(document.OpenFile(path)); });
-  };
-  format.write = [](CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; };
-  format.openListing = KxOpenListing::kDrawing;
-  format.openLabel = openLabel;
-  format.openPlace = openPlace;
-  format.saveChoices = NativeChoices(kind, newestMark);
-  format.savePlace = savePlace;
-  format.versionRule = KxVersionRule::kNative;
-  format.firstCode = kKxFirstNativeCode;
-  format.lastCode = kKxLastNativeCode;
-  format.versionName = kind;
-  return format;
+int ReadNative(CQUARNDataBase& document, const CString& path, WORD) {
+  return ReadCaught([&] { return static_cast<int>(document.OpenFile(path)); });
 }
 
-KxFileFormat ProjectFormat() {
-  KxFileFormat format;
-  format.key = u".QNJ";
-  format.read = [](CQUARNDataBase& document, const CString& path, WORD) {
-    return ReadCaught([&] { return OpenProjectFile(document, path); });
-  };
-  format.write = [](CQUARNDataBase& document, const CString& path) { return SaveProjectFile(document, path); };
-  format.openListing = KxOpenListing::kDrawing;
-  format.openLabel = u"Quarnel Project Files";
-  format.openPlace = 40;
-  format.saveChoices = {{u"QNJ (*.qnj)", u"? 100"}};
-  format.savePlace = 60;
-  format.versionRule = KxVersionRule::kNewestNative;
-  format.versionName = u"QNJ";
-  return format;
+int WriteNative(CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; }
+
+KxFileFormat NativeFormat(const char16_t* key, const char16_t* kind, const char16_t* openLabel, int openPlace,
+                          int savePlace, const char16_t* newestMark) {
+  return {.key = key,
+          .read = ReadNative,
+          .write = WriteNative,
+          .openListing = KxOpenListing::kDrawing,
+          .openLabel = openLabel,
+          .openPlace = openPlace,
+          .saveChoices = NativeChoices(kind, newestMark),
+          .savePlace = savePlace,
+          .versionRule = KxVersionRule::kNative,
+          .firstCode = kKxFirstNativeCode,
+          .lastCode = kKxLastNativeCode,
+          .versionName = kind};
 }
 
 }  // namespace
@@ -83,5 +68,15 @@ KxFileFormat ProjectFormat() {
 void KxAddNativeFormats(KxFileFormats& formats) {
   formats.Register(NativeFormat(u".QNB", u"QNB", u"Quarnel Files", 10, 10, u"? "));
   formats.Register(NativeFormat(u".QNW", u"QNW", u"QuarnelI Files", 30, 50, u"?"));
-  formats.Register(ProjectFormat());
+  formats.Register({.key = u".QNJ",
+                    .read = [](CQUARNDataBase& document, const CString& path,
+                               WORD) { return ReadCaught([&] { return OpenProjectFile(document, path); }); },
+                    .write = SaveProjectFile,
+                    .openListing = KxOpenListing::kDrawing,
+                    .openLabel = u"Quarnel Project Files",
+                    .openPlace = 40,
+                    .saveChoices = {{u"QNJ (*.qnj)", u"? 100"}},
+                    .savePlace = 60,
+                    .versionRule = KxVersionRule::kNewestNative,
+                    .versionName = u"QNJ"});
 }

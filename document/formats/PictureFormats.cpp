@@ -46,28 +46,24 @@ int OpenImageDrawing(CQUARNDataBase& document, const CString& path, WORD) {
 
 KxFileFormat Metafile(const char16_t* key, const char16_t* openLabel, int openPlace, const char16_t* saveLabel,
                       int savePlace) {
-  KxFileFormat format;
-  format.key = key;
-  format.read = MetafileNotLoaded;
-  format.write = NotRendered;
-  format.openListing = KxOpenListing::kDrawing;
-  format.openLabel = openLabel;
-  format.openPlace = openPlace;
-  format.saveChoices = {{saveLabel, u""}};
-  format.savePlace = savePlace;
-  return format;
+  return {.key = key,
+          .read = MetafileNotLoaded,
+          .write = NotRendered,
+          .openListing = KxOpenListing::kDrawing,
+          .openLabel = openLabel,
+          .openPlace = openPlace,
+          .saveChoices = {{saveLabel, u""}},
+          .savePlace = savePlace};
 }
 
 KxFileFormat RasterImage(const char16_t* key, const char16_t* saveLabel, int openPlace, int savePlace) {
-  KxFileFormat format;
-  format.key = key;
-  format.read = OpenImageDrawing;
-  format.write = NotRendered;
-  format.openListing = KxOpenListing::kPicture;
-  format.openPlace = openPlace;
-  format.saveChoices = {{saveLabel, u""}};
-  format.savePlace = savePlace;
-  return format;
+  return {.key = key,
+          .read = OpenImageDrawing,
+          .write = NotRendered,
+          .openListing = KxOpenListing::kPicture,
+          .openPlace = openPlace,
+          .saveChoices = {{saveLabel, u""}},
+          .savePlace = savePlace};
 }
 
 }  // namespace
