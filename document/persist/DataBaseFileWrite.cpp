@@ -1,16 +1,15 @@
 // The writing roads of the container. Every road writes the whole file into
 // a new file beside the target and renames it into place at the end; a body
-// that is compressed is made in memory first.
+// that is compressed is deflated on its way into that file.
 
 #include <climits>
-#include <vector>
 
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
+#include "document/compress/CompressedBody.h"
+#include "document/compress/ZlibResult.h"
 #include "document/persist/FileContainer.h"
-#include "document/persist/FileInflate.h"
 #include "document/persist/FileReplacement.h"
-#include "platform/mfc/MemFile.h"
 
 namespace kxfile {
 
@@ -26,30 +25,40 @@ void Prepare(CKxArchive& archive, CQUARNDataBase& document, const CString& name)
   archive.m_strFileName = name;
 }
 
-// The body made in memory and deflated; a failing compression is 19, and so
-// is a failing native body.
-std::vector<BYTE> DeflatedBody(CQUARNDataBase& document, const CString& name, bool internet) {
-  CMemFile memory(kWriteBufferBytes);
-  try {
-    CKxArchive archive(&memory, kStoreMode, kWriteBufferBytes);
+// The body deflated straight into file from where it stands; the stream's
+// length. A failing compression is 19, and so is a failing native body; the
+// internet body's failure is a write failure like any other, and the
+// target's own failures keep their cause.
+ULONGLONG WriteDeflatedBody(CQUARNDataBase& document, CFile& file, const CString& name, bool internet) {
+  const KxStreamedWrite stream = KxWriteCompressed(file, kCompressionLevel, [&](CFile& deflating) {
+    CKxArchive archive(&deflating, kStoreMode, kWriteBufferBytes);
     Prepare(archive, document, name);
     if (internet) {
       document.SerializeInternet(archive);
-    } else {
-      archive.SetOldFloats(true);
-      document.SerializeNative(archive);
+      archive.Close();
+      return;
     }
-    archive.Close();
-  } catch (const CException&) {
-    // The internet body's failure is a write failure like any other.
-    if (internet) throw;
-    throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  }
-  std::vector<BYTE> stream;
-  if (!DeflateBytes(memory.GetData(), stream) || stream.size() > static_cast<std::size_t>(LONG_MAX)) {
-    throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  }
-  return stream;
+    archive.SetOldFloats(true);
+    try {
+      document.SerializeNative(archive);
+      archive.Close();
+    } catch (const CException&) {
+      throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
+    }
+  });
+  if (stream.result != kZlibOk) throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
+  return stream.written;
+}
+
+// The i32 at offset, written over what stands there; the file is left at
+// its end.
+void PatchLength(CFile& file, ULONGLONG offset, ULONGLONG length) {
+  if (length > static_cast<ULONGLONG>(LONG_MAX)) throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
+  BYTE bytes[4];
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(length >> (8 * i));
+  file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
+  file.Write(bytes, sizeof bytes);
+  file.SeekToEnd();
 }
 
 }  // namespace
@@ -66,8 +75,7 @@ void WriteBareNative(CQUARNDataBase& document, const CString& name) {
 
 void WriteBareInternet(CQUARNDataBase& document, const CString& name) {
   FileReplacement target(name);
-  const std::vector<BYTE> stream = DeflatedBody(document, name, true);
-  target.GetFile().Write(stream.data(), static_cast<UINT>(stream.size()));
+  WriteDeflatedBody(document, target.GetFile(), name, true);
   target.Commit();
 }
 
@@ -75,8 +83,8 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   // The target is made first: a folder that takes no file fails before the
   // body is made.
   FileReplacement target(name);
-  const std::vector<BYTE> stream = compressed ? DeflatedBody(document, name, false) : std::vector<BYTE>();
-  CKxArchive archive(&target.GetFile(), kStoreMode, kWriteBufferBytes);
+  CFile& file = target.GetFile();
+  CKxArchive archive(&file, kStoreMode, kWriteBufferBytes);
   Prepare(archive, document, name);
   archive << static_cast<LONG>(document.GetMajorVersion()) << static_cast<LONG>(document.GetMinorVersion());
   WriteTag(archive);
@@ -85,8 +93,11 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   archive << static_cast<LONG>(compressed ? 1 : 0);
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);
   if (compressed) {
-    archive << static_cast<LONG>(stream.size());
-    archive.Write(stream.data(), static_cast<UINT>(stream.size()));
+    // The stream's length comes first: it is written once the stream is.
+    archive << LONG{0};
+    archive.Flush();
+    const ULONGLONG lengthAt = file.GetPosition() - sizeof(LONG);
+    PatchLength(file, lengthAt, WriteDeflatedBody(document, file, name, false));
   } else {
     document.SerializeNative(archive);
   }

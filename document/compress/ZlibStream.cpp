@@ -1,0 +1,29 @@
+#include "document/compress/ZlibStream.h"
+
+namespace {
+
+constexpr int kWindowBits = 15;  // zlib header and trailer, 32 KiB window
+constexpr int kMemoryLevel = 8;
+
+}  // namespace
+
+ZlibStream::ZlibStream(Direction direction, int level)
+    : m_direction(direction),
+      m_initResult(direction == Direction::deflate
+                       ? deflateInit2(&m_stream, level, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY)
+                       : inflateInit2(&m_stream, kWindowBits)) {}
+
+ZlibStream::~ZlibStream() {
+  if (m_initResult != Z_OK) return;
+  if (m_direction == Direction::deflate) {
+    deflateEnd(&m_stream);
+  } else {
+    inflateEnd(&m_stream);
+  }
+}
+
+int ZlibStream::Step(int flush) {
+  if (m_direction == Direction::deflate) return deflate(&m_stream, flush);
+  const int result = inflate(&m_stream, flush);
+  return result == Z_NEED_DICT ? Z_DATA_ERROR : result;
+}
