@@ -111,14 +111,18 @@ TEST(ZlibStreams, TheReadersLimitIsInclusiveAndHoldsAsTheOutputGrows) {
   }
 }
 
+Bytes Flipped(Bytes bytes, std::size_t at, BYTE mask) {
+  std::transform(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                 bytes.begin() + static_cast<std::ptrdiff_t>(at), [&](BYTE b) { return static_cast<BYTE>(b ^ mask); });
+  return bytes;
+}
+
 TEST(ZlibStreams, TheReaderTellsADamagedStream) {
   const Bytes input = zlibtest::MixedBytes(50'000);
   const Bytes good = EngineDeflate(input);
   ASSERT_GT(good.size(), 16u);
-  Bytes badCheck = good;
-  badCheck[good.size() - 1] = static_cast<BYTE>(badCheck[good.size() - 1] ^ 0x01);
-  Bytes flipped = good;
-  flipped[10] ^= 0xFF;
+  const Bytes badCheck = Flipped(good, good.size() - 1, 0x01);
+  const Bytes flipped = Flipped(good, 10, 0xFF);
   struct Case {
     const char* name;
     Bytes stream;
