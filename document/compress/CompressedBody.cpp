@@ -16,6 +16,13 @@
 namespace {
 
 constexpr ULONGLONG kInflateRatio = 64;
+constexpr UINT kLengthBytes = 4;
+
+void PutLength(CFile& file, ULONGLONG length) {
+  BYTE bytes[kLengthBytes];
+  for (UINT i = 0; i < kLengthBytes; ++i) bytes[i] = static_cast<BYTE>(length >> (8 * i));
+  file.Write(bytes, kLengthBytes);
+}
 
 }  // namespace
 
@@ -59,4 +66,19 @@ KxStreamedWrite KxWriteCompressed(CFile& target, int level, const std::function<
   const int result = writer.Finish();
   if (sink.GetFailure()) throw *sink.GetFailure();
   return {result, writer.Written()};
+}
+
+KxStreamedWrite KxWriteLengthAndCompressed(CFile& target, int level, const std::function<void(CFile&)>& write) {
+  const ULONGLONG lengthAt = target.GetPosition();
+  PutLength(target, 0);
+  KxStreamedWrite stream = KxWriteCompressed(target, level, write);
+  if (stream.result != kZlibOk) return stream;
+  if (stream.written > static_cast<ULONGLONG>(std::numeric_limits<LONG>::max())) {
+    stream.result = kZlibOutputLimit;
+    return stream;
+  }
+  target.Seek(static_cast<LONGLONG>(lengthAt), CFile::begin);
+  PutLength(target, stream.written);
+  target.SeekToEnd();
+  return stream;
 }

@@ -34,3 +34,8 @@ struct KxStreamedWrite {
 // it, whatever write made of it; write's own exceptions pass through; a
 // stream that fails is told by the result.
 KxStreamedWrite KxWriteCompressed(CFile& target, int level, const std::function<void(CFile&)>& write);
+
+// The same stream behind its i32 length, at target's position: the length
+// is written once the stream is, and target is left at its end. A stream
+// longer than an i32 counts fails with kZlibOutputLimit.
+KxStreamedWrite KxWriteLengthAndCompressed(CFile& target, int level, const std::function<void(CFile&)>& write);

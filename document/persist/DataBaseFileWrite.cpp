@@ -2,8 +2,6 @@
 // a new file beside the target and renames it into place at the end; a body
 // that is compressed is deflated on its way into that file.
 
-#include <climits>
-
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
 #include "document/compress/CompressedBody.h"
@@ -25,12 +23,12 @@ void Prepare(CKxArchive& archive, CQUARNDataBase& document, const CString& name)
   archive.m_strFileName = name;
 }
 
-// The body deflated straight into file from where it stands; the stream's
-// length. A failing compression is 19, and so is a failing native body; the
-// internet body's failure is a write failure like any other, and the
-// target's own failures keep their cause.
-ULONGLONG WriteDeflatedBody(CQUARNDataBase& document, CFile& file, const CString& name, bool internet) {
-  const KxStreamedWrite stream = KxWriteCompressed(file, kCompressionLevel, [&](CFile& deflating) {
+// The body deflated on its way into file, with the stream's length first
+// when asked (the header form); a failing compression is 19, and so is a
+// failing native body; the internet body's failure is a write failure like
+// any other, and the target's own failures keep their cause.
+void WriteDeflatedBody(CQUARNDataBase& document, CFile& file, const CString& name, bool internet) {
+  const auto body = [&](CFile& deflating) {
     CKxArchive archive(&deflating, kStoreMode, kWriteBufferBytes);
     Prepare(archive, document, name);
     if (internet) {
@@ -45,20 +43,10 @@ ULONGLONG WriteDeflatedBody(CQUARNDataBase& document, CFile& file, const CString
     } catch (const CException&) {
       throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
     }
-  });
+  };
+  const KxStreamedWrite stream = internet ? KxWriteCompressed(file, kCompressionLevel, body)
+                                          : KxWriteLengthAndCompressed(file, kCompressionLevel, body);
   if (stream.result != kZlibOk) throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  return stream.written;
-}
-
-// The i32 at offset, written over what stands there; the file is left at
-// its end.
-void PatchLength(CFile& file, ULONGLONG offset, ULONGLONG length) {
-  if (length > static_cast<ULONGLONG>(LONG_MAX)) throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  BYTE bytes[4];
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<BYTE>(length >> (8 * i));
-  file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
-  file.Write(bytes, sizeof bytes);
-  file.SeekToEnd();
 }
 
 }  // namespace
@@ -93,11 +81,8 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   archive << static_cast<LONG>(compressed ? 1 : 0);
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);
   if (compressed) {
-    // The stream's length comes first: it is written once the stream is.
-    archive << LONG{0};
     archive.Flush();
-    const ULONGLONG lengthAt = file.GetPosition() - sizeof(LONG);
-    PatchLength(file, lengthAt, WriteDeflatedBody(document, file, name, false));
+    WriteDeflatedBody(document, file, name, false);
   } else {
     document.SerializeNative(archive);
   }

@@ -58,12 +58,8 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
 
 }  // namespace
 
-LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
-  // The inflate limit keeps a payload's archive within what a memory file
-  // can lend; anything larger was not made by this module's reader.
-  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return kKxProjectErrorDataError;
-  CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
-  CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
+LONG KxExtractMembers(CFile& memberArchive, KxExtractionFolder& folder, CString& firstMember) {
+  CKxArchive archive(&memberArchive, CArchive::load, kKxProjectReadBuffer);
   CString tag;
   try {
     archive >> tag;
@@ -78,4 +74,11 @@ LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder,
   } catch (const CFileException& failure) {
     return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
   }
+}
+
+LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
+  // More than a memory file can lend was not made by this module's writer.
+  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return kKxProjectErrorDataError;
+  CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
+  return KxExtractMembers(file, folder, firstMember);
 }

@@ -1,10 +1,7 @@
 #include "document/project/ProjectUnpack.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "core/archive/Archive.h"
-#include "document/compress/ZlibEngine.h"
+#include "document/compress/CompressedBody.h"
 #include "document/project/MemberArchiveRead.h"
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderRead.h"
@@ -16,13 +13,12 @@ LONG CauseOf(const CFileException& failure) {
   return failure.m_cause != CFileException::none ? failure.m_cause : kKxProjectErrorGeneric;
 }
 
-LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
-  CFile file;
-  CFileException failure;
-  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return CauseOf(failure);
+// The header up to the payload; the file then stands where the payload
+// starts.
+LONG ReadHeader(CFile& file, ULONGLONG& payloadBytes) {
   try {
     CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
-    const LONG result = KxReadProjectPayload(archive, payload);
+    const LONG result = KxReadProjectHeader(archive, payloadBytes);
     archive.Close();
     return result;
   } catch (const CArchiveException&) {
@@ -35,13 +31,16 @@ LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
 }  // namespace
 
 LONG KxUnpackProject(const CString& name, KxExtractionFolder& folder, CString& firstMember) {
-  std::vector<BYTE> memberArchive;
-  {
-    std::vector<BYTE> payload;
-    if (const LONG result = ReadPayload(name, payload)) return result;
-    const ULONGLONG limit = std::min<ULONGLONG>(kKxInflateRatio * payload.size() + kKxInflateSlack,
-                                                ZlibEngine::kDefaultOutputLimit);
-    if (ZlibEngine::DecompressMemory(payload, memberArchive, limit) != 0) return kKxProjectErrorUncompress;
-  }
-  return KxExtractMembers(memberArchive, folder, firstMember);
+  CFile file;
+  CFileException failure;
+  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return CauseOf(failure);
+  ULONGLONG payloadBytes = 0;
+  if (const LONG result = ReadHeader(file, payloadBytes)) return result;
+  LONG extracted = kKxProjectErrorNone;
+  const KxStreamedRead outcome = KxReadCompressed(file, payloadBytes, [&](CFile& memberArchive) {
+    extracted = KxExtractMembers(memberArchive, folder, firstMember);
+    return extracted == kKxProjectErrorNone;
+  });
+  if (outcome == KxStreamedRead::streamFailed) return kKxProjectErrorUncompress;
+  return extracted;
 }
