@@ -15,6 +15,9 @@
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/compress/CompressedBody.h"
+#include "document/project/ExtractionFolder.h"
+#include "document/project/ProjectFile.h"
+#include "document/project/ProjectUnpack.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -116,7 +119,18 @@ struct Opened {
   LONG major;
 };
 
+// A project file goes through its own reader: it unpacks its payload.
+Opened Unpack(const fs::path& path) {
+  const CString name = CString::FromUtf8(path.string());
+  CString folderName;
+  EXPECT_TRUE(MakeExtractionFolder(name, folderName));
+  KxExtractionFolder folder(folderName);
+  CString first;
+  return {FALSE, KxUnpackProject(name, folder, first), 0};
+}
+
 Opened Open(const fs::path& path) {
+  if (path.extension() == ".qnj") return Unpack(path);
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetFileError(0);
@@ -136,7 +150,8 @@ TEST(DecompressionBomb, GigabytesOfZerosFailEarlyAndStayFarBelowTheLimit) {
   WriteAll(folder / "bomb.qnb", CompressedQnb(stream));
   WriteAll(folder / "bomb.qnw", CompressedQnb(stream));
   WriteAll(folder / "bare.qnw", stream);
-  for (const char* name : {"bomb.qnb", "bomb.qnw", "bare.qnw"}) {
+  WriteAll(folder / "bomb.qnj", CompressedQnb(stream));
+  for (const char* name : {"bomb.qnb", "bomb.qnw", "bare.qnw", "bomb.qnj"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(ResetPeakMemory());
     const ULONGLONG before = ResidentMemory();
@@ -148,6 +163,8 @@ TEST(DecompressionBomb, GigabytesOfZerosFailEarlyAndStayFarBelowTheLimit) {
     // The body is never held: what the open needs is a small part of the limit.
     EXPECT_LT(peak - before, limit / 8);
   }
+  // The project's folder went with its failure.
+  EXPECT_FALSE(fs::exists(folder / "bomb_0"));
 }
 
 TEST(DecompressionBomb, TheLimitFollowsTheSetting) {
