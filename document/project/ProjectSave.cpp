@@ -111,7 +111,7 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CStri
 
 int SaveProjectFile(CQUARNDataBase& document, const CString& name) {
   CString folder;
-  if (!MakeExtractionFolder(name, folder)) {
+  if (!MakePackageFolder(name, folder)) {
     document.SetFileError(kKxProjectErrorFolder);
     return 0;
   }
