@@ -31,8 +31,10 @@ bool MakeWorkFolder(const CString& path, CString& folder, bool marked) {
     // folder is always new and always ours alone. One left by a read or save
     // that died is cleared and its name used again.
     bool made = ::mkdir(native->c_str(), 0700) == 0;
-    if (!made && errno == EEXIST && KxIsLeftoverWorkFolder(*native) && KxClearLeftoverWorkFolder(*native)) {
+    int failure = made ? 0 : errno;
+    if (failure == EEXIST && KxIsLeftoverWorkFolder(*native) && KxClearLeftoverWorkFolder(*native)) {
       made = ::mkdir(native->c_str(), 0700) == 0;
+      failure = made ? 0 : errno;
     }
     if (made) {
       if (marked && !KxMarkWorkFolder(*native)) {
@@ -42,7 +44,7 @@ bool MakeWorkFolder(const CString& path, CString& folder, bool marked) {
       folder = CString::FromUtf8(native->string());
       return true;
     }
-    if (errno != EEXIST) return false;
+    if (failure != EEXIST) return false;
   }
   return false;
 }
