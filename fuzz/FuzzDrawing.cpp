@@ -8,7 +8,10 @@
 #include <system_error>
 
 #include "annotation/AnnotationClasses.h"
+#include "core/archive/Archive.h"
 #include "entities/EntityClasses.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/MemFile.h"
 #include "platform/win32/Settings.h"
 
 namespace quarn::fuzz {
@@ -52,5 +55,22 @@ std::filesystem::path WriteScratchFile(const char* name, std::span<const std::ui
 }
 
 CString PathName(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
+
+void ReadBody(std::span<const std::uint8_t> data, bool internet) {
+  auto document = NewDocument();
+  CMemFile file(const_cast<BYTE*>(data.data()), static_cast<UINT>(data.size()), 0);
+  try {
+    CKxArchive archive(&file, CArchive::load | CArchive::bNoFlushOnDelete, 16384);
+    archive.SetDocument(document.get());
+    if (internet) {
+      document->SerializeInternet(archive);
+    } else {
+      document->SerializeNative(archive);
+    }
+  } catch (const CException&) {
+    // A refused body is a correct answer.
+  }
+  file.Detach();
+}
 
 }  // namespace quarn::fuzz

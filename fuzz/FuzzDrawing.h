@@ -27,4 +27,8 @@ std::filesystem::path WriteScratchFile(const char* name, std::span<const std::ui
 // The path as the drawing's file roads take it.
 CString PathName(const std::filesystem::path& path);
 
+// data read as a document body record straight from memory, in its native
+// or its internet form; a refused body is a correct answer.
+void ReadBody(std::span<const std::uint8_t> data, bool internet);
+
 }  // namespace quarn::fuzz

@@ -1,21 +1,9 @@
 // The internet body record (the inflated form of a bare .qnw) straight from
 // memory: its settings and the tables in their internet records.
 
-#include "core/archive/Archive.h"
 #include "fuzz/FuzzDrawing.h"
-#include "platform/mfc/Exception.h"
-#include "platform/mfc/MemFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto document = quarn::fuzz::NewDocument();
-  CMemFile file(const_cast<BYTE*>(data), static_cast<UINT>(size), 0);
-  try {
-    CKxArchive archive(&file, CArchive::load | CArchive::bNoFlushOnDelete, 16384);
-    archive.SetDocument(document.get());
-    document->SerializeInternet(archive);
-  } catch (const CException&) {
-    // A refused body is a correct answer.
-  }
-  file.Detach();
+  quarn::fuzz::ReadBody({data, size}, true);
   return 0;
 }

@@ -110,7 +110,7 @@ int ZlibEngine::Run(Direction direction, ZlibSource& source, ZlibSink& sink, int
 void ZlibEngine::Drive(ZlibStream& zlib, ZlibSource& source, ZlibSink& sink) {
   z_stream& stream = zlib.State();
   while (!m_abortFlag) {
-    if (stream.avail_in == 0 && !Refill(stream, source)) return;
+    if (stream.avail_in == 0 && !Refill(zlib, source)) return;
     if (stream.avail_in == 0) break;
     m_status = zlib.Step(Z_NO_FLUSH);
     FlushOutput(stream, sink);
@@ -125,20 +125,10 @@ void ZlibEngine::Drive(ZlibStream& zlib, ZlibSource& source, ZlibSink& sink) {
   } while (FlushOutput(stream, sink) != 0 && m_status == Z_OK && !m_abortFlag);
 }
 
-bool ZlibEngine::Refill(z_stream& stream, ZlibSource& source) {
-  std::span<const BYTE> chunk;
-  if (!source.Next(m_input, chunk)) {
-    m_status = kZlibFileError;
-    return false;
-  }
-  if (chunk.size() > std::numeric_limits<uInt>::max()) {
-    m_status = Z_STREAM_ERROR;
-    return false;
-  }
-  // zlib only reads through its input cursor.
-  stream.next_in = const_cast<Bytef*>(chunk.data());
-  stream.avail_in = static_cast<uInt>(chunk.size());
-  return true;
+bool ZlibEngine::Refill(ZlibStream& zlib, ZlibSource& source) {
+  bool ended = false;
+  m_status = zlib.Feed(source, m_input, ended);
+  return m_status == kZlibOk;
 }
 
 UINT ZlibEngine::FlushOutput(z_stream& stream, ZlibSink& sink) {

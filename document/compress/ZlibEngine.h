@@ -79,7 +79,7 @@ class ZlibEngine {
   int RunFiles(Direction direction, const CString& source, const CString& destination, int level);
   int Run(Direction direction, ZlibSource& source, ZlibSink& sink, int level);
   void Drive(ZlibStream& zlib, ZlibSource& source, ZlibSink& sink);
-  bool Refill(z_stream& stream, ZlibSource& source);
+  bool Refill(ZlibStream& zlib, ZlibSource& source);
   UINT FlushOutput(z_stream& stream, ZlibSink& sink);
   int Conclude(ZlibSink& sink);
   int Fail(int result);

@@ -9,20 +9,8 @@ ZlibInflateReader::ZlibInflateReader(ZlibSource& source, ULONGLONG outputLimit)
     : m_source(source), m_zlib(ZlibStream::Direction::inflate, 0), m_limit(outputLimit), m_status(m_zlib.Status()) {}
 
 bool ZlibInflateReader::Refill() {
-  std::span<const BYTE> chunk;
-  if (!m_source.Next(m_input, chunk)) {
-    m_status = kZlibFileError;
-    return false;
-  }
-  if (chunk.size() > std::numeric_limits<uInt>::max()) {
-    m_status = Z_STREAM_ERROR;
-    return false;
-  }
-  if (chunk.empty()) m_sourceEnded = true;
-  z_stream& stream = m_zlib.State();
-  stream.next_in = const_cast<Bytef*>(chunk.data());  // zlib only reads through it
-  stream.avail_in = static_cast<uInt>(chunk.size());
-  return true;
+  m_status = m_zlib.Feed(m_source, m_input, m_sourceEnded);
+  return m_status == kZlibOk;
 }
 
 std::size_t ZlibInflateReader::Read(std::span<BYTE> out) {

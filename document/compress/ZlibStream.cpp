@@ -1,5 +1,10 @@
 #include "document/compress/ZlibStream.h"
 
+#include <limits>
+
+#include "document/compress/ZlibResult.h"
+#include "document/compress/ZlibSource.h"
+
 namespace {
 
 constexpr int kWindowBits = 15;  // zlib header and trailer, 32 KiB window
@@ -26,4 +31,14 @@ int ZlibStream::Step(int flush) {
   if (m_direction == Direction::deflate) return deflate(&m_stream, flush);
   const int result = inflate(&m_stream, flush);
   return result == Z_NEED_DICT ? Z_DATA_ERROR : result;
+}
+
+int ZlibStream::Feed(ZlibSource& source, std::span<BYTE> scratch, bool& ended) {
+  std::span<const BYTE> chunk;
+  if (!source.Next(scratch, chunk)) return kZlibFileError;
+  if (chunk.size() > std::numeric_limits<uInt>::max()) return Z_STREAM_ERROR;
+  ended = chunk.empty();
+  m_stream.next_in = const_cast<Bytef*>(chunk.data());  // zlib only reads through it
+  m_stream.avail_in = static_cast<uInt>(chunk.size());
+  return kZlibOk;
 }

@@ -6,6 +6,12 @@
 
 #include <zlib.h>
 
+#include <span>
+
+#include "platform/win32/Types.h"
+
+class ZlibSource;
+
 class ZlibStream {
  public:
   enum class Direction { deflate, inflate };
@@ -24,6 +30,11 @@ class ZlibStream {
   // One deflate or inflate call with flush; a stream that asks for a
   // dictionary is damaged, since none is ever agreed on.
   int Step(int flush);
+
+  // The source's next chunk as zlib's input (read into scratch or lying in
+  // the source's memory); ended is set when the source had no more.
+  // kZlibOk, or the result code of a source that failed.
+  int Feed(ZlibSource& source, std::span<BYTE> scratch, bool& ended);
 
  private:
   z_stream m_stream{};  // null allocator fields: zlib's own allocator

@@ -95,20 +95,12 @@ bool ResetPeakMemory() {
   return static_cast<bool>(out);
 }
 
-ULONGLONG PeakMemory() {
+// A "Vm...:" figure of /proc/self/status (given in KiB), in bytes.
+ULONGLONG MemoryFigure(const std::string& field) {
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
-  }
-  return 0;
-}
-
-ULONGLONG ResidentMemory() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    if (line.rfind(field, 0) == 0) return std::stoull(line.substr(field.size())) * 1024;
   }
   return 0;
 }
@@ -154,9 +146,9 @@ TEST(DecompressionBomb, GigabytesOfZerosFailEarlyAndStayFarBelowTheLimit) {
   for (const char* name : {"bomb.qnb", "bomb.qnw", "bare.qnw", "bomb.qnj"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(ResetPeakMemory());
-    const ULONGLONG before = ResidentMemory();
+    const ULONGLONG before = MemoryFigure("VmRSS:");
     const Opened opened = Open(folder / name);
-    const ULONGLONG peak = PeakMemory();
+    const ULONGLONG peak = MemoryFigure("VmHWM:");
     EXPECT_FALSE(opened.result);
     EXPECT_EQ(19, opened.fileError);
     ASSERT_GE(peak, before);

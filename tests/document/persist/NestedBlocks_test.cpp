@@ -8,31 +8,21 @@
 #include <filesystem>
 #include <vector>
 
-#include "annotation/AnnotationClasses.h"
 #include "annotation/blocks/Block.h"
 #include "core/archive/Archive.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
-#include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
+#include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
 namespace fs = std::filesystem;
-
-class ClassesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
 
 CString Name(const fs::path& path) { return CString::FromUtf8(path.string()); }
 

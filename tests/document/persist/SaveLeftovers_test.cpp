@@ -54,6 +54,14 @@ pid_t GoneProcess() {
 
 std::string Pid(pid_t process) { return std::to_string(process); }
 
+// A package folder as a save killed mid-way leaves it: its process's mark
+// and the drawing it had packaged.
+void LeftPackageFolder(const fs::path& folder, const std::string& process, const char* drawing) {
+  fs::create_directory(folder);
+  Touch(folder / (".qnwork-" + process));
+  Touch(folder / drawing);
+}
+
 KxObjectRef<CQUARNDataBase> Drawing(int major, int minor) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
@@ -116,9 +124,7 @@ TEST(SaveLeftovers, AFailedSaveLeavesNoTemporaryOfItsOwn) {
 TEST(SaveLeftovers, APackageFolderLeftByADeadSaveIsClearedAndItsNameUsedAgain) {
   const std::string gone = Pid(GoneProcess());
   TempDir dir;
-  fs::create_directory(dir / "p_0");
-  Touch(dir / "p_0" / (".qnwork-" + gone));
-  Touch(dir / "p_0" / "p.qnw");
+  LeftPackageFolder(dir / "p_0", gone, "p.qnw");
   CString folder;
   ASSERT_TRUE(MakePackageFolder(Name(dir / "p.qnj"), folder));
   EXPECT_EQ(Name(dir / "p_0"), folder);
@@ -160,9 +166,7 @@ TEST(SaveLeftovers, FoldersOfRunningSavesAndOfOthersAreNeverCleared) {
 TEST(SaveLeftovers, AProjectSaveAfterADeadOneLeavesOnlyTheProject) {
   const std::string gone = Pid(GoneProcess());
   TempDir dir;
-  fs::create_directory(dir / "plan_0");
-  Touch(dir / "plan_0" / (".qnwork-" + gone));
-  Touch(dir / "plan_0" / "plan.qnw");
+  LeftPackageFolder(dir / "plan_0", gone, "plan.qnw");
   auto drawing = Drawing(5, 1);
   drawing->SetFileName(Name(dir / "plan.qnb"));
   ASSERT_NE(0, SaveProjectFile(*drawing, Name(dir / "plan.qnj"))) << drawing->GetFileError();
