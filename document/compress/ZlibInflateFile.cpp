@@ -50,7 +50,7 @@ ULONGLONG ZlibInflateFile::GetPosition() const { return m_bufferStart + m_cursor
 ULONGLONG ZlibInflateFile::GetLength() const {
   // Exact once the stream has ended; until then the most it may give.
   if (m_reader.AtEnd()) return m_bufferStart + m_end;
-  return std::max(m_reader.Limit(), m_bufferStart + m_end);
+  return std::max(m_reader.MostOutput(), m_bufferStart + m_end);
 }
 
 void ZlibInflateFile::SetLength(ULONGLONG /*newLength*/) {

@@ -6,8 +6,9 @@
 // back over a few bytes it peeked at.
 //
 // The length it reports is exact once the stream has ended and until then
-// the most the stream may give (the reader's output limit): the size checks
-// of the records bound what they allocate by it. A stream that fails raises CFileException; the reader's Status says why.
+// the most the stream may give (the reader's MostOutput): the size checks of
+// the records bound what they allocate by it, so a small file cannot make
+// them allocate much. A stream that fails raises CFileException; the reader's Status says why.
 
 #include <vector>
 

@@ -5,8 +5,27 @@
 
 #include "document/compress/ZlibResult.h"
 
+namespace {
+
+// Deflate's longest matches give at most a 1032:1 ratio; the slack covers a
+// stream too short to reach it.
+constexpr ULONGLONG kDeflateRatio = 1032;
+constexpr ULONGLONG kDeflateSlack = 64 * 1024;
+
+ULONGLONG MostOutputOf(const ZlibSource& source, ULONGLONG limit) {
+  const ULONGLONG length = source.Length();
+  if (length == 0 || length > (limit - std::min(limit, kDeflateSlack)) / kDeflateRatio) return limit;
+  return length * kDeflateRatio + kDeflateSlack;
+}
+
+}  // namespace
+
 ZlibInflateReader::ZlibInflateReader(ZlibSource& source, ULONGLONG outputLimit)
-    : m_source(source), m_zlib(ZlibStream::Direction::inflate, 0), m_limit(outputLimit), m_status(m_zlib.Status()) {}
+    : m_source(source),
+      m_zlib(ZlibStream::Direction::inflate, 0),
+      m_limit(outputLimit),
+      m_mostOutput(MostOutputOf(source, outputLimit)),
+      m_status(m_zlib.Status()) {}
 
 bool ZlibInflateReader::Refill() {
   m_status = m_zlib.Feed(m_source, m_input, m_sourceEnded);

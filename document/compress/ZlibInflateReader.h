@@ -31,6 +31,9 @@ class ZlibInflateReader {
   bool AtEnd() const { return m_atEnd; }
   ULONGLONG Produced() const { return m_produced; }
   ULONGLONG Limit() const { return m_limit; }
+  // The most the whole stream can inflate to: the limit, or less when the
+  // source's length is known, since deflate makes at most 1032 bytes of one.
+  ULONGLONG MostOutput() const { return m_mostOutput; }
 
  private:
   bool Refill();
@@ -38,6 +41,7 @@ class ZlibInflateReader {
   ZlibSource& m_source;
   ZlibStream m_zlib;
   ULONGLONG m_limit;
+  ULONGLONG m_mostOutput;
   ULONGLONG m_produced = 0;
   int m_status;
   bool m_atEnd = false;

@@ -15,6 +15,7 @@
 #include "document/compress/ZlibInflateFile.h"
 #include "document/compress/ZlibInflateReader.h"
 #include "document/compress/ZlibMemoryStreams.h"
+#include "document/compress/ZlibOpenFileStreams.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/FileException.h"
 #include "platform/mfc/MemFile.h"
@@ -185,18 +186,32 @@ TEST(ZlibStreams, AnArchiveReadsThroughTheInflatingFileAndStepsBack) {
   EXPECT_THROW(file.Write("x", 1), CFileException);
 }
 
-TEST(ZlibStreams, TheInflatingFileLengthIsTheLimitUntilTheEnd) {
+TEST(ZlibStreams, TheInflatingFileLengthIsWhatTheStreamCanHoldUntilTheEnd) {
   const Bytes input = zlibtest::RandomBytes(300'000);
-  const Bytes stream = EngineDeflate(input);
-  ZlibMemorySource source(stream);
-  ZlibInflateReader reader(source, 1 << 20);
-  ZlibInflateFile file(reader, u"body");
-  BYTE byte = 0;
-  ASSERT_EQ(1u, file.Read(&byte, 1));
-  EXPECT_EQ(ULONGLONG{1} << 20, file.GetLength());
-  Bytes rest(input.size());
-  EXPECT_EQ(input.size() - 1, file.Read(rest.data(), static_cast<UINT>(rest.size())));
-  EXPECT_EQ(input.size(), file.GetLength());
+  Bytes stream = EngineDeflate(input);
+  // A source that knows its length bounds the output by deflate's ratio, one
+  // that does not by the limit alone; the smaller of the two holds.
+  const ULONGLONG byRatio = stream.size() * 1032ull + 64 * 1024;
+  struct Case {
+    bool knownLength;
+    ULONGLONG limit;
+    ULONGLONG length;
+  };
+  for (const Case& c : {Case{false, 1 << 20, 1 << 20}, Case{true, 1ull << 40, byRatio}, Case{true, 1 << 20, 1 << 20}}) {
+    SCOPED_TRACE(::testing::Message() << c.knownLength << " " << c.limit);
+    CMemFile memory(stream.data(), static_cast<UINT>(stream.size()), 0);
+    ZlibOpenFileSource fileSource(memory, stream.size());
+    ZlibMemorySource memorySource(stream);
+    ZlibInflateReader reader(c.knownLength ? static_cast<ZlibSource&>(fileSource) : memorySource, c.limit);
+    ZlibInflateFile file(reader, u"body");
+    BYTE byte = 0;
+    ASSERT_EQ(1u, file.Read(&byte, 1));
+    EXPECT_EQ(c.length, file.GetLength());
+    Bytes rest(input.size());
+    EXPECT_EQ(input.size() - 1, file.Read(rest.data(), static_cast<UINT>(rest.size())));
+    EXPECT_EQ(input.size(), file.GetLength());
+    memory.Detach();
+  }
 }
 
 TEST(ZlibStreams, AFailingStreamRaisesFromTheInflatingFile) {
