@@ -1,7 +1,5 @@
 #include "document/compress/ZlibEngine.h"
 
-#include <limits>
-
 #include "document/compress/ZlibFileSink.h"
 #include "document/compress/ZlibFileSource.h"
 #include "document/compress/ZlibMemoryStreams.h"
