@@ -261,4 +261,86 @@ TEST(ZlibStreams, TheInflateLimitIsTheLargerOf64TimesTheStreamAndTheFloor) {
   EXPECT_EQ(64 * kMiB, KxInflateLimit(kMiB));
 }
 
+// A target that takes `room` bytes and then reports a full disk.
+class FullDisk : public CMemFile {
+ public:
+  explicit FullDisk(std::size_t room) : m_room(room) {}
+  void Write(const void* buffer, UINT count) override {
+    if (count > m_room) AfxThrowFileException(CFileException::diskFull, 28, u"target");
+    m_room -= count;
+    CMemFile::Write(buffer, count);
+  }
+
+ private:
+  std::size_t m_room;
+};
+
+TEST(CompressedBody, TheTargetsFailureIsRaisedAsTheTargetRaisedIt) {
+  const Bytes input = zlibtest::RandomBytes(1 << 20);
+  FullDisk target(100'000);
+  try {
+    KxWriteCompressed(target, kLevel, [&](CFile& deflating) {
+      try {
+        deflating.Write(input.data(), static_cast<UINT>(input.size()));
+      } catch (const CException&) {
+        // The body's own idea of the failure.
+        AfxThrowArchiveException(CArchiveException::genericException);
+      }
+    });
+    ADD_FAILURE() << "no exception";
+  } catch (const CFileException& failure) {
+    EXPECT_EQ(CFileException::diskFull, failure.m_cause);
+  }
+}
+
+TEST(CompressedBody, TheLengthComesFirstAndTheTargetIsLeftAtItsEnd) {
+  const Bytes input = zlibtest::MixedBytes(300'000);
+  CMemFile target;
+  target.Write("HEAD", 4);
+  const KxStreamedWrite written = KxWriteLengthAndCompressed(target, kLevel, [&](CFile& deflating) {
+    deflating.Write(input.data(), static_cast<UINT>(input.size()));
+  });
+  ASSERT_EQ(kZlibOk, written.result);
+  const Bytes stream = EngineDeflate(input);
+  EXPECT_EQ(stream.size(), written.written);
+  EXPECT_EQ(4 + 4 + stream.size(), target.GetPosition());
+  const auto data = target.GetData();
+  const Bytes file(data.begin(), data.end());
+  const Bytes length = {static_cast<BYTE>(stream.size()), static_cast<BYTE>(stream.size() >> 8),
+                        static_cast<BYTE>(stream.size() >> 16), static_cast<BYTE>(stream.size() >> 24)};
+  EXPECT_TRUE(Bytes(file.begin() + 4, file.begin() + 8) == length);
+  EXPECT_TRUE(Bytes(file.begin() + 8, file.end()) == stream);
+}
+
+TEST(CompressedBody, AFailingStreamOutranksTheBodysOutcome) {
+  const Bytes input = zlibtest::MixedBytes(200'000);
+  const Bytes good = EngineDeflate(input);
+  const Bytes cut(good.begin(), good.end() - 20);
+  struct Case {
+    const char* name;
+    const Bytes* stream;
+    std::size_t bodyReads;  // bytes the body takes before it answers
+    bool bodyAnswer;
+    KxStreamedRead outcome;
+  };
+  for (const Case& c : {Case{"whole, body read", &good, input.size(), true, KxStreamedRead::read},
+                        Case{"whole, body read in part", &good, 100, true, KxStreamedRead::read},
+                        Case{"whole, body refused", &good, 100, false, KxStreamedRead::bodyFailed},
+                        Case{"cut, body read in part", &cut, 100, true, KxStreamedRead::streamFailed},
+                        Case{"cut, body refused", &cut, 100, false, KxStreamedRead::streamFailed},
+                        Case{"cut, body reads past the cut", &cut, input.size(), true, KxStreamedRead::streamFailed}}) {
+    SCOPED_TRACE(c.name);
+    Bytes file = *c.stream;
+    CMemFile memory(file.data(), static_cast<UINT>(file.size()), 0);
+    Bytes taken(c.bodyReads);
+    const KxStreamedRead outcome = KxReadCompressed(memory, file.size(), [&](CFile& inflated) {
+      if (inflated.Read(taken.data(), static_cast<UINT>(taken.size())) != taken.size()) return false;
+      EXPECT_TRUE(std::equal(taken.begin(), taken.end(), input.begin()));
+      return c.bodyAnswer;
+    });
+    EXPECT_EQ(c.outcome, outcome);
+    memory.Detach();
+  }
+}
+
 }  // namespace
