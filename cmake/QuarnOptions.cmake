@@ -9,7 +9,12 @@ add_library(quarn_options INTERFACE)
 target_compile_options(quarn_options INTERFACE -Wall -Wextra -fvisibility=hidden)
 target_include_directories(quarn_options INTERFACE ${PROJECT_SOURCE_DIR})
 
-if(QUARN_SANITIZE)
+if(QUARN_FUZZ)
+  # Coverage for the fuzzer in every layer; the fuzz targets link the engine.
+  target_compile_options(quarn_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+elseif(QUARN_SANITIZE)
   target_compile_options(quarn_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
   target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)

@@ -1,5 +1,7 @@
 #include "annotation/blocks/Block.h"
 
+#include <vector>
+
 #include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
 
@@ -47,10 +49,30 @@ void CKxBlock::AssignHandle(CQUARNDataBase* document) {
   ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.AssignHandle(document); });
 }
 
+bool CKxBlock::HasDocumentThroughout(const CQUARNDataBase* document) const {
+  return GetDocument() == document && m_entities->GetDocument() == document;
+}
+
 void CKxBlock::SetDocument(CQUARNDataBase* document) {
-  CKxFigure::SetDocument(document);
-  m_entities->SetDocument(document);
-  ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.SetDocument(document); });
+  // Blocks nested in blocks are walked with a list of their own, not by
+  // recursion; a nested block whose list has the document already gave it to
+  // its entities when they joined, so its subtree is not walked again (each
+  // block of a file is added to its parent once, which keeps a load linear).
+  std::vector<CKxBlock*> pending{this};
+  while (!pending.empty()) {
+    CKxBlock* block = pending.back();
+    pending.pop_back();
+    block->CKxFigure::SetDocument(document);
+    block->m_entities->SetDocument(document);
+    ForEachFigure(*block->m_entities, [&](CKxFigure& entity) {
+      auto* nested = dynamic_cast<CKxBlock*>(&entity);
+      if (!nested) {
+        entity.SetDocument(document);
+      } else if (!nested->HasDocumentThroughout(document)) {
+        pending.push_back(nested);
+      }
+    });
+  }
 }
 
 int CKxBlock::GetExtents(C_extents& box, BOOL filter) {

@@ -98,6 +98,8 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
   template <class Service>
   LONG ForEachEntity(Service service);
   void StripLeadingStar();
+  // The block and its entity list both have document.
+  bool HasDocumentThroughout(const CQUARNDataBase* document) const;
 
   KxPoint3d m_origin;
   CString m_name;

@@ -39,6 +39,12 @@ CKxArchive::CKxArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
   SetCodePageFromHeader(CString());
 }
 
+bool CKxArchive::EnterList() {
+  if (m_listNesting >= kMaxListNesting) return false;
+  ++m_listNesting;
+  return true;
+}
+
 int CKxArchive::CompareVersion(int major, int minor) const {
   return KxCompareVersion(m_majorVersion, m_minorVersion, major, minor);
 }

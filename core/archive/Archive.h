@@ -60,6 +60,18 @@ class CKxArchive : public CArchive {
   void CountFigureRecord();
   LONG GetProgressCounter() const { return m_progressCounter; }
 
+  // Object lists opened inside one another while loading. Entering past the
+  // deepest nesting a drawing can have is refused: a chain of block records
+  // each holding the next would otherwise recurse as deep as the file says.
+  static constexpr int kMaxListNesting = 64;
+  bool EnterList();
+  void LeaveList() { --m_listNesting; }
+
+  // The file error a record that refused its data asks the read road to
+  // report (0: none; the road then reports its own).
+  void SetReadError(LONG fileError) { m_readError = fileError; }
+  LONG GetReadError() const { return m_readError; }
+
  private:
   DWORD m_codePage = 80;
   int m_minorVersion = 1;
@@ -69,4 +81,7 @@ class CKxArchive : public CArchive {
   CQUARNDataBase* m_document = nullptr;
   LONG m_progressCounter = 0;
   int m_oldFloats = 0;
+  int m_listNesting = 0;
+  LONG m_readError = 0;
 };
+

@@ -15,18 +15,49 @@ CKxObList::CKxObList(INT_PTR blockSize) : m_members(std::max<INT_PTR>(blockSize,
 
 CKxObList::~CKxObList() { ReleaseAllIfOwner(); }
 
+namespace {
+
+// Members let go while another release is under way: releasing one may
+// destroy a block whose own list releases its members in turn, so the
+// outermost release works through them here instead of recursing once per
+// level of nesting.
+thread_local std::vector<CKxObject*>* t_pendingReleases = nullptr;
+
+class PendingReleases {
+ public:
+  explicit PendingReleases(std::vector<CKxObject*>& members) { t_pendingReleases = &members; }
+  ~PendingReleases() { t_pendingReleases = nullptr; }
+  PendingReleases(const PendingReleases&) = delete;
+  PendingReleases& operator=(const PendingReleases&) = delete;
+};
+
+void LetGo(CKxObject* member) {
+  member->OnLeaveOwningList();
+  // An erased member would outlive the release.
+  member->SetDeleted(FALSE);
+}
+
+}  // namespace
+
 void CKxObList::ReleaseAll() {
   // A member's release may reach code that walks lists: work on a copy.
   std::vector<CKxObject*> members;
   members.reserve(static_cast<std::size_t>(m_members.GetCount()));
   for (POSITION pos = m_members.GetHeadPosition(); pos;) members.push_back(Member(m_members.GetNext(pos)));
-  for (CKxObject* member : members) {
-    member->OnLeaveOwningList();
-    // An erased member would outlive the release.
-    member->SetDeleted(FALSE);
+  for (CKxObject* member : members) LetGo(member);
+  RemoveAll();
+  if (t_pendingReleases) {
+    // Reversed, as the outermost release takes them from the back.
+    t_pendingReleases->insert(t_pendingReleases->end(), members.rbegin(), members.rend());
+    return;
+  }
+  std::reverse(members.begin(), members.end());
+  const PendingReleases pending(members);
+  while (!members.empty()) {
+    CKxObject* member = members.back();
+    members.pop_back();
     member->ExternalRelease();
   }
-  RemoveAll();
 }
 
 void CKxObList::RemoveAt(POSITION position) {

@@ -9,6 +9,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
 #include "platform/mfc/FileException.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ struct ReleaseObject {
   void operator()(CKxObject* object) const { object->ExternalRelease(); }
 };
 using NewMember = std::unique_ptr<CKxObject, ReleaseObject>;
+
+// Leaves the list level that LoadMembers entered, however it ends.
+class ListNesting {
+ public:
+  explicit ListNesting(CKxArchive& archive) : m_archive(archive) {}
+  ~ListNesting() { m_archive.LeaveList(); }
+  ListNesting(const ListNesting&) = delete;
+  ListNesting& operator=(const ListNesting&) = delete;
+
+ private:
+  CKxArchive& m_archive;
+};
 
 bool HasRecord(DWORD code, bool internet) {
   return code >= kKxFirstTypeCode && code <= kKxLastTypeCode && !(internet && code == kxTypeXProperty);
@@ -95,6 +108,11 @@ void CKxObList::LoadMembers(CKxArchive& archive, LONG count, bool internet) {
     AfxThrowFileException(CFileException::genericException, -1, archive.m_strFileName);
   };
 
+  if (!archive.EnterList()) {
+    archive.SetReadError(KX_ERR_FILE_FILEDATAERROR);
+    fail();
+  }
+  const ListNesting nesting(archive);
   if (count < 1) return;
   // Every member needs at least its code: a count the data cannot hold is
   // refused before anything is made.

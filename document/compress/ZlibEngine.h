@@ -20,6 +20,7 @@
 #include "document/compress/ZlibResult.h"
 #include "document/compress/ZlibSink.h"
 #include "document/compress/ZlibSource.h"
+#include "document/compress/ZlibStream.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -77,15 +78,12 @@ class ZlibEngine {
 
   int RunFiles(Direction direction, const CString& source, const CString& destination, int level);
   int Run(Direction direction, ZlibSource& source, ZlibSink& sink, int level);
-  void Drive(Direction direction, ZlibSource& source, ZlibSink& sink);
-  int Start(Direction direction, int level);
-  int Step(Direction direction, int flush);
-  bool Refill(ZlibSource& source);
-  UINT FlushOutput(ZlibSink& sink);
+  void Drive(ZlibStream& zlib, ZlibSource& source, ZlibSink& sink);
+  bool Refill(ZlibStream& zlib, ZlibSource& source);
+  UINT FlushOutput(z_stream& stream, ZlibSink& sink);
   int Conclude(ZlibSink& sink);
   int Fail(int result);
 
-  z_stream m_stream{};
   LONG m_abortFlag = 0;
   int m_status = kZlibOk;
   ULONGLONG m_inputLength = 0;

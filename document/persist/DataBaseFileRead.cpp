@@ -3,15 +3,13 @@
 // and a body that fails after inflation or on a bare road keeps what the body
 // itself recorded.
 
-#include <vector>
-
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
+#include "document/compress/CompressedBody.h"
 #include "document/persist/FileContainer.h"
-#include "document/persist/FileInflate.h"
 #include "document/pictures/DibBlock.h"
 #include "platform/mfc/Exception.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
@@ -28,6 +26,8 @@ void Attach(CKxArchive& archive, CQUARNDataBase& document, const CFile& file) {
   archive.m_strFileName = file.GetFilePath();
 }
 
+// A body that fails keeps what it recorded: a record that refused its data
+// may have named the file error through the archive.
 BOOL ReadBody(CQUARNDataBase& document, CKxArchive& archive, bool internet) {
   try {
     if (internet) {
@@ -36,45 +36,47 @@ BOOL ReadBody(CQUARNDataBase& document, CKxArchive& archive, bool internet) {
       document.SerializeNative(archive);
     }
   } catch (const CException&) {
+    if (const LONG code = archive.GetReadError()) document.SetFileError(code);
     return FALSE;
   }
   return TRUE;
 }
 
-// An inflated body, read from memory. header, when given, is the archive of
-// the container whose version and old-floats switch the body starts with.
-BOOL ReadInflated(CQUARNDataBase& document, std::vector<BYTE>& body, const CFile& file, bool internet,
-                  const CKxArchive* header) {
-  CMemFile memory(body.data(), static_cast<UINT>(body.size()));
-  memory.SetFilePath(file.GetFilePath());
-  CKxArchive archive(&memory, CArchive::load, kReadBufferBytes);
-  Attach(archive, document, memory);
-  if (header) {
-    archive.SetVersion(header->GetMajorVersion(), header->GetMinorVersion());
-    archive.SetOldFloats(header->IsOldFloats());
-  }
-  return ReadBody(document, archive, internet);
+// The count bytes at the file's position as one zlib stream that inflates to
+// the body, read as it inflates. header, when given, is the archive of the
+// container whose version and old-floats switch the body starts with.
+BOOL ReadStreamedBody(CQUARNDataBase& document, CFile& file, ULONGLONG count, bool internet,
+                      const CKxArchive* header) {
+  const KxStreamedRead outcome = KxReadCompressed(file, count, [&](CFile& inflated) {
+    CKxArchive archive(&inflated, CArchive::load, kReadBufferBytes);
+    Attach(archive, document, file);
+    if (header) {
+      archive.SetVersion(header->GetMajorVersion(), header->GetMinorVersion());
+      archive.SetOldFloats(header->IsOldFloats());
+    }
+    return ReadBody(document, archive, internet) != FALSE;
+  });
+  if (outcome == KxStreamedRead::streamFailed) return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
+  return outcome == KxStreamedRead::read ? TRUE : FALSE;
 }
 
 // The i32 length L and L bytes of one zlib stream that inflates to the body.
 BOOL ReadCompressedBody(CQUARNDataBase& document, CKxArchive& archive, CFile& file) {
-  std::vector<BYTE> body;
+  ULONGLONG count = 0;
   try {
     LONG length = 0;
     archive >> length;
-    // A stream longer than the file cannot be whole; nothing is allocated for it.
+    // A stream longer than the file cannot be whole; nothing is read for it.
     if (length < 0 || static_cast<ULONGLONG>(length) > archive.GetRemainingBytes()) {
       return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
     }
+    count = static_cast<ULONGLONG>(length);
     // The file then stands where the stream starts.
     archive.Flush();
-    if (!InflateFileBytes(file, static_cast<ULONGLONG>(length), body)) {
-      return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
-    }
   } catch (const CException&) {
     return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
   }
-  return ReadInflated(document, body, file, false, &archive);
+  return ReadStreamedBody(document, file, count, false, &archive);
 }
 
 }  // namespace
@@ -114,13 +116,13 @@ BOOL ReadBareNative(CQUARNDataBase& document, CFile& file) {
 }
 
 BOOL ReadBareInternet(CQUARNDataBase& document, CFile& file) {
-  std::vector<BYTE> body;
+  ULONGLONG length = 0;
   try {
-    if (!InflateFileBytes(file, file.GetLength(), body)) return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
+    length = file.GetLength();
   } catch (const CException&) {
     return Fail(document, KX_ERR_FILE_UNCOMPRESSERROR);
   }
-  return ReadInflated(document, body, file, true, nullptr);
+  return ReadStreamedBody(document, file, length, true, nullptr);
 }
 
 }  // namespace kxfile

@@ -12,19 +12,39 @@
 
 #include "core/util/NativePath.h"
 #include "platform/mfc/FileException.h"
+#include "platform/win32/ProcessOwnedNames.h"
 
 namespace kxfile {
 
 namespace {
 
 constexpr int kNameAttempts = 64;
+constexpr char kStemEnd[] = ".qnsave-";
+constexpr char kSuffix[] = ".tmp";
+// Room for the dot, the stem's end, a process id, a unique part and the
+// suffix within the longest file name a folder takes.
+constexpr std::size_t kLongestTargetPart = 200;
 
-std::string UniqueName() {
+// The part of every temporary name of one target: a dot (hidden, as such
+// files should be), the target's file name (cut short at a character when
+// long) and ".qnsave-".
+std::string Stem(const std::filesystem::path& target) {
+  std::string name = target.filename().string();
+  if (name.size() > kLongestTargetPart) {
+    std::size_t cut = kLongestTargetPart;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return "." + name + kStemEnd;
+}
+
+// "<stem><process id>-<random>.tmp": the process id lets a later save of the
+// same target know that the process that left it is gone.
+std::string UniqueName(const std::string& stem) {
   thread_local std::mt19937_64 generator{std::random_device{}()};
-  char name[32];
-  std::snprintf(name, sizeof name, ".qnsave-%012llX.tmp",
-                static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
-  return name;
+  char unique[16];
+  std::snprintf(unique, sizeof unique, "%012llX", static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+  return quarn::ProcessOwnedName(stem, unique, kSuffix);
 }
 
 // A link is followed, so that the file it names is replaced, not the link.
@@ -63,8 +83,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 
 FileReplacement::FileReplacement(const CString& target) : m_targetName(target), m_target(ResolveTarget(target)) {
   const std::filesystem::path folder = FolderOf(m_target);
+  const std::string stem = Stem(m_target);
+  // What a save of this target left when its process died is of no use.
+  quarn::RemoveLeftoverFiles(folder, stem, kSuffix);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::filesystem::path candidate = folder / UniqueName();
+    const std::filesystem::path candidate = folder / UniqueName(stem);
     // 0666: the umask (and a default ACL of the folder) act as on any new file.
     const int descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0) {

@@ -1,16 +1,13 @@
 // The writing roads of the container. Every road writes the whole file into
 // a new file beside the target and renames it into place at the end; a body
-// that is compressed is made in memory first.
-
-#include <climits>
-#include <vector>
+// that is compressed is deflated on its way into that file.
 
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
+#include "document/compress/CompressedBody.h"
+#include "document/compress/ZlibResult.h"
 #include "document/persist/FileContainer.h"
-#include "document/persist/FileInflate.h"
 #include "document/persist/FileReplacement.h"
-#include "platform/mfc/MemFile.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
@@ -27,30 +24,30 @@ void Prepare(CKxArchive& archive, CQUARNDataBase& document, const CString& name)
   archive.m_strFileName = name;
 }
 
-// The body made in memory and deflated; a failing compression is 19, and so
-// is a failing native body.
-std::vector<BYTE> DeflatedBody(CQUARNDataBase& document, const CString& name, bool internet) {
-  CMemFile memory(kWriteBufferBytes);
-  try {
-    CKxArchive archive(&memory, kStoreMode, kWriteBufferBytes);
+// The body deflated on its way into file, with the stream's length first
+// when asked (the header form); a failing compression is 19, and so is a
+// failing native body; the internet body's failure is a write failure like
+// any other, and the target's own failures keep their cause.
+void WriteDeflatedBody(CQUARNDataBase& document, CFile& file, const CString& name, bool internet) {
+  const auto body = [&](CFile& deflating) {
+    CKxArchive archive(&deflating, kStoreMode, kWriteBufferBytes);
     Prepare(archive, document, name);
     if (internet) {
       document.SerializeInternet(archive);
-    } else {
-      archive.SetOldFloats(true);
-      document.SerializeNative(archive);
+      archive.Close();
+      return;
     }
-    archive.Close();
-  } catch (const CException&) {
-    // The internet body's failure is a write failure like any other.
-    if (internet) throw;
-    throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  }
-  std::vector<BYTE> stream;
-  if (!DeflateBytes(memory.GetData(), stream) || stream.size() > static_cast<std::size_t>(LONG_MAX)) {
-    throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
-  }
-  return stream;
+    archive.SetOldFloats(true);
+    try {
+      document.SerializeNative(archive);
+      archive.Close();
+    } catch (const CException&) {
+      throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
+    }
+  };
+  const KxStreamedWrite stream = internet ? KxWriteCompressed(file, kCompressionLevel, body)
+                                          : KxWriteLengthAndCompressed(file, kCompressionLevel, body);
+  if (stream.result != kZlibOk) throw FileErrorException(KX_ERR_FILE_UNCOMPRESSERROR);
 }
 
 }  // namespace
@@ -67,8 +64,7 @@ void WriteBareNative(CQUARNDataBase& document, const CString& name) {
 
 void WriteBareInternet(CQUARNDataBase& document, const CString& name) {
   FileReplacement target(name);
-  const std::vector<BYTE> stream = DeflatedBody(document, name, true);
-  target.GetFile().Write(stream.data(), static_cast<UINT>(stream.size()));
+  WriteDeflatedBody(document, target.GetFile(), name, true);
   target.Commit();
 }
 
@@ -76,8 +72,8 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   // The target is made first: a folder that takes no file fails before the
   // body is made.
   FileReplacement target(name);
-  const std::vector<BYTE> stream = compressed ? DeflatedBody(document, name, false) : std::vector<BYTE>();
-  CKxArchive archive(&target.GetFile(), kStoreMode, kWriteBufferBytes);
+  CFile& file = target.GetFile();
+  CKxArchive archive(&file, kStoreMode, kWriteBufferBytes);
   Prepare(archive, document, name);
   archive << static_cast<LONG>(document.GetMajorVersion()) << static_cast<LONG>(document.GetMinorVersion());
   WriteTag(archive);
@@ -86,8 +82,8 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   archive << static_cast<LONG>(compressed ? 1 : 0);
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);
   if (compressed) {
-    archive << static_cast<LONG>(stream.size());
-    archive.Write(stream.data(), static_cast<UINT>(stream.size()));
+    archive.Flush();
+    WriteDeflatedBody(document, file, name, false);
   } else {
     document.SerializeNative(archive);
   }

@@ -4,7 +4,9 @@
 // beside the target, created exclusively under a unique name, and replaces
 // the target by a rename only once it is complete and on disk. Until Commit
 // succeeds the target is untouched, and the new file is removed when the
-// replacement goes.
+// replacement goes. The name, ".<target>.qnsave-<process id>-<random>.tmp",
+// says whose it is: a save removes those of its target whose process is gone
+// (a save killed mid-way leaves its file behind).
 
 #include <filesystem>
 

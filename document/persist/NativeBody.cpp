@@ -10,6 +10,13 @@
 #include "document/persist/ViewBlock.h"
 #include "document/tables/LineTypeTableRecord.h"
 #include "document/tables/TableArchive.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+namespace {
+
+constexpr LONG kOldestMajor = 1;
+
+}  // namespace
 
 CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) {
   auto* active = dynamic_cast<CKxLayOut*>(document.GetActiveLayOut());
@@ -71,6 +78,13 @@ void KxDocumentBody::ExchangeVersion(CQUARNDataBase& document, CKxArchive& archi
   archive.SetVersion(major, minor);
   // Nothing newer than 5.1 is read as a drawing: its rows are unknown.
   if (archive.CompareVersion(5, 1) > 0) KxThrowDamagedRecord(archive);
+  // Every drawing has a major version of 1 or more; bytes whose first i32 is
+  // 0 or negative (a body of zeros above all) would otherwise read as an
+  // empty drawing of version 0.0.
+  if (major < kOldestMajor) {
+    archive.SetReadError(KX_ERR_FILE_FILEDATAERROR);
+    KxThrowDamagedRecord(archive);
+  }
 }
 
 void KxDocumentBody::TakeVersion(CQUARNDataBase& document, const CKxArchive& archive) {

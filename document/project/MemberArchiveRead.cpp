@@ -60,12 +60,8 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
 
 }  // namespace
 
-LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
-  // The inflate limit keeps a payload's archive within what a memory file
-  // can lend; anything larger was not made by this module's reader.
-  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return KX_ERR_FILE_FILEDATAERROR;
-  CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
-  CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
+LONG KxExtractMembers(CFile& memberArchive, KxExtractionFolder& folder, CString& firstMember) {
+  CKxArchive archive(&memberArchive, CArchive::load, kKxProjectReadBuffer);
   CString tag;
   try {
     archive >> tag;
@@ -80,4 +76,11 @@ LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder,
   } catch (const CFileException& failure) {
     return KxFileErrorOf(failure);
   }
+}
+
+LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember) {
+  // More than a memory file can lend was not made by this module's writer.
+  if (memberArchive.size() > std::numeric_limits<UINT>::max()) return KX_ERR_FILE_FILEDATAERROR;
+  CMemFile file(memberArchive.data(), static_cast<UINT>(memberArchive.size()));
+  return KxExtractMembers(file, folder, firstMember);
 }

@@ -9,6 +9,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CFile;
 class KxExtractionFolder;
 
 // Writes every member of memberArchive into folder under its plain name; the
@@ -18,4 +19,6 @@ class KxExtractionFolder;
 // repeats another without regard to case), 1-14 when a member file cannot be
 // created or written. A failure ends the extraction; what was written stays
 // listed in folder, which removes it.
+LONG KxExtractMembers(CFile& memberArchive, KxExtractionFolder& folder, CString& firstMember);
+// The same from a member archive in memory.
 LONG KxExtractMembers(std::span<BYTE> memberArchive, KxExtractionFolder& folder, CString& firstMember);

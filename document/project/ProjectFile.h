@@ -21,6 +21,11 @@ int OpenProjectFile(CQUARNDataBase& document, const CString& name);
 int SaveProjectFile(CQUARNDataBase& document, const CString& name);
 
 // A new folder beside path named "<folder><title>_<i>" for the first i that
-// names nothing yet, made with mode 0700; folder receives its path in the
-// system's form. False when it cannot be made.
+// names nothing yet, or that names a package folder left by a save whose
+// process is gone (it is cleared first), made with mode 0700; folder
+// receives its path in the system's form. False when it cannot be made.
 bool MakeExtractionFolder(const CString& path, CString& folder);
+// The same for a save's package folder, which is marked as the running
+// process's while it lives (WorkFolderMark.h), so that a save that dies
+// leaves a folder the next one may clear.
+bool MakePackageFolder(const CString& path, CString& folder);

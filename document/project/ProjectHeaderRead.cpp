@@ -39,7 +39,7 @@ void SkipFileProperties(CArchive& archive) {
 
 }  // namespace
 
-LONG KxReadProjectPayload(CKxArchive& archive, std::vector<BYTE>& payload) {
+LONG KxReadProjectHeader(CKxArchive& archive, ULONGLONG& payloadBytes) {
   LONG major = 0;
   LONG minor = 0;
   archive >> major >> minor;
@@ -57,9 +57,6 @@ LONG KxReadProjectPayload(CKxArchive& archive, std::vector<BYTE>& payload) {
   archive >> length;
   if (length < 0) return KX_ERR_FILE_FILEDATAERROR;
   // Never more than the file holds, whatever L claims.
-  const auto size = static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(length),
-                                                                 archive.GetRemainingBytes()));
-  payload.assign(size, 0);
-  if (size != 0) KxReadExact(archive, payload.data(), static_cast<UINT>(size));
+  payloadBytes = std::min<ULONGLONG>(static_cast<ULONGLONG>(length), archive.GetRemainingBytes());
   return KX_ERR_FILE_NONE;
 }

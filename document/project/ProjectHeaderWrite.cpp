@@ -6,7 +6,7 @@
 #include "document/project/ProjectFormat.h"
 #include "platform/mfc/String.h"
 
-void KxWriteProjectFile(CKxArchive& archive, CQUARNDataBase& document, std::span<const BYTE> compressed) {
+void KxWriteProjectHeader(CKxArchive& archive, CQUARNDataBase& document) {
   const LONG major = document.GetMajorVersion();
   const LONG minor = document.GetMinorVersion();
   archive.SetVersion(major, minor);
@@ -15,6 +15,4 @@ void KxWriteProjectFile(CKxArchive& archive, CQUARNDataBase& document, std::span
   kxfile::WritePreview(archive);  // as the native container writes it
   archive << LONG{1};
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);
-  archive << static_cast<LONG>(compressed.size());
-  if (!compressed.empty()) archive.Write(compressed.data(), static_cast<UINT>(compressed.size()));
 }

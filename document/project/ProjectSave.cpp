@@ -1,17 +1,16 @@
-// SaveProjectFile: packages the drawing into a fresh folder, packs that
-// folder's files into a member archive and writes it compressed behind the
-// native header.
+// SaveProjectFile: packages the drawing into a fresh folder and packs that
+// folder's files into a member archive, deflated on its way into the
+// project file behind the native header.
 
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 #include "core/archive/Archive.h"
 #include "core/util/NativePath.h"
 #include "document/DataBase.h"
-#include "document/compress/ZlibEngine.h"
+#include "document/compress/CompressedBody.h"
+#include "document/compress/ZlibResult.h"
 #include "document/persist/FileReplacement.h"
 #include "document/project/DrawingPackage.h"
 #include "document/project/MemberArchiveWrite.h"
@@ -20,7 +19,6 @@
 #include "document/project/ProjectHeaderWrite.h"
 #include "document/roads/FileErrorOf.h"
 #include "platform/mfc/File.h"
-#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -66,41 +64,42 @@ class DrawingStateScope {
   DWORD m_modified;
 };
 
-// The compressed member archive of the packaged drawing.
-LONG PackageDrawing(CQUARNDataBase& document, const CString& folder, std::vector<BYTE>& compressed) {
-  CStringArray files;
-  {
-    const DrawingStateScope state(document);
-    const int packaged = ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder,
-                                                 CString(u".qnw"), 100, 0);
-    if (!packaged || files.IsEmpty()) return KX_ERR_FILE_EXTRACTERROR;
-  }
-  std::vector<BYTE> members;
-  if (const LONG error = KxPackMembers(document, folder, files, members)) return error;
-  if (ZlibEngine::CompressMemory(members, compressed, kKxProjectCompressionLevel) != 0 ||
-      compressed.size() > static_cast<std::size_t>(std::numeric_limits<LONG>::max())) {
-    return KX_ERR_FILE_COMPRESSERROR;
-  }
-  return KX_ERR_FILE_NONE;
+// The drawing and what it refers to, written into the package folder;
+// files receives their names.
+LONG ExportPackage(CQUARNDataBase& document, const CString& folder, CStringArray& files) {
+  const DrawingStateScope state(document);
+  const int packaged = ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder,
+                                               CString(u".qnw"), 100, 0);
+  return packaged && !files.IsEmpty() ? KX_ERR_FILE_NONE : KX_ERR_FILE_EXTRACTERROR;
 }
 
 // Written beside the target and renamed over it only when complete, so a
-// failed save never destroys the file that was there. A target that cannot
-// be made gives its cause; failures while writing raise the file or archive
+// failed save never destroys the file that was there; the member archive is
+// packed straight into the compressed payload. A target that cannot be made
+// gives its cause; failures while writing raise the file or archive
 // exception for the save road.
-LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, std::span<const BYTE> compressed) {
+LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CString& folder,
+                      const CStringArray& files) {
   std::optional<kxfile::FileReplacement> replacement;
   try {
     replacement.emplace(name);
   } catch (const CFileException& failure) {
     return KxFileErrorOf(failure);
   }
+  CFile& file = replacement->GetFile();
   {
-    CKxArchive archive(&replacement->GetFile(), CArchive::store, kKxProjectWriteBuffer);
+    CKxArchive archive(&file, CArchive::store, kKxProjectWriteBuffer);
     archive.SetDocument(&document);
-    KxWriteProjectFile(archive, document, compressed);
+    KxWriteProjectHeader(archive, document);
     archive.Close();
   }
+  LONG packed = KX_ERR_FILE_NONE;
+  const KxStreamedWrite payload =
+      KxWriteLengthAndCompressed(file, kKxProjectCompressionLevel, [&](CFile& memberArchive) {
+        packed = KxPackMembers(document, folder, files, memberArchive);
+      });
+  if (packed != KX_ERR_FILE_NONE) return packed;
+  if (payload.result != kZlibOk) return KX_ERR_FILE_COMPRESSERROR;
   replacement->Commit();
   return KX_ERR_FILE_NONE;
 }
@@ -109,14 +108,14 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, std::span<c
 
 int SaveProjectFile(CQUARNDataBase& document, const CString& name) {
   CString folder;
-  if (!MakeExtractionFolder(name, folder)) {
+  if (!MakePackageFolder(name, folder)) {
     document.SetFileError(KX_ERR_FILE_DIRECTORYCREATIONERR);
     return 0;
   }
   const PackageScope scope(document, folder);
-  std::vector<BYTE> compressed;
-  LONG error = PackageDrawing(document, folder, compressed);
-  if (error == KX_ERR_FILE_NONE) error = WriteProjectFile(document, name, compressed);
+  CStringArray files;
+  LONG error = ExportPackage(document, folder, files);
+  if (error == KX_ERR_FILE_NONE) error = WriteProjectFile(document, name, folder, files);
   if (error != KX_ERR_FILE_NONE) {
     document.SetFileError(error);
     return 0;

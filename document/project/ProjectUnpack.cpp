@@ -1,26 +1,21 @@
 #include "document/project/ProjectUnpack.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "core/archive/Archive.h"
-#include "document/compress/ZlibEngine.h"
+#include "document/compress/CompressedBody.h"
 #include "document/project/MemberArchiveRead.h"
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderRead.h"
 #include "document/roads/FileErrorOf.h"
 #include "platform/mfc/File.h"
-#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
-LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
-  CFile file;
-  CFileException failure;
-  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return KxFileErrorOf(failure);
+// The header up to the payload; the file then stands where the payload
+// starts.
+LONG ReadHeader(CFile& file, ULONGLONG& payloadBytes) {
   try {
     CKxArchive archive(&file, CArchive::load, kKxProjectReadBuffer);
-    const LONG result = KxReadProjectPayload(archive, payload);
+    const LONG result = KxReadProjectHeader(archive, payloadBytes);
     archive.Close();
     return result;
   } catch (const CArchiveException&) {
@@ -33,13 +28,16 @@ LONG ReadPayload(const CString& name, std::vector<BYTE>& payload) {
 }  // namespace
 
 LONG KxUnpackProject(const CString& name, KxExtractionFolder& folder, CString& firstMember) {
-  std::vector<BYTE> memberArchive;
-  {
-    std::vector<BYTE> payload;
-    if (const LONG result = ReadPayload(name, payload)) return result;
-    const ULONGLONG limit = std::min<ULONGLONG>(kKxInflateRatio * payload.size() + kKxInflateSlack,
-                                                ZlibEngine::kDefaultOutputLimit);
-    if (ZlibEngine::DecompressMemory(payload, memberArchive, limit) != 0) return KX_ERR_FILE_UNCOMPRESSERROR;
-  }
-  return KxExtractMembers(memberArchive, folder, firstMember);
+  CFile file;
+  CFileException failure;
+  if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &failure)) return KxFileErrorOf(failure);
+  ULONGLONG payloadBytes = 0;
+  if (const LONG result = ReadHeader(file, payloadBytes)) return result;
+  LONG extracted = KX_ERR_FILE_NONE;
+  const KxStreamedRead outcome = KxReadCompressed(file, payloadBytes, [&](CFile& memberArchive) {
+    extracted = KxExtractMembers(memberArchive, folder, firstMember);
+    return extracted == KX_ERR_FILE_NONE;
+  });
+  if (outcome == KxStreamedRead::streamFailed) return KX_ERR_FILE_UNCOMPRESSERROR;
+  return extracted;
 }

@@ -7,12 +7,15 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace quarn::settings {
 namespace {
 
 constexpr UINT kDefaultAnsiCodePage = 1252;
+constexpr ULONGLONG kDefaultInflateLimitMiB = 256;
+constexpr ULONGLONG kMiB = 1024 * 1024;
 
 // An unset or empty variable counts as absent.
 std::string_view Variable(const char* name) {
@@ -47,14 +50,22 @@ std::filesystem::path RegistryFile() {
   return std::filesystem::path(home) / ".config" / "quarn" / "registry.ini";
 }
 
-UINT AnsiCodePage() {
-  const std::string_view text = Variable("QUARN_ANSI_CODEPAGE");
-  UINT value = 0;
+// A positive whole number, or fallback for anything else.
+template <class Number>
+Number PositiveNumber(const char* name, Number fallback) {
+  const std::string_view text = Variable(name);
+  Number value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value == 0) {
-    return kDefaultAnsiCodePage;
-  }
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value == 0) return fallback;
   return value;
+}
+
+UINT AnsiCodePage() { return PositiveNumber<UINT>("QUARN_ANSI_CODEPAGE", kDefaultAnsiCodePage); }
+
+ULONGLONG InflateLimitFloor() {
+  const ULONGLONG mebibytes = PositiveNumber<ULONGLONG>("QUARN_INFLATE_LIMIT", kDefaultInflateLimitMiB);
+  return mebibytes > std::numeric_limits<ULONGLONG>::max() / kMiB ? std::numeric_limits<ULONGLONG>::max()
+                                                                  : mebibytes * kMiB;
 }
 
 }  // namespace quarn::settings

@@ -10,6 +10,8 @@
 //                                                    else ~/.config/quarn/registry.ini;
 //                                                    empty when the user has no home)
 //   QUARN_ANSI_CODEPAGE   the system ANSI code page (1252)
+//   QUARN_INFLATE_LIMIT   the least a compressed body may inflate to before
+//                         it is taken for a decompression bomb, in MiB (256)
 
 #include "platform/win32/Types.h"
 
@@ -21,5 +23,6 @@ std::filesystem::path TempFolder();
 std::filesystem::path InstallFolder();
 std::filesystem::path RegistryFile();
 UINT AnsiCodePage();
+ULONGLONG InflateLimitFloor();
 
 }  // namespace quarn::settings

@@ -7,16 +7,15 @@
 #include <algorithm>
 #include <string>
 
-#include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
-#include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/document/persist/BodyTestSupport.h"
+#include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -25,15 +24,6 @@ using bodytest::Bytes;
 using bodytest::LoadBody;
 using bodytest::StoreBody;
 using quarn::test::ToHex;
-
-class ClassesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
 
 struct Version {
   int major;

@@ -354,9 +354,11 @@ TEST(FileContainerOpen, DamagedContainersEndInTheirFileErrors) {
   }
 }
 
-TEST(FileContainerOpen, AStreamLongerThanItsStoredLengthIsRefusedUnread) {
+TEST(FileContainerOpen, AStreamLongerThanItsStoredLengthIsRefused) {
   // 8 MiB of zeros deflate to a few KiB; stored with a length of 64 bytes
-  // the stream cannot be whole, whatever follows it in the file.
+  // the stream cannot be whole, whatever follows it in the file. The body is
+  // read as the stream inflates, so it may have begun before the cut shows;
+  // the open road puts the drawing that was there back.
   const Bytes bomb = Deflate(Bytes(8u << 20, 0));
   ASSERT_LT(bomb.size(), 16u * 1024);
   const Bytes file = Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("00000000 01000000"),
@@ -367,7 +369,7 @@ TEST(FileContainerOpen, AStreamLongerThanItsStoredLengthIsRefusedUnread) {
   const Opened opened = Open(*document, folder / "bomb.qnw");
   EXPECT_FALSE(opened.result);
   EXPECT_EQ(19, opened.fileError);
-  EXPECT_EQ(0, document->bodyReads);
+  EXPECT_LE(document->bodyReads, 1);
 }
 
 TEST(FileContainerOpen, ABodyFailureKeepsTheCodeExceptOnThePlainHeaderRoad) {

@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
-#include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/mfc/Exception.h"
+#include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempDir.h"
 
@@ -26,15 +25,6 @@ using quarn::test::TempDir;
 using quarn::test::ToHex;
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-class ClassesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
 
 struct Version {
   int major;

@@ -7,25 +7,15 @@
 #include <span>
 #include <vector>
 
-#include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
-#include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/document/persist/BodyTestSupport.h"
+#include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
 
 using bodytest::Bytes;
-
-class ClassesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
 
 Bytes BlockBytes(HGLOBAL block) {
   const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));

@@ -74,6 +74,24 @@ TEST(Settings, AnsiCodePageDefaultsTo1252AndIgnoresJunk) {
   EXPECT_EQ(932u, quarn::settings::AnsiCodePage());
 }
 
+TEST(Settings, InflateLimitIsInMebibytesAndDefaultsTo256) {
+  constexpr ULONGLONG kMiB = 1ull << 20;
+  quarn::test::ScopedEnvironment environment;
+  environment.Unset("QUARN_INFLATE_LIMIT");
+  EXPECT_EQ(256 * kMiB, quarn::settings::InflateLimitFloor());
+  for (const char* junk : {"", "1.5", "-5", "0", "64M", "99999999999999999999999"}) {
+    environment.Set("QUARN_INFLATE_LIMIT", junk);
+    EXPECT_EQ(256 * kMiB, quarn::settings::InflateLimitFloor()) << junk;
+  }
+  environment.Set("QUARN_INFLATE_LIMIT", "1");
+  EXPECT_EQ(kMiB, quarn::settings::InflateLimitFloor());
+  environment.Set("QUARN_INFLATE_LIMIT", "4096");
+  EXPECT_EQ(4096 * kMiB, quarn::settings::InflateLimitFloor());
+  // Beyond what a byte count holds the limit saturates instead of wrapping.
+  environment.Set("QUARN_INFLATE_LIMIT", "18446744073709551615");
+  EXPECT_EQ(~0ull, quarn::settings::InflateLimitFloor());
+}
+
 TEST(Settings, InstallFolderIsTheModuleFolderUnlessSet) {
   quarn::test::ScopedEnvironment environment;
   environment.Unset("QUARN_INSTALL_DIR");
