@@ -150,9 +150,16 @@ class KxHatchFill {
   // has one of that name, and then adds the blocks it refers to. 1 when the
   // block was appended.
   LONG AddBlocks(CKxObList* target, bool deep) const;
+  // The figure contract's form, which carries no flag: a target that owns its
+  // members gets a clone (the drawing's own block stays where it is), a list
+  // that only refers to them (the purge's) the block itself. Nested blocks
+  // reach their entities through the same form, so the rule holds all the
+  // way down.
+  LONG AddBlocks(CKxObList* target) const;
 
   // --- automation members, as the entity interfaces name them -------------------
-  // Each returns S_OK; a null output pointer gives E_POINTER.
+  // Each returns S_OK; a null output pointer gives E_POINTER and a failed
+  // allocation E_OUTOFMEMORY.
   // The base value, as a signed 16-bit value widened.
   HRESULT get_FillMode(KxConstFill* mode) const;
   // The word becomes value with the current word's flags kept.

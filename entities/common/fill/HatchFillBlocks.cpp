@@ -34,3 +34,7 @@ LONG KxHatchFill::AddBlocks(CKxObList* target, bool deep) const {
   appended->AddBlocks(target);
   return 1;
 }
+
+LONG KxHatchFill::AddBlocks(CKxObList* target) const {
+  return AddBlocks(target, target && target->IsOwningObjects());
+}
