@@ -15,11 +15,6 @@
 
 namespace {
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
 bool CarriesHatchName(const CKxArchive& archive, KxHatchNameGate gate) {
   return gate == KxHatchNameGate::kAlways || archive.CompareVersion(1, 10) > 0;
 }
@@ -58,13 +53,8 @@ void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
 
 void KxHatchFill::SerializeInternet(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
-  for (kxCmEntityColor* colour : {m_fillColor.get(), m_fillBkColor.get()}) {
-    if (archive.IsStoring()) {
-      WriteColorToArchive(*colour, archive);
-    } else {
-      ReadColorFromArchive(*colour, archive);
-    }
-  }
+  KxExchangeColorIndex(archive, *m_fillColor);
+  KxExchangeColorIndex(archive, *m_fillBkColor);
   KxExchangeString(archive, m_hatchBlock);
   KxExchangeDouble(archive, m_hatchScale);
 }
@@ -89,9 +79,9 @@ bool KxHatchFill::ReadUndo(CUndo& undo) {
   CString hatchBlock;
   double hatchScale = 0.0, hatchAngle = 0.0;
   LONG byteSize = 0;
-  if (!ReadRaw(undo, fillWord) || !undo.ReadColor(fillColor) || !undo.ReadColor(fillBkColor) ||
-      !undo.ReadString(hatchBlock) || !ReadRaw(undo, hatchScale) || !ReadRaw(undo, hatchAngle) ||
-      !ReadRaw(undo, familyCount) || !ReadRaw(undo, byteSize)) {
+  if (!undo.ReadValue(fillWord) || !undo.ReadColor(fillColor) || !undo.ReadColor(fillBkColor) ||
+      !undo.ReadString(hatchBlock) || !undo.ReadValue(hatchScale) || !undo.ReadValue(hatchAngle) ||
+      !undo.ReadValue(familyCount) || !undo.ReadValue(byteSize)) {
     return false;
   }
   std::vector<BYTE> pattern;
