@@ -49,8 +49,7 @@ void KxHatchFill::CopyFrom(const KxHatchFill& source) {
   m_pattern = source.m_pattern;
 }
 
-void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor,
-                                  const kxCmEntityColor* fillBkColor) {
+void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) {
   m_fillWord = fillMode;
   for (auto [to, from] : {std::pair{m_fillColor.get(), fillColor}, std::pair{m_fillBkColor.get(), fillBkColor}}) {
     if (!from) continue;

@@ -14,9 +14,7 @@
 namespace {
 
 // value with flag set when on, cleared when off.
-WORD WithFlag(WORD value, WORD flag, bool on) {
-  return static_cast<WORD>(on ? value | flag : value & ~flag);
-}
+WORD WithFlag(WORD value, WORD flag, bool on) { return static_cast<WORD>(on ? value | flag : value & ~flag); }
 
 }  // namespace
 

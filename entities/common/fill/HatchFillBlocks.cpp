@@ -35,6 +35,4 @@ LONG KxHatchFill::AddBlocks(CKxObList* target, bool deep) const {
   return 1;
 }
 
-LONG KxHatchFill::AddBlocks(CKxObList* target) const {
-  return AddBlocks(target, target && target->IsOwningObjects());
-}
+LONG KxHatchFill::AddBlocks(CKxObList* target) const { return AddBlocks(target, target && target->IsOwningObjects()); }

@@ -1,6 +1,8 @@
 #include "entities/common/fill/PredefinedHatch.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
@@ -21,6 +23,30 @@ struct StyleFamilies {
   bool twoFamilies;
 };
 
+// The fixed styles' own angles; single and double hatches take the given one.
+std::optional<StyleFamilies> FamiliesOfStyle(SHORT style, double angle) {
+  switch (style) {
+    case KxFillModeHatchBDiagonal:
+      return StyleFamilies{kQuarterTurn, false};
+    case KxFillModeHatchCross:
+      return StyleFamilies{0.0, true};
+    case KxFillModeHatchDiagCross:
+      return StyleFamilies{kQuarterTurn, true};
+    case KxFillModeHatchFDiagonal:
+      return StyleFamilies{kThreeQuarterTurn, false};
+    case KxFillModeHatchHorizontal:
+      return StyleFamilies{0.0, false};
+    case KxFillModeHatchVertical:
+      return StyleFamilies{KX_PI_2, false};
+    case KxFillModeSingleHatch:
+      return StyleFamilies{angle, false};
+    case KxFillModeDoubleHatch:
+      return StyleFamilies{angle, true};
+    default:
+      return std::nullopt;
+  }
+}
+
 // Continuous lines through the origin, spacing * factor apart.
 KxHatchLineFamily Lines(double angle, double spacing, double factor) {
   KxHatchLineFamily family;
@@ -35,18 +61,9 @@ KxHatchLineFamily Lines(double angle, double spacing, double factor) {
 bool BuildPredefinedHatch(double unit, SHORT style, double spacing, double angle, double secondFactor,
                           double firstFactor, double styleFactor, WORD& familyCount, std::vector<BYTE>& data) {
   if (KxIsEqual(spacing, 0.0, kZeroSpacing) || KxIsEqual(unit, 0.0, kZeroSpacing)) return false;
-  StyleFamilies families{};
-  switch (style) {
-    case KxFillModeHatchBDiagonal: families = {kQuarterTurn, false}; break;
-    case KxFillModeHatchCross: families = {0.0, true}; break;
-    case KxFillModeHatchDiagCross: families = {kQuarterTurn, true}; break;
-    case KxFillModeHatchFDiagonal: families = {kThreeQuarterTurn, false}; break;
-    case KxFillModeHatchHorizontal: families = {0.0, false}; break;
-    case KxFillModeHatchVertical: families = {KX_PI_2, false}; break;
-    case KxFillModeSingleHatch: families = {angle, false}; break;
-    case KxFillModeDoubleHatch: families = {angle, true}; break;
-    default: return false;
-  }
+  const std::optional<StyleFamilies> found = FamiliesOfStyle(style, angle);
+  if (!found) return false;
+  const StyleFamilies families = *found;
   if (style <= KxFillModeHatchVertical) {
     spacing = unit * styleFactor * kFixedStyleSpacing;
     firstFactor = secondFactor = 1.0;

@@ -31,7 +31,7 @@ using quarn::test::ToHex;
 constexpr const char* kStylePacked = "4C00 010000C3 050000C3\n";
 constexpr const char* kStyleIndices = "4C00 0100 0500\n";
 constexpr const char* kName = "FFFEFF04 41004E0053004900\n";  // "ANSI"
-constexpr const char* kScaleDouble = "0000000000000040\n";      // 2
+constexpr const char* kScaleDouble = "0000000000000040\n";    // 2
 constexpr const char* kScaleFloat = "00000040\n";
 constexpr const char* kAngleDouble = "0000000000000000\n";  // 0
 constexpr const char* kAngleFloat = "00000000\n";
@@ -59,8 +59,8 @@ struct NativeCase {
 };
 
 const NativeCase kNativeCases[] = {
-    {"5.1", 5, 1, false, KxHatchNameGate::kAlways,
-     Join({kStylePacked, kName, kScaleDouble, kAngleDouble, kFamilies}), true, true},
+    {"5.1", 5, 1, false, KxHatchNameGate::kAlways, Join({kStylePacked, kName, kScaleDouble, kAngleDouble, kFamilies}),
+     true, true},
     {"4.7 packs the colours", 4, 7, true, KxHatchNameGate::kAfter1_10,
      Join({kStylePacked, kName, kScaleDouble, kAngleDouble, kFamilies}), true, true},
     {"4.6 keeps doubles despite old floats", 4, 6, true, KxHatchNameGate::kAlways,
@@ -71,22 +71,14 @@ const NativeCase kNativeCases[] = {
      Join({kStyleIndices, kName, kScaleDouble, kAngleDouble, kFamilies}), true, true},
     {"3.7 is the first with the pattern", 3, 7, false, KxHatchNameGate::kAfter1_10,
      Join({kStyleIndices, kName, kScaleDouble, kAngleDouble, kFamilies}), true, true},
-    {"3.6 ends after the scale", 3, 6, false, KxHatchNameGate::kAlways,
-     Join({kStyleIndices, kName, kScaleDouble}), true, false},
-    {"1.11 is after 1.10", 1, 11, false, KxHatchNameGate::kAfter1_10,
-     Join({kStyleIndices, kName, kScaleDouble}), true, false},
-    {"1.10 has no name behind that gate", 1, 10, false, KxHatchNameGate::kAfter1_10, kStyleIndices, false, false},
-    {"1.10 without the gate", 1, 10, false, KxHatchNameGate::kAlways, Join({kStyleIndices, kName, kScaleDouble}),
+    {"3.6 ends after the scale", 3, 6, false, KxHatchNameGate::kAlways, Join({kStyleIndices, kName, kScaleDouble}),
      true, false},
+    {"1.11 is after 1.10", 1, 11, false, KxHatchNameGate::kAfter1_10, Join({kStyleIndices, kName, kScaleDouble}), true,
+     false},
+    {"1.10 has no name behind that gate", 1, 10, false, KxHatchNameGate::kAfter1_10, kStyleIndices, false, false},
+    {"1.10 without the gate", 1, 10, false, KxHatchNameGate::kAlways, Join({kStyleIndices, kName, kScaleDouble}), true,
+     false},
 };
-
-ArchiveSetup At(int major, int minor, bool oldFloats = false) {
-  ArchiveSetup setup;
-  setup.major = major;
-  setup.minor = minor;
-  setup.oldFloats = oldFloats;
-  return setup;
-}
 
 // Values a read must replace, or keep where its record carries no field.
 void Preset(KxHatchFill& fill) {
@@ -108,7 +100,7 @@ TEST(HatchFillNativeRecord, WritesEachGateByteForByte) {
     TestFillOwner owner;
     KxHatchFill fill(owner);
     MakeSample(fill);
-    const auto bytes = StoreBytes(At(c.major, c.minor, c.oldFloats),
+    const auto bytes = StoreBytes(ArchiveSetup{c.major, c.minor, c.oldFloats},
                                   [&](CKxArchive& archive) { fill.SerializeNative(archive, c.gate); });
     EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex))) << c.name;
   }
@@ -120,7 +112,7 @@ TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGate) {
     TestFillOwner owner;
     KxHatchFill fill(owner);
     Preset(fill);
-    const auto left = LoadBytes(At(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
+    const auto left = LoadBytes(ArchiveSetup{c.major, c.minor, c.oldFloats}, HexBytes(c.hex),
                                 [&](CKxArchive& archive) { fill.SerializeNative(archive, c.gate); });
     EXPECT_EQ(left, 0u);
     ExpectSampleStyle(fill);
@@ -136,13 +128,16 @@ TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGate) {
 TEST(HatchFillNativeRecord, AGroupWithoutACopyWritesCountAndSizeOnly) {
   TestFillOwner owner;
   KxHatchFill fill(owner);
-  const auto bytes = StoreBytes(At(5, 1), [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
-  EXPECT_EQ(ToHex(bytes), ToHex(HexBytes("0000 000000C3 000000C3 FFFEFF00 000000000000F03F 0000000000000000 0000 00000000")));
+  const auto bytes = StoreBytes(ArchiveSetup{5, 1},
+                                [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
+  EXPECT_EQ(ToHex(bytes),
+            ToHex(HexBytes("0000 000000C3 000000C3 FFFEFF00 000000000000F03F 0000000000000000 0000 00000000")));
 
   // Read over a group that had a copy: the copy goes.
   KxHatchFill read(owner);
   MakeSample(read);
-  LoadBytes(At(5, 1), bytes, [&](CKxArchive& archive) { read.SerializeNative(archive, KxHatchNameGate::kAlways); });
+  LoadBytes(ArchiveSetup{5, 1}, bytes,
+            [&](CKxArchive& archive) { read.SerializeNative(archive, KxHatchNameGate::kAlways); });
   EXPECT_EQ(read.GetFamilyCount(), 0);
   EXPECT_TRUE(read.GetPattern().empty());
   EXPECT_EQ(read.GetFillMode(), 0);
@@ -153,8 +148,9 @@ TEST(HatchFillNativeRecord, ThePartsMakeTheWholeRecord) {
   TestFillOwner owner;
   KxHatchFill fill(owner);
   MakeSample(fill);
-  const auto whole = StoreBytes(At(5, 1), [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
-  const auto parts = StoreBytes(At(5, 1), [&](CKxArchive& archive) {
+  const auto whole = StoreBytes(ArchiveSetup{5, 1},
+                                [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
+  const auto parts = StoreBytes(ArchiveSetup{5, 1}, [&](CKxArchive& archive) {
     fill.SerializeNativeStyle(archive);
     fill.SerializeNativeHatchName(archive, KxHatchNameGate::kAfter1_10);
     fill.SerializeNativePattern(archive);
@@ -180,12 +176,13 @@ TEST(HatchFillInternetRecord, WritesAndReadsEachForm) {
     TestFillOwner owner;
     KxHatchFill fill(owner);
     MakeSample(fill);
-    const auto bytes = StoreBytes(At(c.major, c.minor), [&](CKxArchive& archive) { fill.SerializeInternet(archive); });
+    const auto bytes =
+        StoreBytes(ArchiveSetup{c.major, c.minor}, [&](CKxArchive& archive) { fill.SerializeInternet(archive); });
     EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex)));
 
     KxHatchFill read(owner);
     Preset(read);
-    const auto left = LoadBytes(At(c.major, c.minor), HexBytes(c.hex),
+    const auto left = LoadBytes(ArchiveSetup{c.major, c.minor}, HexBytes(c.hex),
                                 [&](CKxArchive& archive) { read.SerializeInternet(archive); });
     EXPECT_EQ(left, 0u);
     ExpectSampleStyle(read);
@@ -212,7 +209,8 @@ constexpr std::size_t kDashCountAt = 84;
 
 int LoadCause(const std::vector<std::uint8_t>& bytes, KxHatchFill& fill) {
   try {
-    LoadBytes(At(5, 1), bytes, [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
+    LoadBytes(ArchiveSetup{5, 1}, bytes,
+              [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
   } catch (const CArchiveException& e) {
     return e.m_cause;
   }
@@ -324,7 +322,8 @@ TEST_F(HatchFillUndo, AGroupWithoutACopyWritesNoBytesAndReadsAsNone) {
   TestFillOwner owner;
   KxHatchFill fill(owner);
   const auto bytes = Written(fill);
-  EXPECT_EQ(ToHex(bytes), ToHex(HexBytes("0000 000000C3 000000C3 02000000 0000 000000000000F03F 0000000000000000 0000 00000000")));
+  EXPECT_EQ(ToHex(bytes),
+            ToHex(HexBytes("0000 000000C3 000000C3 02000000 0000 000000000000F03F 0000000000000000 0000 00000000")));
   KxHatchFill read(owner);
   MakeSample(read);
   CUndo undo;
@@ -342,10 +341,8 @@ TEST_F(HatchFillUndo, ACutOrInconsistentRecordFailsAndChangesNothing) {
   };
   const std::size_t whole = HexBytes(kUndoRecord).size();
   const Case cases[] = {
-      {"cut in the copy", whole - 4, nullptr},
-      {"cut in the name", 12, nullptr},
-      {"size beyond the stream", 42, "FFFFFF7F"},
-      {"more families than the copy", 40, "0200"},
+      {"cut in the copy", whole - 4, nullptr},           {"cut in the name", 12, nullptr},
+      {"size beyond the stream", 42, "FFFFFF7F"},        {"more families than the copy", 40, "0200"},
       {"a family count without a copy", 42, "00000000"},
   };
   for (const Case& c : cases) {

@@ -172,7 +172,8 @@ TEST_F(HatchFillTest, GetHatchPatternIsNullUnlessANamedPatternHasACopy) {
   };
   const Case cases[] = {
       {"a new group", [](KxHatchFill&) {}},
-      {"a block fill", [](KxHatchFill& f) {
+      {"a block fill",
+       [](KxHatchFill& f) {
          f.SetHatchPattern(SampleRecord());
          f.SetFillMode(KxFillModeHatchBlock);
        }},
@@ -242,8 +243,8 @@ TEST_F(HatchFillInDocument, FromAZeroScaleAKnownPatternIsReloadedAtTheNewScale) 
   fill.SetHatchScale(3.0);
   ASSERT_EQ(fill.GetFamilyCount(), 1);
   // The table's family turned a quarter and scaled by 3.
-  ExpectFamily(FamiliesOf(fill).at(0),
-               {kAnsi31Angle + KX_PI_2, 0.0, 0.0, -3 * kAnsi31OffsetY, 3 * kAnsi31OffsetX, {}}, 1e-9);
+  ExpectFamily(FamiliesOf(fill).at(0), {kAnsi31Angle + KX_PI_2, 0.0, 0.0, -3 * kAnsi31OffsetY, 3 * kAnsi31OffsetX, {}},
+               1e-9);
 }
 
 // --- the hatch name -------------------------------------------------------------------

@@ -48,13 +48,19 @@ KxMatrix QuarterTurnThenShift() {
 TEST(TransformHatchPattern, MapsEveryFamilyAsTheMatrixDoes) {
   const MatrixCase cases[] = {
       // Origin turned and shifted, offset only turned.
-      {"quarter turn and shift", QuarterTurnThenShift(), {0.0, 1.0, 0.0, 0.0, 2.0, {0.5}},
+      {"quarter turn and shift",
+       QuarterTurnThenShift(),
+       {0.0, 1.0, 0.0, 0.0, 2.0, {0.5}},
        {KX_PI_2, 5.0, 7.0, -2.0, 0.0, {0.5}}},
       // Lines at 45 degrees stretched along x lean to atan(1/2); dashes follow x.
-      {"stretch along x", Scaled(2.0, 1.0), {KX_PI / 4, 1.0, 1.0, -1.0, 1.0, {1.0, -0.5}},
+      {"stretch along x",
+       Scaled(2.0, 1.0),
+       {KX_PI / 4, 1.0, 1.0, -1.0, 1.0, {1.0, -0.5}},
        {0.4636476090008061, 2.0, 1.0, -2.0, 1.0, {2.0, -1.0}}},
       // A mirror in x: the direction (cos a, sin a) becomes (-cos a, sin a).
-      {"mirror in x", Scaled(-1.0, 1.0), {0.3, 1.0, 2.0, 0.5, 1.0, {1.0}},
+      {"mirror in x",
+       Scaled(-1.0, 1.0),
+       {0.3, 1.0, 2.0, 0.5, 1.0, {1.0}},
        {2.8415926535897933, -1.0, 2.0, -0.5, 1.0, {1.0}}},
       // A stretch along y leaves the dashes: they follow the x factor.
       {"stretch along y", Scaled(1.0, 3.0), {0.0, 1.0, 1.0, 0.0, 1.0, {2.0}}, {0.0, 1.0, 3.0, 0.0, 3.0, {2.0}}},

@@ -30,7 +30,10 @@ struct StyleCase {
 const StyleCase kStyles[] = {
     {2, 10.0, 5.0, 1.0, {{0.78539816339745, 0, 0, -0.5939696961967009, 0.5939696961966988, {}}}},
     {3, 10.0, 5.0, 1.0, {{0.0, 0, 0, 0.0, 0.84, {}}, {KX_PI_2, 0, 0, -0.84, -2.932844324628232e-15, {}}}},
-    {4, 5.0, 5.0, 2.0,
+    {4,
+     5.0,
+     5.0,
+     2.0,
      {{0.78539816339745, 0, 0, -0.5939696961967009, 0.5939696961966988, {}},
       {0.78539816339745 + KX_PI_2, 0, 0, -0.5939696961966968, -0.593969696196703, {}}}},
     {5, 10.0, 5.0, 1.0, {{2.35619449019235, 0, 0, -0.5939696961966968, -0.593969696196703, {}}}},
@@ -38,7 +41,10 @@ const StyleCase kStyles[] = {
     {7, 10.0, 5.0, 1.0, {{KX_PI_2, 0, 0, -0.84, -2.932844324628232e-15, {}}}},
     {9, 10.0, 2.0, 1.0, {{0.3, 0, 0, -0.8865606199840186, 2.866009467376818, {}}}},
     // The second family's angle is not normalised.
-    {10, 10.0, 2.0, 1.0,
+    {10,
+     10.0,
+     2.0,
+     1.0,
      {{0.3, 0, 0, -0.8865606199840186, 2.866009467376818, {}},
       {1.8707963267949002, 0, 0, -0.955336489125605, -0.29552020666134293, {}}}},
 };
@@ -65,17 +71,20 @@ TEST(BuildPredefinedHatch, RefusesWithoutTouchingAnything) {
     double styleFactor;
   };
   const Case cases[] = {
-      {"no fill", 0, 1.0, 1.0, 1.0},          {"solid", 1, 1.0, 1.0, 1.0},
-      {"image", 8, 1.0, 1.0, 1.0},            {"block", 11, 1.0, 1.0, 1.0},
-      {"named pattern", 12, 1.0, 1.0, 1.0},   {"a fixed style with spacing 0", 3, 1.0, 0.0, 1.0},
-      {"spacing just above 0", 9, 1.0, 9e-9, 1.0}, {"unit 0", 9, 0.0, 1.0, 1.0},
+      {"no fill", 0, 1.0, 1.0, 1.0},
+      {"solid", 1, 1.0, 1.0, 1.0},
+      {"image", 8, 1.0, 1.0, 1.0},
+      {"block", 11, 1.0, 1.0, 1.0},
+      {"named pattern", 12, 1.0, 1.0, 1.0},
+      {"a fixed style with spacing 0", 3, 1.0, 0.0, 1.0},
+      {"spacing just above 0", 9, 1.0, 9e-9, 1.0},
+      {"unit 0", 9, 0.0, 1.0, 1.0},
       {"a fixed style with style factor 0", 2, 1.0, 1.0, 0.0},
   };
   for (const Case& c : cases) {
     WORD count = 3;
     std::vector<BYTE> data(5, 0x11);
-    EXPECT_FALSE(BuildPredefinedHatch(c.unit, c.style, c.spacing, 0.0, 1.0, 1.0, c.styleFactor, count, data))
-        << c.what;
+    EXPECT_FALSE(BuildPredefinedHatch(c.unit, c.style, c.spacing, 0.0, 1.0, 1.0, c.styleFactor, count, data)) << c.what;
     EXPECT_EQ(count, 3) << c.what;
     EXPECT_EQ(data, std::vector<BYTE>(5, 0x11)) << c.what;
   }
