@@ -55,6 +55,15 @@ inline void KxExchangeDouble2(CKxArchive& archive, double& value) {
   }
 }
 
+// A colour as its palette index (the internet records).
+inline void KxExchangeColorIndex(CKxArchive& archive, kxCmEntityColor& colour) {
+  if (archive.IsStoring()) {
+    WriteColorToArchive(colour, archive);
+  } else {
+    ReadColorFromArchive(colour, archive);
+  }
+}
+
 // The internet records compare their versions as major x 100 + minor.
 inline bool KxInternetAtLeast(const CKxArchive& archive, int versionCode) {
   return archive.GetMajorVersion() * 100 + archive.GetMinorVersion() >= versionCode;

@@ -1,10 +1,12 @@
 #include "core/convert/EcsPoints.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/RenderGeometry.h"
+#include "core/geometry/Tolerance.h"
 
 KxEcsFrame KxCalcEcsPoints(const KxVector& normal, const KxMatrix& m, double angle1, double angle2, double angle3) {
   KxEcsFrame frame;
@@ -60,4 +62,10 @@ KxEcsFrame KxCalcEcsPoints(const KxVector& normal, const KxMatrix& m, double ang
   frame.yScale = p[Y].y;
   frame.zScale = p[Z].z;
   return frame;
+}
+
+double KxUniformPlaneScale(const KxEcsFrame& frame) {
+  constexpr double kUniformTolerance = 1e-4;
+  const double x = std::fabs(frame.xScale);
+  return KxIsEqual(x, std::fabs(frame.yScale), kUniformTolerance) ? x : 1.0;
 }

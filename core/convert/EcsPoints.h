@@ -20,3 +20,8 @@ struct KxEcsFrame {
 // normal: the entity's extrusion; m: the transformation; angle1..3: angles in
 // the old object plane.
 KxEcsFrame KxCalcEcsPoints(const KxVector& normal, const KxMatrix& m, double angle1, double angle2, double angle3);
+
+// What a transformation does to an entity's lengths in its plane (pen width,
+// radius, hatch scale): |xScale| when |xScale| and |yScale| agree within
+// 1e-4, else 1 -- a non-uniform scale leaves them as they are.
+double KxUniformPlaneScale(const KxEcsFrame& frame);

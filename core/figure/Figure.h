@@ -213,6 +213,11 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
 
   bool HasDocumentAndHandle() const override;
 
+  // Undo record mode 2 and the modified mark, both only with a document; the
+  // groups of fields an entity holds (its fill) write them through these.
+  void RecordModification();
+  void MarkModified() const;
+
   // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the nested
   // interface object; an entity class answers its own interface first
   // through GetEntityInterface (null here), and an answer of a derived
@@ -227,9 +232,6 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The services of the figure's document, and its control; null without.
   KxFigureDocument* FigureDocument() const;
   KxFigureControl* FigureControl() const;
-  // Undo record mode 2 and the modified mark, both only with a document.
-  void RecordModification();
-  void MarkModified() const;
   void MarkExtentsDirty() { m_extents.empty = 1; }
   std::unique_ptr<PointList>& SamplePoints() { return m_samplePoints; }
   C_extents& CachedExtents() { return m_extents; }

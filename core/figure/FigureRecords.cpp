@@ -80,11 +80,7 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   KxExchangeString(archive, m_url);
   KxExchangeString(archive, m_toolTip);
   KxExchangeDouble(archive, m_penWidth);
-  if (archive.IsStoring()) {
-    WriteColorToArchive(*m_penColor, archive);
-  } else {
-    ReadColorFromArchive(*m_penColor, archive);
-  }
+  KxExchangeColorIndex(archive, *m_penColor);
   KxExchange(archive, m_penStyle);
   KxExchangeDouble(archive, m_thickness);
   KxExchangeString(archive, m_layerName);

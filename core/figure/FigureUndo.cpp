@@ -10,15 +10,6 @@
 #include "core/undo/UndoDocument.h"
 #include "core/xproperty/XPropertyList.h"
 
-namespace {
-
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
-}  // namespace
-
 LONG CKxFigure::SaveUndo(int mode) {
   const KxUndoDocument* document = KxUndoServices(GetDocument());
   return SaveUndo(document ? document->GetUndo() : nullptr, mode);
@@ -75,10 +66,10 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   KxPoint3d extrusion;
   kxCmEntityColor colour(*m_penColor);
   if (!undo.ReadString(url) || !undo.ReadString(toolTip) || !undo.ReadString(label) || !undo.ReadString(handle) ||
-      !ReadRaw(undo, penWidth) || !ReadRaw(undo, lineTypeScale) || !ReadRaw(undo, lineWeight) ||
-      !undo.ReadColor(colour) || !ReadRaw(undo, penStyle) || !undo.ReadString(layerName) ||
-      !ReadRaw(undo, thickness) || !ReadRaw(undo, extrusion.x) || !ReadRaw(undo, extrusion.y) ||
-      !ReadRaw(undo, extrusion.z)) {
+      !undo.ReadValue(penWidth) || !undo.ReadValue(lineTypeScale) || !undo.ReadValue(lineWeight) ||
+      !undo.ReadColor(colour) || !undo.ReadValue(penStyle) || !undo.ReadString(layerName) ||
+      !undo.ReadValue(thickness) || !undo.ReadValue(extrusion.x) || !undo.ReadValue(extrusion.y) ||
+      !undo.ReadValue(extrusion.z)) {
     return false;
   }
   m_url = url;

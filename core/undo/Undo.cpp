@@ -1,6 +1,7 @@
 #include "core/undo/Undo.h"
 
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "core/color/EntityColor.h"
@@ -215,11 +216,7 @@ bool CUndo::ReadBytes(void* buffer, UINT count) {
   }
 }
 
-bool CUndo::ReadString(CString& text) {
-  BYTE countBytes[4];
-  if (!ReadBytes(countBytes, sizeof countBytes)) return false;
-  const DWORD byteCount = GetU32(countBytes);
-  if (byteCount < 2 || byteCount % 2 != 0) return false;
+bool CUndo::ReadBlock(std::vector<BYTE>& bytes, ULONGLONG count) {
   ULONGLONG remaining = 0;
   try {
     const ULONGLONG position = GetPosition();
@@ -228,9 +225,20 @@ bool CUndo::ReadString(CString& text) {
   } catch (const CFileException&) {
     return false;
   }
-  if (byteCount > remaining) return false;
-  std::vector<BYTE> bytes(byteCount);
-  if (!ReadBytes(bytes.data(), byteCount)) return false;
+  if (count > remaining || count > std::numeric_limits<UINT>::max()) return false;
+  std::vector<BYTE> block(static_cast<size_t>(count));
+  if (count > 0 && !ReadBytes(block.data(), static_cast<UINT>(count))) return false;
+  bytes = std::move(block);
+  return true;
+}
+
+bool CUndo::ReadString(CString& text) {
+  BYTE countBytes[4];
+  if (!ReadBytes(countBytes, sizeof countBytes)) return false;
+  const DWORD byteCount = GetU32(countBytes);
+  if (byteCount < 2 || byteCount % 2 != 0) return false;
+  std::vector<BYTE> bytes;
+  if (!ReadBlock(bytes, byteCount)) return false;
   std::u16string characters;
   characters.reserve(byteCount / 2 - 1);
   for (DWORD i = 0; i + 1 < byteCount; i += 2) {

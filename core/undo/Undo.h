@@ -122,6 +122,15 @@ class CUndo : public CFile {
   // --- reading back (for a replay; nothing in the system calls these) --------
   // True only when count bytes came back.
   bool ReadBytes(void* buffer, UINT count);
+  // A value as its raw bytes, the form WriteWord, WriteDword and WriteDouble
+  // give (a short read leaves value undefined: read into a temporary).
+  template <class Value>
+  bool ReadValue(Value& value) {
+    return ReadBytes(&value, sizeof value);
+  }
+  // count bytes into bytes (replaced only on success); false, allocating
+  // nothing, for a count the rest of the file cannot hold, and for a short read.
+  bool ReadBlock(std::vector<BYTE>& bytes, ULONGLONG count);
   // The form of WriteString; false for a count the rest of the file cannot
   // hold, an odd count or one without room for the terminator.
   bool ReadString(CString& text);

@@ -7,6 +7,23 @@
 
 #include "platform/mfc/Exception.h"
 
+namespace {
+
+// family with exactly dashCount dashes into KxHatchFamilyBytes(dashCount) bytes at out.
+void PackFamily(BYTE* out, const KxHatchLineFamily& family, std::size_t dashCount) {
+  const double header[] = {family.angle, family.originX, family.originY, family.offsetX, family.offsetY};
+  for (double value : header) {
+    KxWriteLittleEndianDouble(out, value);
+    out += 8;
+  }
+  out[0] = static_cast<BYTE>(dashCount & 0xFF);
+  out[1] = static_cast<BYTE>(dashCount >> 8);
+  out += 2;
+  for (std::size_t i = 0; i < dashCount; ++i, out += 8) KxWriteLittleEndianDouble(out, family.dashes[i]);
+}
+
+}  // namespace
+
 double KxReadLittleEndianDouble(const BYTE* bytes) {
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[i];
@@ -25,16 +42,23 @@ void KxAppendHatchFamily(std::vector<BYTE>& data, const KxHatchLineFamily& famil
   if (KxHatchFamilyBytes(dashCount) > static_cast<std::size_t>(std::numeric_limits<LONG>::max()) - at)
     AfxThrowMemoryException();
   data.resize(at + KxHatchFamilyBytes(dashCount));
-  BYTE* out = data.data() + at;
-  const double header[] = {family.angle, family.originX, family.originY, family.offsetX, family.offsetY};
-  for (double value : header) {
-    KxWriteLittleEndianDouble(out, value);
-    out += 8;
-  }
-  out[0] = static_cast<BYTE>(dashCount & 0xFF);
-  out[1] = static_cast<BYTE>(dashCount >> 8);
-  out += 2;
-  for (std::size_t i = 0; i < dashCount; ++i, out += 8) KxWriteLittleEndianDouble(out, family.dashes[i]);
+  PackFamily(data.data() + at, family, dashCount);
+}
+
+std::size_t KxReadHatchFamily(std::span<const BYTE> bytes, KxHatchLineFamily& family) {
+  if (bytes.size() < kKxHatchFamilyHeaderBytes) return 0;
+  const BYTE* in = bytes.data();
+  const std::size_t dashCount = static_cast<std::size_t>(in[40]) | (static_cast<std::size_t>(in[41]) << 8);
+  if (dashCount > kKxMaxHatchDashes || bytes.size() < KxHatchFamilyBytes(dashCount)) return 0;
+  family.angle = KxReadLittleEndianDouble(in);
+  family.originX = KxReadLittleEndianDouble(in + 8);
+  family.originY = KxReadLittleEndianDouble(in + 16);
+  family.offsetX = KxReadLittleEndianDouble(in + 24);
+  family.offsetY = KxReadLittleEndianDouble(in + 32);
+  family.dashes.resize(dashCount);
+  for (std::size_t i = 0; i < dashCount; ++i)
+    family.dashes[i] = KxReadLittleEndianDouble(in + kKxHatchFamilyHeaderBytes + 8 * i);
+  return KxHatchFamilyBytes(dashCount);
 }
 
 bool KxDecodeHatchFamilies(std::span<const BYTE> data, int lineCount, std::vector<KxHatchLineFamily>& families) {
@@ -42,20 +66,30 @@ bool KxDecodeHatchFamilies(std::span<const BYTE> data, int lineCount, std::vecto
   if (lineCount < 0) return false;
   std::size_t at = 0;
   for (int line = 0; line < lineCount; ++line) {
-    if (data.size() - at < kKxHatchFamilyHeaderBytes) return false;
-    const BYTE* in = data.data() + at;
     KxHatchLineFamily family;
-    family.angle = KxReadLittleEndianDouble(in);
-    family.originX = KxReadLittleEndianDouble(in + 8);
-    family.originY = KxReadLittleEndianDouble(in + 16);
-    family.offsetX = KxReadLittleEndianDouble(in + 24);
-    family.offsetY = KxReadLittleEndianDouble(in + 32);
-    const std::size_t dashCount = static_cast<std::size_t>(in[40]) | (static_cast<std::size_t>(in[41]) << 8);
-    if (dashCount > kKxMaxHatchDashes || data.size() - at < KxHatchFamilyBytes(dashCount)) return false;
-    for (std::size_t i = 0; i < dashCount; ++i)
-      family.dashes.push_back(KxReadLittleEndianDouble(in + kKxHatchFamilyHeaderBytes + 8 * i));
-    at += KxHatchFamilyBytes(dashCount);
+    const std::size_t size = KxReadHatchFamily(data.subspan(at), family);
+    if (size == 0) return false;
+    at += size;
     families.push_back(std::move(family));
   }
   return at == data.size();
+}
+
+bool KxIsWholeHatchPattern(std::span<const BYTE> data, int lineCount) {
+  std::vector<KxHatchLineFamily> families;
+  return KxDecodeHatchFamilies(data, lineCount, families);
+}
+
+void KxEditHatchFamilies(std::span<BYTE> data, int lineCount, const std::function<void(KxHatchLineFamily&)>& edit) {
+  std::size_t at = 0;
+  KxHatchLineFamily family;
+  for (int line = 0; line < lineCount; ++line) {
+    const std::size_t size = KxReadHatchFamily(data.subspan(at), family);
+    if (size == 0) return;
+    const std::size_t dashCount = family.dashes.size();
+    edit(family);
+    family.dashes.resize(dashCount);
+    PackFamily(data.data() + at, family, dashCount);
+    at += size;
+  }
 }

@@ -19,7 +19,6 @@ namespace {
 
 // View modes up to this one are plane views: section clips do not apply.
 constexpr LONG kLastPlaneViewMode = 4;
-constexpr double kUniformScaleTolerance = 1e-4;
 
 void Grow(C_extents& box, double by) {
   box.minX -= by;
@@ -72,11 +71,7 @@ void CKxLine::Transformby(const KxMatrix& m, int flag) {
   const KxEcsFrame frame = KxCalcEcsPoints(GetExtrusion(), m, 0.0, 0.0, 0.0);
   SetExtrusionValue(frame.normal);
   const double thickness = GetThickness() * frame.zScale;
-  double penWidth = GetPenWidth();
-  if (KxIsEqual(std::fabs(frame.xScale), std::fabs(frame.yScale), kUniformScaleTolerance)) {
-    penWidth *= std::fabs(frame.xScale);
-  }
-  SetGeometryWidths(thickness, penWidth);
+  SetGeometryWidths(thickness, GetPenWidth() * KxUniformPlaneScale(frame));
 
   GetXProperties().TransformBy(m, flag);
   CKxFigure::Transformby(m, flag);

@@ -422,4 +422,30 @@ TEST_F(UndoTest, ReadColorAndBytesAreShortReadSafe) {
   EXPECT_FALSE(CUndo::ReadNotSupported());
 }
 
+TEST_F(UndoTest, ReadBlockTakesOnlyACountTheStreamHolds) {
+  struct Case {
+    const char* name;
+    ULONGLONG count;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"nothing", 0, true},       {"all of it", 3, true},          {"one byte past the end", 4, false},
+      {"a huge count", 1ull << 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CUndo undo;
+    const auto bytes = HexBytes("0A0B0C");
+    ASSERT_TRUE(undo.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())));
+    undo.SeekToBegin();
+    std::vector<BYTE> block{0xEE};
+    EXPECT_EQ(undo.ReadBlock(block, c.count), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(block, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.count)));
+    } else {
+      EXPECT_EQ(block, std::vector<BYTE>{0xEE});
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,172 @@
+// The fill group's fields, its setters and its pattern copy.
+
+#include "entities/common/fill/HatchFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/color/EntityColor.h"
+#include "core/xproperty/XPropertyList.h"
+#include "document/DataBase.h"
+#include "document/tables/HatchFamily.h"
+#include "document/tables/HatchPatternTransform.h"
+#include "entities/common/fill/FillWord.h"
+#include "entities/common/fill/HatchFillOwner.h"
+
+// A client may still hold the colour: it is released, not deleted, and
+// forgets its owner first.
+void KxHatchFill::ColorRelease::operator()(kxCmEntityColor* colour) const {
+  colour->SetOwner(nullptr, 0);
+  colour->SetPalette(nullptr);
+  colour->Release();
+}
+
+KxHatchFill::OwnedColor KxHatchFill::MakeColor(KxHatchFillOwner& owner, WORD tag) {
+  OwnedColor colour(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
+  colour->SetOwner(&owner.GetFillColorOwner(), tag);
+  return colour;
+}
+
+KxHatchFill::KxHatchFill(KxHatchFillOwner& owner)
+    : m_owner(owner),
+      m_fillColor(MakeColor(owner, kxCmEntityColor::kFillColorTag)),
+      m_fillBkColor(MakeColor(owner, kxCmEntityColor::kFillBackgroundColorTag)) {}
+
+KxHatchFill::~KxHatchFill() = default;
+
+void KxHatchFill::CopyFrom(const KxHatchFill& source) {
+  m_fillWord = source.m_fillWord;
+  for (auto [to, from] : {std::pair{m_fillColor.get(), source.m_fillColor.get()},
+                          std::pair{m_fillBkColor.get(), source.m_fillBkColor.get()}}) {
+    to->SetColorValue(from->GetColorValue());
+    to->SetPalette(from->GetPalette());
+  }
+  m_hatchBlock = source.m_hatchBlock;
+  m_hatchScale = source.m_hatchScale;
+  m_hatchAngle = source.m_hatchAngle;
+  m_familyCount = source.m_familyCount;
+  m_pattern = source.m_pattern;
+}
+
+void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) {
+  m_fillWord = fillMode;
+  for (auto [to, from] : {std::pair{m_fillColor.get(), fillColor}, std::pair{m_fillBkColor.get(), fillBkColor}}) {
+    if (!from) continue;
+    to->SetColorValue(from->GetColorValue());
+    to->SetPalette(from->GetPalette());
+  }
+}
+
+template <class Change>
+void KxHatchFill::Modify(Change change) {
+  const bool inDocument = m_owner.GetFillDocument() != nullptr;
+  if (inDocument) m_owner.RecordFillChange();
+  change();
+  if (inDocument) m_owner.MarkFillModified();
+}
+
+// --- fields ------------------------------------------------------------------------
+
+void KxHatchFill::SetFillMode(WORD word) {
+  Modify([&] { m_fillWord = word; });
+}
+
+WORD KxHatchFill::GetFillBase() const { return KxFillBase(m_fillWord); }
+
+kxCmEntityColor* KxHatchFill::HandOut(kxCmEntityColor& colour) const {
+  const CQUARNDataBase* document = m_owner.GetFillDocument();
+  if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
+  colour.AddRef();
+  return &colour;
+}
+
+kxCmEntityColor* KxHatchFill::GetFillColor() { return HandOut(*m_fillColor); }
+
+kxCmEntityColor* KxHatchFill::GetFillBkColor() { return HandOut(*m_fillBkColor); }
+
+void KxHatchFill::SetHatchBlock(const CString& name) {
+  Modify([&] {
+    m_hatchBlock = name;
+    if (m_owner.GetFillDocument() && !LoadPattern(name)) TakePattern(0, {});
+  });
+}
+
+void KxHatchFill::SetHatchScale(double scale) {
+  Modify([&] {
+    const double ratio = m_hatchScale != 0.0 ? scale / m_hatchScale : 0.0;
+    const bool fromZero = m_hatchScale == 0.0 || !std::isfinite(ratio);
+    m_hatchScale = scale;
+    if (fromZero) {
+      LoadPattern(m_hatchBlock);
+    } else {
+      RotateScalePattern(0.0, ratio);
+    }
+  });
+}
+
+void KxHatchFill::SetHatchAngle(double angle) {
+  Modify([&] {
+    RotateScalePattern(angle - m_hatchAngle, 1.0);
+    m_hatchAngle = angle;
+  });
+}
+
+LONG KxHatchFill::GetSolidFillTransparency() const {
+  LONG transparency = kOpaque;
+  m_owner.GetFillXProperties().GetInt(kTransparencyProperty, kOpaque, transparency);
+  return transparency;
+}
+
+void KxHatchFill::SetSolidFillTransparency(LONG transparency) {
+  m_owner.GetFillXProperties().SetInt(kTransparencyProperty, transparency < 1 ? 0 : std::min(transparency, kOpaque));
+}
+
+// --- the pattern copy ---------------------------------------------------------------
+
+void KxHatchFill::TakePattern(WORD familyCount, std::vector<BYTE> data) {
+  // Every walk and every record reads the copy by its family count: a copy
+  // they disagree on would be written into a file that cannot be read back.
+  if (!KxIsWholeHatchPattern(data, familyCount)) {
+    familyCount = 0;
+    data.clear();
+  }
+  m_familyCount = familyCount;
+  m_pattern = std::move(data);
+}
+
+bool KxHatchFill::LoadPattern(const CString& name) {
+  const CQUARNDataBase* document = m_owner.GetFillDocument();
+  if (!document) return false;
+  WORD familyCount = 0;
+  std::vector<BYTE> data;
+  if (!document->GetHatchPatterns().GetHatchPatternData(name, m_hatchScale, m_hatchAngle, familyCount, data)) {
+    return false;
+  }
+  TakePattern(familyCount, std::move(data));
+  return true;
+}
+
+void KxHatchFill::RotateScalePattern(double angle, double scale) {
+  RotateScaleHatchPattern(angle, scale, m_pattern, m_familyCount);
+}
+
+void KxHatchFill::SetHatchPattern(const KxHatchPatternRecord& record) {
+  Modify([&] {
+    m_hatchBlock = record.GetName();
+    TakePattern(record.lineCount, record.data);
+    m_fillWord = static_cast<WORD>(KxFillModeUnknown | (m_fillWord & kKxFillBoundaryHidden));
+    RotateScalePattern(m_hatchAngle, m_hatchScale);
+  });
+}
+
+std::optional<KxHatchPatternRecord> KxHatchFill::GetHatchPatternRecord() const {
+  if (GetFillBase() != KxFillModeUnknown || m_pattern.empty()) return std::nullopt;
+  KxHatchPatternRecord record;
+  // A name too long for the record leaves it unnamed, as the pattern's own
+  // name setter does.
+  record.SetName(m_hatchBlock);
+  record.lineCount = m_familyCount;
+  record.data = m_pattern;
+  return record;
+}

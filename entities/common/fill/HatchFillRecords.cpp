@@ -1,0 +1,99 @@
+// The fill group's parts of its entity's native, internet and undo records.
+// Each gate is applied alike when storing and when loading, so every file
+// written here reads back in step.
+
+#include <utility>
+
+#include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
+#include "core/archive/ArchiveValues.h"
+#include "core/color/EntityColor.h"
+#include "core/undo/Undo.h"
+#include "document/tables/HatchFamily.h"
+#include "document/tables/HatchFamilyRecord.h"
+#include "entities/common/fill/HatchFill.h"
+
+namespace {
+
+bool CarriesHatchName(const CKxArchive& archive, KxHatchNameGate gate) {
+  return gate == KxHatchNameGate::kAlways || archive.CompareVersion(1, 10) > 0;
+}
+
+}  // namespace
+
+void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
+  SerializeNativeStyle(archive);
+  SerializeNativeHatchName(archive, gate);
+  SerializeNativePattern(archive);
+}
+
+void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
+  KxExchange(archive, m_fillWord);
+  m_fillColor->Serialize(archive);
+  m_fillBkColor->Serialize(archive);
+}
+
+void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
+  if (!CarriesHatchName(archive, gate)) return;
+  // A plain archive string: the name is never re-decoded through the
+  // drawing's code page.
+  KxExchangeString(archive, m_hatchBlock);
+  KxExchangeDouble2(archive, m_hatchScale);
+}
+
+void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
+  if (!archive.IsAtLeast(3, 7)) return;
+  KxExchangeDouble2(archive, m_hatchAngle);
+  if (archive.IsStoring()) {
+    KxWriteHatchFamilies(archive, m_familyCount, m_pattern);
+  } else {
+    KxReadHatchFamilies(archive, m_familyCount, m_pattern);
+  }
+}
+
+void KxHatchFill::SerializeInternet(CKxArchive& archive) {
+  KxExchange(archive, m_fillWord);
+  KxExchangeColorIndex(archive, *m_fillColor);
+  KxExchangeColorIndex(archive, *m_fillBkColor);
+  KxExchangeString(archive, m_hatchBlock);
+  KxExchangeDouble(archive, m_hatchScale);
+}
+
+void KxHatchFill::WriteUndo(CUndo& undo) const {
+  undo.WriteWord(m_fillWord);
+  undo.WriteColor(*m_fillColor);
+  undo.WriteColor(*m_fillBkColor);
+  undo.WriteString(m_hatchBlock);
+  undo.WriteDouble(m_hatchScale);
+  undo.WriteDouble(m_hatchAngle);
+  undo.WriteWord(m_familyCount);
+  undo.WriteDword(static_cast<DWORD>(m_pattern.size()));
+  if (!m_pattern.empty()) undo.WriteBytes(m_pattern.data(), static_cast<UINT>(m_pattern.size()));
+}
+
+// Read whole before anything is taken over, so that a cut record never
+// leaves a family count that disagrees with the copy.
+bool KxHatchFill::ReadUndo(CUndo& undo) {
+  WORD fillWord = 0, familyCount = 0;
+  kxCmEntityColor fillColor(*m_fillColor), fillBkColor(*m_fillBkColor);
+  CString hatchBlock;
+  double hatchScale = 0.0, hatchAngle = 0.0;
+  LONG byteSize = 0;
+  if (!undo.ReadValue(fillWord) || !undo.ReadColor(fillColor) || !undo.ReadColor(fillBkColor) ||
+      !undo.ReadString(hatchBlock) || !undo.ReadValue(hatchScale) || !undo.ReadValue(hatchAngle) ||
+      !undo.ReadValue(familyCount) || !undo.ReadValue(byteSize)) {
+    return false;
+  }
+  std::vector<BYTE> pattern;
+  if (byteSize > 0 && !undo.ReadBlock(pattern, static_cast<ULONGLONG>(byteSize))) return false;
+  if (!KxIsWholeHatchPattern(pattern, familyCount)) return false;
+  m_fillWord = fillWord;
+  m_fillColor->SetColorValue(fillColor.GetColorValue());
+  m_fillBkColor->SetColorValue(fillBkColor.GetColorValue());
+  m_hatchBlock = hatchBlock;
+  m_hatchScale = hatchScale;
+  m_hatchAngle = hatchAngle;
+  m_familyCount = familyCount;
+  m_pattern = std::move(pattern);
+  return true;
+}
