@@ -14,19 +14,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/com/TypeInfo.h"
 #include "platform/mfc/Exception.h"
-
-// Runs a member body that allocates: a failed allocation becomes
-// E_OUTOFMEMORY instead of an exception crossing the interface.
-template <class Body>
-HRESULT KxGuardedMember(Body body) {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (const CMemoryException&) {
-    return E_OUTOFMEMORY;
-  }
-}
+#include "typelib/runtime/MemberCall.h"
 
 template <class Derived, class Interface, const IID& InterfaceId>
 class KxValueObject : public Interface {
