@@ -8,6 +8,7 @@
 
 #include "core/automation/TypeLibrary.h"
 #include "core/color/EntityColor.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
