@@ -224,8 +224,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // --- automation -------------------------------------------------------------------
   // What kxPrimary, kxFigure and the eight members past the type library
   // answer for every figure; their interface parts call these (in the forms
-  // typelib/runtime/MemberCall.h gives). Update, Erase, Copy, Move, Rotate,
-  // Scale and GetBoundingBox are the contract's own members above.
+  // typelib/runtime/MemberCall.h gives). Update, Erase, Move, Rotate, Scale
+  // and GetBoundingBox are the contract's own members above.
   CString get_Label() const { return GetLabel(); }
   void put_Label(const CString& label) { SetLabel(label); }
   CString get_Type() const { return GetType(); }
@@ -233,6 +233,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   const CString& get_Handle() const { return GetHandle(); }
   // The text as it is: no undo record, no modified mark, no test that it is free.
   void put_Handle(const CString& handle) { SetHandleText(handle); }
+  // The clone as kxPrimary, with the caller's only reference; null without one.
+  HRESULT Copy(kxPrimary** copy);
   CKxObject& get_XProperties() const;
   bool get_Deleted() const { return IsDeleted() != FALSE; }
   void put_Deleted(bool deleted) { PutDeleted(deleted); }
@@ -241,8 +243,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The state word read as signed.
   SHORT get_HighLight() const { return static_cast<SHORT>(GetHighLight()); }
   void put_HighLight(LONG state) { SetHighLight(static_cast<WORD>(state)); }
-  // The colour object, with a reference for the caller.
-  IDispatch* get_PenColor();
+  KxComRef<IDispatch> get_PenColor();
   // The style read as signed, plus 1000 when negative: by layer 999, by block 998.
   LONG get_PenStyle() const;
   // 999 is by layer, 998 by block, any other value its low 16 bits.
@@ -283,7 +284,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The polyface made for the caller, whose reference is its only one.
   HRESULT GetPolyFace(LONG segments, IDispatch** polyface);
   // Past the type library.
-  IDispatch* get_Layer() const;
+  KxComRef<IDispatch> get_Layer() const;
   bool get_IsInView() { return IsInView(TRUE); }
   void Redraw() { RedrawExtents(2); }
   void DrawGrips() { RedrawGrips(); }

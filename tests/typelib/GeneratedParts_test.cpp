@@ -102,10 +102,13 @@ struct NoItem {
 struct BorrowedItem {
   static Item& Get(ProbeTarget& target) { return *target.item; }
 };
-struct ItemPointer {  // an interface pointer carries the reference it hands on
-  static Item* Get(ProbeTarget& target) { return KxComRef<Item>::Share(target.item.get()).Detach(); }
+struct ItemHandedOn {  // the member's own new reference goes to the caller
+  static KxComRef<Item> Get(ProbeTarget& target) {
+    target.item->AddRef();
+    return KxComRef<Item>::Attach(target.item.get());
+  }
 };
-struct ItemHolder {
+struct ItemShared {
   static KxComRef<Item> Get(ProbeTarget& target) { return KxComRef<Item>::Share(target.item.get()); }
 };
 
@@ -250,9 +253,9 @@ void ExpectTheMembersReferenceHandedOn() {
   EXPECT_EQ(owner.item->Count(), before);
 }
 
-TEST(GeneratedParts, AnInterfacePointerOrHolderHandsItsOwnReferenceOn) {
-  ExpectTheMembersReferenceHandedOn<ItemPointer>();
-  ExpectTheMembersReferenceHandedOn<ItemHolder>();
+TEST(GeneratedParts, AHeldInterfaceHandsItsReferenceOn) {
+  ExpectTheMembersReferenceHandedOn<ItemHandedOn>();
+  ExpectTheMembersReferenceHandedOn<ItemShared>();
 }
 
 TEST(GeneratedParts, NothingToHandOutIsANullResult) {

@@ -10,11 +10,14 @@
 //   BSTR          CString, std::u16string_view or CBstr
 //   VARIANT       CVariant, or the member fills a VARIANT& it is given
 //   numbers       any number or enumeration (static_cast; bool gives 1 or 0)
-//   interfaces    a drawing object by pointer or reference is borrowed (the
-//                 part asks it for the declared interface, which adds the
-//                 caller's reference); an interface pointer carries its own
-//                 reference, which the part hands on (the COM rule); an
-//                 owning holder (KxComRef, KxObjectRef) likewise
+//   interfaces    a drawing object (a command target) by pointer, or any
+//                 object by reference, is borrowed: the part asks it for the
+//                 declared interface, which adds the caller's reference. An
+//                 interface pointer comes in a holder that says whose its
+//                 reference is (KxComRef::Attach hands the member's on,
+//                 KxComRef::Share adds one; KxObjectRef likewise): a bare
+//                 one is refused at compile time, since the code base hands
+//                 both kinds around
 // A member that can fail returns its failure: an HRESULT where it has no
 // result, a KxResult<T> where it has one. Exceptions stop here: memory ones
 // give E_OUTOFMEMORY, an invalid argument E_INVALIDARG, any other E_FAIL.
@@ -151,13 +154,10 @@ HRESULT PutObject(void** out, REFIID iid, Value&& value) {
     return S_OK;
   } else if constexpr (std::is_pointer_v<V>) {
     if (!value) return S_OK;
-    using T = std::remove_pointer_t<V>;
-    if constexpr (std::is_base_of_v<IUnknown, T>) {
-      const KxComRef<T> held = KxComRef<T>::Attach(value);
-      return AskFor(*value, iid, out);
-    } else {
-      return AskFor(*value, iid, out);
-    }
+    static_assert(!std::is_base_of_v<IUnknown, std::remove_pointer_t<V>>,
+                  "hand an interface pointer out in a KxComRef: Attach the reference the member gives away, "
+                  "Share one it keeps");
+    return AskFor(*value, iid, out);
   } else if constexpr (requires { value.get(); }) {
     return value.get() ? AskFor(*value.get(), iid, out) : S_OK;
   } else {
@@ -172,16 +172,17 @@ HRESULT PutObject(void** out, REFIID iid, KxResult<T> result) {
 
 }  // namespace kx_member_call
 
-// A member without a result: void, or the HRESULT it returns.
+// A member without a result: void, the HRESULT it returns, or a refusal the
+// interface does not report (bool, dropped).
 template <class Call>
 HRESULT KxCallMember(Call&& call) noexcept {
   return KxGuardedMember([&]() -> HRESULT {
     using R = decltype(call());
-    if constexpr (std::is_void_v<R>) {
+    if constexpr (std::is_void_v<R> || std::is_same_v<R, bool>) {
       call();
       return S_OK;
     } else {
-      static_assert(std::is_same_v<R, HRESULT>, "a member without a result returns void or its HRESULT");
+      static_assert(std::is_same_v<R, HRESULT>, "a member without a result returns void, bool or its HRESULT");
       return call();
     }
   });

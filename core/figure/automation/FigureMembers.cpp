@@ -54,9 +54,16 @@ HRESULT PointsToClient(const std::vector<CKxDoublePoint>& found, VARIANT& out) {
 
 }  // namespace
 
+HRESULT CKxFigure::Copy(kxPrimary** copy) {
+  if (!copy) return E_POINTER;
+  *copy = nullptr;
+  const KxComRef<IDispatch> clone = KxComRef<IDispatch>::Attach(Copy());
+  return clone ? clone->QueryInterface(IID_kxPrimary, reinterpret_cast<void**>(copy)) : S_OK;
+}
+
 CKxObject& CKxFigure::get_XProperties() const { return GetXProperties(); }
 
-IDispatch* CKxFigure::get_PenColor() { return GetPenColor(); }
+KxComRef<IDispatch> CKxFigure::get_PenColor() { return KxComRef<IDispatch>::Attach(GetPenColor()); }
 
 LONG CKxFigure::get_PenStyle() const {
   const auto style = static_cast<SHORT>(GetPenStyle());
@@ -127,9 +134,10 @@ HRESULT CKxFigure::GetPolyFace(LONG segments, IDispatch** polyface) {
   return hr;
 }
 
-IDispatch* CKxFigure::get_Layer() const {
+KxComRef<IDispatch> CKxFigure::get_Layer() const {
   CKxLayer* layer = ResolveLayer();
-  return layer && KxGetLayerInterfaceProvider() ? KxGetLayerInterfaceProvider()(layer) : nullptr;
+  if (!layer || !KxGetLayerInterfaceProvider()) return nullptr;
+  return KxComRef<IDispatch>::Attach(KxGetLayerInterfaceProvider()(layer));
 }
 
 HRESULT CKxFigure::get_GripPoints(VARIANT* points) {
