@@ -550,21 +550,16 @@ class Writer:
         d = self.d
         ret = m.params[-1] if m.params and "retval" in m.params[-1].flags else None
         ins = m.params[:-1] if ret else m.params
-        args, pointers = [], []
+        args = []
         for p in ins:
-            _, _, _, by_ref, _ = d.type_of(p)
-            if by_ref:
-                pointers.append(p.name)
-                args.append(p.name)
-            elif p.base == "BSTR":
+            if p.base == "BSTR" and not p.stars:
                 args.append(f"KxBstrArgument({p.name})")
             else:
                 args.append(p.name)
         call = f"owner_.{m.cpp_name}({', '.join(args)})"
-        check = [f"    if ({' || '.join('!' + n for n in pointers)}) return E_POINTER;"] if pointers else []
         body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
         if not ret:
-            body += check + [f"    return KxCallMember([&] {{ return {call}; }});"]
+            body.append(f"    return KxCallMember([&] {{ return {call}; }});")
         else:
             raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
             _, vt, _, _, iface = d.type_of(ret)
@@ -584,7 +579,7 @@ class Writer:
             body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
                      f"      return KxCallMember([&] {{ return {raw}; }});",
                      "    } else {"]
-            body += ["  " + line for line in check + converted]
+            body += ["  " + line for line in converted]
             body.append("    }")
         body.append("  }")
         return body

@@ -6,6 +6,9 @@
 // back) and the "live" operations skip them; GetCountAll and the member list
 // see every node.
 
+#include <optional>
+
+#include "core/figure/automation/FromDispatch.h"
 #include "core/geometry/Extents.h"
 #include "core/object/Object.h"
 #include "platform/com/Dispatch.h"
@@ -111,6 +114,15 @@ class CKxObList : public CKxObject {
   LONG get_Count() const { return static_cast<LONG>(GetCount()); }
   bool MoveBefore(IDispatch* a, IDispatch* b);
   bool MoveAfter(IDispatch* a, IDispatch* b);
+  // The cursor onto object when it is a Member: whether it is a live member;
+  // for an object of another kind no answer (the result stays as the caller
+  // set it).
+  template <class Member>
+  std::optional<bool> SetPositionOf(IDispatch* object) {
+    auto* member = dynamic_cast<Member*>(FromDispatch(object));
+    if (!member) return std::nullopt;
+    return SetPosition(member) != FALSE;
+  }
   // toBack 1: to the front (drawn first); any other value: to the back. A
   // template, so that a call with a null object and an int still means the
   // native ChangeOrder above.

@@ -25,17 +25,6 @@ IDispatch* LayerInterfaceOf(CKxLayer* layer) {
 
 }  // namespace
 
-HRESULT CKxLayerList::SetPosition(IDispatch* layer, VARIANT_BOOL* positioned) {
-  if (!layer) return S_OK;
-  kxLayer* asked = nullptr;
-  if (FAILED(layer->QueryInterface(IID_kxLayer, reinterpret_cast<void**>(&asked))) || !asked) return S_OK;
-  CKxLayer* found = LayerFromDispatch(asked);
-  asked->Release();
-  const bool done = found && SetPosition(found);
-  if (positioned) *positioned = done ? 1 : 0;
-  return S_OK;
-}
-
 HRESULT CKxLayerList::get__NewEnum(IUnknown** enumerator) {
   if (!enumerator) return E_POINTER;
   *enumerator = nullptr;

@@ -60,9 +60,8 @@ class CKxLayerList : public CKxObList {
 
   // --- kxLayers (the list's shared members are CKxObList's; AddItem is the
   // table's own) ------------------------------------------------------------------
-  // A result stays as it was for an object that is no layer.
   using CKxObList::SetPosition;
-  HRESULT SetPosition(IDispatch* layer, VARIANT_BOOL* positioned);
+  std::optional<bool> SetPosition(IDispatch* layer) { return SetPositionOf<CKxLayer>(layer); }
   HRESULT get__NewEnum(IUnknown** enumerator);
   HRESULT Add(BSTR name, kxLayer** layer);
   // A null object leaves the result as it was.

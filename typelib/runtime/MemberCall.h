@@ -6,10 +6,12 @@
 //
 // Arguments reach the member converted: a BSTR as a KxBstrArgument (taken as
 // CString, std::u16string_view or BSTR, whatever the member declares),
-// everything else as the interface passes it. A result comes back by value:
+// everything else as the interface passes it; by-reference arguments are the
+// caller's own pointers, which the member checks. A result comes back by value:
 //   BSTR          CString, std::u16string_view or CBstr
 //   VARIANT       CVariant, or the member fills a VARIANT& it is given
-//   numbers       any number or enumeration (static_cast; bool gives 1 or 0)
+//   numbers       any number or enumeration (static_cast; bool gives 1 or 0);
+//                 an empty std::optional leaves the caller's value
 //   interfaces    a drawing object (a command target) by pointer, or any
 //                 object by reference, is borrowed: the part asks it for the
 //                 declared interface, which adds the caller's reference. An
@@ -93,6 +95,8 @@ template <class T>
 inline constexpr bool kIsResult = false;
 template <class T>
 inline constexpr bool kIsResult<KxResult<T>> = true;
+template <class T>
+inline constexpr bool kIsResult<std::optional<T>> = true;
 
 // The object asked for iid into out, through the command target's table when
 // it is one, else through its own QueryInterface. An object that does not
@@ -109,11 +113,13 @@ HRESULT AskFor(T& object, REFIID iid, void** out) {
   return S_OK;
 }
 
+// A text or VARIANT result starts empty; a number keeps what the caller set
+// until the member gives one.
 template <class Out>
 void Clear(Out* out) {
   if constexpr (std::is_same_v<Out, VARIANT>) {
     VariantInit(out);
-  } else {
+  } else if constexpr (!std::is_arithmetic_v<Out> && !std::is_enum_v<Out>) {
     *out = Out{};
   }
 }
@@ -144,6 +150,11 @@ template <class Out, class T>
 HRESULT Put(Out* out, KxResult<T> result) {
   if (!result.Succeeded()) return result.Failure();
   return Put(out, std::move(result.Value()));
+}
+// No answer: the result stays as the caller set it.
+template <class Out, class T>
+HRESULT Put(Out* out, std::optional<T> result) {
+  return result ? Put(out, std::move(*result)) : S_OK;
 }
 
 template <class Value>
