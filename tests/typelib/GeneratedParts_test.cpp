@@ -108,6 +108,9 @@ struct NoItem {
 struct BorrowedItem {
   static Item& Get(ProbeTarget& target) { return *target.item; }
 };
+struct BorrowedPointer {
+  static kxProbeItem* Get(ProbeTarget& target) { return target.item.get(); }
+};
 struct ItemHandedOn {  // the member's own new reference goes to the caller
   static KxComRef<Item> Get(ProbeTarget& target) {
     target.item->AddRef();
@@ -235,15 +238,22 @@ TEST(GeneratedParts, InterfaceArgumentsReachTheMemberAsTheyCame) {
 }
 
 // get_Item's answer in each of the forms a member hands an object out.
-TEST(GeneratedParts, ABorrowedObjectGetsTheCallersReference) {
-  Owner<BorrowedItem> owner;
+template <class Items>
+void ExpectABorrowedItemAsked() {
+  Owner<Items> owner;
   const ULONG before = owner.item->Count();
   kxProbeItem* out = nullptr;
   ASSERT_EQ(owner.Face()->get_Item(4, &out), S_OK);
   EXPECT_EQ(owner.lastIndex, 4);
   ASSERT_EQ(out, static_cast<kxProbeItem*>(owner.item.get()));
-  EXPECT_EQ(owner.item->Count(), before + 1);
+  EXPECT_EQ(owner.item->Count(), before + 1) << "the caller's reference is added";
   out->Release();
+  EXPECT_EQ(owner.item->Count(), before);
+}
+
+TEST(GeneratedParts, ABorrowedObjectGetsTheCallersReference) {
+  ExpectABorrowedItemAsked<BorrowedItem>();
+  ExpectABorrowedItemAsked<BorrowedPointer>();
 }
 
 template <class Items>

@@ -12,14 +12,12 @@
 //   VARIANT       CVariant, or the member fills a VARIANT& it is given
 //   numbers       any number or enumeration (static_cast; bool gives 1 or 0);
 //                 an empty std::optional leaves the caller's value
-//   interfaces    a drawing object (a command target) by pointer, or any
-//                 object by reference, is borrowed: the part asks it for the
-//                 declared interface, which adds the caller's reference. An
-//                 interface pointer comes in a holder that says whose its
-//                 reference is (KxComRef::Attach hands the member's on,
-//                 KxComRef::Share adds one; KxObjectRef likewise): a bare
-//                 one is refused at compile time, since the code base hands
-//                 both kinds around
+//   interfaces    a plain pointer or reference (a drawing object, or an
+//                 interface as GetIDispatch(FALSE) gives it) is borrowed: the
+//                 part asks it for the declared interface, which adds the
+//                 caller's reference. What the member made for the caller
+//                 comes in a holder that hands its reference on (KxComRef,
+//                 KxObjectRef): a bare pointer never does
 // A member that can fail returns its failure: an HRESULT where it has no
 // result, a KxResult<T> where it has one. Exceptions stop here: memory ones
 // give E_OUTOFMEMORY, an invalid argument E_INVALIDARG, any other E_FAIL.
@@ -164,11 +162,7 @@ HRESULT PutObject(void** out, REFIID iid, Value&& value) {
   if constexpr (std::is_null_pointer_v<V>) {
     return S_OK;
   } else if constexpr (std::is_pointer_v<V>) {
-    if (!value) return S_OK;
-    static_assert(!std::is_base_of_v<IUnknown, std::remove_pointer_t<V>>,
-                  "hand an interface pointer out in a KxComRef: Attach the reference the member gives away, "
-                  "Share one it keeps");
-    return AskFor(*value, iid, out);
+    return value ? AskFor(*value, iid, out) : S_OK;
   } else if constexpr (requires { value.get(); }) {
     return value.get() ? AskFor(*value.get(), iid, out) : S_OK;
   } else {
