@@ -9,13 +9,14 @@
 
 #include <utility>
 
+#include "core/automation/CountedObject.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/color.h"
 
 inline constexpr int kKxPaletteSize = 256;
 
 // Reference counted like every automation object: the last Release frees it.
-class KxPalette : public kxPalette {
+class KxPalette : public KxCountedObject<kxPalette> {
  public:
   // The kKxPaletteSize entries, entry 0 first.
   virtual const DWORD* GetEntries() const = 0;
@@ -31,7 +32,7 @@ class KxPalette : public kxPalette {
 
  protected:
   KxPalette();
-  ~KxPalette();
+  ~KxPalette() override;
 };
 
 // Entry lookup with the table's clamping: an index below 0 reads entry 0, an
