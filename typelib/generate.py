@@ -523,7 +523,8 @@ class Writer:
                 slot += 1
             lines += ["", " protected:", f"  ~{i.name}() = default;", "};", ""]
         for g in blocks:
-            lines += [f"// The members block {g.name}: the key of its part's KxMembersOf.", f"struct {g.name}_Members;", ""]
+            lines += [f"// The members block {g.name}: the key of its part's KxMembersOf.",
+                      f"struct {g.name}_Members;", ""]
             lines += self.forwarding_part(g.name, f"{g.name}_Members", g.members)
         for i in mine:
             if i.own:
@@ -547,41 +548,41 @@ class Writer:
         return lines
 
     def forwarding_member(self, m):
+        """One member of a forwarding part: the raw form when the owner's
+        member takes the interface's own arguments (the result pointer
+        included), else the converted call; see typelib/runtime/MemberCall.h."""
         d = self.d
         ret = m.params[-1] if m.params and "retval" in m.params[-1].flags else None
         ins = m.params[:-1] if ret else m.params
-        args = []
-        for p in ins:
-            if p.base == "BSTR" and not p.stars:
-                args.append(f"KxBstrArgument({p.name})")
-            else:
-                args.append(p.name)
-        call = f"owner_.{m.cpp_name}({', '.join(args)})"
+        args = [f"KxBstrArgument({p.name})" if p.base == "BSTR" and not p.stars else p.name for p in ins]
+
+        def call(extra=()):
+            return f"owner_.{m.cpp_name}({', '.join(list(args) + list(extra))})"
+
         body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
         if not ret:
-            body.append(f"    return KxCallMember([&] {{ return {call}; }});")
+            body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
+            body.append("  }")
+            return body
+        result = f"[&]() -> decltype(auto) {{ return {call()}; }}"
+        _, vt, _, _, iface = d.type_of(ret)
+        if vt in ("VT_DISPATCH", "VT_UNKNOWN"):
+            converted = [f"return KxCallForObject({ret.name}, IID_{iface or ret.base}, {result});"]
+        elif vt == "VT_VARIANT":
+            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
+            converted = [f"if constexpr (requires {{ {call([f'*{ret.name}'])}; }}) {{",
+                         f"  return KxCallFillingResult({ret.name}, {filling});",
+                         "} else {",
+                         f"  return KxCallForResult({ret.name}, {result});",
+                         "}"]
         else:
-            raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
-            _, vt, _, _, iface = d.type_of(ret)
-            if vt in ("VT_DISPATCH", "VT_UNKNOWN"):
-                iid = f"IID_{iface or ret.base}"
-                converted = [f"    return KxCallForObject({ret.name}, {iid}, [&]() -> decltype(auto) {{ return {call}; }});"]
-            elif vt == "VT_VARIANT":
-                filled = f"owner_.{m.cpp_name}({', '.join(args + ['out_'])})"
-                probe = f"owner_.{m.cpp_name}({', '.join(args + [f'*{ret.name}'])})"
-                converted = [f"    if constexpr (requires {{ {probe}; }}) {{",
-                             f"      return KxCallFillingResult({ret.name}, [&](VARIANT& out_) {{ return {filled}; }});",
-                             "    } else {",
-                             f"      return KxCallForResult({ret.name}, [&]() -> decltype(auto) {{ return {call}; }});",
-                             "    }"]
-            else:
-                converted = [f"    return KxCallForResult({ret.name}, [&]() -> decltype(auto) {{ return {call}; }});"]
-            body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
-                     f"      return KxCallMember([&] {{ return {raw}; }});",
-                     "    } else {"]
-            body += ["  " + line for line in converted]
-            body.append("    }")
-        body.append("  }")
+            converted = [f"return KxCallForResult({ret.name}, {result});"]
+        raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
+        body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
+                 f"      return KxCallMember([&] {{ return {raw}; }});",
+                 "    } else {"]
+        body += ["      " + line for line in converted]
+        body += ["    }", "  }"]
         return body
 
     def traits(self, i):
