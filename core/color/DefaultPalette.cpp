@@ -58,7 +58,7 @@ const KxPaletteEntries& KxDefaultPaletteEntries() {
   return entries;
 }
 
-KxPaletteRef CKxDefaultPalette::Create() { return KxPaletteRef::Adopt(new CKxDefaultPalette()); }
+KxPaletteRef CKxDefaultPalette::Create() { return KxPaletteRef::Attach(new CKxDefaultPalette()); }
 
 void CKxDefaultPalette::SetEntry(int index, DWORD rgb) {
   if (index < 0) index = 0;

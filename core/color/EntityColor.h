@@ -124,7 +124,7 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // This colour's own palette (no reference added), or null.
   KxPalette* GetPalette() const { return m_palette.get(); }
   // A reference is added; null detaches the colour from any palette.
-  void SetPalette(KxPalette* palette) { m_palette = KxPaletteRef(palette); }
+  void SetPalette(KxPalette* palette) { m_palette = KxPaletteRef::Share(palette); }
 
   // The module-wide palette that lookups go through. A reference is held while
   // it is current, so it cannot go away under a lookup; null makes the

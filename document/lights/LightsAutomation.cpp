@@ -21,14 +21,7 @@ HRESULT HandOut(CKxLight* light, kxLight** out) {
 
 // The light behind a client's object: it must answer kxLight, and that face
 // must resolve to a light of this module.
-CKxLight* LightOf(IUnknown* object) {
-  if (!object) return nullptr;
-  kxLight* face = nullptr;
-  if (FAILED(object->QueryInterface(IID_kxLight, reinterpret_cast<void**>(&face))) || !face) return nullptr;
-  auto* light = dynamic_cast<CKxLight*>(FromDispatch(face));
-  face->Release();
-  return light;
-}
+CKxLight* LightOf(IUnknown* object) { return FromDispatchAs<CKxLight>(object, IID_kxLight); }
 
 }  // namespace
 

@@ -36,6 +36,8 @@ class KxComRef {
   explicit operator bool() const noexcept { return m_object != nullptr; }
   // Hands the reference over to the caller.
   T* Detach() noexcept { return std::exchange(m_object, nullptr); }
+  void reset() noexcept { KxComRef().swap(*this); }
+  void swap(KxComRef& other) noexcept { std::swap(m_object, other.m_object); }
 
  private:
   T* m_object = nullptr;

@@ -92,35 +92,16 @@ inline HRESULT MethodByName(IDispatch* object, const char16_t* name, const std::
 
 // Arguments for the VARIANT forms, each owning what it holds (the caller
 // clears it): a number, a text, an object with a reference of its own.
-inline VARIANT LongVariant(LONG value) {
+template <class T>
+VARIANT OwnedVariant(T value) {
   VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
+  CVariant(value).Detach(&v);
   return v;
 }
-inline VARIANT DoubleVariant(double value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_R8;
-  v.dblVal = value;
-  return v;
-}
-inline VARIANT TextVariant(const char16_t* text) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = SysAllocString(text);
-  return v;
-}
-inline VARIANT ObjectVariant(IDispatch* object) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_DISPATCH;
-  v.pdispVal = object;
-  if (object) object->AddRef();
-  return v;
-}
+inline VARIANT LongVariant(LONG value) { return OwnedVariant(value); }
+inline VARIANT DoubleVariant(double value) { return OwnedVariant(value); }
+inline VARIANT TextVariant(const char16_t* text) { return OwnedVariant(text); }
+inline VARIANT ObjectVariant(IDispatch* object) { return OwnedVariant(object); }
 
 // A VT_BSTR value's text (empty for any other type, which fails the test).
 inline CString TextOf(const VARIANT& v) {

@@ -237,40 +237,26 @@ TEST(GeneratedParts, InterfaceArgumentsReachTheMemberAsTheyCame) {
   EXPECT_EQ(probe->Exchange(nullptr), E_POINTER);
 }
 
-// get_Item's answer in each of the forms a member hands an object out.
+// get_Item's answer in each of the forms a member hands an object out: the
+// caller ends up with one reference of its own, whoever made it.
 template <class Items>
-void ExpectABorrowedItemAsked() {
+void ExpectTheCallerToHoldOneReference() {
   Owner<Items> owner;
   const ULONG before = owner.item->Count();
   kxProbeItem* out = nullptr;
   ASSERT_EQ(owner.Face()->get_Item(4, &out), S_OK);
   EXPECT_EQ(owner.lastIndex, 4);
   ASSERT_EQ(out, static_cast<kxProbeItem*>(owner.item.get()));
-  EXPECT_EQ(owner.item->Count(), before + 1) << "the caller's reference is added";
+  EXPECT_EQ(owner.item->Count(), before + 1);
   out->Release();
-  EXPECT_EQ(owner.item->Count(), before);
+  EXPECT_EQ(owner.item->Count(), before) << "nothing else was kept or lost";
 }
 
-TEST(GeneratedParts, ABorrowedObjectGetsTheCallersReference) {
-  ExpectABorrowedItemAsked<BorrowedItem>();
-  ExpectABorrowedItemAsked<BorrowedPointer>();
-}
-
-template <class Items>
-void ExpectTheMembersReferenceHandedOn() {
-  Owner<Items> owner;
-  const ULONG before = owner.item->Count();
-  kxProbeItem* out = nullptr;
-  ASSERT_EQ(owner.Face()->get_Item(0, &out), S_OK);
-  ASSERT_EQ(out, static_cast<kxProbeItem*>(owner.item.get()));
-  EXPECT_EQ(owner.item->Count(), before + 1) << "the member's reference became the caller's";
-  out->Release();
-  EXPECT_EQ(owner.item->Count(), before);
-}
-
-TEST(GeneratedParts, AHeldInterfaceHandsItsReferenceOn) {
-  ExpectTheMembersReferenceHandedOn<ItemHandedOn>();
-  ExpectTheMembersReferenceHandedOn<ItemShared>();
+TEST(GeneratedParts, EveryFormOfAnObjectResultGivesTheCallerOneReference) {
+  ExpectTheCallerToHoldOneReference<BorrowedItem>();
+  ExpectTheCallerToHoldOneReference<BorrowedPointer>();
+  ExpectTheCallerToHoldOneReference<ItemHandedOn>();
+  ExpectTheCallerToHoldOneReference<ItemShared>();
 }
 
 TEST(GeneratedParts, NothingToHandOutIsANullResult) {
@@ -300,55 +286,50 @@ TEST(GeneratedParts, ThePartAnswersItsChainOnTheOwnersCount) {
   EXPECT_EQ(owner.m_dwRef.load(), before);
 }
 
-// An owner whose own member hides the one the part must reach; KxMembersOf
-// names the class that answers kxProbeBase.
+// An owner with a member in the raw form, and a member of its own that hides
+// the one the part must reach, which KxMembersOf names for kxProbeBase.
 class NameKeeper {
  public:
   CString get_Name() const { return u"kept"; }
   void put_Name(const CString&) {}
 };
-class HidingOwner;
+class SpecialOwner;
 
 }  // namespace
 
 template <>
-struct KxMembersOf<kxProbeBase, HidingOwner> {
+struct KxMembersOf<kxProbeBase, SpecialOwner> {
   using type = NameKeeper;
 };
 
 namespace {
 
-class HidingOwner : public ProbeTarget, public NameKeeper {
+class SpecialOwner : public ProbeTarget, public NameKeeper {
  public:
   std::nullptr_t get_Item(LONG) { return nullptr; }
   int get_Name(int unrelated) { return unrelated; }
-  KxAutomationPart<kxProbe, HidingOwner> hiding{*this};
+  // The raw form: the member takes the interface's own arguments.
+  HRESULT Sum(LONG a, LONG b, double* total) {
+    if (!total) return S_FALSE;
+    *total = a * b;
+    return S_FALSE;
+  }
+  KxAutomationPart<kxProbe, SpecialOwner> part{*this};
 };
 
 TEST(GeneratedParts, KxMembersOfNamesTheClassThatAnswers) {
-  HidingOwner owner;
+  SpecialOwner owner;
   CBstr name;
-  ASSERT_EQ(owner.hiding.get_Name(name.out()), S_OK);
+  ASSERT_EQ(owner.part.get_Name(name.out()), S_OK);
   EXPECT_EQ(name.str(), u"kept");
 }
 
-// The raw form: the member takes the interface's own arguments.
-class RawOwner : public ProbeTarget {
- public:
-  std::nullptr_t get_Item(LONG) { return nullptr; }
-  HRESULT get_Name(BSTR* out) {
-    if (out) *out = SysAllocString(u"raw");
-    return out ? S_FALSE : E_POINTER;
-  }
-  KxAutomationPart<kxProbe, RawOwner> raw{*this};
-};
-
 TEST(GeneratedParts, ARawMemberGetsTheResultPointerAndGivesTheHresult) {
-  RawOwner owner;
-  CBstr name;
-  EXPECT_EQ(owner.raw.get_Name(name.out()), S_FALSE);
-  EXPECT_EQ(name.str(), u"raw");
-  EXPECT_EQ(owner.raw.get_Name(nullptr), E_POINTER) << "the raw member decides";
+  SpecialOwner owner;
+  double total = 0;
+  EXPECT_EQ(owner.part.Sum(3, 4, &total), S_FALSE);
+  EXPECT_EQ(total, 12.0);
+  EXPECT_EQ(owner.part.Sum(3, 4, nullptr), S_FALSE) << "the raw member decides";
 }
 
 TEST(GeneratedParts, AVtableOnlyInterfaceIsDescribedByItsBase) {

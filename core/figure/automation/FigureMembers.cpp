@@ -23,16 +23,6 @@ constexpr double kIntersectionDuplicateTolerance = 1e-6;
 // By layer and by block cross as 999 and 998.
 constexpr LONG kPenStyleOffset = 1000;
 
-// The figure behind a client's object: asked for IDispatch, then resolved.
-CKxFigure* FigureOf(IDispatch* entity) {
-  if (!entity) return nullptr;
-  IDispatch* asked = nullptr;
-  if (FAILED(entity->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&asked))) || !asked) return nullptr;
-  auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(asked));
-  asked->Release();
-  return figure;
-}
-
 // The figure as kxFigure with a reference for the caller, or null.
 kxFigure* FigureFace(CKxFigure& figure) {
   kxFigure* face = nullptr;
@@ -80,7 +70,7 @@ void CKxFigure::put_PenStyle(LONG style) {
 HRESULT CKxFigure::IntersectWith(IDispatch* entity, KxConstInters option, VARIANT* points) {
   if (!points) return E_POINTER;
   VariantClear(points);
-  CKxFigure* other = FigureOf(entity);
+  CKxFigure* other = FromDispatchAs<CKxFigure>(entity, IID_IDispatch);
   if (!other) return E_INVALIDARG;
   std::vector<CKxDoublePoint> found;
   if (auto* operations = dynamic_cast<KxEntityOperations*>(this)) {
