@@ -94,7 +94,7 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
-  // nested interface object, the line's one identity.
+  // interface part, the line's one identity.
   LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xLine.AnswerFor(iid); }
 
  private:

@@ -126,4 +126,24 @@ TEST_F(LayOutDispatch, LayoutListAddsFindsAndCounts) {
   face->Release();
 }
 
+// Deleted put is Erase, as for every primary object: a layout of a list is
+// erased there, a free one stays as it is (an erased free layout would keep
+// itself alive for good); zero brings an erased layout back.
+TEST_F(LayOutDispatch, DeletedPutErasesAsEraseDoes) {
+  auto list = KxMakeObject<CKxLayOutList>();
+  CKxLayOut* member = list->Add(CString(u"Sheet"));
+  ASSERT_NE(member, nullptr);
+  kxLayout* face = member->GetLayoutInterface();
+  ASSERT_EQ(face->put_Deleted(-1), S_OK);
+  EXPECT_TRUE(member->IsDeleted());
+  EXPECT_EQ(list->GetCount(), 0);
+  ASSERT_EQ(face->put_Deleted(0), S_OK);
+  EXPECT_FALSE(member->IsDeleted());
+  EXPECT_EQ(list->GetCount(), 1);
+
+  auto free = KxMakeObject<CKxLayOut>();
+  ASSERT_EQ(free->GetLayoutInterface()->put_Deleted(-1), S_OK);
+  EXPECT_FALSE(free->IsDeleted()) << "in no list: the client's reference stays valid";
+}
+
 }  // namespace

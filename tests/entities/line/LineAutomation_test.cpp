@@ -125,6 +125,25 @@ TEST_F(LineAutomation, BreakWithANonPointEndsAtOnce) {
   ExpectPoint(line->GetEnd(), {10, 0, 0});
 }
 
+// The new entity is an [out] value: whatever the caller left in it is not
+// released (it may be no object at all), whether or not the line breaks.
+TEST_F(LineAutomation, BreakDoesNotReleaseWhatTheNewEntityHeld) {
+  CKxLine* line = AddLine({0, 0, 0}, {10, 0, 0});
+  CKxLine* bystander = AddLine({0, 1, 0}, {1, 1, 0});
+  kxLine* own = Ask(*line);
+  kxFigure* held = Ask<kxFigure>(*bystander, IID_kxFigure);
+  const LONG before = bystander->m_dwRef;
+  for (const double end : {6.0, 20.0}) {
+    kxFigure* self = nullptr;
+    kxFigure* second = held;
+    VARIANT_BOOL result = -1;
+    ASSERT_EQ(S_OK, own->Break(ClientPoint(3, 0, 0).get(), ClientPoint(end, 0, 0).get(), &self, &second, &result));
+    EXPECT_EQ(bystander->m_dwRef.load(), before) << end;
+    if (second) second->Release();
+    if (self) self->Release();
+  }
+}
+
 TEST_F(LineAutomation, IntersectWithGivesTheCrossingsAsAPointList) {
   CKxLine* line = AddLine({0, 0, 0}, {4, 4, 0});
   CKxLine* other = AddLine({0, 4, 0}, {4, 0, 0});
