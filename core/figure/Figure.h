@@ -214,10 +214,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
 
   bool HasDocumentAndHandle() const override;
 
-  // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the nested
-  // interface object; an entity class answers its own interface first
-  // through GetEntityInterface (null here), and an answer of a derived
-  // GetInterface comes before the nested object's.
+  // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the figure's
+  // interface part (kxFigureExtras); an entity class answers its own
+  // interface first through GetEntityInterface (null here), and an answer
+  // of a derived GetInterface comes before the figure's part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   virtual LPUNKNOWN GetEntityInterface(const IID& iid);
 

@@ -49,7 +49,7 @@ CKxFigure* AsEntity(CKxObject* object) {
 CKxEntityList::CKxEntityList() : CKxObList(10) {}
 
 CKxEntityList::~CKxEntityList() {
-  // Members go while the interface object still exists: a member's last
+  // Members go while the interface part still exists: a member's last
   // release must not find a half-destroyed list.
   ReleaseAllIfOwner();
 }

@@ -108,6 +108,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
 
   KxPoint3d m_end;
   KxPoint3d m_start;
-  // Last: the interface object finds its line by reference.
+  // Last: the interface part finds its line by reference.
   KxAutomationPart<kxLine, CKxLine> m_xLine{*this};
 };

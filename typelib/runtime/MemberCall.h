@@ -4,10 +4,14 @@
 // interface member, and turns what the member gives back into the
 // interface's HRESULT and result. The parts call these; owners never do.
 //
-// Arguments reach the member converted: a BSTR as a KxBstrArgument (taken as
-// CString, std::u16string_view or BSTR, whatever the member declares),
-// everything else as the interface passes it; by-reference arguments are the
-// caller's own pointers, which the member checks. A result comes back by value:
+// The member is named as the interface member's C++ name (get_Name,
+// put_Name, Add) and found on the owner, or on the class KxMembersOf names
+// for the interface. Arguments reach it converted: a BSTR as a
+// KxBstrArgument (taken as CString, std::u16string_view or BSTR, whatever
+// the member declares), everything else as the interface passes it (a
+// VARIANT_BOOL parameter may be declared bool); by-reference arguments are
+// the caller's own pointers, which the member checks. A result comes back by
+// value:
 //   BSTR          CString, std::u16string_view or CBstr
 //   VARIANT       CVariant, or the member fills a VARIANT& it is given
 //   numbers       any number or enumeration (static_cast; bool gives 1 or 0);
@@ -18,9 +22,15 @@
 //                 caller's reference. What the member made for the caller
 //                 comes in a holder that hands its reference on (KxComRef,
 //                 KxObjectRef): a bare pointer never does
-// A member that can fail returns its failure: an HRESULT where it has no
-// result, a KxResult<T> where it has one. Exceptions stop here: memory ones
-// give E_OUTOFMEMORY, an invalid argument E_INVALIDARG, any other E_FAIL.
+// A null result pointer gives E_POINTER before the member runs. A member
+// without a result returns void, bool (a refusal the interface does not
+// report) or its HRESULT; a member with one that can fail returns a
+// KxResult<T>. Exceptions stop here: memory ones give E_OUTOFMEMORY, an
+// invalid argument E_INVALIDARG, any other E_FAIL.
+//
+// The raw form: a member that takes the interface's own arguments, the
+// result pointer included, and returns an HRESULT is called as it is (for
+// what the forms above cannot say).
 
 #include <concepts>
 #include <exception>
