@@ -3,7 +3,14 @@
 
 For every description file NAME.odl it writes, under OUT/typelib/generated/:
   NAME.h            the interfaces as abstract classes, their IIDs and the
-                    extern declarations of their dispatch tables
+                    extern declarations of their dispatch tables; for every
+                    interface and `members` block the forwarding part that
+                    implements its members by calling the owner's plain C++
+                    members (typelib/runtime/MemberCall.h), and the traits a
+                    composed part answers QueryInterface and IDispatch from
+                    (typelib/runtime/InterfaceTraits.h)
+  NAME_ids.h        the IIDs of the file's interfaces (what the parts of
+                    other files name without their declarations)
   NAME_constants.h  the file's enumerations (each with a look-up of its
                     constants' names) and string constants
   NAME.cpp          the dispatch tables and one thunk per member
@@ -28,7 +35,10 @@ The format, one statement per line ("#" starts a comment):
   end
 
 A `members` block is a run of members that several interfaces carry at the
-same place of their vtables; `use` puts it there.
+same place of their vtables; `use` puts it there. An interface without a
+GUID is reached through the vtable only: it has no IID and no entry in the
+type library, and IDispatch describes its objects by the nearest base that
+has one.
 
 KIND is method, propget, propput or propputref; ID a dispatch id (decimal or
 0x hexadecimal, may be negative) or `none` for a member reached only through
@@ -47,7 +57,7 @@ import sys
 GUID_RE = re.compile(r"^\{([0-9A-Fa-f]{8})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{12})\}$")
 NAME_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 MEMBER_RE = re.compile(r"^(method|propget|propput|propputref)\s+(\S+)\s+([A-Za-z_][A-Za-z0-9_]*)\s*\((.*)\)\s*(\"[^\"]*\")?$")
-INTERFACE_RE = re.compile(r"^interface\s+(\S+)\s+(\{[^}]*\})\s*:\s*(\S+)\s*(\"[^\"]*\")?$")
+INTERFACE_RE = re.compile(r"^interface\s+(\S+)\s+(?:(\{[^}]*\})\s*)?:\s*(\S+)\s*(\"[^\"]*\")?$")
 LIBRARY_RE = re.compile(r"^library\s+(\S+)\s+(\{[^}]*\})\s+version\s+(\d+)\.(\d+)\s+lcid\s+(\d+)$")
 
 # Description type -> (C++ type, VARTYPE, VARIANT field)
@@ -166,17 +176,21 @@ class Member:
 class Interface:
     def __init__(self, m, where, source):
         self.name, guid, self.base_name, help_text = m.groups()
-        self.guid = parse_guid(guid, where)
+        self.guid = parse_guid(guid, where) if guid else None
         self.help = help_text[1:-1] if help_text else ""
         self.members = []
         self.where = where
         self.source = source
         self.base = None
 
+    @property
+    def vtable_only(self):
+        return self.guid is None
+
 
 class Group:
-    def __init__(self, name, where):
-        self.name, self.where, self.members = name, where, []
+    def __init__(self, name, where, source):
+        self.name, self.where, self.source, self.members = name, where, source, []
 
 
 class Use:
@@ -248,7 +262,7 @@ class Description:
                     block = Interface(m, where, stem)
                     self.interfaces.append(block)
                 elif line.startswith("members "):
-                    block = Group(line.split()[1], where)
+                    block = Group(line.split()[1], where, stem)
                     if block.name in self.groups:
                         fail(where, f"members {block.name} described twice")
                     self.groups[block.name] = block
@@ -278,14 +292,16 @@ class Description:
             by_name[i.name] = i
         self.enum_names = {e.name for e in self.enums}
         for i in self.interfaces:
-            expanded = []
+            expanded, i.own, i.uses = [], [], []
             for m in i.members:
                 if isinstance(m, Use):
                     if m.name not in self.groups:
                         fail(m.where, f"unknown members block {m.name}")
                     expanded += self.groups[m.name].members
+                    i.uses.append(self.groups[m.name])
                 else:
                     expanded.append(m)
+                    i.own.append(m)
             i.members = expanded
         for g in self.groups.values():
             for m in g.members:
@@ -296,6 +312,8 @@ class Description:
                 if i.base_name not in by_name:
                     fail(i.where, f"unknown base interface {i.base_name}")
                 i.base = by_name[i.base_name]
+            elif i.vtable_only:
+                fail(i.where, f"{i.name}: an interface without a GUID needs a described base")
         for i in self.interfaces:  # bases must come first in the vtable walk
             seen, b = set(), i
             while b:
@@ -370,6 +388,8 @@ class Description:
         if base in ("IDispatch", "IUnknown") or base in self.by_name:
             if stars not in (1, 2):
                 fail(p.where, f"type {p.type_name} not supported")
+            if base in self.by_name and self.by_name[base].vtable_only:
+                fail(p.where, f"{base} has no IID: it cannot cross as a parameter")
             vt = "VT_UNKNOWN" if base == "IUnknown" else "VT_DISPATCH"
             return base + "*", vt, "punkVal" if base == "IUnknown" else "pdispVal", stars == 2, \
                 base if base in self.by_name else None
@@ -431,6 +451,7 @@ class Writer:
     def run(self):
         for stem in self.d.files:
             self.write(f"{stem}_constants.h", self.constants_header(stem))
+            self.write(f"{stem}_ids.h", self.ids_header(stem))
             self.write(f"{stem}.h", self.header(stem))
             self.write(f"{stem}.cpp", self.source(stem))
 
@@ -462,6 +483,13 @@ class Writer:
         lines += ["    default: return nullptr;", "  }", "}", ""]
         return lines
 
+    def ids_header(self, stem):
+        lines = ["#pragma once", "", HEADER_NOTE.format(stem=stem), "", '#include "platform/com/Guid.h"', ""]
+        for i in (i for i in self.d.interfaces if i.source == stem and not i.vtable_only):
+            lines.append(f"inline constexpr IID IID_{i.name}{guid_cpp(i.guid)};")
+        lines.append("")
+        return "\n".join(lines)
+
     def signature(self, m):
         args = []
         for p in m.params:
@@ -472,29 +500,37 @@ class Writer:
     def header(self, stem):
         d = self.d
         mine = [i for i in d.interfaces if i.source == stem]
+        blocks = [g for g in d.groups.values() if g.source == stem]
         lines = ["#pragma once", "", HEADER_NOTE.format(stem=stem), "",
                  '#include "platform/com/Dispatch.h"', '#include "platform/com/Variant.h"',
-                 '#include "typelib/runtime/DispatchTable.h"',
-                 f'#include "typelib/generated/{stem}_constants.h"']
+                 '#include "typelib/runtime/DispatchTable.h"', '#include "typelib/runtime/InterfaceTraits.h"',
+                 '#include "typelib/runtime/MemberCall.h"',
+                 f'#include "typelib/generated/{stem}_constants.h"', f'#include "typelib/generated/{stem}_ids.h"']
         includes = set()
         for i in mine:
             if i.base and i.base.source != stem:
                 includes.add(i.base.source)
-            for m in i.members:
+            includes |= {g.source for g in i.uses if g.source != stem}
+        for owner in mine + blocks:
+            for m in owner.members:
                 for p in m.params:
                     if p.base in d.enum_names:
                         includes.add(next(e.source for e in d.enums if e.name == p.base) + "_constants")
-        lines += [f'#include "typelib/generated/{s}.h"' for s in sorted(includes) if s != stem + "_constants"]
+        forward = sorted({p.base for o in mine + blocks for m in o.members for p in m.params if p.base in d.by_name})
+        includes |= {d.by_name[n].source + "_ids" for n in forward}
+        includes -= {stem + "_constants", stem + "_ids"}
+        lines += [f'#include "typelib/generated/{s}.h"' for s in sorted(includes)]
         lines.append("")
-        forward = sorted({p.base for i in mine for m in i.members for p in m.params if p.base in d.by_name})
         lines += [f"struct {n};" for n in forward]
         if forward:
             lines.append("")
         for i in mine:
             base = i.base.name if i.base else "IDispatch"
             lines.append(f"// {i.name}: {i.help}" if i.help else f"// {i.name}")
-            lines.append(f"inline constexpr IID IID_{i.name}{guid_cpp(i.guid)};")
-            lines.append(f"extern const KxInterfaceDesc {i.name}_Description;")
+            if i.vtable_only:
+                lines.append("// Reached through the vtable only: no IID, no entry in the type library.")
+            else:
+                lines.append(f"extern const KxInterfaceDesc {i.name}_Description;")
             lines.append("")
             lines.append(f"struct {i.name} : {base} {{")
             slot = d.first_slot(i)
@@ -503,11 +539,86 @@ class Writer:
                 lines.append(f"  virtual {self.signature(m)} = 0;  // slot {slot}, {ident}")
                 slot += 1
             lines += ["", " protected:", f"  ~{i.name}() = default;", "};", ""]
+        for g in blocks:
+            lines += [f"// The members block {g.name}: the key of its part's KxMembersOf.",
+                      f"struct {g.name}_Members;", ""]
+            lines += self.forwarding_part(g.name, f"{g.name}_Members", g.members)
+        for i in mine:
+            if i.own:
+                lines += self.forwarding_part(i.name, i.name, i.own)
+            lines += self.traits(i)
         if d.library.source == stem:
             lines.append(f"// Every interface of the description, for the type-library cache.")
             lines.append(f"extern const KxLibraryDesc {d.library.name}TypeLibrary;")
             lines.append("")
         return "\n".join(lines)
+
+    def forwarding_part(self, name, key, members):
+        """The layer of a composed part that implements members by calling
+        the owner's plain members (KxMembersOf<key, owner>)."""
+        lines = [f"template <class Base>", f"class {name}_Part : public Base {{",
+                 f"  using Members = typename KxMembersOf<{key}, typename Base::OwnerType>::type;", "",
+                 " public:", "  using Base::Base;", ""]
+        for m in members:
+            lines += self.forwarding_member(m)
+        lines += ["};", ""]
+        return lines
+
+    def forwarding_member(self, m):
+        """One member of a forwarding part: the raw form when the owner's
+        member takes the interface's own arguments (the result pointer
+        included), else the converted call; see typelib/runtime/MemberCall.h."""
+        d = self.d
+        ret = m.params[-1] if m.params and "retval" in m.params[-1].flags else None
+        ins = m.params[:-1] if ret else m.params
+        args = [f"KxBstrArgument({p.name})" if p.base == "BSTR" and not p.stars else p.name for p in ins]
+
+        def call(extra=()):
+            return f"owner_.{m.cpp_name}({', '.join(list(args) + list(extra))})"
+
+        body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
+        if not ret:
+            body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
+            body.append("  }")
+            return body
+        result = f"[&]() -> decltype(auto) {{ return {call()}; }}"
+        _, vt, _, _, iface = d.type_of(ret)
+        if vt in ("VT_DISPATCH", "VT_UNKNOWN"):
+            converted = [f"return KxCallForObject({ret.name}, IID_{iface or ret.base}, {result});"]
+        elif vt == "VT_VARIANT":
+            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
+            converted = [f"if constexpr (requires {{ {call([f'*{ret.name}'])}; }}) {{",
+                         f"  return KxCallFillingResult({ret.name}, {filling});",
+                         "} else {",
+                         f"  return KxCallForResult({ret.name}, {result});",
+                         "}"]
+        else:
+            converted = [f"return KxCallForResult({ret.name}, {result});"]
+        raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
+        body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
+                 f"      return KxCallMember([&] {{ return {raw}; }});",
+                 "    } else {"]
+        body += ["      " + line for line in converted]
+        body += ["    }", "  }"]
+        return body
+
+    def traits(self, i):
+        lines = ["template <>", f"struct KxInterfaceTraits<{i.name}> {{"]
+        base = f"KxInterfaceTraits<{i.base.name}>" if i.base else None
+        if i.vtable_only:
+            lines.append(f"  static constexpr const IID& kDescribed = {base}::kDescribed;")
+            lines.append(f"  static bool Answers(REFIID iid) noexcept {{ return {base}::Answers(iid); }}")
+        else:
+            lines.append(f"  static constexpr const IID& kDescribed = IID_{i.name};")
+            rest = f"{base}::Answers(iid)" if base else "iid == IID_IUnknown || iid == IID_IDispatch"
+            lines.append(f"  static bool Answers(REFIID iid) noexcept {{ return iid == IID_{i.name} || {rest}; }}")
+        stack = f"typename {base}::template Parts<Bottom>" if base else "Bottom"
+        if i.own:
+            stack = f"{i.name}_Part<{stack}>"
+        for g in i.uses:
+            stack = f"{g.name}_Part<{stack}>"
+        lines += ["  template <class Bottom>", f"  using Parts = {stack};", "};", ""]
+        return lines
 
     def thunk(self, i, m):
         d = self.d
@@ -543,7 +654,7 @@ class Writer:
 
     def source(self, stem):
         d = self.d
-        mine = [i for i in d.interfaces if i.source == stem]
+        mine = [i for i in d.interfaces if i.source == stem and not i.vtable_only]
         used = {stem}
         for i in mine:
             for m in i.members:
@@ -600,12 +711,13 @@ class Writer:
             lines.append("")
             lines.append("namespace {")
             lines.append("const KxInterfaceDesc* const kAllInterfaces[] = {")
-            lines += [f"    &{i.name}_Description," for i in d.interfaces]
+            described = [i for i in d.interfaces if not i.vtable_only]
+            lines += [f"    &{i.name}_Description," for i in described]
             lines.append("};")
             lines.append("}  // namespace")
             lines.append("")
             lines.append(f"const KxLibraryDesc {lib.name}TypeLibrary{{{u16(lib.name)}, {guid_cpp(lib.guid)}, "
-                         f"{lib.major}, {lib.minor}, {lib.lcid}, kAllInterfaces, {len(d.interfaces)}}};")
+                         f"{lib.major}, {lib.minor}, {lib.lcid}, kAllInterfaces, {len(described)}}};")
         lines.append("")
         return "\n".join(lines)
 

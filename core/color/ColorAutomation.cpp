@@ -1,44 +1,5 @@
-#include "core/automation/DispatchHelpers.h"
 #include "core/color/ColorOwner.h"
 #include "core/color/EntityColor.h"
-
-// --- IUnknown / IDispatch ------------------------------------------------------
-
-HRESULT kxCmEntityColor::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_kxColor) {
-    *object = static_cast<kxColor*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG kxCmEntityColor::AddRef() { return ++m_refCount; }
-
-ULONG kxCmEntityColor::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
-HRESULT kxCmEntityColor::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT kxCmEntityColor::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxColor, index, typeInfo);
-}
-
-HRESULT kxCmEntityColor::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                       DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxColor, riid, names, nameCount, dispIds);
-}
-
-HRESULT kxCmEntityColor::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                                VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxColor, static_cast<kxColor*>(this), dispId, riid, flags, params, result, exception,
-                          argError);
-}
 
 // --- kxColor ---------------------------------------------------------------------
 

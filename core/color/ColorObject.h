@@ -1,35 +1,19 @@
 #pragma once
 
 // C_kxCmEntityColor: the creatable colour that automation clients get through
-// the class factory of "MARLOBE.KXCOLOR". A command target embedding one
-// colour (index 7) whose IUnknown is the target's own reference count, so
-// the colour lives exactly as long as the clients' references to it.
+// the class factory of "MARLOBE.KXCOLOR": a colour (index 7) embedded in a
+// command target, so it lives exactly as long as the clients' references to
+// it (see KxWrappedObject).
 
+#include "core/automation/WrappedObject.h"
 #include "core/color/EntityColor.h"
-#include "platform/mfc/CmdTarget.h"
 
-class C_kxCmEntityColor : public CCmdTarget {
+class C_kxCmEntityColor : public KxWrappedObject<kxCmEntityColor, kxColor> {
   DECLARE_DYNCREATE(C_kxCmEntityColor)
 
  public:
-  C_kxCmEntityColor();
+  // The command target already holds the module lock for its life.
+  C_kxCmEntityColor() = default;
 
-  kxCmEntityColor& GetColor() { return m_xMember; }
-
-  // IUnknown, IDispatch and kxColor are all answered by the embedded colour.
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
-
- private:
-  class XMember final : public kxCmEntityColor {
-   public:
-    explicit XMember(C_kxCmEntityColor& outer) : m_outer(outer) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-
-   private:
-    C_kxCmEntityColor& m_outer;
-  };
-
-  XMember m_xMember{*this};
+  kxCmEntityColor& GetColor() { return Value(); }
 };

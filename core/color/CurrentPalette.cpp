@@ -7,7 +7,7 @@ namespace {
 KxPaletteRef& CurrentPaletteSlot() {
   // Never destroyed: objects that live in statics of their own may still
   // reach it while the program exits.
-  static KxPaletteRef& current = *new KxPaletteRef(&KxModuleDefaultPalette());
+  static KxPaletteRef& current = *new KxPaletteRef(KxPaletteRef::Share(&KxModuleDefaultPalette()));
   return current;
 }
 
@@ -16,7 +16,7 @@ KxPaletteRef& CurrentPaletteSlot() {
 void kxCmEntityColor::SetCurrentPalette(KxPalette* palette) {
   KxPaletteRef& current = CurrentPaletteSlot();
   if (palette == nullptr) palette = &KxModuleDefaultPalette();
-  if (current.get() != palette) current = KxPaletteRef(palette);
+  if (current.get() != palette) current = KxPaletteRef::Share(palette);
 }
 
 KxPalette& kxCmEntityColor::GetCurrentPalette() { return *CurrentPaletteSlot().get(); }

@@ -1,7 +1,5 @@
 #include "core/color/DefaultPalette.h"
 
-#include "core/automation/DispatchHelpers.h"
-
 namespace {
 
 constexpr DWORD Rgb(int red, int green, int blue) {
@@ -60,41 +58,7 @@ const KxPaletteEntries& KxDefaultPaletteEntries() {
   return entries;
 }
 
-KxPaletteRef CKxDefaultPalette::Create() { return KxPaletteRef::Adopt(new CKxDefaultPalette()); }
-
-HRESULT CKxDefaultPalette::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  *object = nullptr;
-  if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_kxPalette) return E_NOINTERFACE;
-  *object = static_cast<kxPalette*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CKxDefaultPalette::AddRef() { return ++m_refCount; }
-
-ULONG CKxDefaultPalette::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
-HRESULT CKxDefaultPalette::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT CKxDefaultPalette::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxPalette, index, typeInfo);
-}
-
-HRESULT CKxDefaultPalette::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                         DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxPalette, riid, names, nameCount, dispIds);
-}
-
-HRESULT CKxDefaultPalette::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                                  VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxPalette, static_cast<kxPalette*>(this), dispId, riid, flags, params, result,
-                          exception, argError);
-}
+KxPaletteRef CKxDefaultPalette::Create() { return KxPaletteRef::Attach(new CKxDefaultPalette()); }
 
 void CKxDefaultPalette::SetEntry(int index, DWORD rgb) {
   if (index < 0) index = 0;

@@ -15,22 +15,11 @@ using KxPaletteEntries = std::array<DWORD, kKxPaletteSize>;
 const KxPaletteEntries& KxDefaultPaletteEntries();
 
 // A free-standing palette that starts with the default entries and lets them
-// be changed; it lives on the heap and frees itself on its last Release. It
-// answers IUnknown, IDispatch and kxPalette; late-bound calls go through the
-// module's cached type information.
+// be changed; it lives on the heap and frees itself on its last Release.
 class CKxDefaultPalette final : public KxPalette {
  public:
   // A new palette holding one reference for the caller.
   static KxPaletteRef Create();
-
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
 
   const DWORD* GetEntries() const override { return m_entries.data(); }
 
@@ -40,9 +29,8 @@ class CKxDefaultPalette final : public KxPalette {
 
  private:
   CKxDefaultPalette() : m_entries(KxDefaultPaletteEntries()) {}
-  ~CKxDefaultPalette() = default;
+  ~CKxDefaultPalette() override = default;
 
-  ULONG m_refCount = 1;
   KxPaletteEntries m_entries;
 };
 

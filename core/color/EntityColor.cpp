@@ -21,8 +21,7 @@ kxCmEntityColor::kxCmEntityColor(KxColorMethod method) : m_value(static_cast<DWO
   EnterLiveColors();
 }
 
-kxCmEntityColor::kxCmEntityColor(const kxCmEntityColor& other)
-    : kxColor(other), m_value(other.m_value), m_palette(other.m_palette) {
+kxCmEntityColor::kxCmEntityColor(const kxCmEntityColor& other) : m_value(other.m_value), m_palette(other.m_palette) {
   EnterLiveColors();
 }
 

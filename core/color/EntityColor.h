@@ -13,6 +13,7 @@
 
 #include <cstddef>
 
+#include "core/automation/CountedObject.h"
 #include "core/color/Palette.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -34,7 +35,7 @@ enum KxColorMethod : BYTE {
   kxColorMethodForeground = 0xC5,
 };
 
-class kxCmEntityColor : public kxColor {
+class kxCmEntityColor : public KxCountedObject<kxColor> {
  public:
   static constexpr int kByLayerIndex = 0;
   static constexpr int kForegroundIndex = 7;
@@ -55,7 +56,7 @@ class kxCmEntityColor : public kxColor {
   // Value and palette; owner, tag and reference count start fresh.
   kxCmEntityColor(const kxCmEntityColor& other);
   kxCmEntityColor& operator=(const kxCmEntityColor& other);
-  virtual ~kxCmEntityColor();
+  ~kxCmEntityColor() override;
 
   // Colour objects live in the module's private heap.
   static void* operator new(std::size_t size);
@@ -123,7 +124,7 @@ class kxCmEntityColor : public kxColor {
   // This colour's own palette (no reference added), or null.
   KxPalette* GetPalette() const { return m_palette.get(); }
   // A reference is added; null detaches the colour from any palette.
-  void SetPalette(KxPalette* palette) { m_palette = KxPaletteRef(palette); }
+  void SetPalette(KxPalette* palette) { m_palette = KxPaletteRef::Share(palette); }
 
   // The module-wide palette that lookups go through. A reference is held while
   // it is current, so it cannot go away under a lookup; null makes the
@@ -146,16 +147,6 @@ class kxCmEntityColor : public kxColor {
   // --- native record -------------------------------------------------------
   // From 4.7 the packed value (u32); below it the palette index (u16).
   void Serialize(CKxArchive& archive);
-
-  // --- IUnknown / IDispatch ------------------------------------------------
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
 
   // --- kxColor members -----------------------------------------------------
   // Each returns S_OK; a refusal shows in the colour, not in the result. The
@@ -196,7 +187,6 @@ class kxCmEntityColor : public kxColor {
   void EnterLiveColors();
   void LeaveLiveColors();
 
-  ULONG m_refCount = 1;
   KxColorOwner* m_owner = nullptr;
   WORD m_ownerTag = 0;
   DWORD m_value = 0xC3000007;

@@ -7,15 +7,15 @@
 // automation object answering kxPalette, the interface clients hand palettes
 // around by.
 
-#include <utility>
-
+#include "core/automation/CountedObject.h"
+#include "platform/com/ComRef.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/color.h"
 
 inline constexpr int kKxPaletteSize = 256;
 
 // Reference counted like every automation object: the last Release frees it.
-class KxPalette : public kxPalette {
+class KxPalette : public KxCountedObject<kxPalette> {
  public:
   // The kKxPaletteSize entries, entry 0 first.
   virtual const DWORD* GetEntries() const = 0;
@@ -31,7 +31,7 @@ class KxPalette : public kxPalette {
 
  protected:
   KxPalette();
-  ~KxPalette();
+  ~KxPalette() override;
 };
 
 // Entry lookup with the table's clamping: an index below 0 reads entry 0, an
@@ -43,35 +43,4 @@ inline DWORD KxPaletteEntry(const KxPalette& palette, int index) {
 }
 
 // One counted reference to a palette (or none).
-class KxPaletteRef {
- public:
-  KxPaletteRef() = default;
-  // Adds a reference to palette.
-  explicit KxPaletteRef(KxPalette* palette) : m_palette(palette) {
-    if (m_palette) m_palette->AddRef();
-  }
-  // Takes over a reference the caller already holds.
-  static KxPaletteRef Adopt(KxPalette* palette) {
-    KxPaletteRef ref;
-    ref.m_palette = palette;
-    return ref;
-  }
-  KxPaletteRef(const KxPaletteRef& other) : KxPaletteRef(other.m_palette) {}
-  KxPaletteRef(KxPaletteRef&& other) noexcept : m_palette(std::exchange(other.m_palette, nullptr)) {}
-  KxPaletteRef& operator=(KxPaletteRef other) noexcept {
-    std::swap(m_palette, other.m_palette);
-    return *this;
-  }
-  ~KxPaletteRef() {
-    if (m_palette) m_palette->Release();
-  }
-
-  KxPalette* get() const noexcept { return m_palette; }
-  KxPalette* operator->() const noexcept { return m_palette; }
-  explicit operator bool() const noexcept { return m_palette != nullptr; }
-  void reset() noexcept { KxPaletteRef().swap(*this); }
-  void swap(KxPaletteRef& other) noexcept { std::swap(m_palette, other.m_palette); }
-
- private:
-  KxPalette* m_palette = nullptr;
-};
+using KxPaletteRef = KxComRef<KxPalette>;

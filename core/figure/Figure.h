@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/automation/AutomationPart.h"
 #include "core/color/ColorOwner.h"
 #include "core/figure/automation/FigureInterface.h"
 #include "core/geometry/DoublePoint.h"
@@ -218,12 +219,85 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void RecordModification();
   void MarkModified() const;
 
-  // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the nested
-  // interface object; an entity class answers its own interface first
-  // through GetEntityInterface (null here), and an answer of a derived
-  // GetInterface comes before the nested object's.
+  // IUnknown, IDispatch, kxObject, kxPrimary and kxFigure are the figure's
+  // interface part (kxFigureExtras); an entity class answers its own
+  // interface first through GetEntityInterface (null here), and an answer
+  // of a derived GetInterface comes before the figure's part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   virtual LPUNKNOWN GetEntityInterface(const IID& iid);
+
+  // --- automation -------------------------------------------------------------------
+  // What kxPrimary, kxFigure and the eight members past the type library
+  // answer for every figure; their interface parts call these (in the forms
+  // typelib/runtime/MemberCall.h gives). Update, Erase, Move, Rotate, Scale
+  // and GetBoundingBox are the contract's own members above.
+  CString get_Label() const { return GetLabel(); }
+  void put_Label(const CString& label) { SetLabel(label); }
+  CString get_Type() const { return GetType(); }
+  LONG get_ID() const { return GetID(); }
+  const CString& get_Handle() const { return GetHandle(); }
+  // The text as it is: no undo record, no modified mark, no test that it is free.
+  void put_Handle(const CString& handle) { SetHandleText(handle); }
+  // The clone as kxPrimary, with the caller's only reference; null without one.
+  HRESULT Copy(kxPrimary** copy);
+  CKxObject& get_XProperties() const;
+  bool get_Deleted() const { return IsDeleted() != FALSE; }
+  void put_Deleted(bool deleted) { PutDeleted(deleted); }
+  CString get_LayerName() const { return GetLayerName(); }
+  HRESULT put_LayerName(const CString& name) { return SetLayerName(name); }
+  // The state word read as signed.
+  SHORT get_HighLight() const { return static_cast<SHORT>(GetHighLight()); }
+  void put_HighLight(LONG state) { SetHighLight(static_cast<WORD>(state)); }
+  KxComRef<IDispatch> get_PenColor();
+  // The style read as signed, plus 1000 when negative: by layer 999, by block 998.
+  LONG get_PenStyle() const;
+  // 999 is by layer, 998 by block, any other value its low 16 bits.
+  void put_PenStyle(LONG style);
+  double get_PenWidth() const { return GetPenWidth(); }
+  void put_PenWidth(double width) { SetPenWidth(width); }
+  bool get_Visible() const { return IsVisible(); }
+  void ScaleEntity(const VARIANT& base, double factor) { Scale(base, factor); }
+  // The crossings with another figure of this module (an entity's own
+  // operations; none for a figure without them), duplicates dropped;
+  // E_INVALIDARG and no points for anything else.
+  HRESULT IntersectWith(IDispatch* entity, KxConstInters option, VARIANT* points);
+  // The new entity starts null; this entity follows the in/out rules (what
+  // the caller passed in is released before it is overwritten); what is
+  // handed out carries its own reference. A figure without the entity
+  // operations stays whole.
+  HRESULT Break(VARIANT p1, VARIANT p2, kxFigure** thisEntity, kxFigure** newEntity, VARIANT_BOOL* broken);
+  double get_Thickness() const { return GetThickness(); }
+  void put_Thickness(double thickness) { SetThickness(thickness); }
+  double get_Area();
+  double get_Length() { return GetLength(); }
+  CString get_URL() const { return GetURL(); }
+  void put_URL(const CString& url) { SetURL(url); }
+  CString get_ToolTip() const { return GetToolTip(); }
+  void put_ToolTip(const CString& toolTip) { SetToolTip(toolTip); }
+  // No figure class here makes parts: the result stays empty.
+  void Explode(bool /*keepEntity*/, VARIANT& /*parts*/) {}
+  double get_LineTypeScale() const { return GetLineTypeScale(); }
+  void put_LineTypeScale(double scale) { SetLineTypeScale(scale); }
+  // The weight read as signed (0xFFFF is -1, by layer).
+  SHORT get_LineWeight() const { return static_cast<SHORT>(GetLineWeight()); }
+  void put_LineWeight(LONG weight) { SetLineWeight(static_cast<WORD>(weight)); }
+  void get_ExtrusionVector(VARIANT& out) const { GetExtrusionVector(out); }
+  void put_ExtrusionVector(const VARIANT& point) { SetExtrusionVector(point); }
+  // Only a matrix object of this module is read; anything else changes nothing.
+  void Transformby(IDispatch* matrix);
+  void GetSamplePoints(LONG resolution, double pixelSize, VARIANT& points);
+  // The polyface made for the caller, whose reference is its only one.
+  HRESULT GetPolyFace(LONG segments, IDispatch** polyface);
+  // Past the type library.
+  KxComRef<IDispatch> get_Layer() const;
+  bool get_IsInView() { return IsInView(TRUE); }
+  void Redraw() { RedrawExtents(2); }
+  void DrawGrips() { RedrawGrips(); }
+  // Kept for the members after it; does nothing.
+  void Reserved(const VARIANT& /*point*/, double /*x*/, double /*y*/, double /*z*/) {}
+  HRESULT get_GripPoints(VARIANT* points);
+  SHORT get_ShowGrips() const { return static_cast<SHORT>(m_gripsShown); }
+  void put_ShowGrips(SHORT shown) { m_gripsShown = shown; }
 
  protected:
   // Concrete figures set their object-type code and type name.
@@ -260,7 +334,5 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;
   CKxFigure* m_drawingParent = nullptr;
-  template <class>
-  friend class KxFigureInterfacePart;
-  KxFigureInterface m_xFigure{*this, IID_kxFigure};
+  KxAutomationPart<kxFigureExtras, CKxFigure> m_xFigure{*this};
 };

@@ -3,10 +3,14 @@
 #include <array>
 
 #include "core/geometry/Point3d.h"
+#include "typelib/generated/figure_constants.h"
 
 // Plane intersections between lines, segments, circles, arcs and ellipses.
 // Each routine returns the number of points written; outputs beyond that count
 // are left as they were unless a routine says otherwise.
+
+// KxIntersectLines2d's mode for two infinite lines.
+inline constexpr int kKxInfiniteLines = 0;
 
 // Line p1-p2 with line p3-p4. mode: 0 infinite lines; 1 on both segments; 2 on
 // the ray from p3 through p4; 3 on segment p1-p2 and that ray; 4 on segment
@@ -53,15 +57,8 @@ struct KxEllipse2d {
 // ellipses and degenerate axes give 0.
 int KxIntersectEllipses2d(const KxEllipse2d& first, const KxEllipse2d& second, std::array<KxPoint3d, 4>& out);
 
-// The intersection options of the curve entities.
-enum KxIntersectOption {
-    KxIntOnBothOperands = 0,  // on both arcs
-    KxIntExtendThis = 1,      // this one unbounded: on the other arc only
-    KxIntExtendArg = 2,       // the other unbounded: on this arc only
-    KxIntExtendBoth = 3,      // no bounds test
-};
-
-// KxIntersectEllipses2d filtered by the option with the on-elliptic-arc test;
-// an option above 3 keeps nothing.
+// KxIntersectEllipses2d filtered by the option (a KxConstInters: on both
+// arcs, this one unbounded, the other unbounded, no bounds test) with the
+// on-elliptic-arc test; an option above 3 keeps nothing.
 int KxIntersectEllipseArcs2d(const KxEllipse2d& self, const KxEllipse2d& other, int option,
                              std::array<KxPoint3d, 4>& out);

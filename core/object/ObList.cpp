@@ -5,6 +5,7 @@
 
 #include "core/DocumentInterface.h"
 #include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "platform/mfc/Exception.h"
 
 IMPLEMENT_DYNCREATE(CKxObList, CKxObject)
@@ -249,6 +250,28 @@ CKxObject* CKxObList::Last() {
 CKxObject* CKxObList::Next() { return m_cursor ? GetNext(m_cursor) : nullptr; }
 
 CKxObject* CKxObList::Prev() { return m_cursor ? GetPrev(m_cursor) : nullptr; }
+
+CKxObject* CKxObList::get_Item(LONG index) const {
+  const POSITION position = FindIndex(index);
+  return position ? GetAt(position) : nullptr;
+}
+
+bool CKxObList::MoveBefore(IDispatch* a, IDispatch* b) {
+  CKxObject* first = FromDispatch(a);
+  CKxObject* second = FromDispatch(b);
+  return first && second && MoveBefore(first, second) != FALSE;
+}
+
+bool CKxObList::MoveAfter(IDispatch* a, IDispatch* b) {
+  CKxObject* first = FromDispatch(a);
+  CKxObject* second = FromDispatch(b);
+  return first && second && MoveAfter(first, second) != FALSE;
+}
+
+bool CKxObList::ChangeOrderOf(IDispatch* object, bool toFront) {
+  CKxObject* member = FromDispatch(object);
+  return member && ChangeOrder(member, toFront ? 1 : 0) != FALSE;
+}
 
 BOOL CKxObList::SetPosition(CKxObject* object) {
   const POSITION pos = object ? Find(object) : nullptr;

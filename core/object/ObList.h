@@ -6,8 +6,12 @@
 // back) and the "live" operations skip them; GetCountAll and the member list
 // see every node.
 
+#include <optional>
+
+#include "core/figure/automation/FromDispatch.h"
 #include "core/geometry/Extents.h"
 #include "core/object/Object.h"
+#include "platform/com/Dispatch.h"
 #include "platform/mfc/ObList.h"
 #include "platform/win32/Types.h"
 
@@ -97,6 +101,36 @@ class CKxObList : public CKxObject {
   // not a live member.
   BOOL SetPosition(CKxObject* object);
 
+  // --- automation ------------------------------------------------------------
+  // What the collections' interfaces share (kxLayers, kxLayouts, kxEntities,
+  // kxXProperties): members go out as the collection's item interface, which
+  // the part asks each of them for. Arguments are resolved by FromDispatch.
+  CKxObject* get_Start() { return Start(); }
+  CKxObject* get_Last() { return Last(); }
+  CKxObject* get_Next() { return Next(); }
+  CKxObject* get_Previous() { return Prev(); }
+  // The live member at a 0-based index; null outside 0 .. count - 1.
+  CKxObject* get_Item(LONG index) const;
+  LONG get_Count() const { return static_cast<LONG>(GetCount()); }
+  bool MoveBefore(IDispatch* a, IDispatch* b);
+  bool MoveAfter(IDispatch* a, IDispatch* b);
+  // The cursor onto object when it is a Member: whether it is a live member;
+  // for an object of another kind no answer (the result stays as the caller
+  // set it).
+  template <class Member>
+  std::optional<bool> SetPositionOf(IDispatch* object) {
+    auto* member = dynamic_cast<Member*>(FromDispatch(object));
+    if (!member) return std::nullopt;
+    return SetPosition(member) != FALSE;
+  }
+  // toBack 1: to the front (drawn first); any other value: to the back. A
+  // template, so that a call with a null object and an int still means the
+  // native ChangeOrder above.
+  template <class Back>
+  bool ChangeOrder(IDispatch* object, Back toBack) {
+    return ChangeOrderOf(object, toBack == 1);
+  }
+
   // --- settings -------------------------------------------------------------
   bool IsOwningObjects() const { return m_ownsObjects != 0; }
   void SetOwnsObjects(bool owns) { m_ownsObjects = owns ? 1 : 0; }
@@ -110,6 +144,7 @@ class CKxObList : public CKxObject {
 
  private:
   static CKxObject* Member(CObject* object) { return static_cast<CKxObject*>(object); }
+  bool ChangeOrderOf(IDispatch* object, bool toFront);
   // A move: a goes before or after b.
   BOOL Move(CKxObject* a, CKxObject* b, bool after);
   // The cursor must not stay on a node that goes away.

@@ -62,6 +62,8 @@ class CKxObject : public CCmdTarget {
   // at that address, or null for any other number.
   static CKxObject* FromObjectPtr(LONG_PTR value);
   LONG_PTR GetObjectPtr() const { return reinterpret_cast<LONG_PTR>(this); }
+  // kxObject's objectptr, for every object of the model.
+  LONG_PTR get_objectptr() const { return GetObjectPtr(); }
 
  protected:
   void SetTypeCode(DWORD code) { m_typeCode = code; }

@@ -2,7 +2,6 @@
 
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveValues.h"
-#include "core/automation/DispatchHelpers.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/section/ClipPoints.h"
 #include "platform/com/Bstr.h"
@@ -69,44 +68,6 @@ void CkxSectionClip::Serialize(CKxArchive& archive) {
   m_origin = origin;
   m_direction = direction;
   UpdateMatrix(m_clipMatrix);
-}
-
-// --- IUnknown / IDispatch ------------------------------------------------------
-
-HRESULT CkxSectionClip::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_kxSectionClip) {
-    *object = static_cast<kxSectionClip*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG CkxSectionClip::AddRef() { return ++m_refCount; }
-
-ULONG CkxSectionClip::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
-HRESULT CkxSectionClip::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT CkxSectionClip::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxSectionClip, index, typeInfo);
-}
-
-HRESULT CkxSectionClip::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                      DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxSectionClip, riid, names, nameCount, dispIds);
-}
-
-HRESULT CkxSectionClip::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                               VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxSectionClip, static_cast<kxSectionClip*>(this), dispId, riid, flags, params,
-                          result, exception, argError);
 }
 
 // --- kxSectionClip -------------------------------------------------------------

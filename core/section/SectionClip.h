@@ -6,6 +6,7 @@
 // A plain reference-counted automation object: born with one reference (its
 // creator's), destroyed when the count reaches 0.
 
+#include "core/automation/CountedObject.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
 #include "platform/mfc/String.h"
@@ -14,7 +15,7 @@
 
 class CKxArchive;
 
-class CkxSectionClip final : public kxSectionClip {
+class CkxSectionClip final : public KxCountedObject<kxSectionClip> {
  public:
   // Name "_NONE", enabled; direction is kept as given, not normalised.
   CkxSectionClip(const KxPoint3d& origin, const KxVector& direction);
@@ -45,16 +46,6 @@ class CkxSectionClip final : public kxSectionClip {
   // loaded clip rebuilds its matrix.
   void Serialize(CKxArchive& archive);
 
-  // --- IUnknown / IDispatch ---
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
   // --- kxSectionClip ---
   HRESULT get_Name(BSTR* name) override;
   HRESULT put_Name(BSTR name) override;
@@ -70,9 +61,8 @@ class CkxSectionClip final : public kxSectionClip {
   HRESULT put_Enable(VARIANT_BOOL enable) override;
 
  private:
-  ~CkxSectionClip() = default;
+  ~CkxSectionClip() override = default;
 
-  ULONG m_refCount = 1;
   DWORD m_enabled = 1;
   CString m_name{u"_NONE"};
   KxPoint3d m_origin;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/archive/Archive.h"
-#include "core/automation/DispatchHelpers.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
 #include "core/section/ClipPoints.h"
@@ -148,44 +147,6 @@ void CkxSectionClips::Serialize(CKxArchive& archive) {
 
 bool KxRecordHoldsSectionClips(const CKxArchive& archive, int major, int minor) {
   return archive.GetCodePage() != 'S' || archive.IsAtLeast(major, minor);
-}
-
-// --- IUnknown / IDispatch ------------------------------------------------------
-
-HRESULT CkxSectionClips::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_kxSectionClips) {
-    *object = static_cast<kxSectionClips*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG CkxSectionClips::AddRef() { return ++m_refCount; }
-
-ULONG CkxSectionClips::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
-HRESULT CkxSectionClips::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT CkxSectionClips::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxSectionClips, index, typeInfo);
-}
-
-HRESULT CkxSectionClips::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                       DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxSectionClips, riid, names, nameCount, dispIds);
-}
-
-HRESULT CkxSectionClips::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params,
-                                VARIANT* result, EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(IID_kxSectionClips, static_cast<kxSectionClips*>(this), dispId, riid, flags, params,
-                          result, exception, argError);
 }
 
 // --- kxSectionClips ------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/automation/CountedObject.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
 #include "core/section/SectionClip.h"
@@ -28,7 +29,7 @@ struct KxClipPlaneEntries {
 inline constexpr int kKxMaxActiveSectionClips = 6;
 inline constexpr UINT kKxGlClipPlane0 = 0x3000;
 
-class CkxSectionClips final : public kxSectionClips {
+class CkxSectionClips final : public KxCountedObject<kxSectionClips> {
  public:
   CkxSectionClips() = default;
   CkxSectionClips(const CkxSectionClips&) = delete;
@@ -58,16 +59,6 @@ class CkxSectionClips final : public kxSectionClips {
   // to those already held, and only once the whole record has been read.
   void Serialize(CKxArchive& archive);
 
-  // --- IUnknown / IDispatch ---
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-
   // --- kxSectionClips ---
   // Index min(Index, Count - 1); null below 0.
   HRESULT get_Item(LONG index, kxSectionClip** item) override;
@@ -82,9 +73,8 @@ class CkxSectionClips final : public kxSectionClips {
   HRESULT RemoveAll() override;
 
  private:
-  ~CkxSectionClips();
+  ~CkxSectionClips() override;
 
-  ULONG m_refCount = 1;
   std::vector<CkxSectionClip*> m_clips;  // one reference each
 };
 

@@ -8,7 +8,7 @@
 #include "core/values/ValueObject.h"
 #include "typelib/generated/values.h"
 
-class Ckxmatrix : public KxValueObject<Ckxmatrix, kxmatrix, IID_kxmatrix> {
+class Ckxmatrix : public KxValueObject<Ckxmatrix, kxmatrix> {
  public:
   // A new identity matrix with one reference for the caller.
   static Ckxmatrix* Create();

@@ -9,7 +9,7 @@
 #include "core/values/ValueObject.h"
 #include "typelib/generated/values.h"
 
-class Ckxxyzlist : public KxValueObject<Ckxxyzlist, kxxyzlist, IID_kxxyzlist> {
+class Ckxxyzlist : public KxValueObject<Ckxxyzlist, kxxyzlist> {
  public:
   // A new empty list with one reference for the caller.
   static Ckxxyzlist* Create();

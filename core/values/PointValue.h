@@ -7,7 +7,7 @@
 #include "core/values/ValueObject.h"
 #include "typelib/generated/values.h"
 
-class Ckxxyz : public KxValueObject<Ckxxyz, kxxyz, IID_kxxyz> {
+class Ckxxyz : public KxValueObject<Ckxxyz, kxxyz> {
  public:
   // A new point (0, 0, 0), Flag 1, with one reference for the caller.
   static Ckxxyz* Create();

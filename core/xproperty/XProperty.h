@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/automation/AutomationPart.h"
 #include "core/geometry/Matrix.h"
 #include "core/object/Object.h"
 #include "core/xproperty/XValue.h"
@@ -90,8 +91,7 @@ class CKxXProperty : public CKxObject {
   void Scale(const KxPoint3d& base, double sx, double sy, double sz, double angle);
 
   // --- kxXProperty ----------------------------------------------------------
-  // The members of the nested interface object; each returns S_OK, a null
-  // output pointer gives E_POINTER.
+  // Each returns S_OK; a null output pointer gives E_POINTER.
   HRESULT get_objectptr(LONG_PTR* out);
   HRESULT get_Name(BSTR* out);
   HRESULT put_Name(BSTR name);
@@ -103,8 +103,8 @@ class CKxXProperty : public CKxObject {
   // The interface clients hold, on the property's own reference count; no
   // reference added.
   kxXProperty* GetXPropertyInterface() { return &m_xProperty; }
-  // IUnknown, IDispatch, kxObject and kxXProperty are the nested object.
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  // IUnknown, IDispatch, kxObject and kxXProperty are the interface part.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_xProperty.AnswerFor(iid); }
   // The built-in IDispatch that lists hand around answers by name as well.
   HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
   HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
@@ -116,34 +116,12 @@ class CKxXProperty : public CKxObject {
   static CKxXProperty* FromInterface(IUnknown* candidate);
 
  private:
-  class XProperty final : public kxXProperty {
-   public:
-    explicit XProperty(CKxXProperty& outer) : m_outer(outer) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-    HRESULT GetTypeInfoCount(UINT* count) override;
-    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
-    HRESULT get_objectptr(LONG_PTR* out) override { return m_outer.get_objectptr(out); }
-    HRESULT get_Name(BSTR* out) override { return m_outer.get_Name(out); }
-    HRESULT put_Name(BSTR name) override { return m_outer.put_Name(name); }
-    HRESULT get_Value(VARIANT* out) override { return m_outer.get_Value(out); }
-    HRESULT put_Value(VARIANT value) override { return m_outer.put_Value(value); }
-    HRESULT get_Type(LONG* out) override { return m_outer.get_Type(out); }
-    HRESULT put_Type(LONG code) override { return m_outer.put_Type(code); }
-
-    CKxXProperty& m_outer;
-  };
-
   void MarkDocumentModified() const;
 
   std::optional<KxXValue> m_value;
   CKxXPropertyList* m_ownerXList = nullptr;
   std::string m_name{kDefaultName};
-  XProperty m_xProperty{*this};
+  KxAutomationPart<kxXProperty, CKxXProperty> m_xProperty{*this};
 };
 
 // The 8-bit name of the automation side's text (thread ANSI code page), cut

@@ -279,12 +279,6 @@ bool CKxXPropertyList::ReadStream(CFile& stream, int /*mode*/) {
 
 // ---- kxXProperties ----
 
-HRESULT CKxXPropertyList::get_objectptr(LONG_PTR* out) {
-  if (!out) return E_POINTER;
-  *out = reinterpret_cast<LONG_PTR>(static_cast<CKxObject*>(this));
-  return S_OK;
-}
-
 HRESULT CKxXPropertyList::get_Start(kxXProperty** out) { return HandOut(AsProperty(Start()), out); }
 
 HRESULT CKxXPropertyList::get_Last(kxXProperty** out) { return HandOut(AsProperty(Last()), out); }

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/automation/AutomationPart.h"
 #include "core/object/ObList.h"
 #include "platform/com/Guid.h"
 #include "platform/com/Variant.h"
@@ -76,10 +77,8 @@ class CKxXPropertyList : public CKxObList {
   bool ReadStream(CFile& stream, int mode);
 
   // --- kxXProperties ---------------------------------------------------------
-  // The members of the nested interface object. Objects are handed out with
-  // one reference added, as COM out-parameters are; a null output pointer
-  // gives E_POINTER.
-  HRESULT get_objectptr(LONG_PTR* out);
+  // Objects are handed out with one reference added, as COM out-parameters
+  // are; a null output pointer gives E_POINTER.
   HRESULT get_Start(kxXProperty** out);
   HRESULT get_Last(kxXProperty** out);
   HRESULT get_Next(kxXProperty** out);
@@ -97,8 +96,8 @@ class CKxXPropertyList : public CKxObList {
   // The interface clients hold, on the list's own reference count; no
   // reference added.
   kxXProperties* GetXPropertiesInterface() { return &m_xProperties; }
-  // IUnknown, IDispatch, kxObject and kxXProperties are the nested object.
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  // IUnknown, IDispatch, kxObject and kxXProperties are the interface part.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_xProperties.AnswerFor(iid); }
   // The built-in IDispatch answers by name as well.
   HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
   HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
@@ -112,43 +111,11 @@ class CKxXPropertyList : public CKxObList {
   static CKxXPropertyList* FromInterface(IUnknown* candidate);
 
  private:
-  class XProperties final : public kxXProperties {
-   public:
-    explicit XProperties(CKxXPropertyList& outer) : m_outer(outer) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-    HRESULT GetTypeInfoCount(UINT* count) override;
-    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
-    HRESULT get_objectptr(LONG_PTR* out) override { return m_outer.get_objectptr(out); }
-    HRESULT get_Start(kxXProperty** out) override { return m_outer.get_Start(out); }
-    HRESULT get_Last(kxXProperty** out) override { return m_outer.get_Last(out); }
-    HRESULT get_Next(kxXProperty** out) override { return m_outer.get_Next(out); }
-    HRESULT get_Previous(kxXProperty** out) override { return m_outer.get_Previous(out); }
-    HRESULT SetPosition(IDispatch* entity, VARIANT_BOOL* out) override { return m_outer.SetPosition(entity, out); }
-    HRESULT get_Item(LONG index, kxXProperty** out) override { return m_outer.get_Item(index, out); }
-    HRESULT get__NewEnum(IUnknown** out) override { return m_outer.get__NewEnum(out); }
-    HRESULT get_Count(LONG* out) override { return m_outer.get_Count(out); }
-    HRESULT AddItem(IDispatch* object, VARIANT_BOOL* out) override { return m_outer.AddItem(object, out); }
-    HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* out) override { return m_outer.RemoveItem(object, out); }
-    HRESULT EraseAll() override { return m_outer.EraseAll(); }
-    HRESULT AddXProperty(BSTR name, LONG type, VARIANT value, kxXProperty** out) override {
-      return m_outer.AddXProperty(name, type, value, out);
-    }
-    HRESULT GetFilterData(BSTR name, kxXProperties** out) override { return m_outer.GetFilterData(name, out); }
-    HRESULT FindName(BSTR name, kxXProperty** out) override { return m_outer.FindName(name, out); }
-
-    CKxXPropertyList& m_outer;
-  };
-
   CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
   CKxXProperty* AppendNew(std::string_view name);
   void SaveOwnerUndo() const;
   void MarkDocumentModified() const;
 
   CKxPrimary* m_owner = nullptr;
-  XProperties m_xProperties{*this};
+  KxAutomationPart<kxXProperties, CKxXPropertyList> m_xProperties{*this};
 };

@@ -1,16 +1,8 @@
-// The list's nested kxXProperties object: its IUnknown is the list's
-// reference count, its IDispatch the module's cached type information.
+// The list's built-in IDispatch and the road from a client's interface back
+// to the list.
 
-#include "core/automation/DispatchHelpers.h"
 #include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XPropertyList.h"
-
-LPUNKNOWN CKxXPropertyList::GetInterfaceHook(const void* iid) {
-  const IID& wanted = *static_cast<const IID*>(iid);
-  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxXProperties)
-    return &m_xProperties;
-  return nullptr;
-}
 
 HRESULT CKxXPropertyList::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
   return m_xProperties.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
@@ -30,30 +22,4 @@ CKxXPropertyList* CKxXPropertyList::FromInterface(IUnknown* candidate) {
   CKxXPropertyList* list = KxXFindLiveList(asked);
   asked->Release();
   return list;
-}
-
-HRESULT CKxXPropertyList::XProperties::QueryInterface(REFIID riid, void** object) {
-  return m_outer.ExternalQueryInterface(riid, object);
-}
-
-ULONG CKxXPropertyList::XProperties::AddRef() { return m_outer.ExternalAddRef(); }
-
-ULONG CKxXPropertyList::XProperties::Release() { return m_outer.ExternalRelease(); }
-
-HRESULT CKxXPropertyList::XProperties::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT CKxXPropertyList::XProperties::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(IID_kxXProperties, index, typeInfo);
-}
-
-HRESULT CKxXPropertyList::XProperties::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/,
-                                                     DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(IID_kxXProperties, riid, names, nameCount, dispIds);
-}
-
-HRESULT CKxXPropertyList::XProperties::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags,
-                                              DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                                              UINT* argError) {
-  return KxDispatchInvoke(IID_kxXProperties, static_cast<kxXProperties*>(this), dispId, riid, flags, params, result,
-                          exception, argError);
 }

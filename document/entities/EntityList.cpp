@@ -5,7 +5,6 @@
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
 #include "document/DataBase.h"
-#include "document/entities/EntityListInterface.h"
 #include "document/entities/EntitySettingsTargets.h"
 #include "document/settings/TableEntryName.h"
 #include "typelib/generated/figure.h"
@@ -47,24 +46,23 @@ CKxFigure* AsEntity(CKxObject* object) {
 
 }  // namespace
 
-CKxEntityList::CKxEntityList() : CKxObList(10), m_interface(std::make_unique<XinterfaceKxEntityList>(*this)) {}
+CKxEntityList::CKxEntityList() : CKxObList(10) {}
 
 CKxEntityList::~CKxEntityList() {
-  // Members go while the interface object still exists: a member's last
+  // Members go while the interface part still exists: a member's last
   // release must not find a half-destroyed list.
   ReleaseAllIfOwner();
 }
 
-kxEntities* CKxEntityList::GetEntitiesInterface() const { return m_interface.get(); }
-
 LPUNKNOWN CKxEntityList::GetInterfaceHook(const void* iid) {
   const IID& asked = *static_cast<const IID*>(iid);
-  if (asked == IID_IUnknown || asked == IID_IDispatch || asked == IID_kxEntities) return m_interface.get();
+  if (asked == IID_IUnknown || asked == IID_IDispatch || asked == IID_kxEntities) return m_interface.AnswerFor(asked);
   return CKxObList::GetInterfaceHook(iid);
 }
 
+// kxObject is asked after the hook, so a derived list's own answer comes first.
 void* CKxEntityList::GetInterface(const IID& iid) {
-  if (iid == IID_kxObject || iid == IID_kxEntities) return m_interface.get();
+  if (iid == IID_kxObject || iid == IID_kxEntities) return m_interface.AnswerFor(iid);
   return CKxObList::GetInterface(iid);
 }
 

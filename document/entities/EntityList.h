@@ -12,17 +12,15 @@
 // They return null, having created and changed nothing, when a point does not
 // convert or the kind has no maker.
 
-#include <memory>
-
+#include "core/automation/AutomationPart.h"
+#include "core/figure/Figure.h"
 #include "core/object/ObList.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
-
-class CKxFigure;
-struct kxEntities;
+#include "typelib/generated/entities.h"
 
 class CKxEntityList : public CKxObList {
   DECLARE_DYNCREATE(CKxEntityList)
@@ -32,34 +30,34 @@ class CKxEntityList : public CKxObList {
   ~CKxEntityList() override;
 
   // --- factories -----------------------------------------------------------------
-  IDispatch* Add3DFace(const VARIANT& vertexList, bool append);
-  IDispatch* AddArc(const VARIANT& centerPoint, double radius, double startAngle, double endAngle, bool append);
+  IDispatch* Add3DFace(const VARIANT& vertexList, bool append = true);
+  IDispatch* AddArc(const VARIANT& centerPoint, double radius, double startAngle, double endAngle, bool append = true);
   // invisibleMode is the client's 16-bit boolean: true is stored as -1.
   IDispatch* AddAttrib(SHORT invisibleMode, const CString& tagString, const CString& promptString,
-                       const CString& valueString, const VARIANT& insPoint, double height, bool append);
-  IDispatch* AddCircle(const VARIANT& centerPoint, double radius, bool append);
+                       const CString& valueString, const VARIANT& insPoint, double height, bool append = true);
+  IDispatch* AddCircle(const VARIANT& centerPoint, double radius, bool append = true);
   IDispatch* AddDimAligned(const VARIANT& extLine1Point, const VARIANT& extLine2Point, const VARIANT& linePosition,
-                           bool append);
+                           bool append = true);
   IDispatch* AddDimRotated(const VARIANT& extLine1Point, const VARIANT& extLine2Point, const VARIANT& linePosition,
-                           double rotationAngle, bool append);
+                           double rotationAngle, bool append = true);
   IDispatch* AddDimAngular(const VARIANT& angleVertex, const VARIANT& firstEndPoint, const VARIANT& secondEndPoint,
-                           const VARIANT& linePosition, bool append);
-  IDispatch* AddDimDiameter(const VARIANT& defPoint1, const VARIANT& defPoint2, bool append);
-  IDispatch* AddDimRadial(const VARIANT& centerPoint, const VARIANT& defPoint2, bool append);
-  IDispatch* AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength, bool append);
-  IDispatch* AddImage(const CString& fileName, const VARIANT& insertionPoint, double scale, bool append);
-  IDispatch* AddLine(const VARIANT& startPoint, const VARIANT& endPoint, bool append);
-  IDispatch* AddPoint(const VARIANT& point, bool append);
-  IDispatch* AddPolyFace(const VARIANT& vertexList, const VARIANT& faceList, bool append);
-  IDispatch* AddPolyHatch(bool append);
-  IDispatch* AddPolyLine(const VARIANT& vertexArray, bool append);
-  IDispatch* AddRect(const VARIANT& insertionPoint, double width, double height, bool append);
-  IDispatch* AddText(const CString& textString, const VARIANT& insertionPoint, double height, bool append);
-  IDispatch* AddViewPort(const VARIANT& centerPoint, double width, double height, bool append);
+                           const VARIANT& linePosition, bool append = true);
+  IDispatch* AddDimDiameter(const VARIANT& defPoint1, const VARIANT& defPoint2, bool append = true);
+  IDispatch* AddDimRadial(const VARIANT& centerPoint, const VARIANT& defPoint2, bool append = true);
+  IDispatch* AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength, bool append = true);
+  IDispatch* AddImage(const CString& fileName, const VARIANT& insertionPoint, double scale, bool append = true);
+  IDispatch* AddLine(const VARIANT& startPoint, const VARIANT& endPoint, bool append = true);
+  IDispatch* AddPoint(const VARIANT& point, bool append = true);
+  IDispatch* AddPolyFace(const VARIANT& vertexList, const VARIANT& faceList, bool append = true);
+  IDispatch* AddPolyHatch(bool append = true);
+  IDispatch* AddPolyLine(const VARIANT& vertexArray, bool append = true);
+  IDispatch* AddRect(const VARIANT& insertionPoint, double width, double height, bool append = true);
+  IDispatch* AddText(const CString& textString, const VARIANT& insertionPoint, double height, bool append = true);
+  IDispatch* AddViewPort(const VARIANT& centerPoint, double width, double height, bool append = true);
   // Name: a block name, or a drawing file to import as the block named by its
   // title; a leading "=" reloads that block from the file.
   IDispatch* InsertBlock(const VARIANT& insertionPoint, const CString& name, double xscale, double yscale,
-                         double rotation, bool append);
+                         double rotation, bool append = true);
 
   // --- membership ------------------------------------------------------------------
   // Appends an entity of the model; false for null, for anything that is no
@@ -74,14 +72,23 @@ class CKxEntityList : public CKxObList {
   // The last live member whose handle equals name without regard to case.
   CKxFigure* FindHandle(const CString& name) const;
 
+  // --- kxEntities (the shared members are CKxObList's; the factories above
+  // and RemoveItem answer their own members) ---------------------------------------
+  using CKxObList::Add;
+  using CKxObList::SetPosition;
+  std::optional<bool> SetPosition(IDispatch* entity) { return SetPositionOf<CKxFigure>(entity); }
+  HRESULT get__NewEnum(IUnknown** out);
+  // No control service makes objects by type name here: the result is null.
+  std::nullptr_t Add(const CString& /*name*/) const { return nullptr; }
+  CKxFigure* FindName(const CString& name) const { return FindHandle(name); }
+  // The reference the client's object is asked with becomes the list's.
+  HRESULT AddItem(IDispatch* object, VARIANT_BOOL* added);
+  void EraseAll() { ReleaseAllIfOwner(); }
 
   // The kxEntities interface (no reference added).
-  kxEntities* GetEntitiesInterface() const;
+  kxEntities* GetEntitiesInterface() { return &m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   void* GetInterface(const IID& iid) override;
-
- // The nested interface object behind kxEntities.
-  class XinterfaceKxEntityList;
 
  private:
   // The common steps after the kind made the entity: the document's active
@@ -93,5 +100,5 @@ class CKxEntityList : public CKxObList {
   IDispatch* Append(CKxFigure* entity, bool append);
   void ApplyActiveSettings(CKxFigure& entity, bool insertOnly) const;
 
-  std::unique_ptr<XinterfaceKxEntityList> m_interface;
+  KxAutomationPart<kxEntities, CKxEntityList> m_interface{*this};
 };

@@ -154,10 +154,6 @@ void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) 
 }
 
 LPUNKNOWN CKxLayer::GetInterfaceHook(const void* iid) {
-  const IID& wanted = *static_cast<const IID*>(iid);
-  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
-      wanted == IID_kxLayer) {
-    return static_cast<kxLayer*>(&m_interface);
-  }
+  if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
   return CKxFigure::GetInterfaceHook(iid);
 }

@@ -6,10 +6,10 @@
 // the figure's layer-name field. Object-type code 6.
 
 #include "core/figure/Figure.h"
-#include "document/layers/LayerInterface.h"
 #include "document/settings/TableEntryName.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/layers.h"
 
 class CKxLayerList;
 
@@ -69,8 +69,15 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
 
   CString GetTableEntryName() const override { return GetLayerName(); }
 
+  // --- kxLayer: its own members (LayerName, PenColor, PenStyle and
+  // LineWeight are the figure's) ------------------------------------------------
+  void put_Frozen(bool frozen) { SetFrozen(frozen); }
+  LONG get_Frozen() const { return GetFrozen(); }
+  void put_Lock(bool locked) { SetLock(locked); }
+  LONG get_Lock() const { return GetLock(); }
+
   // The layer's automation interface part.
-  XinterfaceKxLayer& Interface() { return m_interface; }
+  kxLayer& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
 
  private:
@@ -84,5 +91,5 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   void SerializeShortNative(CKxArchive& archive);
 
   WORD m_flags = 0;
-  XinterfaceKxLayer m_interface{*this};
+  KxAutomationPart<kxLayer, CKxLayer> m_interface{*this};
 };

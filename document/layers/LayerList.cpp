@@ -194,9 +194,6 @@ void CKxLayerList::RenameKey(const CString& oldName, const CString& newName) {
 }
 
 LPUNKNOWN CKxLayerList::GetInterfaceHook(const void* iid) {
-  const IID& wanted = *static_cast<const IID*>(iid);
-  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxLayers) {
-    return static_cast<kxLayers*>(&m_interface);
-  }
+  if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
   return CKxObList::GetInterfaceHook(iid);
 }

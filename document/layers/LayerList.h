@@ -5,13 +5,13 @@
 // it was added is answered without a walk; the list stays the authority and
 // every other spelling falls back to a case-insensitive search.
 
+#include "core/automation/AutomationPart.h"
 #include "core/object/ObList.h"
-#include "document/layers/LayerInterface.h"
+#include "document/layers/Layer.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringMap.h"
-
-class CKxLayer;
+#include "typelib/generated/layers.h"
 
 class CKxLayerList : public CKxObList {
   DECLARE_DYNCREATE(CKxLayerList)
@@ -58,7 +58,16 @@ class CKxLayerList : public CKxObList {
   // The layer behind an automation argument, when it is one; null otherwise.
   static CKxLayer* LayerFromDispatch(IUnknown* object);
 
-  XinterfaceKxLayerList& Interface() { return m_interface; }
+  // --- kxLayers (the list's shared members are CKxObList's; AddItem is the
+  // table's own) ------------------------------------------------------------------
+  using CKxObList::SetPosition;
+  std::optional<bool> SetPosition(IDispatch* layer) { return SetPositionOf<CKxLayer>(layer); }
+  HRESULT get__NewEnum(IUnknown** enumerator);
+  HRESULT Add(BSTR name, kxLayer** layer);
+  // A null object leaves the result as it was.
+  HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* removed);
+
+  kxLayers& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
 
  private:
@@ -69,5 +78,5 @@ class CKxLayerList : public CKxObList {
   CKxLayer* CreateLayer(const CString& name) const;
 
   CMapStringToOb m_names{kBlockSize};
-  XinterfaceKxLayerList m_interface{*this};
+  KxAutomationPart<kxLayers, CKxLayerList> m_interface{*this};
 };

@@ -6,7 +6,6 @@
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
 #include "document/DataBase.h"
-#include "document/layouts/LayOutInterface.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
 
@@ -30,8 +29,7 @@ CKxLayOut::CKxLayOut()
     : CKxFigure(kxTypeLayOut, kTypeName),
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
-      m_sections(new CkxSectionClips),
-      m_interface(std::make_unique<XinterfaceKxLayOut>(*this)) {
+      m_sections(new CkxSectionClips) {
   m_background->SetOwner(this, 0);
   Reset();
 }

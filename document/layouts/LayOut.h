@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/automation/AutomationPart.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
@@ -28,10 +29,10 @@
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/layouts.h"
 
 class CkxSectionClips;
 class kxCmEntityColor;
-struct kxLayout;
 
 // Frame codes.
 inline constexpr LONG kKxFrameWorld = 0;
@@ -175,30 +176,51 @@ class CKxLayOut : public CKxFigure {
   // gets the size 2 f tan(a / 2).
   void ApplyPerspectiveViewSize();
 
-  // --- automation members of kxLayout (every one gives S_OK) ----------------------
-  // Puts marked "undo" write the layout's undo record first and mark the
-  // document modified last, both only with a document.
+  // --- kxLayout (its kxPrimary members are the figure's) ---------------------------
+  // Every member gives S_OK. Puts marked "undo" write the layout's undo
+  // record first and mark the document modified last, both only with a
+  // document.
+  // The box of the entities as six numbers: min x, min y, max x, max y, min z, max z.
+  CVariant GetBoundingBox();
+  CKxEntityList& get_Entities() const { return GetEntities(); }
+  const CString& get_Name() const { return GetName(); }
   HRESULT put_Name(const CString& name);
   HRESULT put_ViewCenter(const VARIANT& point);
-  HRESULT get_ViewCenter(VARIANT* out) const;
+  void get_ViewCenter(VARIANT& out) const;
+  double get_ViewSize() const { return GetViewSize(); }
   HRESULT put_ViewSize(double size);
-  HRESULT put_Limits(const VARIANT& values);
-  HRESULT get_Limits(VARIANT* out) const;
-  HRESULT put_Axis3DRotations(const VARIANT& point);
-  HRESULT get_Axis3DRotations(VARIANT* out) const;
-  HRESULT put_TargetPoint(const VARIANT& point);
-  HRESULT get_TargetPoint(VARIANT* out) const;
-  HRESULT put_View3DMode(LONG mode);
-  HRESULT put_showEdge(LONG mode);
-  HRESULT put_LensAngle(double angle);
-  HRESULT put_FocalLength(double length);
-  HRESULT put_PerspectiveMod(LONG mode);
-  HRESULT put_Elevation(double elevation);
-  HRESULT put_SpaceMode(LONG mode);
+  CKxFigure* get_ActiveViewPort() const { return GetActiveViewPort(); }
   // The viewport is looked up, never trusted: null when it is no live figure.
   HRESULT put_ActiveViewPort(IDispatch* viewport);
+  LONG get_SpaceMode() const { return GetSpaceMode(); }
+  HRESULT put_SpaceMode(LONG mode);
+  HRESULT put_Limits(const VARIANT& values);
+  void get_Limits(VARIANT& out) const;
+  // The print object belongs to the print share; until then there is none.
+  std::nullptr_t get_Printer() const { return nullptr; }
+  HRESULT put_Axis3DRotations(const VARIANT& point);
+  void get_Axis3DRotations(VARIANT& out) const;
+  HRESULT put_TargetPoint(const VARIANT& point);
+  void get_TargetPoint(VARIANT& out) const;
+  HRESULT put_View3DMode(LONG mode);
+  LONG get_View3DMode() const { return GetDrawMode(); }
+  HRESULT put_showEdge(LONG mode);
+  LONG get_showEdge() const { return GetEdgeMode(); }
+  KxComRef<IDispatch> get_Sections() const;
+  HRESULT put_LensAngle(double angle);
+  double get_LensAngle() const { return GetLensAngle(); }
+  HRESULT put_FocalLength(double length);
+  double get_FocalLength() const { return GetFocalLength(); }
+  HRESULT put_PerspectiveMod(LONG mode);
+  LONG get_PerspectiveMod() const { return GetPerspectiveMode(); }
+  // The world-to-view matrix, new for the caller.
+  KxComRef<IDispatch> get_Matrix() const;
   HRESULT TransPoint(VARIANT* point, LONG from, LONG to) const;
   HRESULT TransEntity(IDispatch* entity, LONG from, LONG to) const;
+  // The background colour, under the control's palette when there is one.
+  KxComRef<IDispatch> get_BkColorEx() const;
+  double get_Elevation() const { return GetStoredElevation(); }
+  HRESULT put_Elevation(double elevation);
   // Six numbers min x, min y, max x, max y, min z, max z.
   HRESULT TransBox(VARIANT* box, LONG from, LONG to) const;
   HRESULT ProjectPoint(VARIANT* point) const;
@@ -206,13 +228,11 @@ class CKxLayOut : public CKxFigure {
   // --- automation -------------------------------------------------------------------
   // The layout's kxLayout (no reference added); it also answers IUnknown,
   // IDispatch, kxObject and kxPrimary.
-  kxLayout* GetLayoutInterface() const;
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  kxLayout* GetLayoutInterface() { return &m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
   HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
   HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                          EXCEPINFO* exception, UINT* argError) override;
-
-  class XinterfaceKxLayOut;
 
  private:
   struct ColorRelease {
@@ -255,5 +275,5 @@ class CKxLayOut : public CKxFigure {
   std::deque<ucs_pts> m_ucsHistory;
   std::vector<CkxViewProps> m_savedViews;
   KxLayoutPrintSettings m_print;
-  std::unique_ptr<XinterfaceKxLayOut> m_interface;
+  KxAutomationPart<kxLayout, CKxLayOut> m_interface{*this};
 };

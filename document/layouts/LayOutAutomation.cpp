@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "core/DocumentInterface.h"
+#include "core/color/EntityColor.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/section/SectionClips.h"
 #include "core/undo/Undo.h"
+#include "core/values/MatrixValue.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "document/layouts/LayOut.h"
@@ -32,10 +35,7 @@ HRESULT CKxLayOut::put_ViewCenter(const VARIANT& point) {
   return S_OK;
 }
 
-HRESULT CKxLayOut::get_ViewCenter(VARIANT* out) const {
-  if (out) PointToVariant(*out, m_viewCenter);
-  return S_OK;
-}
+void CKxLayOut::get_ViewCenter(VARIANT& out) const { PointToVariant(out, m_viewCenter); }
 
 HRESULT CKxLayOut::put_ViewSize(double size) {
   Modify([&] { m_viewSize = size; });
@@ -55,10 +55,7 @@ HRESULT CKxLayOut::put_Limits(const VARIANT& values) {
   return S_OK;
 }
 
-HRESULT CKxLayOut::get_Limits(VARIANT* out) const {
-  if (out) DoublesToVariant(*out, m_limits, 4, VT_R8);
-  return S_OK;
-}
+void CKxLayOut::get_Limits(VARIANT& out) const { DoublesToVariant(out, m_limits, 4, VT_R8); }
 
 HRESULT CKxLayOut::put_Axis3DRotations(const VARIANT& point) {
   KxPoint3d rotations = GetViewRotations();
@@ -69,10 +66,7 @@ HRESULT CKxLayOut::put_Axis3DRotations(const VARIANT& point) {
   return S_OK;
 }
 
-HRESULT CKxLayOut::get_Axis3DRotations(VARIANT* out) const {
-  if (out) PointToVariant(*out, GetViewRotations());
-  return S_OK;
-}
+void CKxLayOut::get_Axis3DRotations(VARIANT& out) const { PointToVariant(out, GetViewRotations()); }
 
 HRESULT CKxLayOut::put_TargetPoint(const VARIANT& point) {
   KxPoint3d target = m_target;
@@ -83,10 +77,7 @@ HRESULT CKxLayOut::put_TargetPoint(const VARIANT& point) {
   return S_OK;
 }
 
-HRESULT CKxLayOut::get_TargetPoint(VARIANT* out) const {
-  if (out) PointToVariant(*out, m_target);
-  return S_OK;
-}
+void CKxLayOut::get_TargetPoint(VARIANT& out) const { PointToVariant(out, m_target); }
 
 HRESULT CKxLayOut::put_View3DMode(LONG mode) {
   Modify([&] {
@@ -191,4 +182,38 @@ HRESULT CKxLayOut::ProjectPoint(VARIANT* point) const {
   VariantClear(point);
   PointToVariant(*point, world);
   return S_OK;
+}
+
+CVariant CKxLayOut::GetBoundingBox() {
+  C_extents box;
+  GetExtents(box, FALSE);
+  const double values[6] = {box.minX, box.minY, box.maxX, box.maxY, box.minZ, box.maxZ};
+  CVariant out;
+  DoublesToVariant(*out.ptr(), values, 6, VT_R8);
+  return out;
+}
+
+KxComRef<IDispatch> CKxLayOut::get_Sections() const { return KxComRef<IDispatch>::Share(&GetSections()); }
+
+KxComRef<IDispatch> CKxLayOut::get_Matrix() const {
+  KxMatrix toView, toWorld;
+  GetViewFrame(toView, toWorld);
+  return KxComRef<IDispatch>::Attach(Ckxmatrix::Create(toView));
+}
+
+KxComRef<IDispatch> CKxLayOut::get_BkColorEx() const {
+  kxCmEntityColor& colour = GetBackgroundColor();
+  const KxDocumentInterface* document = KxDocumentServices(GetDocument());
+  if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
+  return KxComRef<IDispatch>::Share(&colour);
+}
+
+// The built-in IDispatch that lists hand around answers as kxLayout does.
+HRESULT CKxLayOut::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
+  return m_interface.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
+}
+
+HRESULT CKxLayOut::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                  EXCEPINFO* exception, UINT* argError) {
+  return m_interface.Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
 }

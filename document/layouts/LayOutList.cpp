@@ -6,7 +6,6 @@
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
-#include "document/layouts/LayOutListInterface.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
 
@@ -20,8 +19,7 @@ CKxLayOut* LayOutFromDispatch(IDispatch* object) {
 
 }  // namespace
 
-CKxLayOutList::CKxLayOutList()
-    : CKxObList(10), m_interface(std::make_unique<XinterfaceKxLayOutList>(*this)) {}
+CKxLayOutList::CKxLayOutList() : CKxObList(10) {}
 
 CKxLayOutList::~CKxLayOutList() = default;
 

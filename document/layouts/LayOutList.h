@@ -6,13 +6,13 @@
 
 #include <memory>
 
+#include "core/automation/AutomationPart.h"
 #include "core/object/ObList.h"
+#include "document/layouts/LayOut.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-class CKxLayOut;
-struct kxLayouts;
 
 class CKxLayOutList : public CKxObList {
   DECLARE_DYNCREATE(CKxLayOutList)
@@ -44,18 +44,22 @@ class CKxLayOutList : public CKxObList {
   // Loading replaces the members; the native form (CKxObList's) appends.
   void SerializeInternet(CKxArchive& archive) override;
 
+  // --- kxLayouts (the shared members are CKxObList's; Add, FindName,
+  // AddItem and RemoveItem are the list's own) -------------------------------------
+  using CKxObList::SetPosition;
+  std::optional<bool> SetPosition(IDispatch* layout);
+  HRESULT get__NewEnum(IUnknown** out);
+
   // The list's kxLayouts (no reference added); it also answers IUnknown,
   // IDispatch and kxObject.
-  kxLayouts* GetLayoutsInterface() const;
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  kxLayouts* GetLayoutsInterface() { return &m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
   HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
   HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                          EXCEPINFO* exception, UINT* argError) override;
 
-  class XinterfaceKxLayOutList;
-
  private:
   CQUARNDataBase* RootDocument() const;
 
-  std::unique_ptr<XinterfaceKxLayOutList> m_interface;
+  KxAutomationPart<kxLayouts, CKxLayOutList> m_interface{*this};
 };

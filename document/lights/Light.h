@@ -6,11 +6,12 @@
 
 #include <array>
 
+#include "core/automation/AutomationPart.h"
 #include "core/object/Object.h"
-#include "document/lights/LightInterface.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/lights.h"
 
 class CQUARNDataBase;
 class KxLightRenderer;
@@ -73,31 +74,31 @@ class CKxLight : public CKxObject {
   void SetUpLight(KxLightRenderer& renderer, UINT light) const;
 
   // IUnknown, IDispatch, kxObject and kxLight are the interface part.
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
   kxLight& Interface() { return m_interface; }
 
-  // Automation members. Getters hand out new values; setters change nothing
-  // when the VARIANT does not hold the numbers they need. None records undo
-  // or marks the drawing modified.
-  HRESULT get_objectptr(LONG_PTR* out);
-  HRESULT get_Name(BSTR* out) const;
-  HRESULT put_Name(BSTR name);
-  HRESULT get_EnableLight(short* out) const;
-  HRESULT put_EnableLight(short enable);
-  HRESULT get_Position(VARIANT* out) const;
-  HRESULT put_Position(VARIANT value);
-  HRESULT get_Ambient(VARIANT* out) const;
-  HRESULT put_Ambient(VARIANT value);
-  HRESULT get_Diffuse(VARIANT* out) const;
-  HRESULT put_Diffuse(VARIANT value);
-  HRESULT get_Specular(VARIANT* out) const;
-  HRESULT put_Specular(VARIANT value);
-  HRESULT get_Spotdirection(VARIANT* out) const;
-  HRESULT put_Spotdirection(VARIANT value);
-  HRESULT get_Spotexponent(double* out) const;
-  HRESULT put_Spotexponent(double value);
-  HRESULT get_Spotcutoff(double* out) const;
-  HRESULT put_Spotcutoff(double value);
+  // --- kxLight ---------------------------------------------------------------
+  // Getters hand out new values; setters change nothing when the VARIANT does
+  // not hold the numbers they need. None records undo or marks the drawing
+  // modified.
+  CString get_Name() const { return GetName(); }
+  void put_Name(const CString& name) { SetName(name); }
+  short get_EnableLight() const { return m_enabled; }
+  void put_EnableLight(short enable) { SetEnabled(enable != 0); }
+  HRESULT get_Position(VARIANT& out) const;
+  void put_Position(const VARIANT& value);
+  HRESULT get_Ambient(VARIANT& out) const;
+  void put_Ambient(const VARIANT& value);
+  HRESULT get_Diffuse(VARIANT& out) const;
+  void put_Diffuse(const VARIANT& value);
+  HRESULT get_Specular(VARIANT& out) const;
+  void put_Specular(const VARIANT& value);
+  HRESULT get_Spotdirection(VARIANT& out) const;
+  void put_Spotdirection(const VARIANT& value);
+  double get_Spotexponent() const { return m_spotExponent; }
+  void put_Spotexponent(double value) { m_spotExponent = value; }
+  double get_Spotcutoff() const { return m_spotCutoff; }
+  void put_Spotcutoff(double value) { m_spotCutoff = value; }
 
  private:
   void Serialize(CKxArchive& archive);
@@ -118,5 +119,5 @@ class CKxLight : public CKxObject {
   double m_linearAttenuation = 0;
   double m_quadraticAttenuation = 0;
   bool m_heldByValue = false;
-  XinterfaceKxLight m_interface{*this};
+  KxAutomationPart<kxLight, CKxLight> m_interface{*this};
 };

@@ -53,25 +53,24 @@ class CKxLights : public CKxObject {
   void ApplyToGL(KxLightRenderer& renderer) const;
 
   // IUnknown, IDispatch, kxObject and kxLights are the interface part.
-  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
   kxLights& Interface() { return m_interface; }
 
-  // Automation members. Lights are handed out as their kxLight interface
-  // with a reference added for the caller; a missing one is null. A light
-  // argument is any interface of a light of this module.
-  HRESULT get_objectptr(LONG_PTR* out);
-  HRESULT get_Item(LONG index, kxLight** out);
+  // --- kxLights --------------------------------------------------------------
+  // Lights go out as their kxLight interface with a reference for the
+  // caller; a missing one is null. A light argument is any interface of a
+  // light of this module. FindName is the collection's own.
+  CKxLight* get_Item(LONG index) const { return GetItem(static_cast<int>(index)); }
   HRESULT get__NewEnum(LPUNKNOWN* out);
   HRESULT get_Count(LONG* out) const;
-  HRESULT Add(BSTR name, kxLight** out);
-  HRESULT FindName(BSTR name, kxLight** out);
-  // The result starts at 0 and becomes 1 when the light joins.
-  HRESULT AddItem(LPDISPATCH light, VARIANT_BOOL* result);
-  HRESULT ChangeOrder(LPDISPATCH light, short toBack);
+  CKxLight* Add(const CString& name);
+  // True when the light joins.
+  bool AddItem(IDispatch* light);
+  void ChangeOrder(IDispatch* light, short toBack);
   HRESULT get_Default(kxLight** out);
   // The item is an index (16 or 32 bits), a name or a light, also by
   // reference; anything else removes nothing.
-  HRESULT RemoveItem(VARIANT item, VARIANT_BOOL* result);
+  bool RemoveItem(const VARIANT& item);
 
  private:
   void Serialize(CKxArchive& archive);
@@ -80,5 +79,5 @@ class CKxLights : public CKxObject {
   CQUARNDataBase* m_document = nullptr;
   CKxLight m_defaultLight;
   std::vector<CKxLight*> m_lights;  // one reference each
-  XinterfaceKxLights m_interface{*this};
+  KxAutomationPart<kxLights, CKxLights> m_interface{*this};
 };

@@ -1,6 +1,6 @@
-// kxLights: the automation members of the light collection and its interface
-// part. Refusals are results, not HRESULTs: a missing light is a null result
-// and a refused argument a false one.
+// kxLights: the automation members of the light collection. Refusals are
+// results, not HRESULTs: a missing light is a null result and a refused
+// argument a false one.
 
 #include <string_view>
 
@@ -19,35 +19,11 @@ HRESULT HandOut(CKxLight* light, kxLight** out) {
   return light ? light->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(out)) : S_OK;
 }
 
-CString FromBstr(BSTR text) { return CString(std::u16string_view(text ? text : u"", SysStringLen(text))); }
-
 // The light behind a client's object: it must answer kxLight, and that face
 // must resolve to a light of this module.
-CKxLight* LightOf(IUnknown* object) {
-  if (!object) return nullptr;
-  kxLight* face = nullptr;
-  if (FAILED(object->QueryInterface(IID_kxLight, reinterpret_cast<void**>(&face))) || !face) return nullptr;
-  auto* light = dynamic_cast<CKxLight*>(FromDispatch(face));
-  face->Release();
-  return light;
-}
+CKxLight* LightOf(IUnknown* object) { return FromDispatchAs<CKxLight>(object, IID_kxLight); }
 
 }  // namespace
-
-LPUNKNOWN CKxLights::GetInterfaceHook(const void* iid) {
-  const IID& wanted = *static_cast<const IID*>(iid);
-  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxLights)
-    return static_cast<kxLights*>(&m_interface);
-  return CKxObject::GetInterfaceHook(iid);
-}
-
-HRESULT CKxLights::get_objectptr(LONG_PTR* out) {
-  if (!out) return E_POINTER;
-  *out = GetObjectPtr();
-  return S_OK;
-}
-
-HRESULT CKxLights::get_Item(LONG index, kxLight** out) { return HandOut(GetItem(static_cast<int>(index)), out); }
 
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
   if (!out) return E_POINTER;
@@ -79,45 +55,39 @@ HRESULT CKxLights::get_Count(LONG* out) const {
   return S_OK;
 }
 
-HRESULT CKxLights::Add(BSTR name, kxLight** out) {
-  CString text = FromBstr(name);
-  return HandOut(AddLight(text), out);
+CKxLight* CKxLights::Add(const CString& name) {
+  CString text = name;
+  return AddLight(text);
 }
 
-HRESULT CKxLights::FindName(BSTR name, kxLight** out) { return HandOut(FindName(FromBstr(name)), out); }
-
-HRESULT CKxLights::AddItem(LPDISPATCH object, VARIANT_BOOL* result) {
-  if (result) *result = 0;
+bool CKxLights::AddItem(IDispatch* object) {
   CKxLight* light = LightOf(object);
   // A light held inside a collection dies with it: it cannot join here.
-  if (!light || light->IsHeldByValue() || IndexOf(light) >= 0) return S_OK;
-  if (FindName(light->GetName())) return S_OK;
+  if (!light || light->IsHeldByValue() || IndexOf(light) >= 0) return false;
+  if (FindName(light->GetName())) return false;
   light->ExternalAddRef();
   light->SetDocument(m_document);
   Append(light);
-  if (result) *result = 1;
-  return S_OK;
+  return true;
 }
 
-HRESULT CKxLights::ChangeOrder(LPDISPATCH object, short toBack) {
+void CKxLights::ChangeOrder(IDispatch* object, short toBack) {
   const int index = IndexOf(LightOf(object));
-  if (index < 0) return S_OK;
+  if (index < 0) return;
   CKxLight* light = m_lights[static_cast<std::size_t>(index)];
   m_lights.erase(m_lights.begin() + index);
   if (toBack == 1)
     m_lights.insert(m_lights.begin(), light);
   else
     m_lights.push_back(light);
-  return S_OK;
 }
 
 HRESULT CKxLights::get_Default(kxLight** out) { return HandOut(&m_defaultLight, out); }
 
-HRESULT CKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) {
-  if (result) *result = 0;
+bool CKxLights::RemoveItem(const VARIANT& item) {
   // Scripts pass their variables by reference.
   VARIANT selector;
-  if (FAILED(DereferenceVariant(item, &selector))) return S_OK;
+  if (FAILED(DereferenceVariant(item, &selector))) return false;
   int index = -1;
   switch (selector.vt) {
     case VT_I2:
@@ -127,28 +97,13 @@ HRESULT CKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) {
       index = static_cast<int>(selector.lVal);
       break;
     case VT_BSTR:
-      index = IndexOf(FindName(FromBstr(selector.bstrVal)));
+      index = IndexOf(FindName(KxBstrArgument(selector.bstrVal)));
       break;
     case VT_DISPATCH:
       index = IndexOf(dynamic_cast<CKxLight*>(FromDispatch(selector.pdispVal)));
       break;
     default:
-      return S_OK;
+      return false;
   }
-  if (RemoveAt(index) && result) *result = 1;
-  return S_OK;
+  return RemoveAt(index);
 }
-
-// --- the interface part ------------------------------------------------------
-
-XinterfaceKxLights::XinterfaceKxLights(CKxLights& owner) : KxDispatchPart(owner, IID_kxLights), m_owner(owner) {}
-
-HRESULT XinterfaceKxLights::get_Item(LONG index, kxLight** light) { return m_owner.get_Item(index, light); }
-HRESULT XinterfaceKxLights::get__NewEnum(IUnknown** enumerator) { return m_owner.get__NewEnum(enumerator); }
-HRESULT XinterfaceKxLights::get_Count(LONG* count) { return m_owner.get_Count(count); }
-HRESULT XinterfaceKxLights::Add(BSTR name, kxLight** light) { return m_owner.Add(name, light); }
-HRESULT XinterfaceKxLights::FindName(BSTR name, kxLight** light) { return m_owner.FindName(name, light); }
-HRESULT XinterfaceKxLights::AddItem(kxLight* light, VARIANT_BOOL* result) { return m_owner.AddItem(light, result); }
-HRESULT XinterfaceKxLights::ChangeOrder(kxLight* light, SHORT toBack) { return m_owner.ChangeOrder(light, toBack); }
-HRESULT XinterfaceKxLights::get_Default(kxLight** light) { return m_owner.get_Default(light); }
-HRESULT XinterfaceKxLights::RemoveItem(VARIANT item, VARIANT_BOOL* result) { return m_owner.RemoveItem(item, result); }

@@ -26,14 +26,6 @@ CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
 
 CKxLine::~CKxLine() = default;
 
-LPUNKNOWN CKxLine::GetEntityInterface(const IID& iid) {
-  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_kxObject || iid == IID_kxPrimary ||
-      iid == IID_kxFigure || iid == IID_kxLine) {
-    return static_cast<kxLine*>(&m_xLine);
-  }
-  return nullptr;
-}
-
 // --- points ------------------------------------------------------------------------
 
 void CKxLine::SetStartValue(const KxPoint3d& point) {

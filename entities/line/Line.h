@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityOperations.h"
-#include "entities/line/LineInterface.h"
 #include "platform/com/Variant.h"
+#include "typelib/generated/line.h"
 #include "platform/win32/Types.h"
 
 class CKxArchive;
@@ -87,9 +87,15 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void SetStartPoint(const VARIANT& point);
   void SetEndPoint(const VARIANT& point);
 
+  // --- kxLine ------------------------------------------------------------------------
+  void get_StartPoint(VARIANT& out) const { GetStartPoint(out); }
+  void put_StartPoint(const VARIANT& point) { SetStartPoint(point); }
+  void get_EndPoint(VARIANT& out) const { GetEndPoint(out); }
+  void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
+
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
-  // nested interface object, the line's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override;
+  // interface part, the line's one identity.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xLine.AnswerFor(iid); }
 
  private:
   // Thickness and pen width after a transformation; a value that stays as
@@ -102,6 +108,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
 
   KxPoint3d m_end;
   KxPoint3d m_start;
-  // Last: the interface object finds its line by reference.
-  XinterfaceKxLine m_xLine{*this};
+  // Last: the interface part finds its line by reference.
+  KxAutomationPart<kxLine, CKxLine> m_xLine{*this};
 };

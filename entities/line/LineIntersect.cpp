@@ -7,12 +7,12 @@
 #include "core/geometry/Arc.h"
 #include "core/geometry/Circle.h"
 #include "core/geometry/Ellipse.h"
+#include "core/geometry/Intersect2d.h"
 #include "core/geometry/PlaneNormal.h"
 #include "core/geometry/Segment.h"
 #include "core/object/ObjectFactory.h"
 #include "entities/common/ConicShape.h"
 #include "entities/line/Line.h"
-#include "entities/line/PlaneCrossings.h"
 
 namespace {
 
@@ -96,10 +96,10 @@ bool CKxLine::IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDo
   KxPoint3d crossings[2];
   int count = 0;
   if (kind == kxTypeEllipse) {
-    count = kx_line::CrossEllipse2d(start, end, centre, shape.rotation, shape.a, shape.b, crossings[0],
+    count = KxIntersectLineEllipse2d(start, end, centre, shape.rotation, shape.a, shape.b, crossings[0],
                                      crossings[1]);
   } else {
-    count = kx_line::CrossCircle2d(start, end, centre, shape.a, crossings[0], crossings[1]);
+    count = KxIntersectLineCircle2d(start, end, centre, shape.a, crossings[0], crossings[1]);
     if (!swapped) {
       for (KxPoint3d& crossing : crossings) crossing.z = start.z;
     }
@@ -161,8 +161,8 @@ bool CKxLine::IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoubl
   KxMatrix::TransformByExtrusion(s2, normal, ps2);
   KxMatrix::TransformByExtrusion(e2, normal, pe2);
   KxPoint3d crossing;
-  const bool found = swapped ? kx_line::CrossLines2d(ps2, pe2, ps, pe, crossing)
-                             : kx_line::CrossLines2d(ps, pe, ps2, pe2, crossing);
+  const bool found = swapped ? KxIntersectLines2d(kKxInfiniteLines, ps2, pe2, ps, pe, crossing) > 0
+                             : KxIntersectLines2d(kKxInfiniteLines, ps, pe, ps2, pe2, crossing) > 0;
   if (!found) return false;
   KxPoint3d x;
   KxMatrix::OcsToWorld(crossing, normal, x);

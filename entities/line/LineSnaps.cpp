@@ -6,10 +6,10 @@
 
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
+#include "core/geometry/Intersect2d.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Segment.h"
 #include "entities/line/Line.h"
-#include "entities/line/PlaneCrossings.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::optional<KxPoint3d> PerpendicularFoot(const KxPoint3d& a, const KxPoint3d& 
 std::optional<KxPoint3d> NearestOnSegment(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& pick) {
   const KxPoint3d across = KxPolarPoint(pick, KxAngle2d(a, b) + KX_PI_2, 1.0);
   KxPoint3d crossing;
-  if (!kx_line::CrossLines2d(a, b, pick, across, crossing)) return std::nullopt;
+  if (KxIntersectLines2d(kKxInfiniteLines, a, b, pick, across, crossing) <= 0) return std::nullopt;
   if (KxIsPointOnSegment(a, b, crossing, kSegmentTest3d)) return crossing;
   return KxDistance3d(crossing, b) < KxDistance3d(crossing, a) ? b : a;
 }

@@ -117,14 +117,6 @@ HRESULT CCmdTarget::DispatchInvoke(DISPID /*dispId*/, LCID /*lcid*/, WORD /*flag
   return DISP_E_MEMBERNOTFOUND;
 }
 
-HRESULT CCmdTarget::XDispatch::QueryInterface(REFIID riid, void** object) {
-  return m_owner.ExternalQueryInterface(riid, object);
-}
-
-ULONG CCmdTarget::XDispatch::AddRef() { return m_owner.ExternalAddRef(); }
-
-ULONG CCmdTarget::XDispatch::Release() { return m_owner.ExternalRelease(); }
-
 HRESULT CCmdTarget::XDispatch::GetTypeInfoCount(UINT* count) {
   if (!count) return E_POINTER;
   *count = 0;
@@ -141,11 +133,11 @@ HRESULT CCmdTarget::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT 
                                              DISPID* dispIds) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if (nameCount > 0 && (!names || !dispIds)) return E_POINTER;
-  return m_owner.DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);
+  return Owner().DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);
 }
 
 HRESULT CCmdTarget::XDispatch::Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
                                       VARIANT* result, EXCEPINFO* exception, UINT* argError) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-  return m_owner.DispatchInvoke(dispId, lcid, flags, params, result, exception, argError);
+  return Owner().DispatchInvoke(dispId, lcid, flags, params, result, exception, argError);
 }

@@ -16,6 +16,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/com/Unknown.h"
 #include "platform/mfc/Object.h"
+#include "platform/mfc/TargetUnknown.h"
 
 class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
@@ -63,20 +64,16 @@ class CCmdTarget : public CObject {
   std::atomic<LONG> m_dwRef{1};
 
  private:
-  class XDispatch final : public IDispatch {
+  // Knows no member by itself: late-bound calls go to DispatchGetIDsOfNames
+  // and DispatchInvoke, and it has no type information.
+  class XDispatch final : public KxTargetUnknown<IDispatch, CCmdTarget> {
    public:
-    explicit XDispatch(CCmdTarget& owner) : m_owner(owner) {}
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
+    using KxTargetUnknown::KxTargetUnknown;
     HRESULT GetTypeInfoCount(UINT* count) override;
     HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
     HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
     HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* exception, UINT* argError) override;
-
-   private:
-    CCmdTarget& m_owner;
   };
 
   XDispatch m_xDispatch{*this};

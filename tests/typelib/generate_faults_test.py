@@ -25,6 +25,10 @@ CASES = [
     ("block left open", IFACE + "  method 1 A()\n", "not closed"),
     ("unknown members block", IFACE + "  use Nothing\nend\n", "unknown members block"),
     ("no library", None, "no library statement"),
+    ("vtable-only interface on IDispatch", "interface kxV : IDispatch\nend\n", "needs a described base"),
+    ("vtable-only interface as a parameter",
+     IFACE + "end\ninterface kxV : kxT\nend\ninterface kxU {00000000-0000-0000-0000-000000000003} : IDispatch\n"
+     "  method 1 A([in] kxV* v)\nend\n", "cannot cross as a parameter"),
 ]
 
 

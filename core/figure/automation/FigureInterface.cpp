@@ -1,9 +1,7 @@
-// The figure's own interface object and the figure's interface table.
+// The figure's interface table.
 
-#include "core/figure/automation/FigureInterfaceMembers.h"
+#include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
-
-template class KxFigureInterfacePart<kxFigureExtras>;
 
 namespace {
 
@@ -30,11 +28,7 @@ LPUNKNOWN CKxFigure::GetInterfaceHook(const void* iid) {
     if (void* own = GetInterface(wanted)) return static_cast<LPUNKNOWN>(own);
   }
   if (wanted == IID_kxFigure && IsTableRecord(GetTypeCode())) return nullptr;
-  if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxPrimary ||
-      wanted == IID_kxFigure) {
-    return static_cast<kxFigure*>(&m_xFigure);
-  }
-  return nullptr;
+  return m_xFigure.AnswerFor(wanted);
 }
 
 LPUNKNOWN CKxFigure::GetEntityInterface(const IID& /*iid*/) { return nullptr; }

@@ -11,3 +11,16 @@
 class CKxObject;
 
 CKxObject* FromDispatch(IUnknown* object);
+
+// The object of class T behind a client's object asked for iid first (the
+// interface the member declares for it); null when it does not answer or
+// resolves to no T.
+template <class T>
+T* FromDispatchAs(IUnknown* object, REFIID iid) {
+  if (!object) return nullptr;
+  IUnknown* asked = nullptr;
+  if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&asked))) || !asked) return nullptr;
+  T* found = dynamic_cast<T*>(FromDispatch(asked));
+  asked->Release();
+  return found;
+}

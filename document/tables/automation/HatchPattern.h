@@ -14,7 +14,7 @@
 
 class CkxHatchPatterns;
 
-class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPattern, IID_kxHatchPattern> {
+class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPattern> {
  public:
   // A detached pattern with an empty record.
   CkxHatchPattern();

@@ -8,7 +8,7 @@
 #include "document/tables/HatchPatternTable.h"
 #include "typelib/generated/hatchpatterns.h"
 
-class CkxHatchPatterns final : public KxValueObject<CkxHatchPatterns, kxHatchPatterns, IID_kxHatchPatterns> {
+class CkxHatchPatterns final : public KxValueObject<CkxHatchPatterns, kxHatchPatterns> {
  public:
   explicit CkxHatchPatterns(KxHatchPatternTable* table = nullptr);
 

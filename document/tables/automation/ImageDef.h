@@ -12,7 +12,7 @@
 
 class CkxImages;
 
-class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef, IID_kxImageDef> {
+class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
  public:
   // Takes a reference on owner (may be null).
   explicit CkxImageDef(CkxImages* owner);

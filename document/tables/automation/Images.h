@@ -13,7 +13,7 @@
 
 class CkxImageDef;
 
-class CkxImages final : public KxValueObject<CkxImages, kxImages, IID_kxImages> {
+class CkxImages final : public KxValueObject<CkxImages, kxImages> {
  public:
   using ContextSource = std::function<KxPictureList::Context()>;
 

@@ -15,7 +15,7 @@
 
 class CkxLineTypes;
 
-class CkxLineType final : public KxValueObject<CkxLineType, kxLineType, IID_kxLineType> {
+class CkxLineType final : public KxValueObject<CkxLineType, kxLineType> {
  public:
   // An item of owner's table at index; takes a reference on owner.
   CkxLineType(CkxLineTypes* owner, int index);

@@ -9,7 +9,7 @@
 #include "document/tables/LineTypeTable.h"
 #include "typelib/generated/linetypes.h"
 
-class CkxLineTypes final : public KxValueObject<CkxLineTypes, kxLineTypes, IID_kxLineTypes> {
+class CkxLineTypes final : public KxValueObject<CkxLineTypes, kxLineTypes> {
  public:
   explicit CkxLineTypes(KxLineTypeTable* table = nullptr);
 

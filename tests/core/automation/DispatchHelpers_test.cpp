@@ -7,9 +7,13 @@
 
 #include "core/automation/DispatchHelpers.h"
 #include "core/automation/TypeLibrary.h"
+#include "tests/support/LateBoundClient.h"
 #include "typelib/generated/values.h"
 
 namespace {
+
+using quarn::test::IdOf;
+using quarn::test::InvokeByName;
 
 // A kxxyz whose IDispatch is the helpers', as every object's is.
 class FakePoint final : public kxxyz {
@@ -86,22 +90,6 @@ class DispatchHelpers : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(KxLoadTypeInfos(9)); }
 
-  DISPID Id(const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 0;
-    EXPECT_EQ(point.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK);
-    return id;
-  }
-  // Arguments in declaration order.
-  HRESULT Call(const char16_t* name, WORD flags, std::vector<CVariant> args, VARIANT* result = nullptr) {
-    std::vector<VARIANT> rgvarg;
-    for (auto it = args.rbegin(); it != args.rend(); ++it) rgvarg.push_back(it->get());
-    DISPID put = DISPID_PROPERTYPUT;
-    const bool isPut = flags == DISPATCH_PROPERTYPUT;
-    DISPPARAMS params{rgvarg.data(), isPut ? &put : nullptr, static_cast<UINT>(rgvarg.size()), isPut ? 1u : 0u};
-    return point.Invoke(Id(name), IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr, nullptr);
-  }
-
   FakePoint point;
 };
 
@@ -123,20 +111,22 @@ TEST_F(DispatchHelpers, TypeInfoIndexZeroOnly) {
 }
 
 TEST_F(DispatchHelpers, ScriptingClientSetsAndReadsAPoint) {
-  ASSERT_EQ(Call(u"X", DISPATCH_PROPERTYPUT, {CVariant(2.5)}), S_OK);
-  ASSERT_EQ(Call(u"setvalueex", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(u"2"), CVariant(3.0f)}), S_OK);
+  ASSERT_EQ(InvokeByName(point, u"X", DISPATCH_PROPERTYPUT, {CVariant(2.5)}), S_OK);
+  ASSERT_EQ(
+      InvokeByName(point, u"setvalueex", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(u"2"), CVariant(3.0f)}),
+      S_OK);
   CVariant y;
-  ASSERT_EQ(Call(u"y", DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, y.out()), S_OK);
+  ASSERT_EQ(InvokeByName(point, u"y", DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, y.out()), S_OK);
   ASSERT_EQ(y.vt(), VT_R8);
   EXPECT_EQ(y.get().dblVal, 2.0);
 
   // A VARIANT parameter sees the argument as passed.
-  ASSERT_EQ(Call(u"Value", DISPATCH_PROPERTYPUT, {CVariant(u"text")}), S_OK);
+  ASSERT_EQ(InvokeByName(point, u"Value", DISPATCH_PROPERTYPUT, {CVariant(u"text")}), S_OK);
   CVariant value;
-  ASSERT_EQ(Call(u"Value", DISPATCH_PROPERTYGET, {}, value.out()), S_OK);
+  ASSERT_EQ(InvokeByName(point, u"Value", DISPATCH_PROPERTYGET, {}, value.out()), S_OK);
   ASSERT_EQ(value.vt(), VT_BSTR);
 
-  ASSERT_EQ(Call(u"Transformby", DISPATCH_METHOD, {CVariant(static_cast<IDispatch*>(nullptr))}), S_OK);
+  ASSERT_EQ(InvokeByName(point, u"Transformby", DISPATCH_METHOD, {CVariant(static_cast<IDispatch*>(nullptr))}), S_OK);
   EXPECT_EQ(point.transformedBy, nullptr);
   EXPECT_EQ(point.refs, 1u);
 }

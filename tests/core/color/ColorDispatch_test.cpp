@@ -9,8 +9,13 @@
 #include "core/color/ColorObject.h"
 #include "core/color/DefaultPalette.h"
 #include "core/color/EntityColor.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
+
+using quarn::test::GetByName;
+using quarn::test::IdOf;
+using quarn::test::PutByName;
 
 class ColorDispatch : public ::testing::Test {
  protected:
@@ -18,34 +23,13 @@ class ColorDispatch : public ::testing::Test {
     ASSERT_TRUE(KxLoadTypeInfos(9));
     kxCmEntityColor::SetCurrentPalette(nullptr);
   }
-
-  static DISPID Id(IDispatch& object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << "no member named so";
-    return id;
-  }
-  static HRESULT Put(IDispatch& object, const char16_t* name, CVariant value) {
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{value.ptr(), &named, 1, 1};
-    return object.Invoke(Id(object, name), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr,
-                         nullptr, nullptr);
-  }
-  static CVariant Get(IDispatch& object, const char16_t* name) {
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    CVariant result;
-    EXPECT_EQ(object.Invoke(Id(object, name), IID_NULL, LOCALE_USER_DEFAULT,
-                            DISPATCH_PROPERTYGET | DISPATCH_METHOD, &none, result.out(), nullptr, nullptr),
-              S_OK);
-    return result;
-  }
 };
 
 TEST_F(ColorDispatch, ColorIndexSetAndReadByNameInAnyCase) {
   kxCmEntityColor colour;
-  ASSERT_EQ(Put(colour, u"colorindex", CVariant(LONG{5})), S_OK);
+  ASSERT_EQ(PutByName(colour, u"colorindex", CVariant(LONG{5})), S_OK);
   EXPECT_EQ(colour.GetColorValue(), 0xC3000005u);
-  const CVariant index = Get(colour, u"COLORINDEX");
+  const CVariant index = GetByName(colour, u"COLORINDEX");
   ASSERT_EQ(index.vt(), VT_I2);
   EXPECT_EQ(index.get().iVal, 5);
 }
@@ -68,9 +52,9 @@ TEST_F(ColorDispatch, PropertiesByNameReachTheirMembers) {
   };
   for (const Case& c : cases) {
     kxCmEntityColor colour(0x10, 0x20, 0x30);
-    EXPECT_EQ(Put(colour, c.name, c.value), S_OK) << static_cast<int>(c.name[0]);
+    EXPECT_EQ(PutByName(colour, c.name, c.value), S_OK) << static_cast<int>(c.name[0]);
     EXPECT_EQ(colour.GetColorValue(), c.packed) << static_cast<int>(c.name[0]);
-    EXPECT_EQ(Get(colour, c.name).vt(), c.readType) << static_cast<int>(c.name[0]);
+    EXPECT_EQ(GetByName(colour, c.name).vt(), c.readType) << static_cast<int>(c.name[0]);
   }
 }
 
@@ -78,15 +62,15 @@ TEST_F(ColorDispatch, CopyFromAndPaletteTakeTheModulesObjectsByName) {
   KxPaletteRef palette = CKxDefaultPalette::Create();
   kxCmEntityColor source(9);
   kxCmEntityColor target;
-  ASSERT_EQ(Put(target, u"Palette", CVariant(static_cast<IDispatch*>(palette.get()))), S_OK);
+  ASSERT_EQ(PutByName(target, u"Palette", CVariant(static_cast<IDispatch*>(palette.get()))), S_OK);
   EXPECT_EQ(target.GetPalette(), palette.get());
-  const CVariant back = Get(target, u"palette");
+  const CVariant back = GetByName(target, u"palette");
   ASSERT_EQ(back.vt(), VT_DISPATCH);
   EXPECT_EQ(back.get().pdispVal, static_cast<IDispatch*>(palette.get()));
 
   CVariant argument(static_cast<IDispatch*>(&source));
   DISPPARAMS params{argument.ptr(), nullptr, 1, 0};
-  ASSERT_EQ(target.Invoke(Id(target, u"copyfrom"), IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr),
+  ASSERT_EQ(target.Invoke(IdOf(target, u"copyfrom"), IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr),
             S_OK);
   EXPECT_EQ(target.GetColorValue(), 0xC3000009u);
   EXPECT_EQ(target.GetPalette(), nullptr) << "the source's palette (none) comes along";
@@ -96,9 +80,9 @@ TEST_F(ColorDispatch, TheCreatableColourAnswersByNameThroughItsInterface) {
   auto* wrapper = new C_kxCmEntityColor();
   IDispatch* colour = nullptr;
   ASSERT_EQ(wrapper->ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&colour)), S_OK);
-  ASSERT_EQ(Put(*colour, u"ColorIndex", CVariant(LONG{5})), S_OK);
+  ASSERT_EQ(PutByName(*colour, u"ColorIndex", CVariant(LONG{5})), S_OK);
   EXPECT_EQ(wrapper->GetColor().GetColorValue(), 0xC3000005u);
-  EXPECT_EQ(Get(*colour, u"colorindex").get().iVal, 5);
+  EXPECT_EQ(GetByName(*colour, u"colorindex").get().iVal, 5);
   colour->Release();
   EXPECT_EQ(wrapper->ExternalRelease(), 0u);
 }
@@ -109,7 +93,7 @@ TEST_F(ColorDispatch, UnknownNamesAndMissingArgumentsAreRefused) {
   DISPID id = 0;
   EXPECT_EQ(colour.GetIDsOfNames(IID_NULL, names, 1, 0, &id), DISP_E_UNKNOWNNAME);
   DISPPARAMS none{nullptr, nullptr, 0, 0};
-  EXPECT_EQ(colour.Invoke(Id(colour, u"ColorIndex"), IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr,
+  EXPECT_EQ(colour.Invoke(IdOf(colour, u"ColorIndex"), IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr,
                           nullptr),
             DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(colour.GetColorValue(), 0xC3000004u);

@@ -5,15 +5,11 @@
 #include "core/automation/TypeLibrary.h"
 #include "core/section/SectionClips.h"
 #include "platform/com/Variant.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
 
-DISPID IdOf(IDispatch& object, const char16_t* name) {
-  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-  DISPID id = 12345;
-  EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << CString(name).ToUtf8();
-  return id;
-}
+using quarn::test::IdOf;
 
 TEST(SectionClipsDispatch, ScriptingClientAddsAndCountsClips) {
   ASSERT_TRUE(KxLoadTypeInfos(9));

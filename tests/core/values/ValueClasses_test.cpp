@@ -10,24 +10,11 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/mfc/OleLock.h"
 #include "tests/core/values/ValueTestSupport.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
 
-// Calls a member by name only, as a scripting client does; arguments in
-// declaration order.
-HRESULT CallByName(IDispatch* object, const char16_t* name, WORD flags, std::vector<CVariant> args,
-                   VARIANT* result = nullptr) {
-  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-  DISPID id = DISPID_UNKNOWN;
-  const HRESULT found = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(found)) return found;
-  std::vector<VARIANT> rgvarg;
-  for (auto it = args.rbegin(); it != args.rend(); ++it) rgvarg.push_back(it->get());
-  DISPID put = DISPID_PROPERTYPUT;
-  const bool isPut = flags == DISPATCH_PROPERTYPUT;
-  DISPPARAMS params{rgvarg.data(), isPut ? &put : nullptr, static_cast<UINT>(rgvarg.size()), isPut ? 1u : 0u};
-  return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr, nullptr);
-}
+using quarn::test::InvokeByName;
 
 class ValueClasses : public ::testing::Test {
  protected:
@@ -64,18 +51,18 @@ TEST_F(ValueClasses, ScriptingClientDrivesAMatrixByName) {
   const LONG locks = AfxOleGetLockCount();
   IDispatch* matrix = Create<IDispatch>(u"MARLOBE.KXMATRIX.5", IID_IDispatch);
   ASSERT_NE(matrix, nullptr);
-  ASSERT_EQ(CallByName(matrix, u"translate", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(0.0), CVariant(0.0)}),
+  ASSERT_EQ(InvokeByName(matrix, u"translate", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(0.0), CVariant(0.0)}),
             S_OK);
-  ASSERT_EQ(CallByName(matrix, u"RotateZ", DISPATCH_METHOD, {CVariant(1.5707963267949)}), S_OK);
+  ASSERT_EQ(InvokeByName(matrix, u"RotateZ", DISPATCH_METHOD, {CVariant(1.5707963267949)}), S_OK);
   CVariant result;
-  ASSERT_EQ(CallByName(matrix, u"TransformPt", DISPATCH_METHOD, {R8Array({0, 0, 0})}, result.out()), S_OK);
+  ASSERT_EQ(InvokeByName(matrix, u"TransformPt", DISPATCH_METHOD, {R8Array({0, 0, 0})}, result.out()), S_OK);
   KxPoint3d p;
   ASSERT_TRUE(VariantToPoint(result.get(), p));
   EXPECT_NEAR(p.x, 0.0, 1e-12);
   EXPECT_NEAR(p.y, 1.0, 1e-12);
 
   CVariant item;
-  ASSERT_EQ(CallByName(matrix, u"Item", DISPATCH_PROPERTYGET, {CVariant(LONG{1}), CVariant(LONG{9})}, item.out()),
+  ASSERT_EQ(InvokeByName(matrix, u"Item", DISPATCH_PROPERTYGET, {CVariant(LONG{1}), CVariant(LONG{9})}, item.out()),
             S_OK);
   EXPECT_NEAR(item.get().dblVal, 1.0, 1e-12) << "element (1, 3) after the turn";
   EXPECT_EQ(matrix->Release(), 0u);
@@ -115,12 +102,12 @@ TEST_F(ValueClasses, WrappedObjectsCountAsTheModulesOwn) {
 
 TEST_F(ValueClasses, PointByNameKeepsItsCoordinatesWhenTheValueIsNoPoint) {
   Owned point(Ckxxyz::Create(1, 2, 3));
-  ASSERT_EQ(CallByName(point.p, u"Value", DISPATCH_PROPERTYPUT, {CVariant(u"x")}), S_OK);
+  ASSERT_EQ(InvokeByName(point.p, u"Value", DISPATCH_PROPERTYPUT, {CVariant(u"x")}), S_OK);
   CVariant flag;
-  ASSERT_EQ(CallByName(point.p, u"flag", DISPATCH_PROPERTYGET, {}, flag.out()), S_OK);
+  ASSERT_EQ(InvokeByName(point.p, u"flag", DISPATCH_PROPERTYGET, {}, flag.out()), S_OK);
   EXPECT_EQ(flag.get().lVal, 0);
   CVariant y;
-  ASSERT_EQ(CallByName(point.p, u"Y", DISPATCH_PROPERTYGET, {}, y.out()), S_OK);
+  ASSERT_EQ(InvokeByName(point.p, u"Y", DISPATCH_PROPERTYGET, {}, y.out()), S_OK);
   EXPECT_EQ(y.get().dblVal, 2.0);
 }
 

@@ -10,34 +10,17 @@
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"
 #include "platform/com/SafeArray.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
+
+using quarn::test::GetByName;
+using quarn::test::IdOf;
+using quarn::test::InvokeByName;
 
 class XPropertyDispatch : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(KxLoadTypeInfos(9)); }
-
-  static DISPID Id(IDispatch* object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << "no member named so";
-    return id;
-  }
-  // Arguments in declaration order.
-  static HRESULT Call(IDispatch* object, const char16_t* name, WORD flags, std::vector<CVariant> args,
-                      VARIANT* result = nullptr) {
-    std::vector<VARIANT> rgvarg;
-    for (auto it = args.rbegin(); it != args.rend(); ++it) rgvarg.push_back(it->get());
-    DISPID put = DISPID_PROPERTYPUT;
-    const bool isPut = flags == DISPATCH_PROPERTYPUT;
-    DISPPARAMS params{rgvarg.data(), isPut ? &put : nullptr, static_cast<UINT>(rgvarg.size()), isPut ? 1u : 0u};
-    return object->Invoke(Id(object, name), IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr, nullptr);
-  }
-  static CVariant Get(IDispatch* object, const char16_t* name, std::vector<CVariant> args = {}) {
-    CVariant result;
-    EXPECT_EQ(Call(object, name, DISPATCH_PROPERTYGET | DISPATCH_METHOD, std::move(args), result.out()), S_OK);
-    return result;
-  }
 
   KxObjectRef<CKxXPropertyList> list = KxMakeObject<CKxXPropertyList>();
   IDispatch* properties = list->GetXPropertiesInterface();
@@ -45,32 +28,32 @@ class XPropertyDispatch : public ::testing::Test {
 
 TEST_F(XPropertyDispatch, AddAPropertyAndReadItsValueBackByName) {
   CVariant added;
-  ASSERT_EQ(Call(properties, u"addxproperty", DISPATCH_METHOD,
+  ASSERT_EQ(InvokeByName(properties, u"addxproperty", DISPATCH_METHOD,
                  {CVariant(u"Width"), CVariant(LONG{XD_REAL}), CVariant(SHORT{7})}, added.out()),
             S_OK);
   ASSERT_EQ(added.vt(), VT_DISPATCH);
   ASSERT_NE(added.get().pdispVal, nullptr);
-  EXPECT_EQ(Get(properties, u"COUNT").get().lVal, 1);
+  EXPECT_EQ(GetByName(properties, u"COUNT").get().lVal, 1);
 
-  const CVariant value = Get(added.get().pdispVal, u"value");
+  const CVariant value = GetByName(added.get().pdispVal, u"value");
   ASSERT_EQ(value.vt(), VT_R8);
   EXPECT_EQ(value.get().dblVal, 7.0);
-  const CVariant type = Get(added.get().pdispVal, u"Type");
+  const CVariant type = GetByName(added.get().pdispVal, u"Type");
   ASSERT_EQ(type.vt(), VT_I4);
   EXPECT_EQ(type.get().lVal, XD_REAL);
 
   // The same member found again by its name and by its index.
-  const CVariant found = Get(properties, u"FindName", {CVariant(u"WIDTH")});
+  const CVariant found = GetByName(properties, u"FindName", {CVariant(u"WIDTH")});
   ASSERT_EQ(found.vt(), VT_DISPATCH);
   EXPECT_EQ(CKxXProperty::FromInterface(found.get().pdispVal), CKxXProperty::FromInterface(added.get().pdispVal));
-  const CVariant item = Get(properties, u"item", {CVariant(LONG{0})});
+  const CVariant item = GetByName(properties, u"item", {CVariant(LONG{0})});
   ASSERT_EQ(item.vt(), VT_DISPATCH);
-  EXPECT_EQ(Get(item.get().pdispVal, u"name").get().bstrVal, std::u16string_view(u"Width"));
+  EXPECT_EQ(GetByName(item.get().pdispVal, u"name").get().bstrVal, std::u16string_view(u"Width"));
 }
 
 TEST_F(XPropertyDispatch, AValueThatDoesNotConvertAddsNothing) {
   CVariant added;
-  ASSERT_EQ(Call(properties, u"AddXProperty", DISPATCH_METHOD,
+  ASSERT_EQ(InvokeByName(properties, u"AddXProperty", DISPATCH_METHOD,
                  {CVariant(u"I"), CVariant(LONG{XD_INT}), CVariant(3.5)}, added.out()),
             S_OK);
   ASSERT_EQ(added.vt(), VT_DISPATCH);
@@ -81,9 +64,9 @@ TEST_F(XPropertyDispatch, AValueThatDoesNotConvertAddsNothing) {
 TEST_F(XPropertyDispatch, TypeNameAndValueOfAFreePropertyByName) {
   const KxObjectRef<CKxXProperty> property = KxMakeObject<CKxXProperty>();
   IDispatch* face = property->GetXPropertyInterface();
-  ASSERT_EQ(Call(face, u"Name", DISPATCH_PROPERTYPUT, {CVariant(u"Corner")}), S_OK);
-  ASSERT_EQ(Call(face, u"type", DISPATCH_PROPERTYPUT, {CVariant(LONG{XD_WORLDPOS})}), S_OK);
-  const CVariant point = Get(face, u"Value");
+  ASSERT_EQ(InvokeByName(face, u"Name", DISPATCH_PROPERTYPUT, {CVariant(u"Corner")}), S_OK);
+  ASSERT_EQ(InvokeByName(face, u"type", DISPATCH_PROPERTYPUT, {CVariant(LONG{XD_WORLDPOS})}), S_OK);
+  const CVariant point = GetByName(face, u"Value");
   ASSERT_EQ(point.vt(), VT_ARRAY | VT_R8);
   LONG upper = -1;
   SafeArrayGetUBound(point.get().parray, 1, &upper);
@@ -92,11 +75,11 @@ TEST_F(XPropertyDispatch, TypeNameAndValueOfAFreePropertyByName) {
 
   // Appended by name, then removed by name: the list takes the module's own object.
   CVariant appended;
-  ASSERT_EQ(Call(properties, u"AddItem", DISPATCH_METHOD, {CVariant(face)}, appended.out()), S_OK);
+  ASSERT_EQ(InvokeByName(properties, u"AddItem", DISPATCH_METHOD, {CVariant(face)}, appended.out()), S_OK);
   EXPECT_EQ(appended.get().boolVal, 0) << "AddItem answers false even on success";
   EXPECT_EQ(list->GetCount(), 1);
   CVariant removed;
-  ASSERT_EQ(Call(properties, u"removeitem", DISPATCH_METHOD, {CVariant(face)}, removed.out()), S_OK);
+  ASSERT_EQ(InvokeByName(properties, u"removeitem", DISPATCH_METHOD, {CVariant(face)}, removed.out()), S_OK);
   EXPECT_EQ(removed.get().boolVal, 1);
   EXPECT_EQ(list->GetCount(), 0);
 }
@@ -105,12 +88,12 @@ TEST_F(XPropertyDispatch, FilteredListsAndTheBuiltInDispatchAnswerByNameToo) {
   list->SetInt("A", 1);
   list->SetReal("a", 2.0);
   list->SetInt("B", 3);
-  const CVariant filtered = Get(properties, u"GetFilterData", {CVariant(u"a")});
+  const CVariant filtered = GetByName(properties, u"GetFilterData", {CVariant(u"a")});
   ASSERT_EQ(filtered.vt(), VT_DISPATCH);
-  EXPECT_EQ(Get(filtered.get().pdispVal, u"Count").get().lVal, 2);
+  EXPECT_EQ(GetByName(filtered.get().pdispVal, u"Count").get().lVal, 2);
 
   // Lists and the undo road hand objects around by their built-in IDispatch.
-  EXPECT_EQ(Get(list->GetIDispatch(FALSE), u"count").get().lVal, 3);
+  EXPECT_EQ(GetByName(list->GetIDispatch(FALSE), u"count").get().lVal, 3);
 }
 
 TEST_F(XPropertyDispatch, WithoutTheCacheTheInterfacesAnswerItsError) {

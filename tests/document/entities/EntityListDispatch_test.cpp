@@ -11,12 +11,16 @@
 #include "platform/com/EnumVariant.h"
 #include "platform/com/Variant.h"
 #include "tests/document/entities/EntityListTestSupport.h"
+#include "tests/support/LateBoundClient.h"
 #include "typelib/generated/entities.h"
 
 namespace {
 
 using entitytest::AsFake;
 using entitytest::FakeEntity;
+using quarn::test::DoubleVariant;
+using quarn::test::LongVariant;
+using quarn::test::ObjectVariant;
 
 class EntityListDispatch : public ::testing::Test {
  protected:
@@ -31,20 +35,12 @@ class EntityListDispatch : public ::testing::Test {
     KxReleaseTypeInfos();
   }
 
-  DISPID IdOf(const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(client->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << CString(name).ToUtf8();
-    return id;
-  }
-  // args in the client's order; the result for the caller to clear.
+  DISPID IdOf(const char16_t* name) { return quarn::test::IdOf(*client, name); }
+  // args in the client's order, taken over; the result for the caller to clear.
   VARIANT Call(const char16_t* name, WORD flags, std::vector<VARIANT> args = {}) {
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
     VARIANT result;
     VariantInit(&result);
-    EXPECT_EQ(client->Invoke(IdOf(name), IID_NULL, 0, flags, &params, &result, nullptr, nullptr), S_OK)
-        << CString(name).ToUtf8();
+    EXPECT_EQ(quarn::test::InvokeByNameRaw(*client, name, flags, args, &result), S_OK) << CString(name).ToUtf8();
     for (VARIANT& arg : args) VariantClear(&arg);
     return result;
   }
@@ -54,29 +50,6 @@ class EntityListDispatch : public ::testing::Test {
     PointToVariant(point, KxPoint3d{x, y, 0.0});
     return point;
   }
-  static VARIANT Double(double number) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_R8;
-    value.dblVal = number;
-    return value;
-  }
-  static VARIANT Long(LONG number) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_I4;
-    value.lVal = number;
-    return value;
-  }
-  static VARIANT Dispatch(IDispatch* object) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_DISPATCH;
-    value.pdispVal = object;
-    if (object) object->AddRef();
-    return value;
-  }
-
   entitytest::FakeKinds kinds;
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
   KxObjectRef<CKxEntityList> list = KxMakeObject<CKxEntityList>();
@@ -101,22 +74,22 @@ TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
 // (AddLine hands out kxLine, which only a real line answers: the entity
 // suites drive it.)
 TEST_F(EntityListDispatch, AddThenCountItemAndEnumerate) {
-  VARIANT rect = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), Double(1.0), Double(1.0)});
+  VARIANT rect = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), DoubleVariant(1.0), DoubleVariant(1.0)});
   ASSERT_EQ(rect.vt, VT_DISPATCH);
   FakeEntity* made = AsFake(rect.pdispVal);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetOwnerList(), list.get());
   VariantClear(&rect);  // the caller's reference goes; the list keeps its own
-  VARIANT circle = Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), Double(1.0)});
+  VARIANT circle = Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), DoubleVariant(1.0)});
   VariantClear(&circle);
 
   VARIANT count = Call(u"Count", DISPATCH_PROPERTYGET);
   EXPECT_EQ(count.lVal, 2);
 
-  VARIANT first = Call(u"Item", DISPATCH_PROPERTYGET, {Long(0)});
+  VARIANT first = Call(u"Item", DISPATCH_PROPERTYGET, {LongVariant(0)});
   EXPECT_EQ(AsFake(first.pdispVal), made);
   VariantClear(&first);
-  VARIANT outside = Call(u"Item", DISPATCH_PROPERTYGET, {Long(2)});
+  VARIANT outside = Call(u"Item", DISPATCH_PROPERTYGET, {LongVariant(2)});
   EXPECT_TRUE(outside.vt == VT_EMPTY || (outside.vt == VT_DISPATCH && outside.pdispVal == nullptr));
   VariantClear(&outside);
 
@@ -145,13 +118,15 @@ TEST_F(EntityListDispatch, RemoveItemAndOrderByArgument) {
   const CVariant end = CVariant::Attach(to);
   FakeEntity* a = AsFake(list->AddLine(origin.get(), end.get(), true));
   FakeEntity* b = AsFake(list->AddLine(origin.get(), end.get(), true));
-  VARIANT moved = Call(u"MoveBefore", DISPATCH_METHOD, {Dispatch(b->GetIDispatch(FALSE)), Dispatch(a->GetIDispatch(FALSE))});
+  VARIANT moved = Call(u"MoveBefore", DISPATCH_METHOD,
+                       {ObjectVariant(b->GetIDispatch(FALSE)), ObjectVariant(a->GetIDispatch(FALSE))});
   EXPECT_EQ(moved.boolVal, 1);
   EXPECT_EQ(list->GetHead(), b);
-  VARIANT refused = Call(u"MoveAfter", DISPATCH_METHOD, {Dispatch(a->GetIDispatch(FALSE)), Dispatch(nullptr)});
+  VARIANT refused =
+      Call(u"MoveAfter", DISPATCH_METHOD, {ObjectVariant(a->GetIDispatch(FALSE)), ObjectVariant(nullptr)});
   EXPECT_EQ(refused.boolVal, 0);
 
-  VARIANT removed = Call(u"RemoveItem", DISPATCH_METHOD, {Dispatch(a->GetIDispatch(FALSE))});
+  VARIANT removed = Call(u"RemoveItem", DISPATCH_METHOD, {ObjectVariant(a->GetIDispatch(FALSE))});
   EXPECT_EQ(removed.boolVal, 1);
   EXPECT_EQ(list->GetCount(), 1);
   EXPECT_EQ(list->GetCountAll(), 2);
@@ -166,13 +141,13 @@ TEST_F(EntityListDispatch, ObjectptrLeadsBackToTheList) {
 
 TEST_F(EntityListDispatch, AddItemKeepsTheClientsReferenceOnlyWhenAppended) {
   auto* entity = new FakeEntity(7);
-  VARIANT taken = Call(u"AddItem", DISPATCH_METHOD, {Dispatch(entity->GetIDispatch(FALSE))});
+  VARIANT taken = Call(u"AddItem", DISPATCH_METHOD, {ObjectVariant(entity->GetIDispatch(FALSE))});
   EXPECT_EQ(taken.boolVal, 1);
   entity->ExternalRelease();  // the creator's; the list holds the one AddItem took
   EXPECT_EQ(list->GetCount(), 1);
 
   auto* layerLike = new FakeEntity(6);
-  VARIANT refused = Call(u"AddItem", DISPATCH_METHOD, {Dispatch(layerLike->GetIDispatch(FALSE))});
+  VARIANT refused = Call(u"AddItem", DISPATCH_METHOD, {ObjectVariant(layerLike->GetIDispatch(FALSE))});
   EXPECT_EQ(refused.boolVal, 0);
   EXPECT_EQ(layerLike->ExternalRelease(), 0u);  // nothing kept behind
 }

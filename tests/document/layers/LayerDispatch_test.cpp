@@ -13,8 +13,11 @@
 #include "platform/com/EnumVariant.h"
 #include "platform/com/Variant.h"
 #include "tests/document/layers/LayerTestDocument.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
+
+using quarn::test::InvokeByName;
 
 class LayerDispatch : public layertest::LayerDocumentTest {
  protected:
@@ -27,49 +30,6 @@ class LayerDispatch : public layertest::LayerDocumentTest {
     EXPECT_EQ(S_OK, Layers().ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&table)));
     table->Release();  // the document holds the table
     return table;
-  }
-
-  static DISPID IdOf(IDispatch& object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(S_OK, object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) << CString(name).ToUtf8();
-    return id;
-  }
-
-  // Calls a member by name with the arguments in their written order.
-  static HRESULT Call(IDispatch& object, const char16_t* name, WORD flags, std::vector<VARIANT> args,
-                      VARIANT* result) {
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), flags == DISPATCH_PROPERTYPUT ? &put : nullptr,
-                      static_cast<UINT>(reversed.size()), flags == DISPATCH_PROPERTYPUT ? 1u : 0u};
-    if (result) VariantInit(result);
-    const HRESULT hr = object.Invoke(IdOf(object, name), IID_NULL, 0, flags, &params, result, nullptr, nullptr);
-    for (VARIANT& arg : args) VariantClear(&arg);
-    return hr;
-  }
-
-  static VARIANT Text(const char16_t* text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(text);
-    return v;
-  }
-  static VARIANT Number(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-  }
-  static VARIANT Object(IDispatch* object) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DISPATCH;
-    v.pdispVal = object;
-    if (object) object->AddRef();
-    return v;
   }
 
   // The layer a VT_DISPATCH result names, or null; the result is cleared.
@@ -91,16 +51,16 @@ class LayerDispatch : public layertest::LayerDocumentTest {
 TEST_F(LayerDispatch, AScriptAddsFindsCountsAndIndexesLayers) {
   IDispatch* table = Table();
   VARIANT result;
-  ASSERT_EQ(S_OK, Call(*table, u"Add", DISPATCH_METHOD, {Text(u"WALLS")}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*table, u"Add", DISPATCH_METHOD, {CVariant(u"WALLS")}, &result));
   CKxLayer* walls = LayerOf(result);
   ASSERT_NE(nullptr, walls);
   EXPECT_EQ(CString(u"WALLS"), walls->GetLayerName());
 
-  ASSERT_EQ(S_OK, Call(*table, u"Count", DISPATCH_PROPERTYGET, {}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*table, u"Count", DISPATCH_PROPERTYGET, {}, &result));
   EXPECT_EQ(2, LongOf(result));
-  ASSERT_EQ(S_OK, Call(*table, u"FindName", DISPATCH_METHOD, {Text(u"walls")}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*table, u"FindName", DISPATCH_METHOD, {CVariant(u"walls")}, &result));
   EXPECT_EQ(walls, LayerOf(result));
-  ASSERT_EQ(S_OK, Call(*table, u"FindName", DISPATCH_METHOD, {Text(u"none")}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*table, u"FindName", DISPATCH_METHOD, {CVariant(u"none")}, &result));
   EXPECT_EQ(nullptr, LayerOf(result));
 
   struct ItemCase {
@@ -109,7 +69,7 @@ TEST_F(LayerDispatch, AScriptAddsFindsCountsAndIndexesLayers) {
   };
   const ItemCase items[] = {{0, Layers().FindName(u"0")}, {1, walls}, {2, nullptr}, {-1, nullptr}};
   for (const ItemCase& item : items) {
-    ASSERT_EQ(S_OK, Call(*table, u"Item", DISPATCH_PROPERTYGET, {Number(item.index)}, &result));
+    ASSERT_EQ(S_OK, InvokeByName(*table, u"Item", DISPATCH_PROPERTYGET, {CVariant(LONG{item.index})}, &result));
     EXPECT_EQ(item.expected, LayerOf(result)) << item.index;
   }
 }
@@ -122,7 +82,7 @@ TEST_F(LayerDispatch, LayerPropertiesCrossInTheirClientForms) {
   ASSERT_EQ(S_OK, layer->ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&face)));
   VARIANT result;
 
-  ASSERT_EQ(S_OK, Call(*face, u"Type", DISPATCH_PROPERTYGET, {}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*face, u"Type", DISPATCH_PROPERTYGET, {}, &result));
   EXPECT_EQ(VT_BSTR, result.vt);
   EXPECT_EQ(CString(u"KXLAYER"), CString(result.bstrVal));
   VariantClear(&result);
@@ -140,14 +100,15 @@ TEST_F(LayerDispatch, LayerPropertiesCrossInTheirClientForms) {
       {u"Lock", -1, 1},        {u"Lock", 0, 0},
   };
   for (const PutCase& c : puts) {
-    ASSERT_EQ(S_OK, Call(*face, c.member, DISPATCH_PROPERTYPUT, {Number(c.put)}, nullptr)) << CString(c.member).ToUtf8();
-    ASSERT_EQ(S_OK, Call(*face, c.member, DISPATCH_PROPERTYGET, {}, &result));
+    ASSERT_EQ(S_OK, InvokeByName(*face, c.member, DISPATCH_PROPERTYPUT, {CVariant(LONG{c.put})}, nullptr))
+        << CString(c.member).ToUtf8();
+    ASSERT_EQ(S_OK, InvokeByName(*face, c.member, DISPATCH_PROPERTYGET, {}, &result));
     EXPECT_EQ(c.expectedGet, LongOf(result)) << CString(c.member).ToUtf8() << " " << c.put;
   }
   // The words behind the client's pen styles.
   const std::pair<LONG, WORD> stored[] = {{999, 0xFFFF}, {998, 0xFFFE}, {0x10005, 5}};
   for (const auto& [put, word] : stored) {
-    ASSERT_EQ(S_OK, Call(*face, u"PenStyle", DISPATCH_PROPERTYPUT, {Number(put)}, nullptr));
+    ASSERT_EQ(S_OK, InvokeByName(*face, u"PenStyle", DISPATCH_PROPERTYPUT, {CVariant(LONG{put})}, nullptr));
     EXPECT_EQ(word, layer->GetPenStyle()) << put;
   }
   face->Release();
@@ -167,8 +128,8 @@ TEST_F(LayerDispatch, RenamingToATakenNameFailsWithRunTimeErrorEight) {
   SysFreeString(name);
 
   VARIANT result;
-  EXPECT_TRUE(FAILED(Call(*a, u"LayerName", DISPATCH_PROPERTYPUT, {Text(u"B")}, &result)));
-  EXPECT_EQ(S_OK, Call(*a, u"LayerName", DISPATCH_PROPERTYPUT, {Text(u"C")}, &result));
+  EXPECT_TRUE(FAILED(InvokeByName(*a, u"LayerName", DISPATCH_PROPERTYPUT, {CVariant(u"B")}, &result)));
+  EXPECT_EQ(S_OK, InvokeByName(*a, u"LayerName", DISPATCH_PROPERTYPUT, {CVariant(u"C")}, &result));
   EXPECT_EQ(CString(u"C"), Layers().FindName(u"C")->GetLayerName());
   a->Release();
 }
@@ -179,7 +140,7 @@ TEST_F(LayerDispatch, TheEnumeratorWalksTheLiveLayersInOrder) {
   Layers().FindName(u"A")->Erase();
   IDispatch* table = Table();
   VARIANT result;
-  ASSERT_EQ(S_OK, Call(*table, u"_NewEnum", DISPATCH_PROPERTYGET, {}, &result));
+  ASSERT_EQ(S_OK, InvokeByName(*table, u"_NewEnum", DISPATCH_PROPERTYGET, {}, &result));
   ASSERT_EQ(VT_UNKNOWN, result.vt);
   IEnumVARIANT* walk = nullptr;
   ASSERT_EQ(S_OK, result.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&walk)));

@@ -9,6 +9,7 @@
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 #include "platform/com/Variant.h"
+#include "tests/support/LateBoundClient.h"
 #include "typelib/generated/layouts.h"
 
 namespace {
@@ -19,19 +20,8 @@ class LayOutDispatch : public ::testing::Test {
   void TearDown() override { KxReleaseTypeInfos(); }
 };
 
-DISPID IdOf(IDispatch& object, const char16_t* name) {
-  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-  DISPID id = 12345;
-  EXPECT_EQ(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << CString(name).ToUtf8();
-  return id;
-}
-
-HRESULT Call(IDispatch& object, const char16_t* name, WORD flags, VARIANT* args, UINT count, VARIANT* result) {
-  DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS params{args, flags == DISPATCH_PROPERTYPUT ? &named : nullptr, count,
-                    flags == DISPATCH_PROPERTYPUT ? 1u : 0u};
-  return object.Invoke(IdOf(object, name), IID_NULL, 0, flags, &params, result, nullptr, nullptr);
-}
+using quarn::test::IdOf;
+using quarn::test::InvokeByNameRaw;
 
 IDispatch* DispatchOf(CKxObject& object) {
   IDispatch* dispatch = nullptr;
@@ -60,19 +50,19 @@ TEST_F(LayOutDispatch, ScriptingClientNamesAndTransformsAPoint) {
   VariantInit(&name);
   name.vt = VT_BSTR;
   name.bstrVal = SysAllocString(u"Sheet 1");
-  ASSERT_EQ(Call(*face, u"Name", DISPATCH_PROPERTYPUT, &name, 1, nullptr), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"Name", DISPATCH_PROPERTYPUT, {name}, nullptr), S_OK);
   VariantClear(&name);
   EXPECT_EQ(layout->GetName(), CString(u"Sheet 1"));
 
   VARIANT type;
   VariantInit(&type);
-  ASSERT_EQ(Call(*face, u"Type", DISPATCH_PROPERTYGET, nullptr, 0, &type), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"Type", DISPATCH_PROPERTYGET, {}, &type), S_OK);
   EXPECT_EQ(CString(type.bstrVal), CString(u"KXLAYOUT"));
   VariantClear(&type);
 
   VARIANT entities;
   VariantInit(&entities);
-  ASSERT_EQ(Call(*face, u"Entities", DISPATCH_PROPERTYGET, nullptr, 0, &entities), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"Entities", DISPATCH_PROPERTYGET, {}, &entities), S_OK);
   ASSERT_EQ(entities.vt, VT_DISPATCH);
   EXPECT_NE(entities.pdispVal, nullptr);  // the entity list as kxEntities
   VariantClear(&entities);
@@ -90,7 +80,7 @@ TEST_F(LayOutDispatch, ScriptingClientNamesAndTransformsAPoint) {
   args[1].lVal = 0;
   args[0].vt = VT_I4;
   args[0].lVal = 1;
-  ASSERT_EQ(Call(*face, u"TransPoint", DISPATCH_METHOD, args, 3, nullptr), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"TransPoint", DISPATCH_METHOD, {args[2], args[1], args[0]}), S_OK);
   KxPoint3d out;
   ASSERT_TRUE(VariantToPoint(point, out));
   EXPECT_DOUBLE_EQ(out.x, 1.0);
@@ -108,19 +98,19 @@ TEST_F(LayOutDispatch, LayoutListAddsFindsAndCounts) {
   name.bstrVal = SysAllocString(u"Paper");
   VARIANT result;
   VariantInit(&result);
-  ASSERT_EQ(Call(*face, u"Add", DISPATCH_METHOD, &name, 1, &result), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"Add", DISPATCH_METHOD, {name}, &result), S_OK);
   ASSERT_EQ(result.vt, VT_DISPATCH);
   ASSERT_NE(result.pdispVal, nullptr);
   IDispatch* added = result.pdispVal;
   added->AddRef();
   VariantClear(&result);
 
-  ASSERT_EQ(Call(*face, u"FindName", DISPATCH_METHOD, &name, 1, &result), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"FindName", DISPATCH_METHOD, {name}, &result), S_OK);
   EXPECT_EQ(result.pdispVal, added);
   VariantClear(&result);
   VariantClear(&name);
 
-  ASSERT_EQ(Call(*face, u"Count", DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"Count", DISPATCH_PROPERTYGET, {}, &result), S_OK);
   EXPECT_EQ(result.lVal, 1);
 
   // The client's interface pointer resolves back to the list's member.
@@ -129,11 +119,31 @@ TEST_F(LayOutDispatch, LayoutListAddsFindsAndCounts) {
   item.vt = VT_DISPATCH;
   item.pdispVal = added;
   VariantInit(&result);
-  ASSERT_EQ(Call(*face, u"RemoveItem", DISPATCH_METHOD, &item, 1, &result), S_OK);
+  ASSERT_EQ(InvokeByNameRaw(*face, u"RemoveItem", DISPATCH_METHOD, {item}, &result), S_OK);
   EXPECT_EQ(result.boolVal, 1);
   EXPECT_EQ(list->GetCount(), 0);
   added->Release();
   face->Release();
+}
+
+// Deleted put is Erase, as for every primary object: a layout of a list is
+// erased there, a free one stays as it is (an erased free layout would keep
+// itself alive for good); zero brings an erased layout back.
+TEST_F(LayOutDispatch, DeletedPutErasesAsEraseDoes) {
+  auto list = KxMakeObject<CKxLayOutList>();
+  CKxLayOut* member = list->Add(CString(u"Sheet"));
+  ASSERT_NE(member, nullptr);
+  kxLayout* face = member->GetLayoutInterface();
+  ASSERT_EQ(face->put_Deleted(-1), S_OK);
+  EXPECT_TRUE(member->IsDeleted());
+  EXPECT_EQ(list->GetCount(), 0);
+  ASSERT_EQ(face->put_Deleted(0), S_OK);
+  EXPECT_FALSE(member->IsDeleted());
+  EXPECT_EQ(list->GetCount(), 1);
+
+  auto free = KxMakeObject<CKxLayOut>();
+  ASSERT_EQ(free->GetLayoutInterface()->put_Deleted(-1), S_OK);
+  EXPECT_FALSE(free->IsDeleted()) << "in no list: the client's reference stays valid";
 }
 
 }  // namespace

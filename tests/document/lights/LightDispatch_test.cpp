@@ -18,8 +18,11 @@
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
+
+using quarn::test::IdOf;
 
 std::string Utf8(const char16_t* text) { return CString(text).ToUtf8(); }
 
@@ -81,23 +84,12 @@ class LightDispatch : public ::testing::Test {
     return Lights().AddLight(text);
   }
 
-  static DISPID IdOf(IDispatch& object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(S_OK, object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) << Utf8(name);
-    return id;
-  }
-
   // Calls a member by name with the arguments in their written order.
   static HRESULT Call(IDispatch& object, const char16_t* name, WORD flags, const std::vector<const CVariant*>& args,
                       CVariant* result = nullptr) {
-    std::vector<VARIANT> reversed;
-    for (auto arg = args.rbegin(); arg != args.rend(); ++arg) reversed.push_back((*arg)->get());
-    DISPID put = DISPID_PROPERTYPUT;
-    const bool isPut = flags == DISPATCH_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), isPut ? &put : nullptr, static_cast<UINT>(reversed.size()), isPut ? 1u : 0u};
-    return object.Invoke(IdOf(object, name), IID_NULL, 0, flags, &params, result ? result->out() : nullptr, nullptr,
-                         nullptr);
+    std::vector<VARIANT> views;
+    for (const CVariant* arg : args) views.push_back(arg->get());
+    return quarn::test::InvokeByNameRaw(object, name, flags, views, result ? result->out() : nullptr);
   }
   static HRESULT Get(IDispatch& object, const char16_t* name, CVariant& result,
                      const std::vector<const CVariant*>& args = {}) {

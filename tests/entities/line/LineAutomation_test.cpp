@@ -8,6 +8,7 @@
 
 #include "core/automation/TypeLibrary.h"
 #include "core/color/EntityColor.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
@@ -15,12 +16,16 @@
 #include "typelib/generated/entities.h"
 #include "platform/com/SafeArray.h"
 #include "tests/entities/line/LineTestSupport.h"
+#include "tests/support/LateBoundClient.h"
 
 namespace {
 
 using linetest::ClientPoint;
 using linetest::ExpectPoint;
 using linetest::PointOf;
+using quarn::test::IdOf;
+using quarn::test::InvokeByName;
+using quarn::test::PutByName;
 
 class LineAutomation : public linetest::LineDrawing {
  protected:
@@ -33,26 +38,6 @@ class LineAutomation : public linetest::LineDrawing {
     EXPECT_EQ(S_OK, figure.ExternalQueryInterface(iid, reinterpret_cast<void**>(&out)));
     if (out) out->Release();  // the list holds the line
     return out;
-  }
-
-  static DISPID IdOf(IDispatch& object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = 12345;
-    EXPECT_EQ(S_OK, object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) << CString(name).ToUtf8();
-    return id;
-  }
-
-  static HRESULT Put(IDispatch& object, const char16_t* name, const VARIANT& value) {
-    VARIANT arg = value;
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS params{&arg, &put, 1, 1};
-    return object.Invoke(IdOf(object, name), IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
-  }
-
-  static HRESULT Get(IDispatch& object, const char16_t* name, CVariant& result) {
-    DISPPARAMS params{nullptr, nullptr, 0, 0};
-    return object.Invoke(IdOf(object, name), IID_NULL, 0, DISPATCH_PROPERTYGET, &params, result.ptr(), nullptr,
-                         nullptr);
   }
 };
 
@@ -71,19 +56,19 @@ TEST_F(LineAutomation, MembersByName) {
   EXPECT_EQ(IdOf(object, u"EndPoint"), 0x15);
 
   CVariant length;
-  ASSERT_EQ(S_OK, Get(object, u"Length", length));
+  ASSERT_EQ(S_OK, InvokeByName(object, u"Length", DISPATCH_PROPERTYGET, {}, length.out()));
   EXPECT_EQ(length.get().dblVal, 5.0);
 
-  ASSERT_EQ(S_OK, Put(object, u"StartPoint", ClientPoint(1, 2, 3).get()));
+  ASSERT_EQ(S_OK, PutByName(object, u"StartPoint", ClientPoint(1, 2, 3)));
   ExpectPoint(line->GetStart(), {1, 2, 3});
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(Undo().GetRecordCount(), 1u);
 
   CVariant end;
-  ASSERT_EQ(S_OK, Get(object, u"EndPoint", end));
+  ASSERT_EQ(S_OK, InvokeByName(object, u"EndPoint", DISPATCH_PROPERTYGET, {}, end.out()));
   ExpectPoint(PointOf(end.get()), {3, 4, 0});
   CVariant type;
-  ASSERT_EQ(S_OK, Get(object, u"Type", type));
+  ASSERT_EQ(S_OK, InvokeByName(object, u"Type", DISPATCH_PROPERTYGET, {}, type.out()));
   EXPECT_EQ(CString(type.get().bstrVal), CString(u"KXLINE"));
 }
 
@@ -138,6 +123,25 @@ TEST_F(LineAutomation, BreakWithANonPointEndsAtOnce) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(self, nullptr);
   ExpectPoint(line->GetEnd(), {10, 0, 0});
+}
+
+// The new entity is an [out] value: whatever the caller left in it is not
+// released (it may be no object at all), whether or not the line breaks.
+TEST_F(LineAutomation, BreakDoesNotReleaseWhatTheNewEntityHeld) {
+  CKxLine* line = AddLine({0, 0, 0}, {10, 0, 0});
+  CKxLine* bystander = AddLine({0, 1, 0}, {1, 1, 0});
+  kxLine* own = Ask(*line);
+  kxFigure* held = Ask<kxFigure>(*bystander, IID_kxFigure);
+  const LONG before = bystander->m_dwRef;
+  for (const double end : {6.0, 20.0}) {
+    kxFigure* self = nullptr;
+    kxFigure* second = held;
+    VARIANT_BOOL result = -1;
+    ASSERT_EQ(S_OK, own->Break(ClientPoint(3, 0, 0).get(), ClientPoint(end, 0, 0).get(), &self, &second, &result));
+    EXPECT_EQ(bystander->m_dwRef.load(), before) << end;
+    if (second) second->Release();
+    if (self) self->Release();
+  }
 }
 
 TEST_F(LineAutomation, IntersectWithGivesTheCrossingsAsAPointList) {
@@ -222,7 +226,7 @@ TEST_F(LineAutomation, TheEntityListsAddLineHandsOutKxLine) {
   ASSERT_EQ(S_OK, list->GetEntitiesInterface()->AddLine(*from.ptr(), *to.ptr(), &line));
   ASSERT_NE(nullptr, line);
   CVariant start;
-  EXPECT_EQ(S_OK, Get(*line, u"StartPoint", start));
+  EXPECT_EQ(S_OK, InvokeByName(*line, u"StartPoint", DISPATCH_PROPERTYGET, {}, start.out()));
   ExpectPoint(PointOf(*start.ptr()), {1, 2, 3});
   line->Release();
 }

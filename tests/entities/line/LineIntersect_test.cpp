@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/geometry/Constants.h"
+#include "core/geometry/Intersect2d.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "entities/common/ConicShape.h"
-#include "entities/line/PlaneCrossings.h"
 #include "tests/entities/line/LineTestSupport.h"
 
 namespace {
@@ -142,7 +142,7 @@ KxConicShape Ellipse(double a, double b) {
 std::vector<KxPoint3d> CircleRoutine(const KxPoint3d& p0, const KxPoint3d& p1, double radius) {
   KxPoint3d x1;
   KxPoint3d x2;
-  const int count = kx_line::CrossCircle2d(p0, p1, KxPoint3d{}, radius, x1, x2);
+  const int count = KxIntersectLineCircle2d(p0, p1, KxPoint3d{}, radius, x1, x2);
   std::vector<KxPoint3d> all{x1, x2};
   all.resize(static_cast<size_t>(count));
   for (KxPoint3d& point : all) point.z = p0.z;
@@ -164,7 +164,7 @@ TEST(LineWithConic, TheOptionDecidesWhichCurveAndSegmentBound) {
   ASSERT_EQ(through.size(), 2u);
   const auto ellipse = [] {
     KxPoint3d x1, x2;
-    kx_line::CrossEllipse2d({-5, 0, 0}, {5, 0, 0}, KxPoint3d{}, 0.0, 4, 2, x1, x2);
+    KxIntersectLineEllipse2d({-5, 0, 0}, {5, 0, 0}, KxPoint3d{}, 0.0, 4, 2, x1, x2);
     return std::vector<KxPoint3d>{x1, x2};
   }();
   const KxPoint3d ellipsePositive = ellipse[0].x > 0 ? ellipse[0] : ellipse[1];

@@ -13,9 +13,14 @@
 #include "core/values/MatrixValue.h"
 #include "core/object/ObjectRef.h"
 #include "platform/com/SafeArray.h"
+#include "tests/support/LateBoundClient.h"
 #include "typelib/generated/color.h"
 
 namespace {
+
+using quarn::test::GetByName;
+using quarn::test::IdOf;
+using quarn::test::PutByName;
 
 // A figure whose signed area is negative, as a counter-clockwise outline gives.
 class NegativeAreaFigure : public CKxFigure {
@@ -78,36 +83,12 @@ class FigureInterface : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(KxLoadTypeInfos(9)); }
 
-  static DISPID Id(IDispatch* object, const char16_t* name) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << "no member named so";
-    return id;
-  }
-  static HRESULT Call(IDispatch* object, const char16_t* name, WORD flags, std::vector<CVariant> args,
-                      VARIANT* result = nullptr) {
-    std::vector<VARIANT> rgvarg;
-    for (auto it = args.rbegin(); it != args.rend(); ++it) rgvarg.push_back(it->get());
-    DISPID put = DISPID_PROPERTYPUT;
-    const bool isPut = flags == DISPATCH_PROPERTYPUT;
-    DISPPARAMS params{rgvarg.data(), isPut ? &put : nullptr, static_cast<UINT>(rgvarg.size()), isPut ? 1u : 0u};
-    return object->Invoke(Id(object, name), IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr, nullptr);
-  }
-  static CVariant Get(IDispatch* object, const char16_t* name) {
-    CVariant result;
-    EXPECT_EQ(Call(object, name, DISPATCH_PROPERTYGET, {}, result.out()), S_OK);
-    return result;
-  }
-  static void Put(IDispatch* object, const char16_t* name, CVariant value) {
-    EXPECT_EQ(Call(object, name, DISPATCH_PROPERTYPUT, {std::move(value)}), S_OK);
-  }
-
   KxObjectRef<CKxFigure> figure = KxMakeObject<CKxFigure>();
   kxFigure* face = FaceOf(*figure);
 };
 
 TEST_F(FigureInterface, PenStyleByNameMapsTheByLayerAndByBlockCodes) {
-  EXPECT_EQ(Get(face, u"PenStyle").get().iVal, 999) << "a new figure is by layer";
+  EXPECT_EQ(GetByName(face, u"PenStyle").get().iVal, 999) << "a new figure is by layer";
   struct Case {
     SHORT written;
     WORD stored;
@@ -115,47 +96,47 @@ TEST_F(FigureInterface, PenStyleByNameMapsTheByLayerAndByBlockCodes) {
   };
   const Case cases[] = {{998, 0xFFFE, 998}, {999, 0xFFFF, 999}, {5, 5, 5}, {0, 0, 0}};
   for (const Case& c : cases) {
-    Put(face, u"penstyle", CVariant(c.written));
+    EXPECT_EQ(PutByName(face, u"penstyle", CVariant(c.written)), S_OK);
     EXPECT_EQ(figure->GetPenStyle(), c.stored) << c.written;
-    EXPECT_EQ(Get(face, u"PENSTYLE").get().iVal, c.readBack) << c.written;
+    EXPECT_EQ(GetByName(face, u"PENSTYLE").get().iVal, c.readBack) << c.written;
   }
 }
 
 TEST_F(FigureInterface, ReadsByName) {
   figure->SetLabelText(u"door");
-  EXPECT_EQ(Get(face, u"Visible").get().iVal, 1) << "true is 1, not -1";
-  const CVariant label = Get(face, u"Label");
+  EXPECT_EQ(GetByName(face, u"Visible").get().iVal, 1) << "true is 1, not -1";
+  const CVariant label = GetByName(face, u"Label");
   ASSERT_EQ(label.vt(), VT_BSTR);
   EXPECT_EQ(std::u16string(label.get().bstrVal), u"door");
-  EXPECT_EQ(Get(face, u"ID").get().lVal, figure->GetID());
-  EXPECT_EQ(Get(face, u"Deleted").get().boolVal, 0);
+  EXPECT_EQ(GetByName(face, u"ID").get().lVal, figure->GetID());
+  EXPECT_EQ(GetByName(face, u"Deleted").get().boolVal, 0);
 
   auto negative = KxMakeObject<NegativeAreaFigure>();
-  EXPECT_EQ(Get(FaceOf(*negative), u"Area").get().dblVal, 12.5);
+  EXPECT_EQ(GetByName(FaceOf(*negative), u"Area").get().dblVal, 12.5);
 }
 
 TEST_F(FigureInterface, PropertiesByNameKeepTheirSignedAndLimitedForms) {
-  EXPECT_EQ(Get(face, u"LineWeight").get().lVal, -1) << "0xFFFF is LW_BYLAYER";
-  Put(face, u"LineWeight", CVariant(LONG{13}));
+  EXPECT_EQ(GetByName(face, u"LineWeight").get().lVal, -1) << "0xFFFF is LW_BYLAYER";
+  EXPECT_EQ(PutByName(face, u"LineWeight", CVariant(LONG{13})), S_OK);
   EXPECT_EQ(figure->GetLineWeight(), 13);
-  EXPECT_EQ(Get(face, u"LineWeight").get().lVal, 13);
+  EXPECT_EQ(GetByName(face, u"LineWeight").get().lVal, 13);
 
-  Put(face, u"HighLight", CVariant(LONG{KxHightLightDot}));
-  EXPECT_EQ(Get(face, u"HighLight").get().lVal, KxHightLightDot);
-  Put(face, u"HighLight", CVariant(LONG{7}));
-  EXPECT_EQ(Get(face, u"HighLight").get().lVal, KxHightLightDot) << "a state above 2 is ignored";
+  EXPECT_EQ(PutByName(face, u"HighLight", CVariant(LONG{KxHightLightDot})), S_OK);
+  EXPECT_EQ(GetByName(face, u"HighLight").get().lVal, KxHightLightDot);
+  EXPECT_EQ(PutByName(face, u"HighLight", CVariant(LONG{7})), S_OK);
+  EXPECT_EQ(GetByName(face, u"HighLight").get().lVal, KxHightLightDot) << "a state above 2 is ignored";
 
   struct Case {
     const char16_t* name;
     double value;
   };
   for (const Case& c : {Case{u"PenWidth", 0.35}, Case{u"Thickness", 2.5}, Case{u"LineTypeScale", 4.0}}) {
-    Put(face, c.name, CVariant(c.value));
-    EXPECT_EQ(Get(face, c.name).get().dblVal, c.value) << std::string(c.name, c.name + 3);
+    EXPECT_EQ(PutByName(face, c.name, CVariant(c.value)), S_OK);
+    EXPECT_EQ(GetByName(face, c.name).get().dblVal, c.value) << std::string(c.name, c.name + 3);
   }
   for (const char16_t* name : {u"Label", u"URL", u"ToolTip"}) {
-    Put(face, name, CVariant(u"text \u00e9"));
-    EXPECT_EQ(std::u16string(Get(face, name).get().bstrVal), u"text \u00e9");
+    EXPECT_EQ(PutByName(face, name, CVariant(u"text \u00e9")), S_OK);
+    EXPECT_EQ(std::u16string(GetByName(face, name).get().bstrVal), u"text \u00e9");
   }
 }
 
@@ -185,13 +166,13 @@ TEST_F(FigureInterface, CopyAndPolyFaceCarryTheCallersOnlyReference) {
 }
 
 TEST_F(FigureInterface, HandlePutStoresTheTextOnly) {
-  Put(face, u"Handle", CVariant(u"1F"));
+  EXPECT_EQ(PutByName(face, u"Handle", CVariant(u"1F")), S_OK);
   EXPECT_EQ(std::u16string(figure->GetHandle()), u"1F");
 }
 
 TEST_F(FigureInterface, DeletedFalseMakesAnErasedFigureLiveAgain) {
   figure->SetDeleted(TRUE);
-  Put(face, u"Deleted", CVariant(VARIANT_BOOL{0}));
+  EXPECT_EQ(PutByName(face, u"Deleted", CVariant(VARIANT_BOOL{0})), S_OK);
   EXPECT_FALSE(figure->IsDeleted());
 }
 
@@ -268,7 +249,7 @@ TEST_F(FigureInterface, IntersectWithByNameReportsTheRefusedEntity) {
   DISPPARAMS params{args, nullptr, 2, 0};
   CVariant result;
   EXCEPINFO info{};
-  const HRESULT hr = face->Invoke(Id(face, u"IntersectWith"), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+  const HRESULT hr = face->Invoke(IdOf(face, u"IntersectWith"), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
                                   result.out(), &info, nullptr);
   EXPECT_EQ(hr, DISP_E_EXCEPTION);
   EXPECT_EQ(info.scode, E_INVALIDARG);
@@ -279,10 +260,10 @@ TEST_F(FigureInterface, IntersectWithByNameReportsTheRefusedEntity) {
 }
 
 TEST_F(FigureInterface, XPropertiesByNameIsTheFiguresList) {
-  const CVariant list = Get(face, u"XProperties");
+  const CVariant list = GetByName(face, u"XProperties");
   ASSERT_EQ(list.vt(), VT_DISPATCH);
   ASSERT_NE(list.get().pdispVal, nullptr);
-  EXPECT_EQ(Get(list.get().pdispVal, u"Count").get().lVal, 0);
+  EXPECT_EQ(GetByName(list.get().pdispVal, u"Count").get().lVal, 0);
 }
 
 TEST_F(FigureInterface, TransformbyReadsOnlyMatrixObjectsOfThisModule) {
