@@ -5,6 +5,7 @@
 
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
@@ -12,7 +13,7 @@
 #include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/TableClasses.h"
 #include "document/xref/SupportPathList.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
@@ -68,21 +69,18 @@ void CQUARNDataBase::ResetActiveColors() {
   m_activeColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
 }
 
-KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
-  auto table = KxMakeObject<CKxObList>();
-  table->SetDocument(this);
-  return table;
-}
-
 void CQUARNDataBase::CreateTables() {
-  m_selectionSets = MakeTable();
-  m_blocks = MakeTable();
+  m_selectionSets = KxMakeObject<KxNamedTable<CKxObject>>();
+  m_blocks.reset(KxMakeBlockTable());
   m_layers = KxMakeObject<CKxLayerList>();
-  m_layers->SetDocument(this);
-  m_textStyles = MakeTable();
-  m_dimStyles = MakeTable();
+  m_textStyles.reset(KxMakeTextStyleTable());
+  m_dimStyles.reset(KxMakeDimStyleTable());
   m_layouts = KxMakeObject<CKxLayOutList>();
-  m_layouts->SetDocument(this);
+  for (CKxObList* table : {static_cast<CKxObList*>(m_selectionSets.get()), static_cast<CKxObList*>(m_blocks.get()),
+                           static_cast<CKxObList*>(m_layers.get()), static_cast<CKxObList*>(m_textStyles.get()),
+                           static_cast<CKxObList*>(m_dimStyles.get()), static_cast<CKxObList*>(m_layouts.get())}) {
+    table->SetDocument(this);
+  }
   m_modelLayout = KxMakeObject<CKxLayOut>();
   m_modelLayout->SetDocument(this);
   m_modelLayout->SetNameText(kModelLayoutName);
@@ -113,8 +111,9 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
   m_previousSelectionSet = nullptr;
   m_activeLayout = nullptr;
-  for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), static_cast<CKxObList*>(m_layers.get()), m_textStyles.get(),
-                           m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
+  for (CKxObList* table : {static_cast<CKxObList*>(m_selectionSets.get()), static_cast<CKxObList*>(m_blocks.get()),
+                           static_cast<CKxObList*>(m_layers.get()), static_cast<CKxObList*>(m_textStyles.get()),
+                           static_cast<CKxObList*>(m_dimStyles.get()), static_cast<CKxObList*>(m_layouts.get()),
                            m_modelLayout ? static_cast<CKxObList*>(&m_modelLayout->GetEntities()) : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
@@ -187,7 +186,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
 void CQUARNDataBase::InitDefaultTables() {
   m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
   m_layers->RegisterLayer(kKxDefaultLayerName);
-  if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, kKxDefaultLayerName);
+  if (!m_activeLayer) m_activeLayer = m_layers->FindEntry(kKxDefaultLayerName);
   CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
   if (!m_activeTextStyle) m_activeTextStyle = textStyle;
   CKxObject* dimStyle = KxFindOrCreateTableEntry(*m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
@@ -262,9 +261,8 @@ void CQUARNDataBase::ClearDeletedObjects() {
   m_textStyles->PurgeDeleted();
   m_dimStyles->PurgeDeleted();
   const auto purgeEntities = [](const CKxObList& owners) {
-    for (POSITION pos = owners.GetHeadPosition(); pos;) {
-      auto* owner = dynamic_cast<CKxFigure*>(owners.GetNext(pos));
-      if (CKxObList* entities = owner ? owner->GetEntityList() : nullptr) entities->PurgeDeleted();
+    for (CKxFigure& owner : KxLiveMembers<CKxFigure>(owners)) {
+      if (CKxObList* entities = owner.GetEntityList()) entities->PurgeDeleted();
     }
   };
   purgeEntities(*m_layouts);
@@ -302,20 +300,15 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-CKxObList& CQUARNDataBase::GetActiveEntities() const {
-  if (m_activeLayout) {
-    if (CKxObList* entities = m_activeLayout->GetEntityList()) return *entities;
-  }
-  return GetModelEntities();
-}
+CKxEntityList& CQUARNDataBase::GetActiveEntities() const { return GetDrawnLayOut().GetEntities(); }
 
-CKxObList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
+CKxEntityList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
 
 const CString& CQUARNDataBase::GetModelLayoutHandle() const { return m_modelLayout->GetHandle(); }
 
-int CQUARNDataBase::SetActiveLayOut(CKxFigure* layout) {
+int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();
-  const CKxFigure* previous = m_activeLayout;
+  const CKxLayOut* previous = m_activeLayout;
   m_activeLayout = layout;
   if (layout != previous && m_control) m_control->OnActiveLayoutChanged();
   return 1;

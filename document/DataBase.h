@@ -33,6 +33,7 @@
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
+#include "document/tables/NamedTable.h"
 #include "document/tables/automation/HatchPatternsHolder.h"
 #include "document/tables/automation/ImagesHolder.h"
 #include "document/tables/automation/LineTypesHolder.h"
@@ -47,9 +48,12 @@
 #include "platform/win32/Types.h"
 
 class CKxArchive;
+class CKxBlock;
+class CKxDimStyle;
 class CKxFigure;
 class CKxLayOut;
 class CKxPrimary;
+class CKxTextStyle;
 class CUndo;
 class KxDocumentControl;
 class kxCmEntityColor;
@@ -275,13 +279,14 @@ class CQUARNDataBase : public CKxObject,
   // --- tables ---------------------------------------------------------------------
   // The Model layout: model space, not a member of the layout list.
   CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
-  CKxObList& GetModelEntities() const;
+  CKxEntityList& GetModelEntities() const;
   CKxLayerList& GetLayers() const { return *m_layers; }
-  CKxObList& GetTextStyles() const { return *m_textStyles; }
-  CKxObList& GetDimStyles() const { return *m_dimStyles; }
+  KxNamedTable<CKxTextStyle>& GetTextStyles() const { return *m_textStyles; }
+  KxNamedTable<CKxDimStyle>& GetDimStyles() const { return *m_dimStyles; }
   CKxLayOutList& GetLayOuts() const { return *m_layouts; }
-  CKxObList& GetBlocks() const { return *m_blocks; }
-  CKxObList& GetSelections() const { return *m_selectionSets; }
+  KxNamedTable<CKxBlock>& GetBlocks() const { return *m_blocks; }
+  // The selection sets have no class of their own yet: any named entry.
+  KxNamedTable<CKxObject>& GetSelections() const { return *m_selectionSets; }
   // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights& GetLights() { return m_lights; }
   const CKxLights& GetLights() const { return m_lights; }
@@ -302,11 +307,13 @@ class CQUARNDataBase : public CKxObject,
   kxImages* GetImageCollection() const { return m_imageCollection.Get(); }
 
   // The active layout, null while the Model layout is active.
-  CKxFigure* GetActiveLayOut() const { return m_activeLayout; }
+  CKxLayOut* GetActiveLayOut() const { return m_activeLayout; }
+  // The layout drawn and edited: the active one, else the Model layout.
+  CKxLayOut& GetDrawnLayOut() const { return m_activeLayout ? *m_activeLayout : *m_modelLayout; }
   // The entity list of the active layout (the Model's when it is active).
-  CKxObList& GetActiveEntities() const;
+  CKxEntityList& GetActiveEntities() const;
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
-  int SetActiveLayOut(CKxFigure* layout);
+  int SetActiveLayOut(CKxLayOut* layout);
 
   // --- active entries ---------------------------------------------------------------
   CKxObject* GetActiveLayer() const { return m_activeLayer; }
@@ -455,7 +462,6 @@ class CQUARNDataBase : public CKxObject,
   using ColorRef = std::unique_ptr<kxCmEntityColor, ReleaseColor>;
   using Visit = std::function<bool(CKxPrimary&)>;
 
-  KxObjectRef<CKxObList> MakeTable();
   void CreateTables();
   void ReleaseTables();
   static ColorRef MakeByLayerColor();
@@ -469,7 +475,7 @@ class CQUARNDataBase : public CKxObject,
   void ChangeSettings(const std::function<void()>& change);
   // The named entry of table, made active through change; unknown names do
   // nothing.
-  void ChangeActiveEntry(CKxObList* table, const CString& name, CKxObject*& active);
+  void ChangeActiveEntry(const KxNamedTableBase* table, const CString& name, CKxObject*& active);
   void RefreshStatusBar();
   KxActiveNames GetActiveNames() const;
 
@@ -487,7 +493,7 @@ class CQUARNDataBase : public CKxObject,
   VARIANT m_fileProperties;
   DWORD m_keepAttribHeight = 0;
   KxObjectRef<CKxLayOut> m_modelLayout;
-  KxObjectRef<CKxObList> m_selectionSets;
+  KxObjectRef<KxNamedTable<CKxObject>> m_selectionSets;
   KxLineTypeTable m_lineTypes;
   KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};  // after its table, cut off before it goes
   CString m_containerPath;
@@ -500,12 +506,12 @@ class CQUARNDataBase : public CKxObject,
   CKxObject* m_activeTextStyle = nullptr;
   CKxObject* m_activeDimStyle = nullptr;
   KxDocumentControl* m_control = nullptr;
-  KxObjectRef<CKxObList> m_textStyles;
-  KxObjectRef<CKxObList> m_dimStyles;
-  KxObjectRef<CKxObList> m_blocks;
+  KxObjectRef<KxNamedTable<CKxTextStyle>> m_textStyles;
+  KxObjectRef<KxNamedTable<CKxDimStyle>> m_dimStyles;
+  KxObjectRef<KxNamedTable<CKxBlock>> m_blocks;
   KxObjectRef<CKxLayerList> m_layers;
   KxObjectRef<CKxLayOutList> m_layouts;
-  CKxFigure* m_activeLayout = nullptr;
+  CKxLayOut* m_activeLayout = nullptr;
   KxDrawingSettings m_settings;
   BYTE m_handleSeed[kKxHandleByteCount] = {};
   LONG m_charSet = 1;

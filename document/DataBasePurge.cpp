@@ -10,7 +10,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/layers/LayerList.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
+#include "core/util/ValueScope.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
@@ -19,19 +20,6 @@ DWORD AbsoluteValue(LONG value) {
   const LONGLONG wide = value;
   return static_cast<DWORD>(wide < 0 ? -wide : wide);
 }
-
-// Restores a flag when the scope ends, whatever the outcome.
-class FlagGuard {
- public:
-  FlagGuard(bool& flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
-  ~FlagGuard() { m_flag = m_saved; }
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-
- private:
-  bool& m_flag;
-  bool m_saved;
-};
 
 }  // namespace
 
@@ -63,15 +51,15 @@ void CQUARNDataBase::StoreUndo(int kind) {
 
 bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (redo) RecordSettingsUndo(redo, kUndoModified);
-  const FlagGuard replaying(m_replayingSettings, true);
+  const KxValueScope replaying(m_replayingSettings, true);
   KxActiveNames names;
   if (!KxReadSettingsBody(undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor, names)) {
     return false;
   }
   // A name no longer in its table leaves that active entry as it is.
-  if (CKxObject* layer = KxFindTableEntry(*m_layers, names.layer)) m_activeLayer = layer;
-  if (CKxObject* style = KxFindTableEntry(*m_textStyles, names.textStyle)) m_activeTextStyle = style;
-  if (CKxObject* style = KxFindTableEntry(*m_dimStyles, names.dimStyle)) m_activeDimStyle = style;
+  if (CKxObject* layer = m_layers->FindEntry(names.layer)) m_activeLayer = layer;
+  if (CKxObject* style = m_textStyles->FindEntry(names.textStyle)) m_activeTextStyle = style;
+  if (CKxObject* style = m_dimStyles->FindEntry(names.dimStyle)) m_activeDimStyle = style;
   SetOrthoMode(m_settings.orthoMode);
   return true;
 }
@@ -82,9 +70,9 @@ void CQUARNDataBase::ChangeSettings(const std::function<void()>& change) {
   SetModifiedFlag(TRUE);
 }
 
-void CQUARNDataBase::ChangeActiveEntry(CKxObList* table, const CString& name, CKxObject*& active) {
+void CQUARNDataBase::ChangeActiveEntry(const KxNamedTableBase* table, const CString& name, CKxObject*& active) {
   if (!table) return;
-  CKxObject* entry = KxFindTableEntry(*table, name);
+  CKxObject* entry = table->FindEntry(name);
   if (!entry) return;
   ChangeSettings([&] { active = entry; });
 }

@@ -12,7 +12,7 @@ CKxBlock::CKxBlock() : CKxFigure(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObje
 CKxBlock::~CKxBlock() { ClearEntities(); }
 
 bool CKxBlock::SetTableEntryName(const CString& name) {
-  m_name = name;
+  SetNameValue(name);
   return true;
 }
 
@@ -111,5 +111,5 @@ LONG CKxBlock::AddLayers(CKxObList* target) {
 }
 
 void CKxBlock::StripLeadingStar() {
-  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') m_name = m_name.Mid(1);
+  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') SetNameValue(m_name.Mid(1));
 }

@@ -10,7 +10,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/persist/BlockDirectory.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -81,7 +81,10 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
 
   // --- fields (stores without undo record or modified mark) -----------------------
   const CString& GetName() const { return m_name; }
-  void SetNameValue(const CString& name) { m_name = name; }
+  void SetNameValue(const CString& name) {
+    m_name = name;
+    NoteNameChanged();
+  }
   const KxPoint3d& GetOriginPoint() const { return m_origin; }
   void SetOriginValue(const KxPoint3d& origin) { m_origin = origin; }
   DWORD GetAttributeFlag() const { return m_attributeFlag; }

@@ -46,7 +46,7 @@ CString CKxFigure::GetLayerName() const { return m_layerName; }
 
 LONG CKxFigure::SetLayerName(const CString& name) {
   m_layer = nullptr;
-  m_layerName = name;
+  SetLayerNameText(name);
   if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
   MarkModified();
   return 0;

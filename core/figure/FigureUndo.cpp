@@ -90,7 +90,7 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   m_lineWeight = lineWeight;
   m_penColor->SetColorValue(colour.GetColorValue());
   m_penStyle = penStyle;
-  m_layerName = layerName;
+  SetLayerNameText(layerName);
   m_layer = nullptr;
   m_thickness = thickness;
   m_extrusion = extrusion;

@@ -170,9 +170,9 @@ BOOL CKxObList::Move(CKxObject* a, CKxObject* b, bool after) {
   const POSITION to = Find(b);
   if (!from || !to) return FALSE;
   if (after) {
-    m_members.InsertAfter(to, a);
+    InsertAfter(to, a);
   } else {
-    m_members.InsertBefore(to, a);
+    InsertBefore(to, a);
   }
   RemoveAt(from);
   return TRUE;

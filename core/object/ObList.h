@@ -75,8 +75,9 @@ class CKxObList : public CKxObject {
   POSITION FindIndex(INT_PTR n) const;
 
   // --- order ----------------------------------------------------------------
-  POSITION InsertAfter(POSITION position, CKxObject* object);
-  POSITION InsertBefore(POSITION position, CKxObject* object);
+  // Plain inserts beside a node; a move goes through them too.
+  virtual POSITION InsertAfter(POSITION position, CKxObject* object);
+  virtual POSITION InsertBefore(POSITION position, CKxObject* object);
   // Moves a before (after) b when both are distinct live members owned by
   // this list; FALSE and nothing changed otherwise.
   BOOL MoveBefore(CKxObject* a, CKxObject* b);

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/defaults/DefaultTableEntry.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTable.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
@@ -34,15 +34,16 @@ CKxObject* CreateRegisteredEntry(DWORD typeCode, const CString& name) {
 
 }  // namespace
 
-CKxObject* KxFindOrCreateTableEntry(CKxObList& table, const CString& name, DWORD typeCode, const CString& typeName) {
-  if (CKxObject* found = KxFindTableEntry(table, name)) return found;
+CKxObject* KxFindOrCreateTableEntry(KxNamedTableBase& table, const CString& name, DWORD typeCode,
+                                    const CString& typeName) {
+  if (CKxObject* found = table.FindEntry(name)) return found;
   KxObjectRef<CKxObject> entry(CreateRegisteredEntry(typeCode, name));
   if (!entry) entry.reset(new CKxDefaultTableEntry(typeCode, typeName, name));
   if (!table.Add(entry.get())) return nullptr;
   return entry.release();
 }
 
-void KxCreateDefaultDimBlocks(CKxObList& blocks) {
+void KxCreateDefaultDimBlocks(KxNamedTable<CKxBlock>& blocks) {
   if (const auto create = KxGetBlockTableServices().createDefaultDimBlocks) {
     create(blocks);
     return;

@@ -7,7 +7,7 @@
 #include "document/DataBase.h"
 #include "document/entities/EntityListInterface.h"
 #include "document/entities/EntitySettingsTargets.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "typelib/generated/figure.h"
 
 IMPLEMENT_DYNCREATE(CKxEntityList, CKxObList)

@@ -13,7 +13,7 @@
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
 #include "document/entities/EntitySettingsTargets.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/com/Variant.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/figure/Figure.h"
 #include "document/layers/LayerInterface.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -72,6 +72,10 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   // The layer's automation interface part.
   XinterfaceKxLayer& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
+ protected:
+  // The layer's own name is the layer-name field.
+  void OnLayerNameChanged() override { NoteNameChanged(); }
 
  private:
   void SetFlag(WORD flag, bool on);

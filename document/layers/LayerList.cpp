@@ -1,22 +1,18 @@
 #include "document/layers/LayerList.h"
 
-#include <vector>
-
 #include "core/color/EntityColor.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerAttributes.h"
 
-IMPLEMENT_DYNCREATE(CKxLayerList, CKxObList)
+IMPLEMENT_DYNCREATE(CKxLayerList, KxNamedTableBase)
 
 namespace {
 
 // A by-layer pen style turns solid; a by-block one stays.
 constexpr WORD kFirstSpecialPenStyle = 0x8000;
 constexpr WORD kByBlockPenStyle = 0xFFFE;
-
-CKxLayer* AsLayer(CKxObject* object) { return dynamic_cast<CKxLayer*>(object); }
 
 // Every node, erased ones too: undo may bring them back with their caches.
 void UpdateEntities(const CKxObList& entities) {
@@ -50,74 +46,15 @@ void ForgetCachedLayers(const CQUARNDataBase* document) {
 
 }  // namespace
 
-CKxLayerList::CKxLayerList() : CKxObList(kBlockSize) { EnableAutomation(); }
+CKxLayerList::CKxLayerList() : KxNamedTable(CKxLayer::GetThisClass()) { EnableAutomation(); }
 
 CKxLayerList::~CKxLayerList() { ReleaseAllIfOwner(); }
 
-void CKxLayerList::SerializeInternet(CKxArchive& archive) { CKxObList::SerializeInternet(archive); }
-
-void CKxLayerList::SerializeNative(CKxArchive& archive) { CKxObList::SerializeNative(archive); }
-
 void CKxLayerList::RemoveAt(POSITION position) {
-  const CKxObject* member = GetAt(position);
-  const auto* layer = dynamic_cast<const CKxLayer*>(member);
-  if (layer) m_names.RemoveKey(layer->GetLayerName());
-  // An entry filed under an older name must not outlive the membership.
-  UnmapObject(member);
-  CKxObList::RemoveAt(position);
+  const CKxLayer* layer = position ? KxObjectAs<CKxLayer>(GetAt(position)) : nullptr;
+  KxNamedTable::RemoveAt(position);
   // A move takes a layer out and puts it back; a purge has let it go first.
   if (layer && layer->GetOwnerList() != this) ForgetCachedLayers(GetDocument());
-}
-
-void CKxLayerList::RemoveAll() {
-  if (!m_names.IsEmpty()) m_names.RemoveAll();
-  CKxObList::RemoveAll();
-}
-
-POSITION CKxLayerList::Add(CKxObject* object) {
-  const POSITION position = CKxObList::Add(object);
-  if (position) MapLayer(object);
-  return position;
-}
-
-POSITION CKxLayerList::AddTail(CKxObject* object) {
-  const POSITION position = CKxObList::AddTail(object);
-  if (position) MapLayer(object);
-  return position;
-}
-
-void CKxLayerList::MapLayer(CKxObject* object) {
-  if (CKxLayer* layer = AsLayer(object)) m_names.SetAt(layer->GetLayerName(), layer);
-}
-
-void CKxLayerList::UnmapObject(const CObject* object) {
-  if (!object) return;
-  std::vector<CString> keys;
-  for (POSITION pos = m_names.GetStartPosition(); pos;) {
-    CString key;
-    CObject* value = nullptr;
-    m_names.GetNextAssoc(pos, key, value);
-    if (value == object) keys.push_back(key);
-  }
-  for (const CString& key : keys) m_names.RemoveKey(key);
-}
-
-CKxLayer* CKxLayerList::FindName(const CString& name) const {
-  CObject* mapped = nullptr;
-  if (m_names.Lookup(name, mapped)) {
-    auto* layer = static_cast<CKxLayer*>(mapped);
-    return layer && !layer->IsDeleted() ? layer : nullptr;
-  }
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    CKxLayer* layer = AsLayer(GetNext(pos));
-    if (layer && layer->GetLayerName().CompareNoCase(name.GetString()) == 0) return layer;
-  }
-  return nullptr;
-}
-
-LPDISPATCH CKxLayerList::FindNameDispatch(const CString& name) const {
-  CKxLayer* layer = FindName(name);
-  return layer ? layer->GetIDispatch(FALSE) : nullptr;
 }
 
 CKxLayer* CKxLayerList::CreateLayer(const CString& name) const {
@@ -153,15 +90,13 @@ LPDISPATCH CKxLayerList::Add(const CString& name) {
   return layer->GetIDispatch(FALSE);
 }
 
+// The spelling index is not asked: an erased layer under the spelling must
+// not hide a live one of another case.
 void CKxLayerList::RegisterLayer(const CString& name) {
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    const CKxLayer* layer = AsLayer(GetNext(pos));
-    if (layer && layer->GetLayerName().CompareNoCase(name.GetString()) == 0) return;
-  }
-  Add(static_cast<CKxObject*>(CreateLayer(name)));
+  if (!FindFirst(name)) Add(static_cast<CKxObject*>(CreateLayer(name)));
 }
 
-CKxLayer* CKxLayerList::LayerFromDispatch(IUnknown* object) { return AsLayer(FromDispatch(object)); }
+CKxLayer* CKxLayerList::LayerFromDispatch(IUnknown* object) { return KxObjectAs<CKxLayer>(FromDispatch(object)); }
 
 bool CKxLayerList::AddItem(IDispatch* object) {
   CKxLayer* layer = LayerFromDispatch(object);
@@ -183,20 +118,10 @@ bool CKxLayerList::RemoveItem(IDispatch* object) {
   return true;
 }
 
-void CKxLayerList::RenameKey(const CString& oldName, const CString& newName) {
-  if (oldName.CompareNoCase(newName.GetString()) == 0) return;
-  CKxLayer* layer = FindName(oldName);
-  if (!layer) return;
-  CObject* mapped = nullptr;
-  if (m_names.Lookup(newName, mapped) && mapped) return;
-  m_names.RemoveKey(oldName);
-  m_names.SetAt(newName, layer);
-}
-
 LPUNKNOWN CKxLayerList::GetInterfaceHook(const void* iid) {
   const IID& wanted = *static_cast<const IID*>(iid);
   if (wanted == IID_IUnknown || wanted == IID_IDispatch || wanted == IID_kxObject || wanted == IID_kxLayers) {
     return static_cast<kxLayers*>(&m_interface);
   }
-  return CKxObList::GetInterfaceHook(iid);
+  return KxNamedTable::GetInterfaceHook(iid);
 }

@@ -54,7 +54,7 @@ void CKxLayOut::Reset() {
   m_limits[2] = 12.0;
   m_limits[3] = 9.0;
   m_background->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_name.Empty();
+  SetNameText(CString());
   m_activeViewPort = nullptr;
   m_spaceMode = kKxSpaceModePaper;
   m_elevation = 0.0;

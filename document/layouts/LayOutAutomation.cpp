@@ -19,7 +19,7 @@ void CKxLayOut::Modify(Change change) {
 }
 
 HRESULT CKxLayOut::put_Name(const CString& name) {
-  Modify([&] { m_name = name; });
+  Modify([&] { SetNameText(name); });
   return S_OK;
 }
 

@@ -5,37 +5,26 @@
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
-#include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutListInterface.h"
 
-IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
+IMPLEMENT_DYNCREATE(CKxLayOutList, KxNamedTableBase)
 
 namespace {
 
 // An automation object's layout; null for anything else (looked up among the
 // live objects, never dereferenced on trust).
-CKxLayOut* LayOutFromDispatch(IDispatch* object) {
-  return dynamic_cast<CKxLayOut*>(FromDispatch(object));
-}
+CKxLayOut* LayOutFromDispatch(IDispatch* object) { return KxObjectAs<CKxLayOut>(FromDispatch(object)); }
 
 }  // namespace
 
 CKxLayOutList::CKxLayOutList()
-    : CKxObList(10), m_interface(std::make_unique<XinterfaceKxLayOutList>(*this)) {}
+    : m_interface(std::make_unique<XinterfaceKxLayOutList>(*this)) {}
 
 CKxLayOutList::~CKxLayOutList() = default;
 
 CQUARNDataBase* CKxLayOutList::RootDocument() const {
   CQUARNDataBase* document = GetDocument();
   return document ? document->GetRootDocument() : nullptr;
-}
-
-CKxLayOut* CKxLayOutList::FindName(const CString& name) const {
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos));
-    if (layout && layout->GetName().CompareNoCase(name) == 0) return layout;
-  }
-  return nullptr;
 }
 
 CKxLayOut* CKxLayOutList::Add(const CString& name) {
@@ -69,35 +58,23 @@ bool CKxLayOutList::RemoveItem(IDispatch* object) {
   return true;
 }
 
-CKxLayOut* CKxLayOutList::GetItem(LONG index) const {
-  if (index < 0) return nullptr;
-  const POSITION pos = FindIndex(index);
-  return pos ? dynamic_cast<CKxLayOut*>(GetAt(pos)) : nullptr;
-}
-
 LONG CKxLayOutList::GetEntityCount() const {
   LONG count = 0;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) {
-      count += static_cast<LONG>(layout->GetEntities().GetCountAll());
-    }
-  }
+  for (const CKxLayOut& layout : Entries()) count += static_cast<LONG>(layout.GetEntities().GetCountAll());
   return count;
 }
 
 POSITION CKxLayOutList::Add(CKxObject* object) {
-  if (auto* layout = dynamic_cast<CKxLayOut*>(object)) layout->GetEntities().SetDocument(GetDocument());
-  return CKxObList::Add(object);
+  if (CKxLayOut* layout = KxObjectAs<CKxLayOut>(object)) layout->GetEntities().SetDocument(GetDocument());
+  return KxNamedTable::Add(object);
 }
 
 void CKxLayOutList::ReleaseAll() {
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) layout->GetEntities().ReleaseAll();
-  }
-  CKxObList::ReleaseAll();
+  for (CKxLayOut& layout : Entries()) layout.GetEntities().ReleaseAll();
+  KxNamedTable::ReleaseAll();
 }
 
 void CKxLayOutList::SerializeInternet(CKxArchive& archive) {
   if (archive.IsLoading()) ReleaseAllIfOwner();
-  CKxObList::SerializeInternet(archive);
+  KxNamedTable::SerializeInternet(archive);
 }

@@ -8,7 +8,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/persist/DocumentBody.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActiveNames& names) {
   // A new layer "0" takes the active colour and pen style just read.
@@ -20,8 +20,8 @@ void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActive
 
   CKxObject* layer = document.m_layers->FindName(names.layer);
   if (!layer) layer = document.m_layers->FindName(kKxDefaultLayerName);
-  CKxObject* textStyle = KxFindTableEntry(*document.m_textStyles, names.textStyle);
-  CKxObject* dimStyle = KxFindTableEntry(*document.m_dimStyles, names.dimStyle);
+  CKxObject* textStyle = document.m_textStyles->FindEntry(names.textStyle);
+  CKxObject* dimStyle = document.m_dimStyles->FindEntry(names.dimStyle);
   document.m_activeLayer = layer;
   document.m_activeTextStyle = textStyle ? textStyle : standardText;
   document.m_activeDimStyle = dimStyle ? dimStyle : standardDim;

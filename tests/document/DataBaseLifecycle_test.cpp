@@ -325,15 +325,15 @@ TEST_F(DocumentLifecycle, ClearDeletedObjectsPurgesEveryListAndForgetsPurgedActi
 TEST_F(DocumentLifecycle, TheActiveLayoutFallsBackToTheModel) {
   RecordingControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
-  auto* layout = new TestFigure;
-  document->GetLayOuts().Add(layout);
+  auto* layout = new CKxLayOut;
+  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
   EXPECT_EQ(1, document->SetActiveLayOut(layout));
   EXPECT_EQ(layout, document->GetActiveLayOut());
-  // A layout without entities of its own draws the Model's.
-  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
+  EXPECT_EQ(&layout->GetEntities(), &document->GetActiveEntities());
   document->SetActiveLayOut(layout);
   document->SetActiveLayOut(nullptr);
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
+  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
   EXPECT_EQ((std::vector<std::string>{"tooltip", "layout", "tooltip", "tooltip", "layout"}), control.calls);
   EXPECT_FALSE(document->IsModified());
 }
