@@ -52,7 +52,7 @@ HRESULT CKxLights::get_Item(LONG index, kxLight** out) { return HandOut(GetItem(
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  const auto count = static_cast<ULONG>(m_lights.size());
+  const auto count = static_cast<ULONG>(GetCount());
   SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
   if (!items) return E_OUTOFMEMORY;
   HRESULT hr = S_OK;
@@ -61,8 +61,7 @@ HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
     VariantInit(&item);
     item.vt = VT_DISPATCH;
     item.pdispVal = nullptr;
-    hr = m_lights[static_cast<std::size_t>(i)]->ExternalQueryInterface(IID_kxLight,
-                                                                       reinterpret_cast<void**>(&item.pdispVal));
+    hr = GetItem(i)->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(&item.pdispVal));
     if (SUCCEEDED(hr)) hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
     VariantClear(&item);
   }
@@ -100,14 +99,8 @@ HRESULT CKxLights::AddItem(LPDISPATCH object, VARIANT_BOOL* result) {
 }
 
 HRESULT CKxLights::ChangeOrder(LPDISPATCH object, short toBack) {
-  const int index = IndexOf(LightOf(object));
-  if (index < 0) return S_OK;
-  CKxLight* light = m_lights[static_cast<std::size_t>(index)];
-  m_lights.erase(m_lights.begin() + index);
-  if (toBack == 1)
-    m_lights.insert(m_lights.begin(), light);
-  else
-    m_lights.push_back(light);
+  CKxLight* light = LightOf(object);
+  if (IndexOf(light) >= 0) MoveLight(*light, toBack == 1);
   return S_OK;
 }
 
