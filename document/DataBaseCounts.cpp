@@ -1,6 +1,7 @@
 // How many objects a drawing holds, for the progress of its file roads.
 
 #include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "document/DataBase.h"
 
 namespace {
@@ -8,11 +9,8 @@ namespace {
 // The entity-list nodes of every live owner (layouts, blocks).
 DWORD CountOwnedEntities(const CKxObList& owners) {
   DWORD count = 0;
-  for (POSITION pos = owners.GetHeadPosition(); pos;) {
-    const auto* owner = dynamic_cast<const CKxFigure*>(owners.GetNext(pos));
-    if (const CKxObList* entities = owner ? owner->GetEntityList() : nullptr) {
-      count += static_cast<DWORD>(entities->GetCountAll());
-    }
+  for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(owners)) {
+    if (const CKxObList* entities = owner.GetEntityList()) count += static_cast<DWORD>(entities->GetCountAll());
   }
   return count;
 }

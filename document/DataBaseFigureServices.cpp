@@ -5,16 +5,6 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 
-namespace {
-
-// The layout drawn and edited: the active one, else the Model layout.
-const CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) {
-  if (const auto* active = dynamic_cast<const CKxLayOut*>(document.GetActiveLayOut())) return *active;
-  return document.GetModelLayout();
-}
-
-}  // namespace
-
 KxFigureControl* CQUARNDataBase::GetFigureControl() const {
   return m_control ? m_control->GetFigureControl() : nullptr;
 }
@@ -33,12 +23,12 @@ void CQUARNDataBase::RegisterLayer(const CString& name) {
 
 bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
   if (!m_modelLayout) return false;
-  ActiveLayOut(*this).GetViewExtents(box);
+  GetDrawnLayOut().GetViewExtents(box);
   return true;
 }
 
 void CQUARNDataBase::TransformToActiveView(C_extents& box) const {
   if (!m_modelLayout) return;
   const C_extents world = box;
-  ActiveLayOut(*this).TransformExtents(world, box);
+  GetDrawnLayOut().TransformExtents(world, box);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectRef.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/defaults/DefaultTableEntry.h"
@@ -13,7 +14,7 @@ namespace {
 
 struct ReleaseCreated {
   void operator()(CObject* object) const {
-    if (auto* drawingObject = dynamic_cast<CKxObject*>(object)) {
+    if (auto* drawingObject = KxObjectAs<CKxObject>(object)) {
       drawingObject->ExternalRelease();
     } else {
       delete object;
@@ -27,9 +28,11 @@ CKxObject* CreateRegisteredEntry(DWORD typeCode, const CString& name) {
   const KxObjectFactory factory = KxFindObjectFactory(typeCode);
   if (!factory) return nullptr;
   std::unique_ptr<CObject, ReleaseCreated> created(factory());
-  auto* entry = dynamic_cast<KxNamedTableEntry*>(created.get());
-  if (!entry || !dynamic_cast<CKxObject*>(created.get()) || !entry->SetTableEntryName(name)) return nullptr;
-  return dynamic_cast<CKxObject*>(created.release());
+  auto* object = KxObjectAs<CKxObject>(created.get());
+  KxNamedTableEntry* entry = KxNamedTableEntry::Of(object);
+  if (!entry || !entry->SetTableEntryName(name)) return nullptr;
+  created.release();
+  return object;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "document/DataBase.h"
 #include "document/entities/EntityListInterface.h"
@@ -41,7 +42,7 @@ bool IsEntityTypeCode(DWORD code) {
 }
 
 CKxFigure* AsEntity(CKxObject* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(object);
+  auto* figure = KxObjectAs<CKxFigure>(object);
   return figure && IsEntityTypeCode(figure->GetTypeCode()) ? figure : nullptr;
 }
 
@@ -76,7 +77,7 @@ bool CKxEntityList::AddItem(IDispatch* object) {
 }
 
 bool CKxEntityList::RemoveItem(IDispatch* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(::FromDispatch(object));
+  auto* figure = KxObjectAs<CKxFigure>(::FromDispatch(object));
   if (!figure || !Find(figure)) return false;
   figure->Erase();
   return true;
@@ -90,9 +91,8 @@ IDispatch* CKxEntityList::GetItemDispatch(INT_PTR index) const {
 
 CKxFigure* CKxEntityList::FindHandle(const CString& name) const {
   CKxFigure* found = nullptr;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    auto* figure = dynamic_cast<CKxFigure*>(GetNext(pos));
-    if (figure && figure->GetHandle().CompareNoCase(name.GetString()) == 0) found = figure;
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*this)) {
+    if (figure.GetHandle().CompareNoCase(name.GetString()) == 0) found = &figure;
   }
   return found;
 }

@@ -3,8 +3,8 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "document/DataBase.h"
+#include "document/entities/DrawingEntities.h"
 #include "document/layers/Layer.h"
-#include "document/layers/LayerAttributes.h"
 
 IMPLEMENT_DYNCREATE(CKxLayerList, KxNamedTableBase)
 
@@ -14,34 +14,10 @@ namespace {
 constexpr WORD kFirstSpecialPenStyle = 0x8000;
 constexpr WORD kByBlockPenStyle = 0xFFFE;
 
-// Every node, erased ones too: undo may bring them back with their caches.
-void UpdateEntities(const CKxObList& entities) {
-  const kxCObList& members = entities.GetMembers();
-  for (POSITION pos = members.GetHeadPosition(); pos;) {
-    auto* entity = dynamic_cast<CKxFigure*>(members.GetNext(pos));
-    if (!entity) continue;
-    if (const auto* insert = dynamic_cast<const KxLayerAttributeOwner*>(entity)) {
-      if (const CKxObList* attributes = insert->GetAttributeList()) UpdateEntities(*attributes);
-    }
-    entity->Update();
-  }
-}
-
-void UpdateOwnedEntities(const CKxObList& owners) {
-  const kxCObList& members = owners.GetMembers();
-  for (POSITION pos = members.GetHeadPosition(); pos;) {
-    const auto* owner = dynamic_cast<const CKxFigure*>(members.GetNext(pos));
-    if (const CKxObList* entities = owner ? owner->GetEntityList() : nullptr) UpdateEntities(*entities);
-  }
-}
-
 // Figures keep the layer they resolved: one that leaves the table for good
-// (a purge) must not stay behind in their caches.
+// (a purge) must not stay behind in their caches, erased figures' included.
 void ForgetCachedLayers(const CQUARNDataBase* document) {
-  if (!document || document->IsReleased()) return;
-  UpdateEntities(document->GetModelEntities());
-  UpdateOwnedEntities(document->GetLayOuts());
-  UpdateOwnedEntities(document->GetBlocks());
+  if (document) KxVisitDrawingEntities(*document, KxEntityWalk::kEveryNode, [](CKxFigure& entity) { entity.Update(); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // resolved by locating its file. No child's drawing is read here.
 
 #include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
@@ -22,9 +23,7 @@ CString TitleOf(const CString& path) {
 bool SameTitle(const CString& a, const CString& b) { return TitleOf(a).CompareNoCase(TitleOf(b).GetString()) == 0; }
 
 void UpdateMembers(const CKxObList& list) {
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    if (auto* figure = dynamic_cast<CKxFigure*>(list.GetNext(pos))) figure->Update();
-  }
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(list)) figure.Update();
 }
 
 // Update on every block, text style, the Model layout and every layout.

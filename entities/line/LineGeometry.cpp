@@ -6,6 +6,7 @@
 
 #include "core/convert/EcsPoints.h"
 #include "core/geometry/Tolerance.h"
+#include "core/object/ObjectKind.h"
 #include "core/section/SectionClips.h"
 #include "core/xproperty/XPropertyList.h"
 #include "document/DataBase.h"
@@ -90,7 +91,7 @@ void CKxLine::SetGeometryWidths(double thickness, double penWidth) {
 BOOL CKxLine::IsInsideClip(int /*flag*/) {
   const CQUARNDataBase* document = GetDocument();
   if (!document) return TRUE;
-  const auto* layout = dynamic_cast<const CKxLayOut*>(document->GetActiveLayOut());
+  const CKxLayOut* layout = document->GetActiveLayOut();
   if (!layout || layout->GetDrawMode() <= kLastPlaneViewMode) return TRUE;
   const CkxSectionClips& clips = layout->GetSections();
   if (clips.CountEnabled() == 0) return TRUE;
@@ -102,7 +103,7 @@ LONG CKxLine::AddLayers(CKxObList* target) { return AddLayers(target, true); }
 LONG CKxLine::AddLayers(CKxObList* target, bool clone) {
   Update();  // drops the cached layer, so that the current name is looked up
   CKxLayer* layer = ResolveLayer();
-  auto* layers = dynamic_cast<CKxLayerList*>(target);
+  auto* layers = KxObjectAs<CKxLayerList>(target);
   if (!layer || !layers) return 0;
   if (layers->FindName(layer->GetLayerName())) return 1;
   if (clone) {
