@@ -6,6 +6,7 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
 #include "core/object/ListMembers.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectFactory.h"
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
@@ -29,7 +30,7 @@ constexpr int kDwgCodePageChars = 128;
 
 }  // namespace
 
-CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) : KxDocumentInterface(this) {
+CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
   m_activeFillBkColor = MakeByLayerColor();
@@ -50,6 +51,14 @@ CQUARNDataBase::~CQUARNDataBase() {
   // tables before its services go away.
   ReleaseAll();
   VariantClear(&m_fileProperties);
+}
+
+CQUARNDataBase* CQUARNDataBase::From(KxDocumentInterface* document) {
+  return document ? KxObjectAs<CQUARNDataBase>(document->GetDocumentObject()) : nullptr;
+}
+
+const CQUARNDataBase* CQUARNDataBase::From(const KxDocumentInterface* document) {
+  return From(const_cast<KxDocumentInterface*>(document));
 }
 
 void CQUARNDataBase::OnFinalRelease() {

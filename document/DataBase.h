@@ -81,6 +81,11 @@ class CQUARNDataBase : public CKxObject,
   explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
   ~CQUARNDataBase() override;
 
+  // The drawing behind the document services an object holds; null for none
+  // and for services that are not a drawing's.
+  static CQUARNDataBase* From(KxDocumentInterface* document);
+  static const CQUARNDataBase* From(const KxDocumentInterface* document);
+
   // ReleaseAll, then the object goes.
   void OnFinalRelease() override;
 
@@ -166,6 +171,9 @@ class CQUARNDataBase : public CKxObject,
   void SetProgress(double fraction) override;
   LONG GetExpectedObjectCount() const override { return m_expectedObjectCount; }
   KxPalette* GetControlPalette() const override;
+  KxUndoDocument* GetUndoDocument() override { return this; }
+  KxFigureDocument* GetFigureDocument() override { return this; }
+  CObject* GetDocumentObject() override { return this; }
 
   // --- KxUndoDocument -----------------------------------------------------------
   CUndo* GetUndo() const override { return m_undo.get(); }

@@ -42,12 +42,12 @@ void ForEachFigure(const CKxObList& list, Visit visit) {
 
 }  // namespace
 
-void CKxBlock::AssignHandle(CQUARNDataBase* document) {
+void CKxBlock::AssignHandle(KxDocumentInterface* document) {
   CKxFigure::AssignHandle(document);
   ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.AssignHandle(document); });
 }
 
-void CKxBlock::SetDocument(CQUARNDataBase* document) {
+void CKxBlock::SetDocument(KxDocumentInterface* document) {
   CKxFigure::SetDocument(document);
   m_entities->SetDocument(document);
   ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.SetDocument(document); });

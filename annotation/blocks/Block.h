@@ -47,9 +47,9 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
 
   // --- the contract -------------------------------------------------------------
   // The block's handle when it has none, then each live entity's.
-  void AssignHandle(CQUARNDataBase* document) override;
+  void AssignHandle(KxDocumentInterface* document) override;
   // The block, its extended properties, its list and every live entity.
-  void SetDocument(CQUARNDataBase* document) override;
+  void SetDocument(KxDocumentInterface* document) override;
   // The union of the live entities' boxes in the block's own coordinates
   // (the origin is not applied); 1 when the box is not empty.
   int GetExtents(C_extents& box, BOOL filter) override;

@@ -46,12 +46,13 @@ void AddArrowHead(CKxBlock& block) {
 // every document the control's roads read.
 CQUARNDataBase& ShownDrawing(CQUARNDataBase& document) { return *document.GetRootDocument(); }
 
-// A new block joins the table; null when the append fails.
-CKxBlock* AppendBlock(KxNamedTable<CKxBlock>& table, const CString& name, const KxPoint3d& origin) {
+// A new block of the table's entry document joins the table; null when the
+// append fails. The default blocks are no change of a drawing: no modified
+// mark.
+CKxBlock* AppendBlock(KxNamedTable<CKxBlock>& table, const CString& name) {
   auto block = KxMakeObject<CKxBlock>();
-  if (CQUARNDataBase* document = table.GetDocument()) block->SetDocument(document->GetRootDocument());
+  if (KxDocumentInterface* document = table.GetEntryDocument()) block->SetDocument(document);
   block->SetNameValue(name);
-  block->SetOriginValue(origin);
   if (!table.Add(block.get())) return nullptr;
   return block.release();
 }
@@ -65,25 +66,25 @@ bool HasBlockEntry(const KxNamedTable<CKxBlock>& table, const CString& name) {
 }  // namespace
 
 CKxBlock* KxAddBlock(KxNamedTable<CKxBlock>& table, const CString& name, const KxPoint3d& origin) {
-  if (CKxBlock* found = table.FindName(name)) return found;
-  CKxBlock* block = AppendBlock(table, name, origin);
-  if (block && table.GetDocument()) table.GetDocument()->SetModifiedFlag(TRUE);
-  return block;
+  return table.FindOrAdd(name, [&](CKxBlock& block) {
+    block.SetNameValue(name);
+    block.SetOriginValue(origin);
+  });
 }
 
 // The default entries of a drawing are no change of it: no modified mark.
 void KxMakeDefaultDimBlocks(KxNamedTable<CKxBlock>& table) {
   if (!table.GetDocument()) return;
   if (!HasBlockEntry(table, kKxDefaultDimBlockName)) {
-    if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName, KxPoint3d{})) AddArrowHead(*block);
+    if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName)) AddArrowHead(*block);
   }
-  if (!HasBlockEntry(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName, KxPoint3d{});
+  if (!HasBlockEntry(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName);
 }
 
 void KxLoadXrefBlocks(const KxNamedTable<CKxBlock>& table, CStringArray* paths) {
   for (CKxBlock& block : table.Entries()) {
     if (!block.IsXref()) continue;
-    CQUARNDataBase* document = block.GetDocument();
+    CQUARNDataBase* document = CQUARNDataBase::From(block.GetDocument());
     if (!document || !document->HasControl()) continue;
     block.ClearEntities();
     const POSITION child = ShownDrawing(*document).AddXRefDocument(block.GetXrefPath());

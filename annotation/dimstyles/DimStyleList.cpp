@@ -1,6 +1,5 @@
 #include "annotation/dimstyles/DimStyleList.h"
 
-#include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 
 IMPLEMENT_DYNCREATE(CKxDimStyleList, KxNamedTableBase)
@@ -15,16 +14,10 @@ IDispatch* CKxDimStyleList::AddDimStyle(const CString& name) {
 }
 
 CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name) {
-  if (CKxDimStyle* found = table.FindName(name)) return found;
-  CQUARNDataBase* document = table.GetDocument();
-  auto style = KxMakeObject<CKxDimStyle>();
-  if (document) style->SetDocument(document->GetRootDocument());
-  style->SetStyleNameValue(name);
-  if (!table.Add(style.get())) return nullptr;
-  CKxDimStyle* added = style.release();
-  if (document) {
+  bool added = false;
+  CKxDimStyle* style = table.FindOrAdd(name, [&](CKxDimStyle& made) { made.SetStyleNameValue(name); }, &added);
+  if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
     document->SetActiveDimStyle(name);
-    document->SetModifiedFlag(TRUE);
   }
-  return added;
+  return style;
 }

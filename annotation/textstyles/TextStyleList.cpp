@@ -1,6 +1,5 @@
 #include "annotation/textstyles/TextStyleList.h"
 
-#include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 
 IMPLEMENT_DYNCREATE(CKxTextStyleList, KxNamedTableBase)
@@ -15,16 +14,10 @@ IDispatch* CKxTextStyleList::Add(const CString& name) {
 }
 
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
-  if (CKxTextStyle* found = table.FindName(name)) return found;
-  CQUARNDataBase* document = table.GetDocument();
-  auto style = KxMakeObject<CKxTextStyle>();
-  if (document) style->SetDocument(document->GetRootDocument());
-  style->SetStyleNameValue(name);
-  if (!table.Add(style.get())) return nullptr;
-  CKxTextStyle* added = style.release();
-  if (document) {
+  bool added = false;
+  CKxTextStyle* style = table.FindOrAdd(name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
+  if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
     document->SetActiveTextStyle(name);
-    document->SetModifiedFlag(TRUE);
   }
-  return added;
+  return style;
 }

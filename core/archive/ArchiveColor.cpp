@@ -13,8 +13,7 @@ void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive) {
 
 void MakeArchivePaletteCurrent(const CKxArchive& archive) {
   KxPalette* palette = nullptr;
-  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument()))
-    palette = services->GetControlPalette();
+  if (const KxDocumentInterface* document = archive.GetDocument()) palette = document->GetControlPalette();
   kxCmEntityColor::SetCurrentPalette(palette);
 }
 

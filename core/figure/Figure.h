@@ -26,7 +26,6 @@
 
 class CKxLayer;
 class CKxObList;
-class CQUARNDataBase;
 class CUndo;
 class KxFigureControl;
 class KxFigureDocument;
@@ -104,7 +103,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // A client point: undo, then the extrusion := the point normalised. The
   // document is marked modified even when the point does not convert.
   virtual void SetExtrusionVector(const VARIANT& point);
-  virtual void SetDocument(CQUARNDataBase* document);
+  virtual void SetDocument(KxDocumentInterface* document);
   virtual bool IsInView(BOOL check);
   virtual bool IsVisible() const;
   virtual bool IsLayerLocked() const;

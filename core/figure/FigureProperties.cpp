@@ -10,7 +10,7 @@
 #include "core/DocumentInterface.h"
 
 void CKxFigure::MarkModified() const {
-  if (KxDocumentInterface* services = KxDocumentServices(GetDocument())) services->SetModifiedFlag(TRUE);
+  if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
 }
 
 void CKxFigure::RecordModification() {

@@ -20,7 +20,7 @@ bool ReadRaw(CUndo& undo, T& value) {
 }  // namespace
 
 LONG CKxFigure::SaveUndo(int mode) {
-  const KxUndoDocument* document = KxUndoServices(GetDocument());
+  const KxUndoDocument* document = GetDocument() ? GetDocument()->GetUndoDocument() : nullptr;
   return SaveUndo(document ? document->GetUndo() : nullptr, mode);
 }
 

@@ -6,12 +6,12 @@
 // back) and the "live" operations skip them; GetCountAll and the member list
 // see every node.
 
+#include "core/DocumentLink.h"
 #include "core/geometry/Extents.h"
 #include "core/object/Object.h"
 #include "platform/mfc/ObList.h"
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
 
 // The member list: a CObList of CKxObject pointers in drawing order.
 class kxCObList : public CObList {
@@ -103,8 +103,9 @@ class CKxObList : public CKxObject {
   void SetOwnsObjects(bool owns) { m_ownsObjects = owns ? 1 : 0; }
   bool IsAssigningHandles() const { return m_assignHandles != 0; }
   void SetAssignHandles(bool assign) { m_assignHandles = assign ? 1 : 0; }
-  CQUARNDataBase* GetDocument() const { return m_document; }
-  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+  // Null without a document and once the document has gone.
+  KxDocumentInterface* GetDocument() const { return m_document.Get(); }
+  void SetDocument(KxDocumentInterface* document) { m_document = document; }
 
   // Every node, erased members included.
   const kxCObList& GetMembers() const { return m_members; }
@@ -123,5 +124,5 @@ class CKxObList : public CKxObject {
   kxCObList m_members;
   DWORD m_ownsObjects = 1;
   DWORD m_assignHandles = 1;
-  CQUARNDataBase* m_document = nullptr;
+  KxDocumentLink m_document;
 };

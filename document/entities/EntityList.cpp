@@ -72,7 +72,7 @@ void* CKxEntityList::GetInterface(const IID& iid) {
 bool CKxEntityList::AddItem(IDispatch* object) {
   CKxFigure* entity = AsEntity(::FromDispatch(object));
   if (!entity) return false;
-  if (CQUARNDataBase* document = GetDocument()) entity->SetDocument(document->GetRootDocument());
+  if (CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) entity->SetDocument(document->GetRootDocument());
   return Add(entity) != nullptr;
 }
 
@@ -113,7 +113,7 @@ IDispatch* CKxEntityList::Append(CKxFigure* entity, bool append) {
 }
 
 void CKxEntityList::ApplyActiveSettings(CKxFigure& entity, bool insertOnly) const {
-  CQUARNDataBase* document = GetDocument();
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   if (!document) return;  // a list without document gives no defaults
   entity.SetDocument(document->GetRootDocument());
   if (CKxObject* layer = document->GetActiveLayer()) entity.SetLayerNameText(KxTableEntryName(layer));

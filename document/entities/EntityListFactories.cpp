@@ -37,12 +37,14 @@ bool ReadPoints(std::pair<const VARIANT*, KxPoint3d*> first, Points... rest) {
 
 std::pair<const VARIANT*, KxPoint3d*> In(const VARIANT& value, KxPoint3d& point) { return {&value, &point}; }
 
-CQUARNDataBase* RootOf(const CQUARNDataBase* document) {
-  return document ? const_cast<CQUARNDataBase*>(document)->GetRootDocument() : nullptr;
+KxDocumentInterface* RootOf(KxDocumentInterface* document) {
+  CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? drawing->GetRootDocument() : nullptr;
 }
 
 // Text and attribute: style, height and justification from the document.
-void ApplyTextSettings(CKxFigure* entity, const CQUARNDataBase* document, double height) {
+void ApplyTextSettings(CKxFigure* entity, const KxDocumentInterface* services, double height) {
+  const CQUARNDataBase* document = CQUARNDataBase::From(services);
   auto* text = dynamic_cast<KxStyledTextEntity*>(entity);
   if (!text || !document) return;
   CKxObject* style = document->GetActiveTextStyle();
@@ -60,7 +62,8 @@ void ApplyTextSettings(CKxFigure* entity, const CQUARNDataBase* document, double
   text->SetTextJustify(document->GetActiveTextHorJustify(), document->GetActiveTextVerJustify());
 }
 
-void ApplyDimStyle(CKxFigure* entity, const CQUARNDataBase* document) {
+void ApplyDimStyle(CKxFigure* entity, const KxDocumentInterface* services) {
+  const CQUARNDataBase* document = CQUARNDataBase::From(services);
   auto* dimension = dynamic_cast<KxStyledDimensionEntity*>(entity);
   if (!dimension || !document) return;
   if (CKxObject* style = document->GetActiveDimStyle()) dimension->SetDimStyle(style, KxTableEntryName(style));

@@ -17,7 +17,7 @@ IDispatch* CKxEntityList::InsertBlock(const VARIANT& insertionPoint, const CStri
   values.rotation = rotation;
   if (!VariantToPoint(insertionPoint, values.insertionPoint)) return nullptr;
 
-  CQUARNDataBase* document = GetDocument();
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   auto* blocks = document ? dynamic_cast<KxInsertBlockTable*>(&document->GetBlocks()) : nullptr;
   if (!KxResolveInsertBlock(blocks, name, values.blockName)) return nullptr;
 

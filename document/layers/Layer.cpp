@@ -39,7 +39,7 @@ CKxLayer::~CKxLayer() = default;
 
 template <class Store>
 void CKxLayer::WithoutDocument(Store store) {
-  CQUARNDataBase* const document = GetDocument();
+  KxDocumentInterface* const document = GetDocument();
   if (!document) {
     store();
     return;
@@ -117,7 +117,7 @@ LONG CKxLayer::Rename(const CString& name) {
 }
 
 void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) const {
-  const CQUARNDataBase* document = GetDocument();
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   // External-reference children share their parent's control but are not
   // its own document: their entities keep their names.
   if (!document || !document->GetControl() || !document->IsMainDocument()) return;

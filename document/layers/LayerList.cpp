@@ -16,8 +16,10 @@ constexpr WORD kByBlockPenStyle = 0xFFFE;
 
 // Figures keep the layer they resolved: one that leaves the table for good
 // (a purge) must not stay behind in their caches, erased figures' included.
-void ForgetCachedLayers(const CQUARNDataBase* document) {
-  if (document) KxVisitDrawingEntities(*document, KxEntityWalk::kEveryNode, [](CKxFigure& entity) { entity.Update(); });
+void ForgetCachedLayers(const KxDocumentInterface* services) {
+  if (const CQUARNDataBase* document = CQUARNDataBase::From(services)) {
+    KxVisitDrawingEntities(*document, KxEntityWalk::kEveryNode, [](CKxFigure& entity) { entity.Update(); });
+  }
 }
 
 }  // namespace
@@ -36,34 +38,32 @@ void CKxLayerList::RemoveAt(POSITION position) {
 CKxLayer* CKxLayerList::CreateLayer(const CString& name) const {
   auto* layer = new CKxLayer;
   layer->SetLayerNameText(name);
-  if (CQUARNDataBase* document = GetDocument()) layer->AttachDocument(document->GetRootDocument());
+  layer->AttachDocument(GetEntryDocument());
   return layer;
 }
 
 LPDISPATCH CKxLayerList::Add(const CString& name) {
-  if (LPDISPATCH existing = FindNameDispatch(name)) return existing;
-
-  CKxLayer* layer = CreateLayer(name);
-  CQUARNDataBase* document = GetDocument();
-  kxCmEntityColor& colour = layer->PenColor();
-  if (document) {
-    const kxCmEntityColor& active = document->GetActiveColor();
-    colour.SetColorValue(active.GetColorValue());
-    colour.SetPalette(active.GetPalette());
-  }
-  if (colour.IsByLayer()) colour.SetColorIndex(CKxLayer::kDefaultColorIndex);
-
-  WORD style = layer->GetPenStyle();
-  if (document) style = static_cast<WORD>(document->GetSettings().activePenStyle);
-  if (style >= kFirstSpecialPenStyle && style != kByBlockPenStyle) style = 0;
-  layer->SetPenStyleValue(style);
-
-  Add(static_cast<CKxObject*>(layer));
-  if (document) {
-    document->SetActiveLayer(name);
-    document->SetModifiedFlag(TRUE);
-  }
-  return layer->GetIDispatch(FALSE);
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  bool added = false;
+  CKxLayer* layer = FindOrAdd(
+      name,
+      [&](CKxLayer& made) {
+        made.SetLayerNameText(name);
+        kxCmEntityColor& colour = made.PenColor();
+        if (document) {
+          const kxCmEntityColor& active = document->GetActiveColor();
+          colour.SetColorValue(active.GetColorValue());
+          colour.SetPalette(active.GetPalette());
+        }
+        if (colour.IsByLayer()) colour.SetColorIndex(CKxLayer::kDefaultColorIndex);
+        WORD style = made.GetPenStyle();
+        if (document) style = static_cast<WORD>(document->GetSettings().activePenStyle);
+        if (style >= kFirstSpecialPenStyle && style != kByBlockPenStyle) style = 0;
+        made.SetPenStyleValue(style);
+      },
+      &added);
+  if (added && document) document->SetActiveLayer(name);
+  return layer ? layer->GetIDispatch(FALSE) : nullptr;
 }
 
 // The spelling index is not asked: an erased layer under the spelling must
@@ -80,7 +80,7 @@ bool CKxLayerList::AddItem(IDispatch* object) {
   // One object twice in the table would be counted, stored and released
   // twice.
   if (GetMembers().Find(layer)) return false;
-  if (CQUARNDataBase* document = GetDocument()) layer->AttachDocument(document->GetRootDocument());
+  if (KxDocumentInterface* root = GetEntryDocument()) layer->AttachDocument(root);
   // The list keeps the reference the client's interface was asked with.
   layer->ExternalAddRef();
   Add(static_cast<CKxObject*>(layer));

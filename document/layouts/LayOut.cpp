@@ -68,7 +68,7 @@ void CKxLayOut::SetViewRotations(double rx, double ry, double rz) {
   m_rotationZ = rz;
 }
 
-void CKxLayOut::SetDocument(CQUARNDataBase* document) {
+void CKxLayOut::SetDocument(KxDocumentInterface* document) {
   CKxFigure::SetDocument(document);
   AttachDocument(document);
   m_entities->SetDocument(document);
@@ -96,7 +96,7 @@ int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {
 }
 
 void CKxLayOut::RedrawExtents(int /*margin*/) {
-  const CQUARNDataBase* document = GetDocument();
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   KxFigureControl* control = FigureControl();
   if (!document || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) return;
   KxFigureView* view = control->GetView();

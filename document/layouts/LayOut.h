@@ -77,7 +77,7 @@ class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
   CKxFigure* Clone() override;
   void RedrawExtents(int margin) override;
   void Update() override;
-  void SetDocument(CQUARNDataBase* document) override;
+  void SetDocument(KxDocumentInterface* document) override;
   CKxObList* GetEntityList() const override { return m_entities.get(); }
   CString GetType() const override { return kTypeName; }
 

@@ -15,7 +15,7 @@ template <class Change>
 void CKxLayOut::Modify(Change change) {
   if (GetDocument()) SaveUndo(static_cast<int>(kUndoModified));
   change();
-  if (KxDocumentInterface* document = KxDocumentServices(GetDocument())) document->SetModifiedFlag(TRUE);
+  if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
 }
 
 HRESULT CKxLayOut::put_Name(const CString& name) {

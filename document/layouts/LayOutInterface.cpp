@@ -147,7 +147,7 @@ HRESULT X::TransPoint(VARIANT* point, LONG from, LONG to) { return m_outer.Trans
 HRESULT X::TransEntity(IDispatch* entity, LONG from, LONG to) { return m_outer.TransEntity(entity, from, to); }
 HRESULT X::get_BkColorEx(kxColor** out) {
   kxCmEntityColor& colour = m_outer.GetBackgroundColor();
-  const KxDocumentInterface* document = KxDocumentServices(m_outer.GetDocument());
+  const KxDocumentInterface* document = m_outer.GetDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   colour.AddRef();
   return Out<kxColor*>(out, &colour);

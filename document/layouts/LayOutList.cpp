@@ -4,7 +4,6 @@
 #include "core/archive/Archive.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectRef.h"
-#include "document/DataBase.h"
 #include "document/layouts/LayOutListInterface.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOutList, KxNamedTableBase)
@@ -22,30 +21,15 @@ CKxLayOutList::CKxLayOutList()
 
 CKxLayOutList::~CKxLayOutList() = default;
 
-CQUARNDataBase* CKxLayOutList::RootDocument() const {
-  CQUARNDataBase* document = GetDocument();
-  return document ? document->GetRootDocument() : nullptr;
-}
-
 CKxLayOut* CKxLayOutList::Add(const CString& name) {
-  if (CKxLayOut* found = FindName(name)) return found;
-  auto layout = KxMakeObject<CKxLayOut>();
-  if (CQUARNDataBase* root = RootDocument()) {
-    layout->AttachDocument(root);
-    layout->GetEntities().SetDocument(root);
-  }
-  layout->SetNameText(name);
-  CKxLayOut* added = layout.release();
-  Add(static_cast<CKxObject*>(added));
-  if (KxDocumentInterface* document = KxDocumentServices(GetDocument())) document->SetModifiedFlag(TRUE);
-  return added;
+  return FindOrAdd(name, [&](CKxLayOut& layout) { layout.SetNameText(name); });
 }
 
 bool CKxLayOutList::AddItem(IDispatch* object) {
   CKxLayOut* layout = LayOutFromDispatch(object);
   // A layout already in a list (this or another) would end up owned twice.
   if (!layout || layout->GetOwnerList()) return false;
-  if (CQUARNDataBase* root = RootDocument()) layout->AttachDocument(root);
+  if (KxDocumentInterface* root = GetEntryDocument()) layout->AttachDocument(root);
   // The list takes over the reference the caller's object obtained.
   layout->ExternalAddRef();
   return Add(static_cast<CKxObject*>(layout)) != nullptr;

@@ -52,7 +52,5 @@ class CKxLayOutList : public KxNamedTable<CKxLayOut> {
   class XinterfaceKxLayOutList;
 
  private:
-  CQUARNDataBase* RootDocument() const;
-
   std::unique_ptr<XinterfaceKxLayOutList> m_interface;
 };

@@ -15,7 +15,9 @@
 // members pass them over. The class itself needs no complete T; each member
 // does, where it is used.
 
+#include "core/DocumentInterface.h"
 #include "core/object/ListMembers.h"
+#include "core/object/ObjectRef.h"
 #include "document/tables/NamedTableBase.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
@@ -43,6 +45,23 @@ class KxNamedTable : public KxNamedTableBase {
   T* GetItem(INT_PTR index) const { return Typed(GetEntryAt(index, T::GetThisClass())); }
   // The live Ts in list order.
   KxListMembers<T, true> Entries() const { return KxLiveMembers<T>(*this); }
+
+  // The live T of that name under the table's look-up; when there is none,
+  // a new T in the table's entry document, set up (and named) by prepare,
+  // joins the table, whose document is then marked modified. Null when the
+  // table refuses it; added, when given, tells whether the entry is new.
+  template <class Prepare>
+  T* FindOrAdd(const CString& name, Prepare prepare, bool* added = nullptr) {
+    if (added) *added = false;
+    if (T* found = FindName(name)) return found;
+    KxObjectRef<T> entry(new T);
+    if (KxDocumentInterface* document = GetEntryDocument()) entry->SetDocument(document);
+    prepare(*entry);
+    if (!Add(entry.get())) return nullptr;
+    if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
+    if (added) *added = true;
+    return entry.release();
+  }
 
  private:
   // Only members the base checked to be of T's class come here.

@@ -4,6 +4,7 @@
 
 #include "core/object/Primary.h"
 #include "core/util/ValueScope.h"
+#include "document/DataBase.h"
 #include "document/tables/NameKey.h"
 #include "document/tables/NamedTableEntry.h"
 
@@ -186,6 +187,11 @@ CKxObject* KxNamedTableBase::GetEntryAt(INT_PTR index, const CRuntimeClass* kind
   const POSITION position = FindIndex(index);
   CKxObject* member = position ? GetAt(position) : nullptr;
   return member && IsOfKind(member, kind) ? member : nullptr;
+}
+
+KxDocumentInterface* KxNamedTableBase::GetEntryDocument() const {
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  return document ? document->GetRootDocument() : nullptr;
 }
 
 void KxNamedTableBase::MoveSpelling(const CString& oldName, const CString& newName) {

@@ -63,6 +63,11 @@ class KxNamedTableBase : public CKxObList {
   // The live member at a 0-based position when it is of kind, else null.
   CKxObject* GetEntryAt(INT_PTR index, const CRuntimeClass* kind) const;
 
+  // The document a new entry of the table belongs to: the root document of
+  // the table's document (the tables of an external reference give their
+  // entries to the drawing that holds it); null without a document.
+  KxDocumentInterface* GetEntryDocument() const;
+
   // After a member of the spelled kind was renamed from oldName to newName:
   // when the two differ without regard to case, the table's look-up finds a
   // member under oldName and no member is spelled newName, the member found

@@ -54,7 +54,7 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
   result.maxZ = std::max(result.maxZ, result.maxZ + thickness);
   Grow(result, GetPenWidth() / 2.0);
 
-  if (const CQUARNDataBase* document = GetDocument()) {
+  if (const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
     const double pattern = KxLineTypePatternHalfWidth(*this);
     if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * document->GetLineTypeScale());
   }
@@ -89,7 +89,7 @@ void CKxLine::SetGeometryWidths(double thickness, double penWidth) {
 }
 
 BOOL CKxLine::IsInsideClip(int /*flag*/) {
-  const CQUARNDataBase* document = GetDocument();
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   if (!document) return TRUE;
   const CKxLayOut* layout = document->GetActiveLayOut();
   if (!layout || layout->GetDrawMode() <= kLastPlaneViewMode) return TRUE;

@@ -20,9 +20,8 @@ DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r | (g << 8) | (b << 
 // A document whose control has the given palette (or that has no control).
 class FakeDocument final : public KxDocumentInterface {
  public:
-  explicit FakeDocument(KxPalette* palette)
-      : KxDocumentInterface(reinterpret_cast<CQUARNDataBase*>(this)), m_palette(palette) {}
-  CQUARNDataBase* AsDocument() { return reinterpret_cast<CQUARNDataBase*>(this); }
+  explicit FakeDocument(KxPalette* palette) : m_palette(palette) {}
+  KxDocumentInterface* AsDocument() { return this; }
 
   CString NewHandle(int) override { return CString(); }
   void CorrectMaxHandle(const CString&) override {}
@@ -42,7 +41,7 @@ struct Version {
   int major, minor;
 };
 
-Bytes Store(kxCmEntityColor& colour, Version version, CQUARNDataBase* document = nullptr) {
+Bytes Store(kxCmEntityColor& colour, Version version, KxDocumentInterface* document = nullptr) {
   CMemFile file;
   CKxArchive archive(&file, CArchive::store);
   archive.SetVersion(version.major, version.minor);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DocumentInterface.h"
+#include <memory>
+
+#include "core/DocumentLink.h"
 #include "core/undo/Undo.h"
 
 // The test programs of this folder link only the core layer, so the
@@ -10,7 +12,7 @@
 // way the document does, beside its document services.
 class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
  public:
-  CQUARNDataBase() : KxDocumentInterface(this) {}
+  CQUARNDataBase() = default;
 
   CString NewHandle(int) override { return CString(u"1"); }
   void CorrectMaxHandle(const CString&) override {}
@@ -21,6 +23,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
   void SetProgress(double) override {}
   LONG GetExpectedObjectCount() const override { return 0; }
   KxPalette* GetControlPalette() const override { return nullptr; }
+  KxUndoDocument* GetUndoDocument() override { return this; }
 
   CUndo* GetUndo() const override { return nullptr; }
   SHORT GetUndoLimit() const override { return 5; }
@@ -31,16 +34,42 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
 
 namespace {
 
+// Document services without undo services of their own.
+class PlainDocument : public KxDocumentInterface {
+ public:
+  CString NewHandle(int) override { return CString(u"1"); }
+  void CorrectMaxHandle(const CString&) override {}
+  UINT GetWindowsCodePage() const override { return 0; }
+  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
+  void SetModifiedFlag(BOOL) override {}
+  bool HasControl() const override { return false; }
+  void SetProgress(double) override {}
+  LONG GetExpectedObjectCount() const override { return 0; }
+  KxPalette* GetControlPalette() const override { return nullptr; }
+};
+
 TEST(UndoDocumentTest, ALiveDocumentOffersItsUndoServices) {
   CQUARNDataBase document;
-  EXPECT_EQ(KxUndoServices(&document), static_cast<KxUndoDocument*>(&document));
+  EXPECT_EQ(document.GetUndoDocument(), static_cast<KxUndoDocument*>(&document));
+  const KxDocumentLink link(&document);
+  ASSERT_EQ(link.Get(), &document);
+  EXPECT_EQ(link.Get()->GetUndoDocument(), static_cast<KxUndoDocument*>(&document));
 }
 
-TEST(UndoDocumentTest, NoServicesForNullOrAnAddressThatIsNoDocument) {
-  EXPECT_EQ(KxUndoServices(nullptr), nullptr);
-  // Looked up, never dereferenced.
-  const int notADocument = 0;
-  EXPECT_EQ(KxUndoServices(reinterpret_cast<const CQUARNDataBase*>(&notADocument)), nullptr);
+// An object may outlive its document: its link then answers null, as it
+// does without a document.
+TEST(UndoDocumentTest, NoServicesWithoutADocumentOrOnceItHasGone) {
+  EXPECT_EQ(KxDocumentLink().Get(), nullptr);
+  EXPECT_EQ(KxDocumentLink(nullptr).Get(), nullptr);
+  PlainDocument plain;
+  EXPECT_EQ(plain.GetUndoDocument(), nullptr);
+
+  auto document = std::make_unique<CQUARNDataBase>();
+  const KxDocumentLink link(document.get());
+  const KxDocumentLink copy = link;
+  document.reset();
+  EXPECT_EQ(link.Get(), nullptr);
+  EXPECT_EQ(copy.Get(), nullptr);
 }
 
 }  // namespace
