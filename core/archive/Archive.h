@@ -11,6 +11,7 @@
 #include "platform/win32/Types.h"
 
 class KxDocumentInterface;
+class KxPalette;
 
 class CKxArchive : public CArchive {
  public:
@@ -48,6 +49,11 @@ class CKxArchive : public CArchive {
 
   KxDocumentInterface* GetDocument() const { return m_document; }
   void SetDocument(KxDocumentInterface* document) { m_document = document; }
+  // The palette the colour records of the archive look indices up in: the
+  // control palette of its document, else the module's default palette --
+  // never whatever a renderer left current, so that the bytes written do
+  // not depend on what was drawn before.
+  const KxPalette& GetColorPalette() const;
 
   // A drawing string (label, tool tip, layer name, text): in the drawing's
   // code page unless the file holds wide strings.
