@@ -38,8 +38,6 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   m_activeColor = MakeByLayerColor();
   m_hatchPatterns.InitHatchPatterns();
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_codePageId = static_cast<SHORT>(CodePageIdFromName(nullptr));
-  m_charSet = GetCodePageCharSet();
   m_control = control;
   CreateTables();
   m_lights.SetDocument(this);

@@ -24,11 +24,13 @@
 #include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
-#include "core/util/HandleCounter.h"
+#include "document/handles/DocumentHandles.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOutList.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
+#include "document/settings/CodePageNames.h"
+#include "document/settings/DocumentCodePage.h"
 #include "document/settings/DrawingSettings.h"
 #include "document/settings/SettingsUndoRecord.h"
 #include "document/tables/HatchPatternTable.h"
@@ -158,14 +160,15 @@ class CQUARNDataBase : public CKxObject,
   void SetFileError(LONG error) { GetRootDocument()->m_fileError = error; }
 
   // --- KxDocumentInterface ------------------------------------------------------
-  CString NewHandle(int count) override;
-  void CorrectMaxHandle(const CString& handle) override;
-  UINT GetWindowsCodePage() const override;
-  void ConvertToCodePage(CString& text, const CKxArchive* archive) const override;
-  // text in the drawing's code page (the C runtime's locale when that fails)
-  // into buffer of size bytes, terminated and cut to fit; the bytes written
-  // without the terminator, 0 when nothing converts.
-  int ConvertToDrawingText(const CString& text, char* buffer, int size) const;
+  CString NewHandle(int count) override { return m_handles.NewHandle(count); }
+  void CorrectMaxHandle(const CString& handle) override { m_handles.CorrectMax(handle); }
+  UINT GetWindowsCodePage() const override { return m_codePage.GetWindowsCodePage(); }
+  void ConvertToCodePage(CString& text, const CKxArchive* archive) const override {
+    m_codePage.ConvertToCodePage(text, archive);
+  }
+  int ConvertToDrawingText(const CString& text, char* buffer, int size) const {
+    return m_codePage.ConvertToDrawingText(text, buffer, size);
+  }
   void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
   bool HasControl() const override { return m_control != nullptr; }
   void SetProgress(double fraction) override;
@@ -215,8 +218,9 @@ class CQUARNDataBase : public CKxObject,
 
   // --- handles and lookups ------------------------------------------------------
   // Resets the counter to 0 and advances it by count.
-  void ResetHandleCounter(int count);
-  const BYTE* GetHandleBytes() const { return m_handleSeed; }
+  void ResetHandleCounter(int count) { m_handles.Reset(count); }
+  const BYTE* GetHandleBytes() const { return m_handles.GetBytes(); }
+  const KxDocumentHandles& GetHandles() const { return m_handles; }
   // The first live object whose handle equals handle without regard to case,
   // as its IDispatch without an added reference; never skip. Model entities,
   // layers, text styles, dimension styles, then each layout and its
@@ -253,18 +257,17 @@ class CQUARNDataBase : public CKxObject,
   // other VARIANT does nothing. Always S_OK.
   HRESULT AddPictureToList(BSTR name, const VARIANT& byteArray);
 
-  // --- code pages ---------------------------------------------------------------
-  static int CodePageIdFromName(const CString* name);
-  static CString CodePageIdToName(int id);
-  SHORT GetCodePageId() const { return m_codePageId; }
-  // Sets the id and the charset that goes with it.
-  void SetCodePageId(SHORT id);
-  LONG GetCodePageCharSet() const;
-  LONG GetCharSet() const { return m_charSet; }
-  // The charset to create a font with: flag 1 the document's; else the
-  // per-font override of that name when there is a usable one.
-  LONG GetFontCharSet(const CString& fontName, int flag) const;
-  void AddFontCharSet(const CString& fontName, LONG charSet);
+  // --- code pages (KxDocumentCodePage) -------------------------------------------
+  static int CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
+  static CString CodePageIdToName(int id) { return KxCodePageIdToName(id); }
+  SHORT GetCodePageId() const { return m_codePage.GetId(); }
+  void SetCodePageId(SHORT id) { m_codePage.SetId(id); }
+  LONG GetCodePageCharSet() const { return m_codePage.GetIdCharSet(); }
+  LONG GetCharSet() const { return m_codePage.GetCharSet(); }
+  LONG GetFontCharSet(const CString& fontName, int flag) const { return m_codePage.GetFontCharSet(fontName, flag); }
+  void AddFontCharSet(const CString& fontName, LONG charSet) { m_codePage.AddFontCharSet(fontName, charSet); }
+  KxDocumentCodePage& GetCodePage() { return m_codePage; }
+  const KxDocumentCodePage& GetCodePage() const { return m_codePage; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -521,9 +524,8 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxLayOutList> m_layouts;
   CKxLayOut* m_activeLayout = nullptr;
   KxDrawingSettings m_settings;
-  BYTE m_handleSeed[kKxHandleByteCount] = {};
-  LONG m_charSet = 1;
-  SHORT m_codePageId = 0;
+  KxDocumentHandles m_handles;
+  KxDocumentCodePage m_codePage;
   CStringArray m_supportPaths;
   SHORT m_undoLimit = kDefaultUndoLimit;
   std::unique_ptr<CUndo> m_undo;
@@ -542,9 +544,6 @@ class CQUARNDataBase : public CKxObject,
   CKxObject* m_previousSelectionSet = nullptr;
   CString m_extractionFolder;
   CStringArray m_extractedFiles;
-  // Per-font charset overrides, index-parallel.
-  CStringArray m_fontNames;
-  CArray<LONG, LONG> m_fontCharSets;
 
   int m_undoFailureCause = 0;
   // Set while a settings record is replayed: nothing is recorded meanwhile.

@@ -38,25 +38,6 @@ CKxPrimary* VisitOwners(const CKxObList& owners, const Visit& visit) {
 
 }  // namespace
 
-CString CQUARNDataBase::NewHandle(int count) {
-  KxIncrementHandleBytes(m_handleSeed, count);
-  return KxHandleText(m_handleSeed);
-}
-
-void CQUARNDataBase::ResetHandleCounter(int count) {
-  KxU64ToHandleBytes(0, m_handleSeed);
-  KxIncrementHandleBytes(m_handleSeed, count);
-}
-
-void CQUARNDataBase::CorrectMaxHandle(const CString& handle) {
-  BYTE value[kKxHandleByteCount];
-  KxHexToBytes(handle, value);
-  // Handle values compare as signed numbers.
-  if (static_cast<LONGLONG>(KxHandleBytesToU64(value)) > static_cast<LONGLONG>(KxHandleBytesToU64(m_handleSeed))) {
-    for (int i = 0; i < kKxHandleByteCount; ++i) m_handleSeed[i] = value[i];
-  }
-}
-
 CKxPrimary* CQUARNDataBase::VisitObjects(const Visit& visit) const {
   if (IsReleased()) return nullptr;
   CKxPrimary* found = VisitList(GetModelEntities(), visit);
@@ -77,13 +58,13 @@ LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxOb
 void CQUARNDataBase::InitMaxHandle() {
   // Unlike CorrectMaxHandle, the walk compares the 8 bytes as an unsigned
   // number, so a handle with its top bit set is the largest, not a negative.
-  ULONGLONG largest = KxHandleBytesToU64(m_handleSeed);
+  ULONGLONG largest = m_handles.GetValue();
   VisitObjects([&](CKxPrimary& object) {
     const ULONGLONG value = KxHandleValue(object.GetHandle());
     if (value > largest) largest = value;
     return false;
   });
-  KxU64ToHandleBytes(largest, m_handleSeed);
+  m_handles.SetValue(largest);
 }
 
 CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }

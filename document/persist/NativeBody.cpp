@@ -44,7 +44,7 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
     ExchangeTableHeads(document, archive);
     CString activeLayOutName;
     ExchangeTables(document, archive, activeLayOutName);
-    if (archive.IsAtLeast(4, 5)) KxExchangeHandleBytes(archive, document.m_handleSeed);
+    if (archive.IsAtLeast(4, 5)) KxExchangeHandleBytes(archive, document.m_handles.GetBytes());
     if (archive.IsLoading()) {
       ApplyActiveEntries(document, names);
       ApplyActiveLayOut(document, activeLayOutName);

@@ -49,7 +49,7 @@ void KxDocumentBody::ExchangeUnits(CQUARNDataBase& document, CKxArchive& archive
 }
 
 void KxDocumentBody::ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive& archive) {
-  BYTE* const counter = document.m_handleSeed;
+  BYTE* const counter = document.m_handles.GetBytes();
   if (archive.IsAtLeast(4, 1)) {
     KxExchangeHandleBytes(archive, counter);
   } else if (archive.IsAtLeast(4, 0)) {

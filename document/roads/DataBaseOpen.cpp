@@ -94,8 +94,8 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
         m_selectionSets->SetAssignHandles(assigning);
       }
       m_previousSelectionFlag = 0;
-      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePageId));
-      m_charSet = GetCodePageCharSet();
+      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
+      SetCodePageId(GetCodePageId());
     }
   } catch (...) {
     before.Restore();

@@ -1,5 +1,4 @@
-// The drawing's code page: its id, charset and the re-decoding of 8-bit text
-// that older files stored in it.
+#include "document/settings/DocumentCodePage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +7,6 @@
 
 #include "core/archive/Archive.h"
 #include "core/util/CodePageText.h"
-#include "document/DataBase.h"
 #include "document/settings/CodePageNames.h"
 #include "platform/win32/CodePage.h"
 
@@ -56,20 +54,23 @@ std::string ToCodePageBytes(const CString& text, UINT codePage) {
 
 }  // namespace
 
-int CQUARNDataBase::CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
+KxDocumentCodePage::KxDocumentCodePage() { SetId(static_cast<SHORT>(KxCodePageIdFromName(nullptr))); }
 
-CString CQUARNDataBase::CodePageIdToName(int id) { return KxCodePageIdToName(id); }
-
-void CQUARNDataBase::SetCodePageId(SHORT id) {
-  m_codePageId = id;
-  m_charSet = GetCodePageCharSet();
+void KxDocumentCodePage::SetId(SHORT id) {
+  m_id = id;
+  m_charSet = GetIdCharSet();
 }
 
-LONG CQUARNDataBase::GetCodePageCharSet() const { return KxCodePageCharSet(m_codePageId); }
+void KxDocumentCodePage::SetStored(SHORT id, LONG charSet) {
+  m_id = id;
+  m_charSet = charSet;
+}
 
-UINT CQUARNDataBase::GetWindowsCodePage() const { return KxCodePageFromIndex(m_codePageId); }
+LONG KxDocumentCodePage::GetIdCharSet() const { return KxCodePageCharSet(m_id); }
 
-LONG CQUARNDataBase::GetFontCharSet(const CString& fontName, int flag) const {
+UINT KxDocumentCodePage::GetWindowsCodePage() const { return KxCodePageFromIndex(m_id); }
+
+LONG KxDocumentCodePage::GetFontCharSet(const CString& fontName, int flag) const {
   if (flag == 1) return m_charSet;
   if (m_fontNames.GetSize() != m_fontCharSets.GetSize()) return kKxDefaultCharSet;
   for (INT_PTR i = 0; i < m_fontNames.GetSize(); ++i) {
@@ -80,12 +81,12 @@ LONG CQUARNDataBase::GetFontCharSet(const CString& fontName, int flag) const {
   return m_charSet;
 }
 
-void CQUARNDataBase::AddFontCharSet(const CString& fontName, LONG charSet) {
+void KxDocumentCodePage::AddFontCharSet(const CString& fontName, LONG charSet) {
   m_fontNames.Add(fontName);
   m_fontCharSets.Add(charSet);
 }
 
-void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
+void KxDocumentCodePage::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
   if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
   const UINT codePage = GetWindowsCodePage();
   if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
@@ -99,7 +100,7 @@ void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive)
   text = CString(std::move(decoded));
 }
 
-int CQUARNDataBase::ConvertToDrawingText(const CString& text, char* buffer, int size) const {
+int KxDocumentCodePage::ConvertToDrawingText(const CString& text, char* buffer, int size) const {
   if (buffer == nullptr || size <= 0) return 0;
   std::string bytes = ToCodePageBytes(text, GetWindowsCodePage());
   if (bytes.empty()) bytes = ToLocaleBytes(text);
