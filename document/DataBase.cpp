@@ -33,9 +33,6 @@ constexpr int kDwgCodePageChars = 128;
 CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
-  m_activeFillBkColor = MakeByLayerColor();
-  m_activeFillColor = MakeByLayerColor();
-  m_activeColor = MakeByLayerColor();
   m_hatchPatterns.InitHatchPatterns();
   ResetHandleCounter(kNewDrawingHandleSteps);
   m_control = control;
@@ -62,18 +59,6 @@ const CQUARNDataBase* CQUARNDataBase::From(const KxDocumentInterface* document) 
 void CQUARNDataBase::OnFinalRelease() {
   ReleaseAll();
   CCmdTarget::OnFinalRelease();
-}
-
-void CQUARNDataBase::ReleaseColor::operator()(kxCmEntityColor* color) const { color->Release(); }
-
-CQUARNDataBase::ColorRef CQUARNDataBase::MakeByLayerColor() {
-  return ColorRef(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
-}
-
-void CQUARNDataBase::ResetActiveColors() {
-  m_activeFillColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_activeFillBkColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_activeColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
 }
 
 void CQUARNDataBase::CreateTables() {
@@ -174,8 +159,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_expectedObjectCount = 0;
   m_rootDocument = nullptr;
   m_previousSelectionFlag = 0;
-  m_settings = KxDrawingSettings{};
-  ResetActiveColors();
+  m_settings.Reset();
   m_previousSelectionSet = nullptr;
   m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
 
@@ -185,7 +169,6 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_control && m_control->GetUndoMode()) CreateUndoStream();
   if (m_control) m_control->FreezeEvents(false);
 
-  m_keepAttribHeight = 0;
   ClearFileProperties();
   m_creationTime = KxGetTimeSeconds();
 }

@@ -31,8 +31,7 @@
 #include "document/pictures/PictureList.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/DocumentCodePage.h"
-#include "document/settings/DrawingSettings.h"
-#include "document/settings/SettingsUndoRecord.h"
+#include "document/settings/DocumentSettings.h"
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
 #include "document/tables/NamedTable.h"
@@ -336,28 +335,29 @@ class CQUARNDataBase : public CKxObject,
   CString GetActiveTextStyleName() const;
   CString GetActiveDimStyleName() const;
 
-  // --- drawing settings ---------------------------------------------------------------
-  const KxDrawingSettings& GetSettings() const { return m_settings; }
-  const kxCmEntityColor& GetActiveColor() const { return *m_activeColor; }
-  const kxCmEntityColor& GetActiveFillColor() const { return *m_activeFillColor; }
-  const kxCmEntityColor& GetActiveFillBkColor() const { return *m_activeFillBkColor; }
-  WORD GetActiveFillMode() const { return m_settings.activeFillMode; }
-  WORD GetActiveTextHorJustify() const { return m_settings.activeTextHorJustify; }
-  WORD GetActiveTextVerJustify() const { return m_settings.activeTextVerJustify; }
-  WORD GetOsnapMode() const { return m_settings.osnapMode; }
+  // --- drawing settings (KxDocumentSettings) ------------------------------------------
+  const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
+  const KxDrawingSettings& GetSettings() const { return m_settings.GetValues(); }
+  const kxCmEntityColor& GetActiveColor() const { return m_settings.GetActiveColor(); }
+  const kxCmEntityColor& GetActiveFillColor() const { return m_settings.GetActiveFillColor(); }
+  const kxCmEntityColor& GetActiveFillBkColor() const { return m_settings.GetActiveFillBkColor(); }
+  WORD GetActiveFillMode() const { return GetSettings().activeFillMode; }
+  WORD GetActiveTextHorJustify() const { return GetSettings().activeTextHorJustify; }
+  WORD GetActiveTextVerJustify() const { return GetSettings().activeTextVerJustify; }
+  WORD GetOsnapMode() const { return GetSettings().osnapMode; }
   // A negative stored value plus 1000: by layer 999, by block 998.
-  int GetActivePenStyle() const;
-  double GetActivePenWidth() const { return m_settings.activePenWidth; }
-  double GetActiveTextHeight() const { return m_settings.activeTextHeight; }
-  double GetLineTypeScale() const { return m_settings.lineTypeScale; }
-  double GetPtSize() const { return m_settings.ptSize; }
-  DWORD GetGridMode() const { return m_settings.gridMode; }
-  DWORD GetOrthoMode() const { return m_settings.orthoMode; }
-  LONG GetPtMode() const { return m_settings.ptMode; }
-  DWORD GetSnapMode() const { return m_settings.snapMode; }
-  const KxSpacePoint& GetBasePoint() const { return m_settings.basePoint; }
-  const KxPlanePoint& GetGridSpace() const { return m_settings.gridSpace; }
-  const KxPlanePoint& GetSnapSpace() const { return m_settings.snapSpace; }
+  int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
+  double GetActivePenWidth() const { return GetSettings().activePenWidth; }
+  double GetActiveTextHeight() const { return GetSettings().activeTextHeight; }
+  double GetLineTypeScale() const { return GetSettings().lineTypeScale; }
+  double GetPtSize() const { return GetSettings().ptSize; }
+  DWORD GetGridMode() const { return GetSettings().gridMode; }
+  DWORD GetOrthoMode() const { return GetSettings().orthoMode; }
+  LONG GetPtMode() const { return GetSettings().ptMode; }
+  DWORD GetSnapMode() const { return GetSettings().snapMode; }
+  const KxSpacePoint& GetBasePoint() const { return GetSettings().basePoint; }
+  const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
+  const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
@@ -408,15 +408,15 @@ class CQUARNDataBase : public CKxObject,
   void SetActiveFillBkColorValue(DWORD value);
 
   // Switches outside the settings record: stored as they come.
-  void SetLineWeightDisplay(SHORT display) { m_settings.lineWeightDisplay = display; }
-  void SetMirrorText(SHORT mirror) { m_settings.mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
+  void SetLineWeightDisplay(SHORT display) { m_settings.Values().lineWeightDisplay = display; }
+  void SetMirrorText(SHORT mirror) { m_settings.Values().mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
   // Absolute values.
   void SetInsertGripMode(LONG mode);
   void SetGripSnap(LONG snap);
-  WORD GetLayerZeroByBlock() const { return m_layerZeroByBlock; }
-  void SetLayerZeroByBlock(WORD rule) { m_layerZeroByBlock = rule; }
-  DWORD GetKeepAttribHeight() const { return m_keepAttribHeight; }
-  void SetKeepAttribHeight(SHORT keep) { m_keepAttribHeight = static_cast<DWORD>(static_cast<LONG>(keep)); }
+  WORD GetLayerZeroByBlock() const { return m_settings.GetLayerZeroByBlock(); }
+  void SetLayerZeroByBlock(WORD rule) { m_settings.SetLayerZeroByBlock(rule); }
+  DWORD GetKeepAttribHeight() const { return m_settings.GetKeepAttribHeight(); }
+  void SetKeepAttribHeight(SHORT keep) { m_settings.SetKeepAttribHeight(static_cast<DWORD>(static_cast<LONG>(keep))); }
 
   // --- file properties ----------------------------------------------------------------
   const VARIANT& GetFileProperties() const { return m_fileProperties; }
@@ -467,16 +467,10 @@ class CQUARNDataBase : public CKxObject,
   CString GetFileVersionString() const;
 
  private:
-  struct ReleaseColor {
-    void operator()(kxCmEntityColor* color) const;
-  };
-  using ColorRef = std::unique_ptr<kxCmEntityColor, ReleaseColor>;
   using Visit = std::function<bool(CKxPrimary&)>;
 
   void CreateTables();
   void ReleaseTables();
-  static ColorRef MakeByLayerColor();
-  void ResetActiveColors();
   void LetGoOfChild(CQUARNDataBase& child);
   void ClearFileProperties();
   // Visits the live primary objects in lookup order until visit says stop;
@@ -497,12 +491,10 @@ class CQUARNDataBase : public CKxObject,
   // After the table: it is cut off from the table before the table goes.
   KxHatchPatternsHolder m_hatchPatternCollection{&m_hatchPatterns};
   CString m_bodyString;
-  WORD m_layerZeroByBlock = 0;
   DWORD m_wideStrings = 0;
   LONG m_fileError = 0;
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
-  DWORD m_keepAttribHeight = 0;
   KxObjectRef<CKxLayOut> m_modelLayout;
   KxObjectRef<KxNamedTable<CKxObject>> m_selectionSets;
   KxLineTypeTable m_lineTypes;
@@ -523,7 +515,7 @@ class CQUARNDataBase : public CKxObject,
   KxObjectRef<CKxLayerList> m_layers;
   KxObjectRef<CKxLayOutList> m_layouts;
   CKxLayOut* m_activeLayout = nullptr;
-  KxDrawingSettings m_settings;
+  KxDocumentSettings m_settings;
   KxDocumentHandles m_handles;
   KxDocumentCodePage m_codePage;
   CStringArray m_supportPaths;
@@ -536,9 +528,6 @@ class CQUARNDataBase : public CKxObject,
   CQUARNDataBase* m_rootDocument = nullptr;
   LONG m_minorVersion = kNewDrawingMinorVersion;
   LONG m_majorVersion = kNewDrawingMajorVersion;
-  ColorRef m_activeFillBkColor;
-  ColorRef m_activeFillColor;
-  ColorRef m_activeColor;
   DWORD m_modified = 0;
   DWORD m_previousSelectionFlag = 0;
   CKxObject* m_previousSelectionSet = nullptr;

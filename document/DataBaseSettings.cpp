@@ -36,8 +36,7 @@ bool CQUARNDataBase::RecordSettingsUndo(CUndo* undo, int /*mode: always modified
   // Type code 200 names the stream's document as the record's object.
   if (!undo->AddObject(nullptr, false)) return false;
   return undo->WriteRecordHeader(kUndoModified, static_cast<DWORD>(GetID()), CUndo::kSettingsTypeCode, 0) &&
-         KxWriteSettingsBody(*undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor,
-                             GetActiveNames());
+         m_settings.WriteUndoBody(*undo, GetActiveNames());
 }
 
 void CQUARNDataBase::StoreUndo(int kind) {
@@ -53,14 +52,12 @@ bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (redo) RecordSettingsUndo(redo, kUndoModified);
   const KxValueScope replaying(m_replayingSettings, true);
   KxActiveNames names;
-  if (!KxReadSettingsBody(undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor, names)) {
-    return false;
-  }
+  if (!m_settings.ReadUndoBody(undo, names)) return false;
   // A name no longer in its table leaves that active entry as it is.
   if (CKxObject* layer = m_layers->FindEntry(names.layer)) m_activeLayer = layer;
   if (CKxObject* style = m_textStyles->FindEntry(names.textStyle)) m_activeTextStyle = style;
   if (CKxObject* style = m_dimStyles->FindEntry(names.dimStyle)) m_activeDimStyle = style;
-  SetOrthoMode(m_settings.orthoMode);
+  SetOrthoMode(GetOrthoMode());
   return true;
 }
 
@@ -81,11 +78,6 @@ void CQUARNDataBase::RefreshStatusBar() {
   if (m_control && m_control->IsStatusBarOn()) m_control->RefreshStatusBarPanes();
 }
 
-int CQUARNDataBase::GetActivePenStyle() const {
-  const SHORT stored = m_settings.activePenStyle;
-  return stored < 0 ? stored + 1000 : stored;
-}
-
 void CQUARNDataBase::SetActiveLayer(const CString& name) { ChangeActiveEntry(m_layers.get(), name, m_activeLayer); }
 
 void CQUARNDataBase::SetActiveTextStyle(const CString& name) {
@@ -96,107 +88,135 @@ void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
   ChangeActiveEntry(m_dimStyles.get(), name, m_activeDimStyle);
 }
 
-void CQUARNDataBase::SetActiveFillMode(WORD mode) { ChangeSettings([&] { m_settings.activeFillMode = mode; }); }
+void CQUARNDataBase::SetActiveFillMode(WORD mode) {
+  ChangeSettings([&] { m_settings.Values().activeFillMode = mode; });
+}
 
 void CQUARNDataBase::SetActivePenStyle(WORD style) {
-  ChangeSettings([&] { m_settings.activePenStyle = static_cast<SHORT>(style); });
+  ChangeSettings([&] { m_settings.Values().activePenStyle = static_cast<SHORT>(style); });
 }
 
 void CQUARNDataBase::SetActivePenWidth(double width) {
-  ChangeSettings([&] { m_settings.activePenWidth = width; });
+  ChangeSettings([&] { m_settings.Values().activePenWidth = width; });
 }
 
 void CQUARNDataBase::SetActiveTextHeight(double height) {
   if (!(height > 0.0)) return;
-  ChangeSettings([&] { m_settings.activeTextHeight = height; });
+  ChangeSettings([&] { m_settings.Values().activeTextHeight = height; });
 }
 
 void CQUARNDataBase::SetActiveTextHorJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.activeTextHorJustify = justify; });
+  ChangeSettings([&] { m_settings.Values().activeTextHorJustify = justify; });
 }
 
 void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.activeTextVerJustify = justify; });
+  ChangeSettings([&] { m_settings.Values().activeTextVerJustify = justify; });
 }
 
 void CQUARNDataBase::SetBasePointValue(const KxSpacePoint& point) {
-  ChangeSettings([&] { m_settings.basePoint = point; });
+  ChangeSettings([&] { m_settings.Values().basePoint = point; });
 }
 
 void CQUARNDataBase::SetGridMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.gridMode = mode; });
+  ChangeSettings([&] { m_settings.Values().gridMode = mode; });
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetLineTypeScale(double scale) {
   if (!(scale > 0.0)) return;
-  ChangeSettings([&] { m_settings.lineTypeScale = scale; });
+  ChangeSettings([&] { m_settings.Values().lineTypeScale = scale; });
 }
 
 void CQUARNDataBase::SetOrthoMode(DWORD mode) {
   if (m_control) m_control->HideCrossHair();
-  ChangeSettings([&] { m_settings.orthoMode = mode; });
+  ChangeSettings([&] { m_settings.Values().orthoMode = mode; });
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetOsnapMode(WORD mode) {
-  ChangeSettings([&] { m_settings.osnapMode = mode; });
+  ChangeSettings([&] { m_settings.Values().osnapMode = mode; });
   RefreshStatusBar();
 }
 
-void CQUARNDataBase::SetPtMode(LONG mode) { ChangeSettings([&] { m_settings.ptMode = mode; }); }
+void CQUARNDataBase::SetPtMode(LONG mode) {
+  ChangeSettings([&] { m_settings.Values().ptMode = mode; });
+}
 
-void CQUARNDataBase::SetPtSize(double size) { ChangeSettings([&] { m_settings.ptSize = size; }); }
+void CQUARNDataBase::SetPtSize(double size) {
+  ChangeSettings([&] { m_settings.Values().ptSize = size; });
+}
 
 void CQUARNDataBase::SetSnapMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.snapMode = mode; });
+  ChangeSettings([&] { m_settings.Values().snapMode = mode; });
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetGridSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.gridSpace = spacing; });
+  ChangeSettings([&] { m_settings.Values().gridSpace = spacing; });
 }
 
 void CQUARNDataBase::SetSnapSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.snapSpace = spacing; });
+  ChangeSettings([&] { m_settings.Values().snapSpace = spacing; });
 }
 
-void CQUARNDataBase::SetSnapAngle(double angle) { ChangeSettings([&] { m_settings.snapAngle = angle; }); }
-void CQUARNDataBase::SetSnapStyle(SHORT style) { ChangeSettings([&] { m_settings.snapStyle = style; }); }
-void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeSettings([&] { m_settings.snapIso = plane; }); }
-void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSettings([&] { m_settings.snapBase = base; }); }
-void CQUARNDataBase::SetAngbase(double angle) { ChangeSettings([&] { m_settings.angbase = angle; }); }
-void CQUARNDataBase::SetAngdir(SHORT direction) { ChangeSettings([&] { m_settings.angdir = direction; }); }
-void CQUARNDataBase::SetAunits(SHORT units) { ChangeSettings([&] { m_settings.aunits = units; }); }
-void CQUARNDataBase::SetAuprec(WORD precision) { ChangeSettings([&] { m_settings.auprec = precision; }); }
-void CQUARNDataBase::SetLunits(SHORT units) { ChangeSettings([&] { m_settings.lunits = units; }); }
-void CQUARNDataBase::SetLuprec(WORD precision) { ChangeSettings([&] { m_settings.luprec = precision; }); }
+void CQUARNDataBase::SetSnapAngle(double angle) {
+  ChangeSettings([&] { m_settings.Values().snapAngle = angle; });
+}
+void CQUARNDataBase::SetSnapStyle(SHORT style) {
+  ChangeSettings([&] { m_settings.Values().snapStyle = style; });
+}
+void CQUARNDataBase::SetSnapIso(SHORT plane) {
+  ChangeSettings([&] { m_settings.Values().snapIso = plane; });
+}
+void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) {
+  ChangeSettings([&] { m_settings.Values().snapBase = base; });
+}
+void CQUARNDataBase::SetAngbase(double angle) {
+  ChangeSettings([&] { m_settings.Values().angbase = angle; });
+}
+void CQUARNDataBase::SetAngdir(SHORT direction) {
+  ChangeSettings([&] { m_settings.Values().angdir = direction; });
+}
+void CQUARNDataBase::SetAunits(SHORT units) {
+  ChangeSettings([&] { m_settings.Values().aunits = units; });
+}
+void CQUARNDataBase::SetAuprec(WORD precision) {
+  ChangeSettings([&] { m_settings.Values().auprec = precision; });
+}
+void CQUARNDataBase::SetLunits(SHORT units) {
+  ChangeSettings([&] { m_settings.Values().lunits = units; });
+}
+void CQUARNDataBase::SetLuprec(WORD precision) {
+  ChangeSettings([&] { m_settings.Values().luprec = precision; });
+}
 
 void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
-  ChangeSettings([&] { m_settings.defaultLineWeight = weight; });
+  ChangeSettings([&] { m_settings.Values().defaultLineWeight = weight; });
 }
 
-void CQUARNDataBase::SetPolarTrack(DWORD track) { ChangeSettings([&] { m_settings.polarTrack = track; }); }
+void CQUARNDataBase::SetPolarTrack(DWORD track) {
+  ChangeSettings([&] { m_settings.Values().polarTrack = track; });
+}
 
 void CQUARNDataBase::SetPolarTrackAngle(double angle) {
-  ChangeSettings([&] { m_settings.polarTrackAngle = angle; });
+  ChangeSettings([&] { m_settings.Values().polarTrackAngle = angle; });
 }
 
 void CQUARNDataBase::SetActiveColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveColor().SetColorValue(value); });
 }
 
 void CQUARNDataBase::SetActiveFillColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeFillColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveFillColor().SetColorValue(value); });
 }
 
 void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeFillBkColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveFillBkColor().SetColorValue(value); });
 }
 
-void CQUARNDataBase::SetInsertGripMode(LONG mode) { m_settings.insertGripMode = AbsoluteValue(mode); }
+void CQUARNDataBase::SetInsertGripMode(LONG mode) { m_settings.Values().insertGripMode = AbsoluteValue(mode); }
 
-void CQUARNDataBase::SetGripSnap(LONG snap) { m_settings.gripSnap = AbsoluteValue(snap); }
+void CQUARNDataBase::SetGripSnap(LONG snap) { m_settings.Values().gripSnap = AbsoluteValue(snap); }
 
 void CQUARNDataBase::SetFileVersion(int code) {
   m_cadSaveVersion = code == kDefaultCadCode ? kDefaultCadSaveVersion : static_cast<WORD>(code);

@@ -45,7 +45,7 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
 }
 
 void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
-  KxDrawingSettings& settings = document.m_settings;
+  KxDrawingSettings& settings = document.m_settings.Values();
   KxExchange(archive, settings.ptMode);
   KxExchange(archive, settings.ptSize);
   KxExchange(archive, settings.basePoint.x);
@@ -62,7 +62,7 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
   KxSerializeLimits(archive, ActiveLayOut(document));
   KxExchange(archive, settings.orthoMode);
   KxExchange(archive, settings.lineTypeScale);
-  document.m_activeColor->Serialize(archive);
+  document.m_settings.GetActiveColor().Serialize(archive);
   if (versionCode >= kActiveNamesCode) {
     KxExchange(archive, settings.activePenStyle);
     // Written for other readers; this one sets the defaults active.
