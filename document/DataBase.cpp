@@ -33,10 +33,9 @@ constexpr int kDwgCodePageChars = 128;
 CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
-  m_hatchPatterns.InitHatchPatterns();
+  GetHatchPatterns().InitHatchPatterns();
   ResetHandleCounter(kNewDrawingHandleSteps);
   m_control = control;
-  CreateTables();
   m_lights.SetDocument(this);
   m_creationTime = KxGetTimeSeconds();
 }
@@ -61,36 +60,6 @@ void CQUARNDataBase::OnFinalRelease() {
   CCmdTarget::OnFinalRelease();
 }
 
-void CQUARNDataBase::CreateTables() {
-  m_selectionSets = KxMakeObject<KxNamedTable<CKxObject>>();
-  m_blocks.reset(KxMakeBlockTable());
-  m_layers = KxMakeObject<CKxLayerList>();
-  m_textStyles.reset(KxMakeTextStyleTable());
-  m_dimStyles.reset(KxMakeDimStyleTable());
-  m_layouts = KxMakeObject<CKxLayOutList>();
-  for (CKxObList* table : {static_cast<CKxObList*>(m_selectionSets.get()), static_cast<CKxObList*>(m_blocks.get()),
-                           static_cast<CKxObList*>(m_layers.get()), static_cast<CKxObList*>(m_textStyles.get()),
-                           static_cast<CKxObList*>(m_dimStyles.get()), static_cast<CKxObList*>(m_layouts.get())}) {
-    table->SetDocument(this);
-  }
-  m_modelLayout = KxMakeObject<CKxLayOut>();
-  m_modelLayout->SetDocument(this);
-  m_modelLayout->SetNameText(kModelLayoutName);
-  m_activeLayout = nullptr;
-}
-
-// The order of release; each member is null before its list goes.
-void CQUARNDataBase::ReleaseTables() {
-  m_selectionSets.reset();
-  m_blocks.reset();
-  m_layers.reset();
-  m_textStyles.reset();
-  m_dimStyles.reset();
-  m_layouts.reset();
-  m_modelLayout.reset();
-  m_activeLayout = nullptr;
-}
-
 int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recreateTables) {
   m_nameValues.RemoveAll();
   DeleteExtractedFiles();
@@ -99,25 +68,13 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   FreePictureList();
   DeleteUndoStream();
 
-  // Active entries point into the tables: they go before the tables' members.
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
-  m_previousSelectionSet = nullptr;
-  m_activeLayout = nullptr;
-  for (CKxObList* table : {static_cast<CKxObList*>(m_selectionSets.get()), static_cast<CKxObList*>(m_blocks.get()),
-                           static_cast<CKxObList*>(m_layers.get()), static_cast<CKxObList*>(m_textStyles.get()),
-                           static_cast<CKxObList*>(m_dimStyles.get()), static_cast<CKxObList*>(m_layouts.get()),
-                           m_modelLayout ? static_cast<CKxObList*>(&m_modelLayout->GetEntities()) : nullptr}) {
-    if (table) table->ReleaseAllIfOwner();
-  }
-  if (recreateTables) {
-    ReleaseTables();
-    CreateTables();
-  }
+  m_tables.ReleaseMembers();
+  if (recreateTables) m_tables.Recreate();
   if (m_control) m_control->ResetToolTip();
 
   CreateDefaultLineTypes();
-  m_hatchPatterns.InitHatchPatterns();
-  m_activeLayout = nullptr;
+  GetHatchPatterns().InitHatchPatterns();
+  m_tables.SetActiveLayOut(nullptr);
   m_lights.RemoveAll();
   m_lights.SetDocument(this);
 
@@ -135,7 +92,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
 
   CreateDefaultLineTypes();
   FreeHatchPatterns();
-  m_hatchPatterns.InitHatchPatterns();
+  GetHatchPatterns().InitHatchPatterns();
 
   SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
   if (m_control) {
@@ -145,9 +102,10 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
 
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_modelLayout->Reset();
-  m_modelLayout->SetNameText(kModelLayoutName);
-  m_modelLayout->SetHandleText(NewHandle(1));
+  CKxLayOut& model = GetModelLayout();
+  model.Reset();
+  model.SetNameText(kModelLayoutName);
+  model.SetHandleText(NewHandle(1));
 
   if (m_control) {
     const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
@@ -160,8 +118,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_rootDocument = nullptr;
   m_previousSelectionFlag = 0;
   m_settings.Reset();
-  m_previousSelectionSet = nullptr;
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
+  m_tables.ForgetActiveEntries();
 
   if (createDefaults) InitDefaultTables();
 
@@ -173,16 +130,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_creationTime = KxGetTimeSeconds();
 }
 
-void CQUARNDataBase::InitDefaultTables() {
-  m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
-  m_layers->RegisterLayer(kKxDefaultLayerName);
-  if (!m_activeLayer) m_activeLayer = m_layers->FindEntry(kKxDefaultLayerName);
-  CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
-  if (!m_activeTextStyle) m_activeTextStyle = textStyle;
-  CKxObject* dimStyle = KxFindOrCreateTableEntry(*m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
-  if (!m_activeDimStyle) m_activeDimStyle = dimStyle;
-  KxCreateDefaultDimBlocks(*m_blocks);
-}
+void CQUARNDataBase::InitDefaultTables() { m_tables.CreateDefaults(); }
 
 void CQUARNDataBase::ReleaseAll() {
   if (m_control) NewDocument(false, false, false);
@@ -193,9 +141,7 @@ void CQUARNDataBase::ReleaseAll() {
   FreePictureList();
   DeleteUndoStream();
 
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
-  m_previousSelectionSet = nullptr;
-  ReleaseTables();
+  m_tables.Release();
 
   m_control = nullptr;
   m_rootDocument = nullptr;
@@ -244,30 +190,7 @@ void CQUARNDataBase::DeleteExtractedFiles() {
   m_extractionFolder.Empty();
 }
 
-void CQUARNDataBase::ClearDeletedObjects() {
-  if (IsReleased()) return;
-  GetModelEntities().PurgeDeleted();
-  m_layers->PurgeDeleted();
-  m_textStyles->PurgeDeleted();
-  m_dimStyles->PurgeDeleted();
-  const auto purgeEntities = [](const CKxObList& owners) {
-    for (CKxFigure& owner : KxLiveMembers<CKxFigure>(owners)) {
-      if (CKxObList* entities = owner.GetEntityList()) entities->PurgeDeleted();
-    }
-  };
-  purgeEntities(*m_layouts);
-  m_layouts->PurgeDeleted();
-  purgeEntities(*m_blocks);
-  m_blocks->PurgeDeleted();
-  // A purged active entry or layout must not stay behind as a dangling pointer.
-  const auto forget = [](const CKxObList& table, auto*& active) {
-    if (active && !table.GetMembers().Find(active)) active = nullptr;
-  };
-  forget(*m_layers, m_activeLayer);
-  forget(*m_textStyles, m_activeTextStyle);
-  forget(*m_dimStyles, m_activeDimStyle);
-  forget(*m_layouts, m_activeLayout);
-}
+void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }
 
 void CQUARNDataBase::SetProgress(double fraction) {
   if (m_control) m_control->ReportProgress(fraction);
@@ -290,23 +213,15 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-CKxEntityList& CQUARNDataBase::GetActiveEntities() const { return GetDrawnLayOut().GetEntities(); }
-
-CKxEntityList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
-
-const CString& CQUARNDataBase::GetModelLayoutHandle() const { return m_modelLayout->GetHandle(); }
+const CString& CQUARNDataBase::GetModelLayoutHandle() const { return GetModelLayout().GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();
-  const CKxLayOut* previous = m_activeLayout;
-  m_activeLayout = layout;
+  const CKxLayOut* previous = GetActiveLayOut();
+  m_tables.SetActiveLayOut(layout);
   if (layout != previous && m_control) m_control->OnActiveLayoutChanged();
   return 1;
 }
-
-CString CQUARNDataBase::GetActiveLayerName() const { return KxTableEntryName(m_activeLayer); }
-CString CQUARNDataBase::GetActiveTextStyleName() const { return KxTableEntryName(m_activeTextStyle); }
-CString CQUARNDataBase::GetActiveDimStyleName() const { return KxTableEntryName(m_activeDimStyle); }
 
 void CQUARNDataBase::SetNativeVersion(LONG major, LONG minor) {
   m_majorVersion = major;

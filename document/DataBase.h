@@ -25,19 +25,14 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
 #include "document/handles/DocumentHandles.h"
-#include "document/layers/LayerList.h"
-#include "document/layouts/LayOutList.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
-#include "document/tables/HatchPatternTable.h"
-#include "document/tables/LineTypeTable.h"
-#include "document/tables/NamedTable.h"
-#include "document/tables/automation/HatchPatternsHolder.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/NamedTableEntry.h"
 #include "document/tables/automation/ImagesHolder.h"
-#include "document/tables/automation/LineTypesHolder.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -104,7 +99,7 @@ class CQUARNDataBase : public CKxObject,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
-  bool IsReleased() const { return m_layers == nullptr; }
+  bool IsReleased() const { return m_tables.IsReleased(); }
 
   void ReleaseChildDocuments();
   // Takes over child's reference.
@@ -140,8 +135,8 @@ class CQUARNDataBase : public CKxObject,
   void SetExtractionFolder(const CString& folder) { m_extractionFolder = folder; }
 
   void DeleteExtractedFiles();
-  void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
-  void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
+  void FreeLineTypeTable() { GetLineTypes().FreeLineTypeTable(); }
+  void FreeHatchPatterns() { GetHatchPatterns().FreeHatchPatterns(); }
   void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
@@ -231,7 +226,7 @@ class CQUARNDataBase : public CKxObject,
   // The nodes, erased ones included, of the Model's entities, of the layer,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block: the denominator of a file road's progress.
-  DWORD CountDocumentObjects() const;
+  DWORD CountDocumentObjects() const { return m_tables.CountObjects(); }
   // prefix followed by a new handle.
   CString MakeNewHandleName(const CString& prefix);
   // Fills each given list (null: not asked) with the entries of its table
@@ -286,17 +281,27 @@ class CQUARNDataBase : public CKxObject,
   void SetSupportPath(const CString& text);
   LONG GetCreationTime() const { return m_creationTime; }
 
-  // --- tables ---------------------------------------------------------------------
+  // --- tables (KxDrawingTables) -------------------------------------------------------
+  KxDrawingTables& GetTables() { return m_tables; }
+  const KxDrawingTables& GetTables() const { return m_tables; }
   // The Model layout: model space, not a member of the layout list.
-  CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
-  CKxEntityList& GetModelEntities() const;
-  CKxLayerList& GetLayers() const { return *m_layers; }
-  KxNamedTable<CKxTextStyle>& GetTextStyles() const { return *m_textStyles; }
-  KxNamedTable<CKxDimStyle>& GetDimStyles() const { return *m_dimStyles; }
-  CKxLayOutList& GetLayOuts() const { return *m_layouts; }
-  KxNamedTable<CKxBlock>& GetBlocks() const { return *m_blocks; }
-  // The selection sets have no class of their own yet: any named entry.
-  KxNamedTable<CKxObject>& GetSelections() const { return *m_selectionSets; }
+  CKxLayOut& GetModelLayout() const { return m_tables.GetModelLayout(); }
+  CKxEntityList& GetModelEntities() const { return m_tables.GetModelEntities(); }
+  CKxLayerList& GetLayers() const { return m_tables.GetLayers(); }
+  KxNamedTable<CKxTextStyle>& GetTextStyles() const { return m_tables.GetTextStyles(); }
+  KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
+  CKxLayOutList& GetLayOuts() const { return m_tables.GetLayOuts(); }
+  KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
+  KxNamedTable<CKxObject>& GetSelections() const { return m_tables.GetSelections(); }
+  KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
+  const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
+  // kxDocument's HatchPatterns: the document's collection, a reference added.
+  kxHatchPatterns* GetHatchPatternCollection() const { return m_tables.GetHatchPatternCollection(); }
+  KxLineTypeTable& GetLineTypes() { return m_tables.GetLineTypes(); }
+  const KxLineTypeTable& GetLineTypes() const { return m_tables.GetLineTypes(); }
+  void CreateDefaultLineTypes() { GetLineTypes().CreateDefaultLineTypes(); }
+  // kxDocument's LineTypes: the document's collection, a reference added.
+  kxLineTypes* GetLineTypeCollection() const { return m_tables.GetLineTypeCollection(); }
   // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights& GetLights() { return m_lights; }
   const CKxLights& GetLights() const { return m_lights; }
@@ -305,35 +310,27 @@ class CQUARNDataBase : public CKxObject,
   // How the picture list finds picture files (the document's file search) and
   // whether monochrome pictures get RGB copies (ActionValidates bit 28).
   KxPictureList::Context GetPictureContext();
-  KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
-  const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
-  // kxDocument's HatchPatterns: the document's collection, a reference added.
-  kxHatchPatterns* GetHatchPatternCollection() const { return m_hatchPatternCollection.Get(); }
-  KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
-  const KxLineTypeTable& GetLineTypes() const { return m_lineTypes; }
-  void CreateDefaultLineTypes() { m_lineTypes.CreateDefaultLineTypes(); }
-  // kxDocument's LineTypes and Images: the document's collections, a reference added.
-  kxLineTypes* GetLineTypeCollection() const { return m_lineTypeCollection.Get(); }
+  // kxDocument's Images: the document's collection, a reference added.
   kxImages* GetImageCollection() const { return m_imageCollection.Get(); }
 
   // The active layout, null while the Model layout is active.
-  CKxLayOut* GetActiveLayOut() const { return m_activeLayout; }
+  CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
   // The layout drawn and edited: the active one, else the Model layout.
-  CKxLayOut& GetDrawnLayOut() const { return m_activeLayout ? *m_activeLayout : *m_modelLayout; }
+  CKxLayOut& GetDrawnLayOut() const { return m_tables.GetDrawnLayOut(); }
   // The entity list of the active layout (the Model's when it is active).
-  CKxEntityList& GetActiveEntities() const;
+  CKxEntityList& GetActiveEntities() const { return m_tables.GetActiveEntities(); }
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
   int SetActiveLayOut(CKxLayOut* layout);
 
   // --- active entries ---------------------------------------------------------------
-  CKxObject* GetActiveLayer() const { return m_activeLayer; }
-  CKxObject* GetActiveTextStyle() const { return m_activeTextStyle; }
-  CKxObject* GetActiveDimStyle() const { return m_activeDimStyle; }
-  CKxObject* GetPreviousSelectionSet() const { return m_previousSelectionSet; }
+  CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
+  CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
+  CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
+  CKxObject* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
-  CString GetActiveLayerName() const;
-  CString GetActiveTextStyleName() const;
-  CString GetActiveDimStyleName() const;
+  CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
+  CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }
+  CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
 
   // --- drawing settings (KxDocumentSettings) ------------------------------------------
   const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
@@ -467,54 +464,34 @@ class CQUARNDataBase : public CKxObject,
   CString GetFileVersionString() const;
 
  private:
-  using Visit = std::function<bool(CKxPrimary&)>;
 
-  void CreateTables();
-  void ReleaseTables();
   void LetGoOfChild(CQUARNDataBase& child);
   void ClearFileProperties();
-  // Visits the live primary objects in lookup order until visit says stop;
-  // the object it stopped at, or null.
-  CKxPrimary* VisitObjects(const Visit& visit) const;
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
   // The named entry of table, made active through change; unknown names do
   // nothing.
-  void ChangeActiveEntry(const KxNamedTableBase* table, const CString& name, CKxObject*& active);
+  void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
+                         void (KxDrawingTables::*setActive)(CKxObject*));
   void RefreshStatusBar();
   KxActiveNames GetActiveNames() const;
 
   CString m_referencePath;
   WORD m_childFileFound = 0;
   CObList m_childDocuments{10};
-  KxHatchPatternTable m_hatchPatterns;
-  // After the table: it is cut off from the table before the table goes.
-  KxHatchPatternsHolder m_hatchPatternCollection{&m_hatchPatterns};
   CString m_bodyString;
   DWORD m_wideStrings = 0;
   LONG m_fileError = 0;
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
-  KxObjectRef<CKxLayOut> m_modelLayout;
-  KxObjectRef<KxNamedTable<CKxObject>> m_selectionSets;
-  KxLineTypeTable m_lineTypes;
-  KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};  // after its table, cut off before it goes
   CString m_containerPath;
   CStringArray m_nameValues;
   CKxLights m_lights;
   KxPictureList m_pictures;
   KxImagesHolder m_imageCollection{&m_pictures, [this] { return GetPictureContext(); }};  // after its list
   CString m_fileName;
-  CKxObject* m_activeLayer = nullptr;
-  CKxObject* m_activeTextStyle = nullptr;
-  CKxObject* m_activeDimStyle = nullptr;
   KxDocumentControl* m_control = nullptr;
-  KxObjectRef<KxNamedTable<CKxTextStyle>> m_textStyles;
-  KxObjectRef<KxNamedTable<CKxDimStyle>> m_dimStyles;
-  KxObjectRef<KxNamedTable<CKxBlock>> m_blocks;
-  KxObjectRef<CKxLayerList> m_layers;
-  KxObjectRef<CKxLayOutList> m_layouts;
-  CKxLayOut* m_activeLayout = nullptr;
+  KxDrawingTables m_tables{this};
   KxDocumentSettings m_settings;
   KxDocumentHandles m_handles;
   KxDocumentCodePage m_codePage;
@@ -530,7 +507,6 @@ class CQUARNDataBase : public CKxObject,
   LONG m_majorVersion = kNewDrawingMajorVersion;
   DWORD m_modified = 0;
   DWORD m_previousSelectionFlag = 0;
-  CKxObject* m_previousSelectionSet = nullptr;
   CString m_extractionFolder;
   CStringArray m_extractedFiles;
 

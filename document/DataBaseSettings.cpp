@@ -54,9 +54,9 @@ bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   KxActiveNames names;
   if (!m_settings.ReadUndoBody(undo, names)) return false;
   // A name no longer in its table leaves that active entry as it is.
-  if (CKxObject* layer = m_layers->FindEntry(names.layer)) m_activeLayer = layer;
-  if (CKxObject* style = m_textStyles->FindEntry(names.textStyle)) m_activeTextStyle = style;
-  if (CKxObject* style = m_dimStyles->FindEntry(names.dimStyle)) m_activeDimStyle = style;
+  if (CKxObject* layer = GetLayers().FindEntry(names.layer)) m_tables.SetActiveLayer(layer);
+  if (CKxObject* style = GetTextStyles().FindEntry(names.textStyle)) m_tables.SetActiveTextStyle(style);
+  if (CKxObject* style = GetDimStyles().FindEntry(names.dimStyle)) m_tables.SetActiveDimStyle(style);
   SetOrthoMode(GetOrthoMode());
   return true;
 }
@@ -67,25 +67,28 @@ void CQUARNDataBase::ChangeSettings(const std::function<void()>& change) {
   SetModifiedFlag(TRUE);
 }
 
-void CQUARNDataBase::ChangeActiveEntry(const KxNamedTableBase* table, const CString& name, CKxObject*& active) {
-  if (!table) return;
-  CKxObject* entry = table->FindEntry(name);
+void CQUARNDataBase::ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
+                                       void (KxDrawingTables::*setActive)(CKxObject*)) {
+  CKxObject* entry = table.FindEntry(name);
   if (!entry) return;
-  ChangeSettings([&] { active = entry; });
+  ChangeSettings([&] { (m_tables.*setActive)(entry); });
 }
 
 void CQUARNDataBase::RefreshStatusBar() {
   if (m_control && m_control->IsStatusBarOn()) m_control->RefreshStatusBarPanes();
 }
 
-void CQUARNDataBase::SetActiveLayer(const CString& name) { ChangeActiveEntry(m_layers.get(), name, m_activeLayer); }
+// A released document has no tables: nothing becomes active.
+void CQUARNDataBase::SetActiveLayer(const CString& name) {
+  if (!IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
+}
 
 void CQUARNDataBase::SetActiveTextStyle(const CString& name) {
-  ChangeActiveEntry(m_textStyles.get(), name, m_activeTextStyle);
+  if (!IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
 }
 
 void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
-  ChangeActiveEntry(m_dimStyles.get(), name, m_activeDimStyle);
+  if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
 void CQUARNDataBase::SetActiveFillMode(WORD mode) {

@@ -74,10 +74,10 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
 }
 
 void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
-  document.m_layers->SerializeInternet(archive);
-  document.m_textStyles->SerializeInternet(archive);
-  document.m_dimStyles->SerializeInternet(archive);
-  document.m_blocks->SerializeInternet(archive);
+  document.GetLayers().SerializeInternet(archive);
+  document.GetTextStyles().SerializeInternet(archive);
+  document.GetDimStyles().SerializeInternet(archive);
+  document.GetBlocks().SerializeInternet(archive);
   if (archive.IsLoading()) {
     ApplyActiveEntries(document, {kKxDefaultLayerName, kKxStandardStyleName, kKxStandardStyleName});
   }
@@ -88,7 +88,7 @@ void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive
     document.SetActiveLayOut(nullptr);
   }
   if (versionCode < kLayOutsCode) return;
-  document.m_layouts->SerializeInternet(archive);
+  document.GetLayOuts().SerializeInternet(archive);
   CString activeLayOutName = archive.IsStoring() ? ActiveLayOut(document).GetName() : CString();
   KxExchangeString(archive, activeLayOutName);
   if (archive.IsLoading()) ApplyActiveLayOut(document, activeLayOutName);

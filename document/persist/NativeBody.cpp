@@ -51,7 +51,7 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
     }
     // Before 4.5 the line types close the body (4.0 to 4.4; older files
     // carry none and get the predefined set).
-    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, document.m_lineTypes);
+    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, document.GetLineTypes());
   } catch (...) {
     document.SetProgress(0.0);
     throw;
