@@ -15,7 +15,6 @@
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
 #include "document/tables/TableClasses.h"
-#include "document/xref/SupportPathList.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 
@@ -85,8 +84,8 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
 
 void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_nameValues.RemoveAll();
-  m_referencePath.Empty();
-  m_childFileFound = 0;
+  m_references.SetReferencePath(CString());
+  m_references.SetChildFileFound(0);
   ReleaseChildDocuments();
   m_bodyString.Empty();
 
@@ -115,7 +114,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   }
 
   m_expectedObjectCount = 0;
-  m_rootDocument = nullptr;
+  m_references.SetRoot(nullptr);
   m_previousSelectionFlag = 0;
   m_settings.Reset();
   m_tables.ForgetActiveEntries();
@@ -144,38 +143,7 @@ void CQUARNDataBase::ReleaseAll() {
   m_tables.Release();
 
   m_control = nullptr;
-  m_rootDocument = nullptr;
-}
-
-void CQUARNDataBase::ReleaseChildDocuments() {
-  // Each child is unlinked before its release: a child's clean-up must not
-  // find itself in the list.
-  while (!m_childDocuments.IsEmpty()) {
-    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.RemoveHead());
-    if (child) LetGoOfChild(*child);
-  }
-}
-
-// A client may keep the child: it must not keep a root that may go first.
-void CQUARNDataBase::LetGoOfChild(CQUARNDataBase& child) {
-  if (child.m_rootDocument == this) child.m_rootDocument = nullptr;
-  child.ExternalRelease();
-}
-
-POSITION CQUARNDataBase::AddChildDocument(CQUARNDataBase* child) {
-  if (!child) return nullptr;
-  return m_childDocuments.AddTail(child);
-}
-
-void CQUARNDataBase::RemoveChildDocument(POSITION position) {
-  if (!position) return;
-  auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position));
-  m_childDocuments.RemoveAt(position);
-  if (child) LetGoOfChild(*child);
-}
-
-CQUARNDataBase* CQUARNDataBase::GetObjectAt(POSITION position) const {
-  return position ? static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position)) : nullptr;
+  m_references.SetRoot(nullptr);
 }
 
 void CQUARNDataBase::DeleteExtractedFiles() {
@@ -227,6 +195,3 @@ void CQUARNDataBase::SetNativeVersion(LONG major, LONG minor) {
   m_majorVersion = major;
   m_minorVersion = minor;
 }
-
-// A leading ";" or an empty piece must not cost the other entries.
-void CQUARNDataBase::SetSupportPath(const CString& text) { KxParseSupportPath(text, m_supportPaths); }

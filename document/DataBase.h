@@ -33,6 +33,7 @@
 #include "document/tables/DrawingTables.h"
 #include "document/tables/NamedTableEntry.h"
 #include "document/tables/automation/ImagesHolder.h"
+#include "document/xref/ExternalReferences.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -101,14 +102,17 @@ class CQUARNDataBase : public CKxObject,
   void ReleaseAll();
   bool IsReleased() const { return m_tables.IsReleased(); }
 
-  void ReleaseChildDocuments();
+  // The children of the drawing's external references (KxExternalReferences).
+  KxExternalReferences& GetReferences() { return m_references; }
+  const KxExternalReferences& GetReferences() const { return m_references; }
+  void ReleaseChildDocuments() { m_references.RemoveChildren(this); }
   // Takes over child's reference.
-  POSITION AddChildDocument(CQUARNDataBase* child);
+  POSITION AddChildDocument(CQUARNDataBase* child) { return m_references.AddChild(child); }
   // Removes and releases the child at position; null does nothing.
-  void RemoveChildDocument(POSITION position);
+  void RemoveChildDocument(POSITION position) { m_references.RemoveChild(position, this); }
   // The child at position, or null for a null position.
-  CQUARNDataBase* GetObjectAt(POSITION position) const;
-  const CObList& GetChildDocuments() const { return m_childDocuments; }
+  CQUARNDataBase* GetObjectAt(POSITION position) const { return m_references.GetChild(position); }
+  const CObList& GetChildDocuments() const { return m_references.GetChildren(); }
 
   // --- file search and external references (document/xref) ---------------------
   // The file name as given when it exists, else its file part in the drawing's
@@ -127,8 +131,8 @@ class CQUARNDataBase : public CKxObject,
   void ResolveXRefDocument(CQUARNDataBase& child);
   WORD CountUnresolvedXRefs() const;
   void UpdateXRefs();
-  WORD GetChildFileFound() const { return m_childFileFound; }
-  void SetChildFileFound(WORD found) { m_childFileFound = found; }
+  WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
+  void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
   const CString& GetContainerPath() const { return m_containerPath; }
   void SetContainerPath(const CString& path) { m_containerPath = path; }
   const CString& GetExtractionFolder() const { return m_extractionFolder; }
@@ -143,10 +147,13 @@ class CQUARNDataBase : public CKxObject,
 
   // --- root document and control ------------------------------------------------
   // The root-document member when set, else the document itself.
-  CQUARNDataBase* GetRootDocument() { return m_rootDocument ? m_rootDocument : this; }
-  void SetRootDocument(CQUARNDataBase* root) { m_rootDocument = root; }
-  bool IsMainDocument() const { return m_mainDocument != 0; }
-  void SetMainDocument(bool main) { m_mainDocument = main ? 1 : 0; }
+  CQUARNDataBase* GetRootDocument() {
+    CQUARNDataBase* root = m_references.GetRoot();
+    return root ? root : this;
+  }
+  void SetRootDocument(CQUARNDataBase* root) { m_references.SetRoot(root); }
+  bool IsMainDocument() const { return m_references.IsMainDocument(); }
+  void SetMainDocument(bool main) { m_references.SetMainDocument(main); }
   KxDocumentControl* GetControl() const { return m_control; }
   void SetControl(KxDocumentControl* control) { m_control = control; }
   // Written and read through the root document.
@@ -277,8 +284,8 @@ class CQUARNDataBase : public CKxObject,
   void SetFileVersion(int code);
   const CString& GetFileName() const { return m_fileName; }
   void SetFileName(const CString& name) { m_fileName = name; }
-  const CStringArray& GetSupportPaths() const { return m_supportPaths; }
-  void SetSupportPath(const CString& text);
+  const CStringArray& GetSupportPaths() const { return m_references.GetSupportPaths(); }
+  void SetSupportPath(const CString& text) { m_references.SetSupportPath(text); }
   LONG GetCreationTime() const { return m_creationTime; }
 
   // --- tables (KxDrawingTables) -------------------------------------------------------
@@ -465,7 +472,6 @@ class CQUARNDataBase : public CKxObject,
 
  private:
 
-  void LetGoOfChild(CQUARNDataBase& child);
   void ClearFileProperties();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
@@ -476,9 +482,6 @@ class CQUARNDataBase : public CKxObject,
   void RefreshStatusBar();
   KxActiveNames GetActiveNames() const;
 
-  CString m_referencePath;
-  WORD m_childFileFound = 0;
-  CObList m_childDocuments{10};
   CString m_bodyString;
   DWORD m_wideStrings = 0;
   LONG m_fileError = 0;
@@ -492,17 +495,15 @@ class CQUARNDataBase : public CKxObject,
   CString m_fileName;
   KxDocumentControl* m_control = nullptr;
   KxDrawingTables m_tables{this};
+  KxExternalReferences m_references;
   KxDocumentSettings m_settings;
   KxDocumentHandles m_handles;
   KxDocumentCodePage m_codePage;
-  CStringArray m_supportPaths;
   SHORT m_undoLimit = kDefaultUndoLimit;
   std::unique_ptr<CUndo> m_undo;
   // Defined from the start: the default CAD format.
   WORD m_cadSaveVersion = 7;
-  DWORD m_mainDocument = 1;
   LONG m_expectedObjectCount = 0;
-  CQUARNDataBase* m_rootDocument = nullptr;
   LONG m_minorVersion = kNewDrawingMinorVersion;
   LONG m_majorVersion = kNewDrawingMajorVersion;
   DWORD m_modified = 0;

@@ -44,6 +44,6 @@ void KxDocumentBody::EnsureModelHandle(CQUARNDataBase& document) {
 }
 
 bool KxDocumentBody::ReadsIntoOwnView(const CQUARNDataBase& document) {
-  const CQUARNDataBase* root = document.m_rootDocument;
+  const CQUARNDataBase* root = document.GetReferences().GetRoot();
   return root == nullptr || (document.IsMainDocument() && root == &document);
 }

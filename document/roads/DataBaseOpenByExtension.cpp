@@ -68,7 +68,7 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
   CString found;
   if (!FindFile(name, found)) {
     SetFileError(KX_ERR_FILE_FILENOTFOUND);
-    m_childFileFound = kChildFileNotFound;
+    SetChildFileFound(kChildFileNotFound);
     return 0;
   }
   const CString previousName = m_fileName;
@@ -119,6 +119,6 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
     m_fileName = name;
     if (m_control) m_control->UpdateRenderExtents();
   }
-  m_childFileFound = kChildFileAttempted;
+  SetChildFileFound(kChildFileAttempted);
   return result;
 }
