@@ -5,18 +5,20 @@
 #include "annotation/dimstyles/DimStyleList.h"
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectFactory.h"
-#include "document/DataBase.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/tables/DrawingTables.h"
 #include "document/tables/TableClasses.h"
 
 namespace {
 
 void LoadAllXrefs(CQUARNDataBase& document, CStringArray* paths) {
-  if (!document.IsReleased()) KxLoadXrefBlocks(document.GetBlocks(), paths);
+  const KxDrawingTables& tables = KxDrawingTables::Of(document);
+  if (!tables.IsReleased()) KxLoadXrefBlocks(tables.GetBlocks(), paths);
 }
 
 void RemoveSelfReferences(CQUARNDataBase& document) {
-  if (!document.IsReleased()) KxRemoveSelfInserts(document.GetBlocks());
+  const KxDrawingTables& tables = KxDrawingTables::Of(document);
+  if (!tables.IsReleased()) KxRemoveSelfInserts(tables.GetBlocks());
 }
 
 template <class Table, class Entry>

@@ -1,14 +1,22 @@
 #pragma once
 
-// CQUARNDataBase: the document, one drawing held in memory. It owns the
-// drawing's tables, the Model layout's entities, the undo stream, the
-// hatch-pattern and line-type tables and every drawing-wide setting, and it
-// is what every object reaches its control, its handles, its code page and
-// its modified flag through.
+// CQUARNDataBase: the document, one drawing held in memory, and what every
+// object of it reaches its control, its handles, its code page and its
+// modified flag through (KxDocumentInterface and the undo and figure
+// services beside it).
 //
-// The tables whose classes come later (layers, text styles, dimension styles,
-// blocks, layouts, selection sets) are plain object lists here; the
-// Model layout is its entity list and its handle.
+// It owns its parts as components with headers of their own: the tables
+// (KxDrawingTables: the Model layout, the layer, style, block, layout and
+// selection-set tables, line types, hatch patterns, the active layout and
+// entries), the drawing settings with the active colours and the body of
+// their undo record (KxDocumentSettings), the handle counter
+// (KxDocumentHandles), the code page (KxDocumentCodePage) and the external
+// references with the support paths (KxExternalReferences). Beside them it
+// holds the lights, the pictures, the file properties and the undo stream.
+// Code that needs one part includes its header and reaches it through the
+// part's Of; this header is for code that needs the whole document. The
+// members below keep their names and forward to the parts; changes of the
+// settings and active entries record undo and mark the drawing here.
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
 // empty tables, no undo stream); NewDocument clears it; the last release runs
@@ -24,6 +32,7 @@
 #include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
+#include "document/defaults/DefaultTables.h"
 #include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
@@ -37,7 +46,6 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
-#include "platform/mfc/Array.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
@@ -71,8 +79,8 @@ class CQUARNDataBase : public CKxObject,
   static constexpr LONG kNewDrawingMinorVersion = 1;
   static constexpr SHORT kDefaultUndoLimit = 5;
   // Names of the default tables and of the previous selection set.
-  static constexpr const char16_t* kModelLayoutName = u"Model";
-  static constexpr const char16_t* kPreviousSelectionSetName = u"QUARN_PREVIOUS_SELSET";
+  static constexpr const char16_t* kModelLayoutName = kKxModelLayoutName;
+  static constexpr const char16_t* kPreviousSelectionSetName = kKxPreviousSelectionSetName;
 
   // control may be null: a document without a control.
   explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
@@ -186,9 +194,8 @@ class CQUARNDataBase : public CKxObject,
   void OnUndoStreamFailed(int cause) override;
 
   // --- KxFigureDocument ---------------------------------------------------------
-  // Until layers and layouts have their classes: no layer is found (so none
-  // hides or locks a figure), no layout view box, and only the Model's own
-  // entity list stands for the Model layout.
+  // Layers come from the layer table and the view from the layout drawn (the
+  // active one, else the Model layout); a released document has neither.
   KxFigureControl* GetFigureControl() const override;
   bool IsModelLayout(const CKxFigure& figure) const override;
   CKxLayer* FindLayer(const CString& name) const override;

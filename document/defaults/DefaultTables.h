@@ -11,6 +11,7 @@ class KxNamedTableBase;
 template <class T>
 class KxNamedTable;
 
+inline constexpr const char16_t* kKxModelLayoutName = u"Model";
 inline constexpr const char16_t* kKxDefaultLayerName = u"0";
 inline constexpr const char16_t* kKxStandardStyleName = u"STANDARD";
 inline constexpr const char16_t* kKxDefaultDimBlockName = u"KXDIM_DEFAULT";

@@ -2,8 +2,8 @@
 
 #include "core/figure/Figure.h"
 #include "core/object/ListMembers.h"
-#include "document/DataBase.h"
 #include "document/layers/LayerAttributes.h"
+#include "document/tables/DrawingTables.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ void KxVisitOwnedEntities(const CKxObList& owners, KxEntityWalk walk, const KxEn
   }
 }
 
-void KxVisitDrawingEntities(const CQUARNDataBase& document, KxEntityWalk walk, const KxEntityVisit& visit) {
-  if (document.IsReleased()) return;
-  KxVisitEntities(document.GetModelEntities(), walk, visit);
-  KxVisitOwnedEntities(document.GetLayOuts(), walk, visit);
-  KxVisitOwnedEntities(document.GetBlocks(), walk, visit);
+void KxVisitDrawingEntities(const KxDrawingTables& tables, KxEntityWalk walk, const KxEntityVisit& visit) {
+  if (tables.IsReleased()) return;
+  KxVisitEntities(tables.GetModelEntities(), walk, visit);
+  KxVisitOwnedEntities(tables.GetLayOuts(), walk, visit);
+  KxVisitOwnedEntities(tables.GetBlocks(), walk, visit);
 }

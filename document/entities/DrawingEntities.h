@@ -10,7 +10,7 @@
 
 class CKxFigure;
 class CKxObList;
-class CQUARNDataBase;
+class KxDrawingTables;
 
 enum class KxEntityWalk { kLive, kEveryNode };
 
@@ -22,5 +22,5 @@ void KxVisitEntities(const CKxObList& entities, KxEntityWalk walk, const KxEntit
 // The entities of every live member of owners that holds some (layouts, blocks).
 void KxVisitOwnedEntities(const CKxObList& owners, KxEntityWalk walk, const KxEntityVisit& visit);
 
-// Every entity of the drawing; nothing for a released document.
-void KxVisitDrawingEntities(const CQUARNDataBase& document, KxEntityWalk walk, const KxEntityVisit& visit);
+// Every entity of a drawing's tables; nothing for released tables.
+void KxVisitDrawingEntities(const KxDrawingTables& tables, KxEntityWalk walk, const KxEntityVisit& visit);

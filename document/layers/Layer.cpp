@@ -121,7 +121,7 @@ void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) 
   // External-reference children share their parent's control but are not
   // its own document: their entities keep their names.
   if (!document || !document->GetControl() || !document->IsMainDocument()) return;
-  KxVisitDrawingEntities(*document, KxEntityWalk::kLive,
+  KxVisitDrawingEntities(document->GetTables(), KxEntityWalk::kLive,
                          [&](CKxFigure& entity) { RenameEntity(entity, oldName, newName); });
 }
 

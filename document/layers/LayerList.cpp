@@ -16,9 +16,9 @@ constexpr WORD kByBlockPenStyle = 0xFFFE;
 
 // Figures keep the layer they resolved: one that leaves the table for good
 // (a purge) must not stay behind in their caches, erased figures' included.
-void ForgetCachedLayers(const KxDocumentInterface* services) {
-  if (const CQUARNDataBase* document = CQUARNDataBase::From(services)) {
-    KxVisitDrawingEntities(*document, KxEntityWalk::kEveryNode, [](CKxFigure& entity) { entity.Update(); });
+void ForgetCachedLayers(KxDocumentInterface* document) {
+  if (const KxDrawingTables* tables = KxDrawingTables::Of(document)) {
+    KxVisitDrawingEntities(*tables, KxEntityWalk::kEveryNode, [](CKxFigure& entity) { entity.Update(); });
   }
 }
 

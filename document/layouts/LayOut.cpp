@@ -6,7 +6,7 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
-#include "document/DataBase.h"
+#include "document/tables/DrawingTables.h"
 #include "document/layouts/LayOutInterface.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
@@ -96,12 +96,14 @@ int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {
 }
 
 void CKxLayOut::RedrawExtents(int /*margin*/) {
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
   KxFigureControl* control = FigureControl();
-  if (!document || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) return;
+  if (!tables || tables->IsReleased() || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) {
+    return;
+  }
   KxFigureView* view = control->GetView();
   if (!view) return;
-  if (&document->GetDrawnLayOut() == this) view->Invalidate(view->GetClientRect(), false);
+  if (&tables->GetDrawnLayOut() == this) view->Invalidate(view->GetClientRect(), false);
 }
 
 CKxFigure* CKxLayOut::Clone() {

@@ -16,6 +16,7 @@
 #include "platform/win32/Types.h"
 
 class CUndo;
+class KxDocumentInterface;
 class kxCmEntityColor;
 
 class KxDocumentSettings {
@@ -25,6 +26,9 @@ class KxDocumentSettings {
   ~KxDocumentSettings();
   KxDocumentSettings(const KxDocumentSettings&) = delete;
   KxDocumentSettings& operator=(const KxDocumentSettings&) = delete;
+
+  // The settings of the drawing behind the services; null for none.
+  static const KxDocumentSettings* Of(const KxDocumentInterface* document);
 
   // A new drawing's values and colours; the colour objects stay, and so
   // does the layer-zero rule, which is the program's rather than the

@@ -6,7 +6,6 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/Primary.h"
-#include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/tables/TableClasses.h"
 
@@ -49,15 +48,6 @@ KxDrawingTables::KxDrawingTables(KxDocumentInterface* document) : m_document(doc
 
 KxDrawingTables::~KxDrawingTables() = default;
 
-KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface* document) {
-  CQUARNDataBase* drawing = CQUARNDataBase::From(document);
-  return drawing ? &drawing->GetTables() : nullptr;
-}
-
-KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase& document) { return document.GetTables(); }
-
-const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase& document) { return document.GetTables(); }
-
 void KxDrawingTables::Create() {
   m_selectionSets = KxMakeObject<KxNamedTable<CKxObject>>();
   m_blocks.reset(KxMakeBlockTable());
@@ -71,7 +61,7 @@ void KxDrawingTables::Create() {
   }
   m_modelLayout = KxMakeObject<CKxLayOut>();
   m_modelLayout->SetDocument(m_document);
-  m_modelLayout->SetNameText(CQUARNDataBase::kModelLayoutName);
+  m_modelLayout->SetNameText(kKxModelLayoutName);
   m_activeLayout = nullptr;
 }
 
@@ -110,7 +100,7 @@ void KxDrawingTables::ForgetActiveEntries() {
 
 void KxDrawingTables::CreateDefaults() {
   m_previousSelectionSet =
-      KxFindOrCreateTableEntry(*m_selectionSets, CQUARNDataBase::kPreviousSelectionSetName, 0, u"KXSELSET");
+      KxFindOrCreateTableEntry(*m_selectionSets, kKxPreviousSelectionSetName, 0, u"KXSELSET");
   m_layers->RegisterLayer(kKxDefaultLayerName);
   if (!m_activeLayer) m_activeLayer = m_layers->FindEntry(kKxDefaultLayerName);
   CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");

@@ -4,9 +4,9 @@
 
 #include "core/object/Primary.h"
 #include "core/util/ValueScope.h"
-#include "document/DataBase.h"
 #include "document/tables/NameKey.h"
 #include "document/tables/NamedTableEntry.h"
+#include "document/xref/ExternalReferences.h"
 
 IMPLEMENT_DYNAMIC(KxNamedTableBase, CKxObList)
 
@@ -189,10 +189,7 @@ CKxObject* KxNamedTableBase::GetEntryAt(INT_PTR index, const CRuntimeClass* kind
   return member && IsOfKind(member, kind) ? member : nullptr;
 }
 
-KxDocumentInterface* KxNamedTableBase::GetEntryDocument() const {
-  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  return document ? document->GetRootDocument() : nullptr;
-}
+KxDocumentInterface* KxNamedTableBase::GetEntryDocument() const { return KxExternalReferences::RootOf(GetDocument()); }
 
 void KxNamedTableBase::MoveSpelling(const CString& oldName, const CString& newName) {
   if (!m_spelledKind || oldName.CompareNoCase(newName.GetString()) == 0) return;

@@ -14,12 +14,18 @@
 #include "platform/win32/Types.h"
 
 class CQUARNDataBase;
+class KxDocumentInterface;
 
 class KxExternalReferences {
  public:
   KxExternalReferences() = default;
   KxExternalReferences(const KxExternalReferences&) = delete;
   KxExternalReferences& operator=(const KxExternalReferences&) = delete;
+
+  // The drawing the objects of document belong to: the root document of the
+  // drawing behind the services (the drawing itself when it has none); null
+  // for none.
+  static KxDocumentInterface* RootOf(KxDocumentInterface* document);
 
   // --- the children -----------------------------------------------------------
   const CObList& GetChildren() const { return m_children; }

@@ -9,10 +9,11 @@
 #include "core/object/ObjectKind.h"
 #include "core/section/SectionClips.h"
 #include "core/xproperty/XPropertyList.h"
-#include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
 #include "entities/common/LineTypePatternBox.h"
 #include "entities/line/Line.h"
 
@@ -54,9 +55,9 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
   result.maxZ = std::max(result.maxZ, result.maxZ + thickness);
   Grow(result, GetPenWidth() / 2.0);
 
-  if (const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
+  if (const KxDocumentSettings* settings = KxDocumentSettings::Of(GetDocument())) {
     const double pattern = KxLineTypePatternHalfWidth(*this);
-    if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * document->GetLineTypeScale());
+    if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
   }
 
   C_extents::Transform(result, toWorld);
@@ -89,9 +90,9 @@ void CKxLine::SetGeometryWidths(double thickness, double penWidth) {
 }
 
 BOOL CKxLine::IsInsideClip(int /*flag*/) {
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  if (!document) return TRUE;
-  const CKxLayOut* layout = document->GetActiveLayOut();
+  const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
+  if (!tables) return TRUE;
+  const CKxLayOut* layout = tables->GetActiveLayOut();
   if (!layout || layout->GetDrawMode() <= kLastPlaneViewMode) return TRUE;
   const CkxSectionClips& clips = layout->GetSections();
   if (clips.CountEnabled() == 0) return TRUE;
