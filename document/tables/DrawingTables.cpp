@@ -56,7 +56,7 @@ void KxDrawingTables::Create() {
   m_dimStyles.reset(KxMakeDimStyleTable());
   m_layouts = KxMakeObject<CKxLayOutList>();
   for (CKxObList* table : std::initializer_list<CKxObList*>{m_selectionSets.get(), m_blocks.get(), m_layers.get(),
-                                                           m_textStyles.get(), m_dimStyles.get(), m_layouts.get()}) {
+                                                            m_textStyles.get(), m_dimStyles.get(), m_layouts.get()}) {
     table->SetDocument(m_document);
   }
   m_modelLayout = KxMakeObject<CKxLayOut>();
@@ -86,9 +86,9 @@ void KxDrawingTables::Release() {
 void KxDrawingTables::ReleaseMembers() {
   ForgetActiveEntries();
   m_activeLayout = nullptr;
-  for (CKxObList* table : std::initializer_list<CKxObList*>{
-           m_selectionSets.get(), m_blocks.get(), m_layers.get(), m_textStyles.get(), m_dimStyles.get(),
-           m_layouts.get(), m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
+  for (CKxObList* table : std::initializer_list<CKxObList*>{m_selectionSets.get(), m_blocks.get(), m_layers.get(),
+                                                            m_textStyles.get(), m_dimStyles.get(), m_layouts.get(),
+                                                            m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
 }
@@ -99,8 +99,7 @@ void KxDrawingTables::ForgetActiveEntries() {
 }
 
 void KxDrawingTables::CreateDefaults() {
-  m_previousSelectionSet =
-      KxFindOrCreateTableEntry(*m_selectionSets, kKxPreviousSelectionSetName, 0, u"KXSELSET");
+  m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kKxPreviousSelectionSetName, 0, u"KXSELSET");
   m_layers->RegisterLayer(kKxDefaultLayerName);
   if (!m_activeLayer) m_activeLayer = m_layers->FindEntry(kKxDefaultLayerName);
   CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
@@ -149,8 +148,8 @@ CKxPrimary* KxDrawingTables::VisitPrimaries(const Visit& visit) const {
 DWORD KxDrawingTables::CountObjects() const {
   if (IsReleased()) return 0;
   DWORD count = static_cast<DWORD>(GetModelEntities().GetCountAll());
-  for (const CKxObList* table : std::initializer_list<const CKxObList*>{m_layers.get(), m_blocks.get(),
-                                                                        m_dimStyles.get(), m_textStyles.get()}) {
+  for (const CKxObList* table :
+       std::initializer_list<const CKxObList*>{m_layers.get(), m_blocks.get(), m_dimStyles.get(), m_textStyles.get()}) {
     count += static_cast<DWORD>(table->GetCountAll());
   }
   return count + CountOwnedEntities(*m_layouts) + CountOwnedEntities(*m_blocks);
