@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/DocumentInterface.h"
@@ -482,6 +483,11 @@ class CQUARNDataBase : public CKxObject,
   void ClearFileProperties();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
+  // ChangeSettings of one value.
+  template <class T>
+  void ChangeSetting(T KxDrawingSettings::*field, std::type_identity_t<T> value) {
+    ChangeSettings([&] { m_settings.Values().*field = value; });
+  }
   // The named entry of table, made active through change; unknown names do
   // nothing.
   void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,

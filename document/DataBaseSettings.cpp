@@ -91,119 +91,87 @@ void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
   if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
-void CQUARNDataBase::SetActiveFillMode(WORD mode) {
-  ChangeSettings([&] { m_settings.Values().activeFillMode = mode; });
-}
+void CQUARNDataBase::SetActiveFillMode(WORD mode) { ChangeSetting(&KxDrawingSettings::activeFillMode, mode); }
 
 void CQUARNDataBase::SetActivePenStyle(WORD style) {
-  ChangeSettings([&] { m_settings.Values().activePenStyle = static_cast<SHORT>(style); });
+  ChangeSetting(&KxDrawingSettings::activePenStyle, static_cast<SHORT>(style));
 }
 
-void CQUARNDataBase::SetActivePenWidth(double width) {
-  ChangeSettings([&] { m_settings.Values().activePenWidth = width; });
-}
+void CQUARNDataBase::SetActivePenWidth(double width) { ChangeSetting(&KxDrawingSettings::activePenWidth, width); }
 
 void CQUARNDataBase::SetActiveTextHeight(double height) {
   if (!(height > 0.0)) return;
-  ChangeSettings([&] { m_settings.Values().activeTextHeight = height; });
+  ChangeSetting(&KxDrawingSettings::activeTextHeight, height);
 }
 
 void CQUARNDataBase::SetActiveTextHorJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.Values().activeTextHorJustify = justify; });
+  ChangeSetting(&KxDrawingSettings::activeTextHorJustify, justify);
 }
 
 void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.Values().activeTextVerJustify = justify; });
+  ChangeSetting(&KxDrawingSettings::activeTextVerJustify, justify);
 }
 
 void CQUARNDataBase::SetBasePointValue(const KxSpacePoint& point) {
-  ChangeSettings([&] { m_settings.Values().basePoint = point; });
+  ChangeSetting(&KxDrawingSettings::basePoint, point);
 }
 
 void CQUARNDataBase::SetGridMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.Values().gridMode = mode; });
+  ChangeSetting(&KxDrawingSettings::gridMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetLineTypeScale(double scale) {
   if (!(scale > 0.0)) return;
-  ChangeSettings([&] { m_settings.Values().lineTypeScale = scale; });
+  ChangeSetting(&KxDrawingSettings::lineTypeScale, scale);
 }
 
 void CQUARNDataBase::SetOrthoMode(DWORD mode) {
   if (m_control) m_control->HideCrossHair();
-  ChangeSettings([&] { m_settings.Values().orthoMode = mode; });
+  ChangeSetting(&KxDrawingSettings::orthoMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetOsnapMode(WORD mode) {
-  ChangeSettings([&] { m_settings.Values().osnapMode = mode; });
+  ChangeSetting(&KxDrawingSettings::osnapMode, mode);
   RefreshStatusBar();
 }
 
-void CQUARNDataBase::SetPtMode(LONG mode) {
-  ChangeSettings([&] { m_settings.Values().ptMode = mode; });
-}
+void CQUARNDataBase::SetPtMode(LONG mode) { ChangeSetting(&KxDrawingSettings::ptMode, mode); }
 
-void CQUARNDataBase::SetPtSize(double size) {
-  ChangeSettings([&] { m_settings.Values().ptSize = size; });
-}
+void CQUARNDataBase::SetPtSize(double size) { ChangeSetting(&KxDrawingSettings::ptSize, size); }
 
 void CQUARNDataBase::SetSnapMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.Values().snapMode = mode; });
+  ChangeSetting(&KxDrawingSettings::snapMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetGridSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.Values().gridSpace = spacing; });
+  ChangeSetting(&KxDrawingSettings::gridSpace, spacing);
 }
 
 void CQUARNDataBase::SetSnapSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.Values().snapSpace = spacing; });
+  ChangeSetting(&KxDrawingSettings::snapSpace, spacing);
 }
 
-void CQUARNDataBase::SetSnapAngle(double angle) {
-  ChangeSettings([&] { m_settings.Values().snapAngle = angle; });
-}
-void CQUARNDataBase::SetSnapStyle(SHORT style) {
-  ChangeSettings([&] { m_settings.Values().snapStyle = style; });
-}
-void CQUARNDataBase::SetSnapIso(SHORT plane) {
-  ChangeSettings([&] { m_settings.Values().snapIso = plane; });
-}
-void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) {
-  ChangeSettings([&] { m_settings.Values().snapBase = base; });
-}
-void CQUARNDataBase::SetAngbase(double angle) {
-  ChangeSettings([&] { m_settings.Values().angbase = angle; });
-}
-void CQUARNDataBase::SetAngdir(SHORT direction) {
-  ChangeSettings([&] { m_settings.Values().angdir = direction; });
-}
-void CQUARNDataBase::SetAunits(SHORT units) {
-  ChangeSettings([&] { m_settings.Values().aunits = units; });
-}
-void CQUARNDataBase::SetAuprec(WORD precision) {
-  ChangeSettings([&] { m_settings.Values().auprec = precision; });
-}
-void CQUARNDataBase::SetLunits(SHORT units) {
-  ChangeSettings([&] { m_settings.Values().lunits = units; });
-}
-void CQUARNDataBase::SetLuprec(WORD precision) {
-  ChangeSettings([&] { m_settings.Values().luprec = precision; });
-}
+void CQUARNDataBase::SetSnapAngle(double angle) { ChangeSetting(&KxDrawingSettings::snapAngle, angle); }
+void CQUARNDataBase::SetSnapStyle(SHORT style) { ChangeSetting(&KxDrawingSettings::snapStyle, style); }
+void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeSetting(&KxDrawingSettings::snapIso, plane); }
+void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSetting(&KxDrawingSettings::snapBase, base); }
+void CQUARNDataBase::SetAngbase(double angle) { ChangeSetting(&KxDrawingSettings::angbase, angle); }
+void CQUARNDataBase::SetAngdir(SHORT direction) { ChangeSetting(&KxDrawingSettings::angdir, direction); }
+void CQUARNDataBase::SetAunits(SHORT units) { ChangeSetting(&KxDrawingSettings::aunits, units); }
+void CQUARNDataBase::SetAuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::auprec, precision); }
+void CQUARNDataBase::SetLunits(SHORT units) { ChangeSetting(&KxDrawingSettings::lunits, units); }
+void CQUARNDataBase::SetLuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::luprec, precision); }
 
 void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
-  ChangeSettings([&] { m_settings.Values().defaultLineWeight = weight; });
+  ChangeSetting(&KxDrawingSettings::defaultLineWeight, weight);
 }
 
-void CQUARNDataBase::SetPolarTrack(DWORD track) {
-  ChangeSettings([&] { m_settings.Values().polarTrack = track; });
-}
+void CQUARNDataBase::SetPolarTrack(DWORD track) { ChangeSetting(&KxDrawingSettings::polarTrack, track); }
 
-void CQUARNDataBase::SetPolarTrackAngle(double angle) {
-  ChangeSettings([&] { m_settings.Values().polarTrackAngle = angle; });
-}
+void CQUARNDataBase::SetPolarTrackAngle(double angle) { ChangeSetting(&KxDrawingSettings::polarTrackAngle, angle); }
 
 void CQUARNDataBase::SetActiveColorValue(DWORD value) {
   ChangeSettings([&] { m_settings.GetActiveColor().SetColorValue(value); });

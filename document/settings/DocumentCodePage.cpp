@@ -12,12 +12,12 @@
 
 namespace {
 
-std::string ToAnsiBytes(const CString& text) {
+std::string ToCodePageBytes(const CString& text, UINT codePage) {
   const int length = text.GetLength();
-  const int count = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  const int count = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
   if (count <= 0) return {};
   std::string bytes(static_cast<std::size_t>(count), '\0');
-  if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
+  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
     return {};
   }
   return bytes;
@@ -38,17 +38,6 @@ std::string ToLocaleBytes(const CString& text) {
   if (count == static_cast<std::size_t>(-1) || count == 0) return {};
   std::string bytes(count, '\0');
   if (std::wcstombs(bytes.data(), wide.c_str(), count) != count) return {};
-  return bytes;
-}
-
-std::string ToCodePageBytes(const CString& text, UINT codePage) {
-  const int length = text.GetLength();
-  const int count = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
-  if (count <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(count), '\0');
-  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
-    return {};
-  }
   return bytes;
 }
 
@@ -90,7 +79,7 @@ void KxDocumentCodePage::ConvertToCodePage(CString& text, const CKxArchive* arch
   if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
   const UINT codePage = GetWindowsCodePage();
   if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
-  const std::string bytes = ToAnsiBytes(text);
+  const std::string bytes = ToCodePageBytes(text, CP_ACP);
   if (bytes.empty()) return;
   const int byteCount = static_cast<int>(bytes.size());
   const int count = MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, nullptr, 0);

@@ -7,33 +7,6 @@
 #include "core/DocumentLink.h"
 #include "core/undo/Undo.h"
 
-// The test programs of this folder link only the core layer, so the
-// document class is theirs to define; this one offers the undo services the
-// way the document does, beside its document services.
-class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
- public:
-  CQUARNDataBase() = default;
-
-  CString NewHandle(int) override { return CString(u"1"); }
-  void CorrectMaxHandle(const CString&) override {}
-  UINT GetWindowsCodePage() const override { return 0; }
-  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
-  void SetModifiedFlag(BOOL) override {}
-  bool HasControl() const override { return false; }
-  void SetProgress(double) override {}
-  LONG GetExpectedObjectCount() const override { return 0; }
-  KxPalette* GetControlPalette() const override { return nullptr; }
-  KxUndoDocument* GetUndoDocument() override { return this; }
-
-  CUndo* GetUndo() const override { return nullptr; }
-  SHORT GetUndoLimit() const override { return 5; }
-  DWORD GetActionValidates() const override { return 0; }
-  void ClearDeletedObjects() override {}
-  void OnUndoStreamFailed(int) override {}
-};
-
-namespace {
-
 // Document services without undo services of their own.
 class PlainDocument : public KxDocumentInterface {
  public:
@@ -47,6 +20,22 @@ class PlainDocument : public KxDocumentInterface {
   LONG GetExpectedObjectCount() const override { return 0; }
   KxPalette* GetControlPalette() const override { return nullptr; }
 };
+
+// The test programs of this folder link only the core layer, so the
+// document class is theirs to define; this one offers the undo services the
+// way the document does, beside its document services.
+class CQUARNDataBase : public PlainDocument, public KxUndoDocument {
+ public:
+  KxUndoDocument* GetUndoDocument() override { return this; }
+
+  CUndo* GetUndo() const override { return nullptr; }
+  SHORT GetUndoLimit() const override { return 5; }
+  DWORD GetActionValidates() const override { return 0; }
+  void ClearDeletedObjects() override {}
+  void OnUndoStreamFailed(int) override {}
+};
+
+namespace {
 
 TEST(UndoDocumentTest, ALiveDocumentOffersItsUndoServices) {
   CQUARNDataBase document;
