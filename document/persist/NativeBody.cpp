@@ -11,10 +11,7 @@
 #include "document/tables/LineTypeTableRecord.h"
 #include "document/tables/TableArchive.h"
 
-CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) {
-  auto* active = dynamic_cast<CKxLayOut*>(document.GetActiveLayOut());
-  return active ? *active : document.GetModelLayout();
-}
+CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
 
 void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archive) {
   // Records reached while loading find the root's tables, control and code page.

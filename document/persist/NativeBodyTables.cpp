@@ -28,16 +28,6 @@ void ExchangeExtents(CKxArchive& archive, const KxDocumentControl* control) {
   for (double& value : values) KxExchange(archive, value);
 }
 
-// The entity-list nodes of the live layouts, erased ones included.
-DWORD LayOutEntityCount(const CKxObList& layouts) {
-  DWORD count = 0;
-  for (POSITION pos = layouts.GetHeadPosition(); pos;) {
-    const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(pos));
-    if (layout) count += static_cast<DWORD>(layout->GetEntities().GetCountAll());
-  }
-  return count;
-}
-
 }  // namespace
 
 void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive) {
@@ -61,7 +51,7 @@ void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive&
     total = document.CountDocumentObjects();
     // The total counts what follows: before 3.3 the layouts (and so their
     // entities) stay behind, and a drawing read back would count fewer.
-    if (!archive.IsAtLeast(3, 3)) total -= LayOutEntityCount(document.GetLayOuts());
+    if (!archive.IsAtLeast(3, 3)) total -= static_cast<DWORD>(document.GetLayOuts().GetEntityCount());
   }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);

@@ -30,10 +30,7 @@ CVariant OriginPoint() {
   return CVariant::AttachArray(array, VT_R8);
 }
 
-CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) {
-  auto* layout = dynamic_cast<CKxLayOut*>(document.GetActiveLayOut());
-  return layout ? *layout : document.GetModelLayout();
-}
+CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
 
 // The native and project readers' exceptions are a plain failure.
 template <class Reader>
@@ -49,7 +46,7 @@ int ReadCaught(const Reader& reader) {
 int OpenImageDrawing(CQUARNDataBase& document, const CString& path) {
   document.InitDefaultTables();
   document.SetActiveLayOut(nullptr);
-  auto* entities = dynamic_cast<CKxEntityList*>(&document.GetActiveEntities());
+  CKxEntityList* entities = &document.GetActiveEntities();
   const CVariant origin = OriginPoint();
   if (!entities || !entities->AddImage(path, origin.get(), 1.0, true)) {
     document.SetFileError(KX_ERR_FILE_ACCESSDENIED);
