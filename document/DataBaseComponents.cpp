@@ -17,6 +17,11 @@ const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface* docu
   return drawing ? &drawing->GetDrawingSettings() : nullptr;
 }
 
+const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface* document) {
+  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->GetReferences() : nullptr;
+}
+
 KxDocumentInterface* KxExternalReferences::RootOf(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetRootDocument() : nullptr;

@@ -6,9 +6,10 @@
 #include "core/object/ObjectKind.h"
 #include "core/undo/Undo.h"
 #include "core/xproperty/XPropertyList.h"
-#include "document/DataBase.h"
 #include "document/entities/DrawingEntities.h"
 #include "document/layers/LayerList.h"
+#include "document/tables/DrawingTables.h"
+#include "document/xref/ExternalReferences.h"
 
 IMPLEMENT_DYNCREATE(CKxLayer, CKxFigure)
 
@@ -117,11 +118,13 @@ LONG CKxLayer::Rename(const CString& name) {
 }
 
 void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) const {
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  KxDocumentInterface* document = GetDocument();
+  const KxExternalReferences* references = KxExternalReferences::Of(document);
+  const KxDrawingTables* tables = KxDrawingTables::Of(document);
   // External-reference children share their parent's control but are not
   // its own document: their entities keep their names.
-  if (!document || !document->GetControl() || !document->IsMainDocument()) return;
-  KxVisitDrawingEntities(document->GetTables(), KxEntityWalk::kLive,
+  if (!references || !tables || !document->HasControl() || !references->IsMainDocument()) return;
+  KxVisitDrawingEntities(*tables, KxEntityWalk::kLive,
                          [&](CKxFigure& entity) { RenameEntity(entity, oldName, newName); });
 }
 

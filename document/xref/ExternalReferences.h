@@ -22,6 +22,8 @@ class KxExternalReferences {
   KxExternalReferences(const KxExternalReferences&) = delete;
   KxExternalReferences& operator=(const KxExternalReferences&) = delete;
 
+  // The part of the drawing behind the services; null for none.
+  static const KxExternalReferences* Of(const KxDocumentInterface* document);
   // The drawing the objects of document belong to: the root document of the
   // drawing behind the services (the drawing itself when it has none); null
   // for none.
