@@ -3,18 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/color/EntityColor.h"
-#include "core/figure/Figure.h"
-#include "core/object/ListMembers.h"
 #include "core/object/ObjectKind.h"
-#include "core/object/ObjectFactory.h"
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
-#include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
-#include "document/settings/CodePageNames.h"
-#include "document/tables/TableClasses.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 

@@ -6,8 +6,8 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
-#include "document/tables/DrawingTables.h"
 #include "document/layouts/LayOutInterface.h"
+#include "document/tables/DrawingTables.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
 
