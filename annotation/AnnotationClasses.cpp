@@ -2,20 +2,28 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
-#include "annotation/dimstyles/DimStyle.h"
-#include "annotation/textstyles/TextStyle.h"
+#include "annotation/dimstyles/DimStyleList.h"
+#include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectFactory.h"
-#include "document/DataBase.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/TableClasses.h"
 
 namespace {
 
 void LoadAllXrefs(CQUARNDataBase& document, CStringArray* paths) {
-  if (!document.IsReleased()) KxLoadXrefBlocks(document.GetBlocks(), paths);
+  const KxDrawingTables& tables = KxDrawingTables::Of(document);
+  if (!tables.IsReleased()) KxLoadXrefBlocks(tables.GetBlocks(), paths);
 }
 
 void RemoveSelfReferences(CQUARNDataBase& document) {
-  if (!document.IsReleased()) KxRemoveSelfInserts(document.GetBlocks());
+  const KxDrawingTables& tables = KxDrawingTables::Of(document);
+  if (!tables.IsReleased()) KxRemoveSelfInserts(tables.GetBlocks());
+}
+
+template <class Table, class Entry>
+KxNamedTable<Entry>* MakeTable() {
+  return new Table;
 }
 
 }  // namespace
@@ -28,5 +36,10 @@ void KxRegisterAnnotationClasses() {
       .loadAllXrefs = &LoadAllXrefs,
       .removeSelfReferences = &RemoveSelfReferences,
       .createDefaultDimBlocks = &KxMakeDefaultDimBlocks,
+  });
+  KxRegisterTableClasses(KxTableClasses{
+      .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,
+      .makeTextStyles = &MakeTable<CKxTextStyleList, CKxTextStyle>,
+      .makeDimStyles = &MakeTable<CKxDimStyleList, CKxDimStyle>,
   });
 }

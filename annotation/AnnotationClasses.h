@@ -2,7 +2,8 @@
 
 // Start-up registration of the annotation layer: the factories by which the
 // list records make blocks (3), text styles (10) and dimension styles (14)
-// from their type codes, and the block-table services the document's roads
+// from their type codes, the classes of the document's block, text-style and
+// dimension-style tables, and the block-table services the document's roads
 // and default tables call. Idempotent.
 
 void KxRegisterAnnotationClasses();

@@ -1,17 +1,21 @@
 #pragma once
 
-// What core code needs of the document. Core objects hold their document as a
-// CQUARNDataBase* (a type of the document layer, only declared here) and reach
-// its services through KxDocumentServices, so that nothing in core includes a
-// document header. The document class derives from KxDocumentInterface and
-// hands its own address to the constructor, which makes it findable.
+// What core code needs of the document. Core objects hold their document as
+// this interface, through a KxDocumentLink (DocumentLink.h) that goes null
+// when the document goes, so that nothing in core knows the document class.
+// The document implements it, and the undo and figure services beside it;
+// the accessors below hand those out without a cast.
+
+#include <memory>
 
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
 class CKxArchive;
+class CObject;
+class KxFigureDocument;
 class KxPalette;
+class KxUndoDocument;
 
 class KxDocumentInterface {
  public:
@@ -41,14 +45,23 @@ class KxDocumentInterface {
   // The palette colour lookups go through: the control's, or null without one.
   virtual KxPalette* GetControlPalette() const = 0;
 
+  // The services of the undo stream and of the figures; null for a document
+  // that does not offer them.
+  virtual KxUndoDocument* GetUndoDocument() { return nullptr; }
+  virtual KxFigureDocument* GetFigureDocument() { return nullptr; }
+
+  // The document as an object of the class tree, for the layers above core
+  // that know its class; null for a document that is none.
+  virtual CObject* GetDocumentObject() { return nullptr; }
+
  protected:
-  explicit KxDocumentInterface(CQUARNDataBase* self);
+  KxDocumentInterface();
+  // Every link to the document goes null.
   ~KxDocumentInterface();
 
  private:
-  CQUARNDataBase* m_self;
-};
+  friend class KxDocumentLink;
 
-// The services of a live document; null for null and for an address that is
-// not a live document.
-KxDocumentInterface* KxDocumentServices(const CQUARNDataBase* document);
+  // Shared with the links; holds the document while it lives.
+  std::shared_ptr<KxDocumentInterface*> m_life;
+};

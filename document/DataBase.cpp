@@ -1,17 +1,10 @@
 #include "document/DataBase.h"
 
-
-#include "core/color/EntityColor.h"
-#include "core/figure/Figure.h"
-#include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
-#include "document/defaults/DefaultTables.h"
 #include "document/layouts/LayOut.h"
-#include "document/settings/CodePageNames.h"
-#include "document/settings/TableEntryName.h"
-#include "document/xref/SupportPathList.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 
@@ -26,18 +19,12 @@ constexpr int kDwgCodePageChars = 128;
 
 }  // namespace
 
-CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) : KxDocumentInterface(this) {
+CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
-  m_activeFillBkColor = MakeByLayerColor();
-  m_activeFillColor = MakeByLayerColor();
-  m_activeColor = MakeByLayerColor();
-  m_hatchPatterns.InitHatchPatterns();
+  GetHatchPatterns().InitHatchPatterns();
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_codePageId = static_cast<SHORT>(CodePageIdFromName(nullptr));
-  m_charSet = GetCodePageCharSet();
   m_control = control;
-  CreateTables();
   m_lights.SetDocument(this);
   m_creationTime = KxGetTimeSeconds();
 }
@@ -49,54 +36,17 @@ CQUARNDataBase::~CQUARNDataBase() {
   VariantClear(&m_fileProperties);
 }
 
+CQUARNDataBase* CQUARNDataBase::From(KxDocumentInterface* document) {
+  return document ? KxObjectAs<CQUARNDataBase>(document->GetDocumentObject()) : nullptr;
+}
+
+const CQUARNDataBase* CQUARNDataBase::From(const KxDocumentInterface* document) {
+  return From(const_cast<KxDocumentInterface*>(document));
+}
+
 void CQUARNDataBase::OnFinalRelease() {
   ReleaseAll();
   CCmdTarget::OnFinalRelease();
-}
-
-void CQUARNDataBase::ReleaseColor::operator()(kxCmEntityColor* color) const { color->Release(); }
-
-CQUARNDataBase::ColorRef CQUARNDataBase::MakeByLayerColor() {
-  return ColorRef(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
-}
-
-void CQUARNDataBase::ResetActiveColors() {
-  m_activeFillColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_activeFillBkColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_activeColor->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-}
-
-KxObjectRef<CKxObList> CQUARNDataBase::MakeTable() {
-  auto table = KxMakeObject<CKxObList>();
-  table->SetDocument(this);
-  return table;
-}
-
-void CQUARNDataBase::CreateTables() {
-  m_selectionSets = MakeTable();
-  m_blocks = MakeTable();
-  m_layers = KxMakeObject<CKxLayerList>();
-  m_layers->SetDocument(this);
-  m_textStyles = MakeTable();
-  m_dimStyles = MakeTable();
-  m_layouts = KxMakeObject<CKxLayOutList>();
-  m_layouts->SetDocument(this);
-  m_modelLayout = KxMakeObject<CKxLayOut>();
-  m_modelLayout->SetDocument(this);
-  m_modelLayout->SetNameText(kModelLayoutName);
-  m_activeLayout = nullptr;
-}
-
-// The order of release; each member is null before its list goes.
-void CQUARNDataBase::ReleaseTables() {
-  m_selectionSets.reset();
-  m_blocks.reset();
-  m_layers.reset();
-  m_textStyles.reset();
-  m_dimStyles.reset();
-  m_layouts.reset();
-  m_modelLayout.reset();
-  m_activeLayout = nullptr;
 }
 
 int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recreateTables) {
@@ -107,24 +57,13 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   FreePictureList();
   DeleteUndoStream();
 
-  // Active entries point into the tables: they go before the tables' members.
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
-  m_previousSelectionSet = nullptr;
-  m_activeLayout = nullptr;
-  for (CKxObList* table : {m_selectionSets.get(), m_blocks.get(), static_cast<CKxObList*>(m_layers.get()), m_textStyles.get(),
-                           m_dimStyles.get(), static_cast<CKxObList*>(m_layouts.get()),
-                           m_modelLayout ? static_cast<CKxObList*>(&m_modelLayout->GetEntities()) : nullptr}) {
-    if (table) table->ReleaseAllIfOwner();
-  }
-  if (recreateTables) {
-    ReleaseTables();
-    CreateTables();
-  }
+  m_tables.ReleaseMembers();
+  if (recreateTables) m_tables.Recreate();
   if (m_control) m_control->ResetToolTip();
 
   CreateDefaultLineTypes();
-  m_hatchPatterns.InitHatchPatterns();
-  m_activeLayout = nullptr;
+  GetHatchPatterns().InitHatchPatterns();
+  m_tables.SetActiveLayOut(nullptr);
   m_lights.RemoveAll();
   m_lights.SetDocument(this);
 
@@ -135,14 +74,14 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
 
 void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_nameValues.RemoveAll();
-  m_referencePath.Empty();
-  m_childFileFound = 0;
+  m_references.SetReferencePath(CString());
+  m_references.SetChildFileFound(0);
   ReleaseChildDocuments();
   m_bodyString.Empty();
 
   CreateDefaultLineTypes();
   FreeHatchPatterns();
-  m_hatchPatterns.InitHatchPatterns();
+  GetHatchPatterns().InitHatchPatterns();
 
   SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
   if (m_control) {
@@ -152,9 +91,10 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
 
   ResetHandleCounter(kNewDrawingHandleSteps);
-  m_modelLayout->Reset();
-  m_modelLayout->SetNameText(kModelLayoutName);
-  m_modelLayout->SetHandleText(NewHandle(1));
+  CKxLayOut& model = GetModelLayout();
+  model.Reset();
+  model.SetNameText(kModelLayoutName);
+  model.SetHandleText(NewHandle(1));
 
   if (m_control) {
     const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
@@ -164,12 +104,10 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   }
 
   m_expectedObjectCount = 0;
-  m_rootDocument = nullptr;
+  m_references.SetRoot(nullptr);
   m_previousSelectionFlag = 0;
-  m_settings = KxDrawingSettings{};
-  ResetActiveColors();
-  m_previousSelectionSet = nullptr;
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
+  m_settings.Reset();
+  m_tables.ForgetActiveEntries();
 
   if (createDefaults) InitDefaultTables();
 
@@ -177,21 +115,11 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   if (m_control && m_control->GetUndoMode()) CreateUndoStream();
   if (m_control) m_control->FreezeEvents(false);
 
-  m_keepAttribHeight = 0;
   ClearFileProperties();
   m_creationTime = KxGetTimeSeconds();
 }
 
-void CQUARNDataBase::InitDefaultTables() {
-  m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
-  m_layers->RegisterLayer(kKxDefaultLayerName);
-  if (!m_activeLayer) m_activeLayer = KxFindTableEntry(*m_layers, kKxDefaultLayerName);
-  CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
-  if (!m_activeTextStyle) m_activeTextStyle = textStyle;
-  CKxObject* dimStyle = KxFindOrCreateTableEntry(*m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
-  if (!m_activeDimStyle) m_activeDimStyle = dimStyle;
-  KxCreateDefaultDimBlocks(*m_blocks);
-}
+void CQUARNDataBase::InitDefaultTables() { m_tables.CreateDefaults(); }
 
 void CQUARNDataBase::ReleaseAll() {
   if (m_control) NewDocument(false, false, false);
@@ -202,70 +130,13 @@ void CQUARNDataBase::ReleaseAll() {
   FreePictureList();
   DeleteUndoStream();
 
-  m_activeLayer = m_activeTextStyle = m_activeDimStyle = nullptr;
-  m_previousSelectionSet = nullptr;
-  ReleaseTables();
+  m_tables.Release();
 
   m_control = nullptr;
-  m_rootDocument = nullptr;
+  m_references.SetRoot(nullptr);
 }
 
-void CQUARNDataBase::ReleaseChildDocuments() {
-  // Each child is unlinked before its release: a child's clean-up must not
-  // find itself in the list.
-  while (!m_childDocuments.IsEmpty()) {
-    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.RemoveHead());
-    if (child) LetGoOfChild(*child);
-  }
-}
-
-// A client may keep the child: it must not keep a root that may go first.
-void CQUARNDataBase::LetGoOfChild(CQUARNDataBase& child) {
-  if (child.m_rootDocument == this) child.m_rootDocument = nullptr;
-  child.ExternalRelease();
-}
-
-POSITION CQUARNDataBase::AddChildDocument(CQUARNDataBase* child) {
-  if (!child) return nullptr;
-  return m_childDocuments.AddTail(child);
-}
-
-void CQUARNDataBase::RemoveChildDocument(POSITION position) {
-  if (!position) return;
-  auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position));
-  m_childDocuments.RemoveAt(position);
-  if (child) LetGoOfChild(*child);
-}
-
-CQUARNDataBase* CQUARNDataBase::GetObjectAt(POSITION position) const {
-  return position ? static_cast<CQUARNDataBase*>(m_childDocuments.GetAt(position)) : nullptr;
-}
-
-void CQUARNDataBase::ClearDeletedObjects() {
-  if (IsReleased()) return;
-  GetModelEntities().PurgeDeleted();
-  m_layers->PurgeDeleted();
-  m_textStyles->PurgeDeleted();
-  m_dimStyles->PurgeDeleted();
-  const auto purgeEntities = [](const CKxObList& owners) {
-    for (POSITION pos = owners.GetHeadPosition(); pos;) {
-      auto* owner = dynamic_cast<CKxFigure*>(owners.GetNext(pos));
-      if (CKxObList* entities = owner ? owner->GetEntityList() : nullptr) entities->PurgeDeleted();
-    }
-  };
-  purgeEntities(*m_layouts);
-  m_layouts->PurgeDeleted();
-  purgeEntities(*m_blocks);
-  m_blocks->PurgeDeleted();
-  // A purged active entry or layout must not stay behind as a dangling pointer.
-  const auto forget = [](const CKxObList& table, auto*& active) {
-    if (active && !table.GetMembers().Find(active)) active = nullptr;
-  };
-  forget(*m_layers, m_activeLayer);
-  forget(*m_textStyles, m_activeTextStyle);
-  forget(*m_dimStyles, m_activeDimStyle);
-  forget(*m_layouts, m_activeLayout);
-}
+void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }
 
 void CQUARNDataBase::SetProgress(double fraction) {
   if (m_control) m_control->ReportProgress(fraction);
@@ -288,33 +159,17 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-CKxObList& CQUARNDataBase::GetActiveEntities() const {
-  if (m_activeLayout) {
-    if (CKxObList* entities = m_activeLayout->GetEntityList()) return *entities;
-  }
-  return GetModelEntities();
-}
+const CString& CQUARNDataBase::GetModelLayoutHandle() const { return GetModelLayout().GetHandle(); }
 
-CKxObList& CQUARNDataBase::GetModelEntities() const { return m_modelLayout->GetEntities(); }
-
-const CString& CQUARNDataBase::GetModelLayoutHandle() const { return m_modelLayout->GetHandle(); }
-
-int CQUARNDataBase::SetActiveLayOut(CKxFigure* layout) {
+int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();
-  const CKxFigure* previous = m_activeLayout;
-  m_activeLayout = layout;
+  const CKxLayOut* previous = GetActiveLayOut();
+  m_tables.SetActiveLayOut(layout);
   if (layout != previous && m_control) m_control->OnActiveLayoutChanged();
   return 1;
 }
-
-CString CQUARNDataBase::GetActiveLayerName() const { return KxTableEntryName(m_activeLayer); }
-CString CQUARNDataBase::GetActiveTextStyleName() const { return KxTableEntryName(m_activeTextStyle); }
-CString CQUARNDataBase::GetActiveDimStyleName() const { return KxTableEntryName(m_activeDimStyle); }
 
 void CQUARNDataBase::SetNativeVersion(LONG major, LONG minor) {
   m_majorVersion = major;
   m_minorVersion = minor;
 }
-
-// A leading ";" or an empty piece must not cost the other entries.
-void CQUARNDataBase::SetSupportPath(const CString& text) { KxParseSupportPath(text, m_supportPaths); }

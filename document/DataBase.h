@@ -1,14 +1,22 @@
 #pragma once
 
-// CQUARNDataBase: the document, one drawing held in memory. It owns the
-// drawing's tables, the Model layout's entities, the undo stream, the
-// hatch-pattern and line-type tables and every drawing-wide setting, and it
-// is what every object reaches its control, its handles, its code page and
-// its modified flag through.
+// CQUARNDataBase: the document, one drawing held in memory, and what every
+// object of it reaches its control, its handles, its code page and its
+// modified flag through (KxDocumentInterface and the undo and figure
+// services beside it).
 //
-// The tables whose classes come later (layers, text styles, dimension styles,
-// blocks, layouts, selection sets) are plain object lists here; the
-// Model layout is its entity list and its handle.
+// It owns its parts as components with headers of their own: the tables
+// (KxDrawingTables: the Model layout, the layer, style, block, layout and
+// selection-set tables, line types, hatch patterns, the active layout and
+// entries), the drawing settings with the active colours and the body of
+// their undo record (KxDocumentSettings), the handle counter
+// (KxDocumentHandles), the code page (KxDocumentCodePage) and the external
+// references with the support paths (KxExternalReferences). Beside them it
+// holds the lights, the pictures, the file properties and the undo stream.
+// Code that needs one part includes its header and reaches it through the
+// part's Of; this header is for code that needs the whole document. The
+// members below keep their names and forward to the parts; changes of the
+// settings and active entries record undo and mark the drawing here.
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
 // empty tables, no undo stream); NewDocument clears it; the last release runs
@@ -16,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/DocumentInterface.h"
@@ -24,23 +33,21 @@
 #include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
 #include "core/undo/UndoDocument.h"
-#include "core/util/HandleCounter.h"
-#include "document/layers/LayerList.h"
-#include "document/layouts/LayOutList.h"
+#include "document/defaults/DefaultTables.h"
+#include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
 #include "document/roads/FileRoads.h"
-#include "document/settings/DrawingSettings.h"
-#include "document/settings/SettingsUndoRecord.h"
-#include "document/tables/HatchPatternTable.h"
-#include "document/tables/LineTypeTable.h"
-#include "document/tables/automation/HatchPatternsHolder.h"
+#include "document/settings/CodePageNames.h"
+#include "document/settings/DocumentCodePage.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/NamedTableEntry.h"
 #include "document/tables/automation/ImagesHolder.h"
-#include "document/tables/automation/LineTypesHolder.h"
+#include "document/xref/ExternalReferences.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
-#include "platform/mfc/Array.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
@@ -48,9 +55,12 @@
 #include "platform/win32/Types.h"
 
 class CKxArchive;
+class CKxBlock;
+class CKxDimStyle;
 class CKxFigure;
 class CKxLayOut;
 class CKxPrimary;
+class CKxTextStyle;
 class CUndo;
 class KxDocumentControl;
 class kxCmEntityColor;
@@ -71,12 +81,17 @@ class CQUARNDataBase : public CKxObject,
   static constexpr LONG kNewDrawingMinorVersion = 1;
   static constexpr SHORT kDefaultUndoLimit = 5;
   // Names of the default tables and of the previous selection set.
-  static constexpr const char16_t* kModelLayoutName = u"Model";
-  static constexpr const char16_t* kPreviousSelectionSetName = u"QUARN_PREVIOUS_SELSET";
+  static constexpr const char16_t* kModelLayoutName = kKxModelLayoutName;
+  static constexpr const char16_t* kPreviousSelectionSetName = kKxPreviousSelectionSetName;
 
   // control may be null: a document without a control.
   explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
   ~CQUARNDataBase() override;
+
+  // The drawing behind the document services an object holds; null for none
+  // and for services that are not a drawing's.
+  static CQUARNDataBase* From(KxDocumentInterface* document);
+  static const CQUARNDataBase* From(const KxDocumentInterface* document);
 
   // ReleaseAll, then the object goes.
   void OnFinalRelease() override;
@@ -95,16 +110,19 @@ class CQUARNDataBase : public CKxObject,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
-  bool IsReleased() const { return m_layers == nullptr; }
+  bool IsReleased() const { return m_tables.IsReleased(); }
 
-  void ReleaseChildDocuments();
+  // The children of the drawing's external references (KxExternalReferences).
+  KxExternalReferences& GetReferences() { return m_references; }
+  const KxExternalReferences& GetReferences() const { return m_references; }
+  void ReleaseChildDocuments() { m_references.RemoveChildren(this); }
   // Takes over child's reference.
-  POSITION AddChildDocument(CQUARNDataBase* child);
+  POSITION AddChildDocument(CQUARNDataBase* child) { return m_references.AddChild(child); }
   // Removes and releases the child at position; null does nothing.
-  void RemoveChildDocument(POSITION position);
+  void RemoveChildDocument(POSITION position) { m_references.RemoveChild(position, this); }
   // The child at position, or null for a null position.
-  CQUARNDataBase* GetObjectAt(POSITION position) const;
-  const CObList& GetChildDocuments() const { return m_childDocuments; }
+  CQUARNDataBase* GetObjectAt(POSITION position) const { return m_references.GetChild(position); }
+  const CObList& GetChildDocuments() const { return m_references.GetChildren(); }
 
   // --- file search and external references (document/xref) ---------------------
   // The file name as given when it exists, else its file part in the drawing's
@@ -123,26 +141,29 @@ class CQUARNDataBase : public CKxObject,
   void ResolveXRefDocument(CQUARNDataBase& child);
   WORD CountUnresolvedXRefs() const;
   void UpdateXRefs();
-  WORD GetChildFileFound() const { return m_childFileFound; }
-  void SetChildFileFound(WORD found) { m_childFileFound = found; }
+  WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
+  void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
   const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
   void SetContainerPath(const CString& path) { m_fileRoads.GetUnpackedFiles().containerPath = path; }
   const CString& GetExtractionFolder() const { return m_fileRoads.GetUnpackedFiles().folder; }
   void SetExtractionFolder(const CString& folder) { m_fileRoads.GetUnpackedFiles().folder = folder; }
 
   void DeleteExtractedFiles() { m_fileRoads.DeleteExtractedFiles(); }
-  void FreeLineTypeTable() { m_lineTypes.FreeLineTypeTable(); }
-  void FreeHatchPatterns() { m_hatchPatterns.FreeHatchPatterns(); }
+  void FreeLineTypeTable() { GetLineTypes().FreeLineTypeTable(); }
+  void FreeHatchPatterns() { GetHatchPatterns().FreeHatchPatterns(); }
   void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
 
   // --- root document and control ------------------------------------------------
   // The root-document member when set, else the document itself.
-  CQUARNDataBase* GetRootDocument() { return m_rootDocument ? m_rootDocument : this; }
-  void SetRootDocument(CQUARNDataBase* root) { m_rootDocument = root; }
-  bool IsMainDocument() const { return m_mainDocument != 0; }
-  void SetMainDocument(bool main) { m_mainDocument = main ? 1 : 0; }
+  CQUARNDataBase* GetRootDocument() {
+    CQUARNDataBase* root = m_references.GetRoot();
+    return root ? root : this;
+  }
+  void SetRootDocument(CQUARNDataBase* root) { m_references.SetRoot(root); }
+  bool IsMainDocument() const { return m_references.IsMainDocument(); }
+  void SetMainDocument(bool main) { m_references.SetMainDocument(main); }
   KxDocumentControl* GetControl() const { return m_control; }
   void SetControl(KxDocumentControl* control) { m_control = control; }
   // Written and read through the root document.
@@ -150,19 +171,23 @@ class CQUARNDataBase : public CKxObject,
   void SetFileError(LONG error) { GetRootDocument()->m_fileRoads.SetFileError(error); }
 
   // --- KxDocumentInterface ------------------------------------------------------
-  CString NewHandle(int count) override;
-  void CorrectMaxHandle(const CString& handle) override;
-  UINT GetWindowsCodePage() const override;
-  void ConvertToCodePage(CString& text, const CKxArchive* archive) const override;
-  // text in the drawing's code page (the C runtime's locale when that fails)
-  // into buffer of size bytes, terminated and cut to fit; the bytes written
-  // without the terminator, 0 when nothing converts.
-  int ConvertToDrawingText(const CString& text, char* buffer, int size) const;
+  CString NewHandle(int count) override { return m_handles.NewHandle(count); }
+  void CorrectMaxHandle(const CString& handle) override { m_handles.CorrectMax(handle); }
+  UINT GetWindowsCodePage() const override { return m_codePage.GetWindowsCodePage(); }
+  void ConvertToCodePage(CString& text, const CKxArchive* archive) const override {
+    m_codePage.ConvertToCodePage(text, archive);
+  }
+  int ConvertToDrawingText(const CString& text, char* buffer, int size) const {
+    return m_codePage.ConvertToDrawingText(text, buffer, size);
+  }
   void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
   bool HasControl() const override { return m_control != nullptr; }
   void SetProgress(double fraction) override;
   LONG GetExpectedObjectCount() const override { return m_expectedObjectCount; }
   KxPalette* GetControlPalette() const override;
+  KxUndoDocument* GetUndoDocument() override { return this; }
+  KxFigureDocument* GetFigureDocument() override { return this; }
+  CObject* GetDocumentObject() override { return this; }
 
   // --- KxUndoDocument -----------------------------------------------------------
   CUndo* GetUndo() const override { return m_undo.get(); }
@@ -171,9 +196,8 @@ class CQUARNDataBase : public CKxObject,
   void OnUndoStreamFailed(int cause) override;
 
   // --- KxFigureDocument ---------------------------------------------------------
-  // Until layers and layouts have their classes: no layer is found (so none
-  // hides or locks a figure), no layout view box, and only the Model's own
-  // entity list stands for the Model layout.
+  // Layers come from the layer table and the view from the layout drawn (the
+  // active one, else the Model layout); a released document has neither.
   KxFigureControl* GetFigureControl() const override;
   bool IsModelLayout(const CKxFigure& figure) const override;
   CKxLayer* FindLayer(const CString& name) const override;
@@ -204,8 +228,9 @@ class CQUARNDataBase : public CKxObject,
 
   // --- handles and lookups ------------------------------------------------------
   // Resets the counter to 0 and advances it by count.
-  void ResetHandleCounter(int count);
-  const BYTE* GetHandleBytes() const { return m_handleSeed; }
+  void ResetHandleCounter(int count) { m_handles.Reset(count); }
+  const BYTE* GetHandleBytes() const { return m_handles.GetBytes(); }
+  const KxDocumentHandles& GetHandles() const { return m_handles; }
   // The first live object whose handle equals handle without regard to case,
   // as its IDispatch without an added reference; never skip. Model entities,
   // layers, text styles, dimension styles, then each layout and its
@@ -217,7 +242,7 @@ class CQUARNDataBase : public CKxObject,
   // The nodes, erased ones included, of the Model's entities, of the layer,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block: the denominator of a file road's progress.
-  DWORD CountDocumentObjects() const;
+  DWORD CountDocumentObjects() const { return m_tables.CountObjects(); }
   // prefix followed by a new handle.
   CString MakeNewHandleName(const CString& prefix);
   // Fills each given list (null: not asked) with the entries of its table
@@ -242,18 +267,17 @@ class CQUARNDataBase : public CKxObject,
   // other VARIANT does nothing. Always S_OK.
   HRESULT AddPictureToList(BSTR name, const VARIANT& byteArray);
 
-  // --- code pages ---------------------------------------------------------------
-  static int CodePageIdFromName(const CString* name);
-  static CString CodePageIdToName(int id);
-  SHORT GetCodePageId() const { return m_codePageId; }
-  // Sets the id and the charset that goes with it.
-  void SetCodePageId(SHORT id);
-  LONG GetCodePageCharSet() const;
-  LONG GetCharSet() const { return m_charSet; }
-  // The charset to create a font with: flag 1 the document's; else the
-  // per-font override of that name when there is a usable one.
-  LONG GetFontCharSet(const CString& fontName, int flag) const;
-  void AddFontCharSet(const CString& fontName, LONG charSet);
+  // --- code pages (KxDocumentCodePage) -------------------------------------------
+  static int CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
+  static CString CodePageIdToName(int id) { return KxCodePageIdToName(id); }
+  SHORT GetCodePageId() const { return m_codePage.GetId(); }
+  void SetCodePageId(SHORT id) { m_codePage.SetId(id); }
+  LONG GetCodePageCharSet() const { return m_codePage.GetIdCharSet(); }
+  LONG GetCharSet() const { return m_codePage.GetCharSet(); }
+  LONG GetFontCharSet(const CString& fontName, int flag) const { return m_codePage.GetFontCharSet(fontName, flag); }
+  void AddFontCharSet(const CString& fontName, LONG charSet) { m_codePage.AddFontCharSet(fontName, charSet); }
+  KxDocumentCodePage& GetCodePage() { return m_codePage; }
+  const KxDocumentCodePage& GetCodePage() const { return m_codePage; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -269,20 +293,31 @@ class CQUARNDataBase : public CKxObject,
   void SetFileVersion(int code);
   const CString& GetFileName() const { return m_fileName; }
   void SetFileName(const CString& name) { m_fileName = name; }
-  const CStringArray& GetSupportPaths() const { return m_supportPaths; }
-  void SetSupportPath(const CString& text);
+  const CStringArray& GetSupportPaths() const { return m_references.GetSupportPaths(); }
+  void SetSupportPath(const CString& text) { m_references.SetSupportPath(text); }
   LONG GetCreationTime() const { return m_creationTime; }
 
-  // --- tables ---------------------------------------------------------------------
+  // --- tables (KxDrawingTables) -------------------------------------------------------
+  KxDrawingTables& GetTables() { return m_tables; }
+  const KxDrawingTables& GetTables() const { return m_tables; }
   // The Model layout: model space, not a member of the layout list.
-  CKxLayOut& GetModelLayout() const { return *m_modelLayout; }
-  CKxObList& GetModelEntities() const;
-  CKxLayerList& GetLayers() const { return *m_layers; }
-  CKxObList& GetTextStyles() const { return *m_textStyles; }
-  CKxObList& GetDimStyles() const { return *m_dimStyles; }
-  CKxLayOutList& GetLayOuts() const { return *m_layouts; }
-  CKxObList& GetBlocks() const { return *m_blocks; }
-  CKxObList& GetSelections() const { return *m_selectionSets; }
+  CKxLayOut& GetModelLayout() const { return m_tables.GetModelLayout(); }
+  CKxEntityList& GetModelEntities() const { return m_tables.GetModelEntities(); }
+  CKxLayerList& GetLayers() const { return m_tables.GetLayers(); }
+  KxNamedTable<CKxTextStyle>& GetTextStyles() const { return m_tables.GetTextStyles(); }
+  KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
+  CKxLayOutList& GetLayOuts() const { return m_tables.GetLayOuts(); }
+  KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
+  KxNamedTable<CKxObject>& GetSelections() const { return m_tables.GetSelections(); }
+  KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
+  const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
+  // kxDocument's HatchPatterns: the document's collection, a reference added.
+  kxHatchPatterns* GetHatchPatternCollection() const { return m_tables.GetHatchPatternCollection(); }
+  KxLineTypeTable& GetLineTypes() { return m_tables.GetLineTypes(); }
+  const KxLineTypeTable& GetLineTypes() const { return m_tables.GetLineTypes(); }
+  void CreateDefaultLineTypes() { GetLineTypes().CreateDefaultLineTypes(); }
+  // kxDocument's LineTypes: the document's collection, a reference added.
+  kxLineTypes* GetLineTypeCollection() const { return m_tables.GetLineTypeCollection(); }
   // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights& GetLights() { return m_lights; }
   const CKxLights& GetLights() const { return m_lights; }
@@ -291,56 +326,51 @@ class CQUARNDataBase : public CKxObject,
   // How the picture list finds picture files (the document's file search) and
   // whether monochrome pictures get RGB copies (ActionValidates bit 28).
   KxPictureList::Context GetPictureContext();
-  KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
-  const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
-  // kxDocument's HatchPatterns: the document's collection, a reference added.
-  kxHatchPatterns* GetHatchPatternCollection() const { return m_hatchPatternCollection.Get(); }
-  KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
-  const KxLineTypeTable& GetLineTypes() const { return m_lineTypes; }
-  void CreateDefaultLineTypes() { m_lineTypes.CreateDefaultLineTypes(); }
-  // kxDocument's LineTypes and Images: the document's collections, a reference added.
-  kxLineTypes* GetLineTypeCollection() const { return m_lineTypeCollection.Get(); }
+  // kxDocument's Images: the document's collection, a reference added.
   kxImages* GetImageCollection() const { return m_imageCollection.Get(); }
 
   // The active layout, null while the Model layout is active.
-  CKxFigure* GetActiveLayOut() const { return m_activeLayout; }
+  CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
+  // The layout drawn and edited: the active one, else the Model layout.
+  CKxLayOut& GetDrawnLayOut() const { return m_tables.GetDrawnLayOut(); }
   // The entity list of the active layout (the Model's when it is active).
-  CKxObList& GetActiveEntities() const;
+  CKxEntityList& GetActiveEntities() const { return m_tables.GetActiveEntities(); }
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
-  int SetActiveLayOut(CKxFigure* layout);
+  int SetActiveLayOut(CKxLayOut* layout);
 
   // --- active entries ---------------------------------------------------------------
-  CKxObject* GetActiveLayer() const { return m_activeLayer; }
-  CKxObject* GetActiveTextStyle() const { return m_activeTextStyle; }
-  CKxObject* GetActiveDimStyle() const { return m_activeDimStyle; }
-  CKxObject* GetPreviousSelectionSet() const { return m_previousSelectionSet; }
+  CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
+  CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
+  CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
+  CKxObject* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
-  CString GetActiveLayerName() const;
-  CString GetActiveTextStyleName() const;
-  CString GetActiveDimStyleName() const;
+  CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
+  CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }
+  CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
 
-  // --- drawing settings ---------------------------------------------------------------
-  const KxDrawingSettings& GetSettings() const { return m_settings; }
-  const kxCmEntityColor& GetActiveColor() const { return *m_activeColor; }
-  const kxCmEntityColor& GetActiveFillColor() const { return *m_activeFillColor; }
-  const kxCmEntityColor& GetActiveFillBkColor() const { return *m_activeFillBkColor; }
-  WORD GetActiveFillMode() const { return m_settings.activeFillMode; }
-  WORD GetActiveTextHorJustify() const { return m_settings.activeTextHorJustify; }
-  WORD GetActiveTextVerJustify() const { return m_settings.activeTextVerJustify; }
-  WORD GetOsnapMode() const { return m_settings.osnapMode; }
+  // --- drawing settings (KxDocumentSettings) ------------------------------------------
+  const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
+  const KxDrawingSettings& GetSettings() const { return m_settings.GetValues(); }
+  const kxCmEntityColor& GetActiveColor() const { return m_settings.GetActiveColor(); }
+  const kxCmEntityColor& GetActiveFillColor() const { return m_settings.GetActiveFillColor(); }
+  const kxCmEntityColor& GetActiveFillBkColor() const { return m_settings.GetActiveFillBkColor(); }
+  WORD GetActiveFillMode() const { return GetSettings().activeFillMode; }
+  WORD GetActiveTextHorJustify() const { return GetSettings().activeTextHorJustify; }
+  WORD GetActiveTextVerJustify() const { return GetSettings().activeTextVerJustify; }
+  WORD GetOsnapMode() const { return GetSettings().osnapMode; }
   // A negative stored value plus 1000: by layer 999, by block 998.
-  int GetActivePenStyle() const;
-  double GetActivePenWidth() const { return m_settings.activePenWidth; }
-  double GetActiveTextHeight() const { return m_settings.activeTextHeight; }
-  double GetLineTypeScale() const { return m_settings.lineTypeScale; }
-  double GetPtSize() const { return m_settings.ptSize; }
-  DWORD GetGridMode() const { return m_settings.gridMode; }
-  DWORD GetOrthoMode() const { return m_settings.orthoMode; }
-  LONG GetPtMode() const { return m_settings.ptMode; }
-  DWORD GetSnapMode() const { return m_settings.snapMode; }
-  const KxSpacePoint& GetBasePoint() const { return m_settings.basePoint; }
-  const KxPlanePoint& GetGridSpace() const { return m_settings.gridSpace; }
-  const KxPlanePoint& GetSnapSpace() const { return m_settings.snapSpace; }
+  int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
+  double GetActivePenWidth() const { return GetSettings().activePenWidth; }
+  double GetActiveTextHeight() const { return GetSettings().activeTextHeight; }
+  double GetLineTypeScale() const { return GetSettings().lineTypeScale; }
+  double GetPtSize() const { return GetSettings().ptSize; }
+  DWORD GetGridMode() const { return GetSettings().gridMode; }
+  DWORD GetOrthoMode() const { return GetSettings().orthoMode; }
+  LONG GetPtMode() const { return GetSettings().ptMode; }
+  DWORD GetSnapMode() const { return GetSettings().snapMode; }
+  const KxSpacePoint& GetBasePoint() const { return GetSettings().basePoint; }
+  const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
+  const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
@@ -391,15 +421,15 @@ class CQUARNDataBase : public CKxObject,
   void SetActiveFillBkColorValue(DWORD value);
 
   // Switches outside the settings record: stored as they come.
-  void SetLineWeightDisplay(SHORT display) { m_settings.lineWeightDisplay = display; }
-  void SetMirrorText(SHORT mirror) { m_settings.mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
+  void SetLineWeightDisplay(SHORT display) { m_settings.Values().lineWeightDisplay = display; }
+  void SetMirrorText(SHORT mirror) { m_settings.Values().mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
   // Absolute values.
   void SetInsertGripMode(LONG mode);
   void SetGripSnap(LONG snap);
-  WORD GetLayerZeroByBlock() const { return m_layerZeroByBlock; }
-  void SetLayerZeroByBlock(WORD rule) { m_layerZeroByBlock = rule; }
-  DWORD GetKeepAttribHeight() const { return m_keepAttribHeight; }
-  void SetKeepAttribHeight(SHORT keep) { m_keepAttribHeight = static_cast<DWORD>(static_cast<LONG>(keep)); }
+  WORD GetLayerZeroByBlock() const { return m_settings.GetLayerZeroByBlock(); }
+  void SetLayerZeroByBlock(WORD rule) { m_settings.SetLayerZeroByBlock(rule); }
+  DWORD GetKeepAttribHeight() const { return m_settings.GetKeepAttribHeight(); }
+  void SetKeepAttribHeight(SHORT keep) { m_settings.SetKeepAttribHeight(static_cast<DWORD>(static_cast<LONG>(keep))); }
 
   // --- file properties ----------------------------------------------------------------
   const VARIANT& GetFileProperties() const { return m_fileProperties; }
@@ -452,85 +482,47 @@ class CQUARNDataBase : public CKxObject,
   KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
-  struct ReleaseColor {
-    void operator()(kxCmEntityColor* color) const;
-  };
-  using ColorRef = std::unique_ptr<kxCmEntityColor, ReleaseColor>;
-  using Visit = std::function<bool(CKxPrimary&)>;
 
-  KxObjectRef<CKxObList> MakeTable();
-  void CreateTables();
-  void ReleaseTables();
-  static ColorRef MakeByLayerColor();
-  void ResetActiveColors();
-  void LetGoOfChild(CQUARNDataBase& child);
   void ClearFileProperties();
-  // Visits the live primary objects in lookup order until visit says stop;
-  // the object it stopped at, or null.
-  CKxPrimary* VisitObjects(const Visit& visit) const;
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
+  // ChangeSettings of one value.
+  template <class T>
+  void ChangeSetting(T KxDrawingSettings::*field, std::type_identity_t<T> value) {
+    ChangeSettings([&] { m_settings.Values().*field = value; });
+  }
   // The named entry of table, made active through change; unknown names do
   // nothing.
-  void ChangeActiveEntry(CKxObList* table, const CString& name, CKxObject*& active);
+  void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
+                         void (KxDrawingTables::*setActive)(CKxObject*));
   void RefreshStatusBar();
   KxActiveNames GetActiveNames() const;
 
-  CString m_referencePath;
-  WORD m_childFileFound = 0;
-  CObList m_childDocuments{10};
-  KxHatchPatternTable m_hatchPatterns;
-  // After the table: it is cut off from the table before the table goes.
-  KxHatchPatternsHolder m_hatchPatternCollection{&m_hatchPatterns};
   CString m_bodyString;
-  WORD m_layerZeroByBlock = 0;
   DWORD m_wideStrings = 0;
   KxFileRoads m_fileRoads;
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
-  DWORD m_keepAttribHeight = 0;
-  KxObjectRef<CKxLayOut> m_modelLayout;
-  KxObjectRef<CKxObList> m_selectionSets;
-  KxLineTypeTable m_lineTypes;
-  KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};  // after its table, cut off before it goes
   CStringArray m_nameValues;
   CKxLights m_lights;
   KxPictureList m_pictures;
   KxImagesHolder m_imageCollection{&m_pictures, [this] { return GetPictureContext(); }};  // after its list
   CString m_fileName;
-  CKxObject* m_activeLayer = nullptr;
-  CKxObject* m_activeTextStyle = nullptr;
-  CKxObject* m_activeDimStyle = nullptr;
   KxDocumentControl* m_control = nullptr;
-  KxObjectRef<CKxObList> m_textStyles;
-  KxObjectRef<CKxObList> m_dimStyles;
-  KxObjectRef<CKxObList> m_blocks;
-  KxObjectRef<CKxLayerList> m_layers;
-  KxObjectRef<CKxLayOutList> m_layouts;
-  CKxFigure* m_activeLayout = nullptr;
-  KxDrawingSettings m_settings;
-  BYTE m_handleSeed[kKxHandleByteCount] = {};
-  LONG m_charSet = 1;
-  SHORT m_codePageId = 0;
-  CStringArray m_supportPaths;
+  KxDrawingTables m_tables{this};
+  KxExternalReferences m_references;
+  KxDocumentSettings m_settings;
+  KxDocumentHandles m_handles;
+  KxDocumentCodePage m_codePage;
   SHORT m_undoLimit = kDefaultUndoLimit;
   std::unique_ptr<CUndo> m_undo;
   // Defined from the start: the default CAD format.
   WORD m_cadSaveVersion = 7;
-  DWORD m_mainDocument = 1;
   LONG m_expectedObjectCount = 0;
-  CQUARNDataBase* m_rootDocument = nullptr;
   LONG m_minorVersion = kNewDrawingMinorVersion;
   LONG m_majorVersion = kNewDrawingMajorVersion;
-  ColorRef m_activeFillBkColor;
-  ColorRef m_activeFillColor;
-  ColorRef m_activeColor;
   DWORD m_modified = 0;
   DWORD m_previousSelectionFlag = 0;
-  CKxObject* m_previousSelectionSet = nullptr;
-  // Per-font charset overrides, index-parallel.
-  CStringArray m_fontNames;
-  CArray<LONG, LONG> m_fontCharSets;
 
   int m_undoFailureCause = 0;
   // Set while a settings record is replayed: nothing is recorded meanwhile.

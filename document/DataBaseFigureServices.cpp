@@ -5,40 +5,32 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 
-namespace {
-
-// The layout drawn and edited: the active one, else the Model layout.
-const CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) {
-  if (const auto* active = dynamic_cast<const CKxLayOut*>(document.GetActiveLayOut())) return *active;
-  return document.GetModelLayout();
-}
-
-}  // namespace
-
 KxFigureControl* CQUARNDataBase::GetFigureControl() const {
   return m_control ? m_control->GetFigureControl() : nullptr;
 }
 
 bool CQUARNDataBase::IsModelLayout(const CKxFigure& figure) const {
-  return m_modelLayout && &figure == static_cast<const CKxFigure*>(&GetModelLayout());
+  return !IsReleased() && &figure == static_cast<const CKxFigure*>(&GetModelLayout());
 }
 
-CKxLayer* CQUARNDataBase::FindLayer(const CString& name) const { return m_layers ? m_layers->FindName(name) : nullptr; }
+CKxLayer* CQUARNDataBase::FindLayer(const CString& name) const {
+  return IsReleased() ? nullptr : GetLayers().FindName(name);
+}
 
 WORD CQUARNDataBase::GetLayerFlags(const CKxLayer& layer) const { return layer.GetFlags(); }
 
 void CQUARNDataBase::RegisterLayer(const CString& name) {
-  if (m_layers) m_layers->RegisterLayer(name);
+  if (!IsReleased()) GetLayers().RegisterLayer(name);
 }
 
 bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
-  if (!m_modelLayout) return false;
-  ActiveLayOut(*this).GetViewExtents(box);
+  if (IsReleased()) return false;
+  GetDrawnLayOut().GetViewExtents(box);
   return true;
 }
 
 void CQUARNDataBase::TransformToActiveView(C_extents& box) const {
-  if (!m_modelLayout) return;
+  if (IsReleased()) return;
   const C_extents world = box;
-  ActiveLayOut(*this).TransformExtents(world, box);
+  GetDrawnLayOut().TransformExtents(world, box);
 }

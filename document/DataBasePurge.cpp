@@ -5,12 +5,13 @@
 #include <string>
 
 #include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/layers/LayerList.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ class UsedEntries {
   }
 
   void AddFigures(const CKxObList& list) {
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-      CKxObject* member = list.GetNext(pos);
-      if (member && member->IsKindOf(RUNTIME_CLASS(CKxFigure))) AddFigure(*static_cast<CKxFigure*>(member));
-    }
+    for (CKxFigure& figure : KxLiveMembers<CKxFigure>(list)) AddFigure(figure);
   }
 
   static bool Holds(const CKxObList* used, const std::set<std::u16string>& extra, const CString& name) {
@@ -111,40 +109,35 @@ void CQUARNDataBase::PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxOb
 
   UsedEntries used(layers != nullptr, textStyles != nullptr, dimStyles != nullptr, blocks != nullptr);
   used.AddFigures(GetModelEntities());
-  for (POSITION pos = m_blocks->GetHeadPosition(); pos;) {
-    CKxObject* member = m_blocks->GetNext(pos);
-    if (!member || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
-    auto& block = *static_cast<CKxFigure*>(member);
+  for (CKxFigure& block : KxLiveMembers<CKxFigure>(GetBlocks())) {
     used.AddFigure(block);
     // Until blocks report their own entities, their entities are asked here.
     if (const CKxObList* entities = block.GetEntityList()) used.AddFigures(*entities);
   }
-  for (POSITION pos = m_layouts->GetHeadPosition(); pos;) {
-    CKxObject* member = m_layouts->GetNext(pos);
-    if (!member || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
-    if (const CKxObList* entities = static_cast<CKxFigure*>(member)->GetEntityList()) used.AddFigures(*entities);
+  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(GetLayOuts())) {
+    if (const CKxObList* entities = layout.GetEntityList()) used.AddFigures(*entities);
   }
 
   if (layers) {
     const CString active = GetActiveLayerName();
-    ListUnused(*m_layers, *layers, [&](const CString& name) {
+    ListUnused(GetLayers(), *layers, [&](const CString& name) {
       return SameName(name, kKxDefaultLayerName) || SameName(name, active) || used.UsesLayer(name);
     });
   }
   if (textStyles) {
     const CString active = GetActiveTextStyleName();
-    ListUnused(*m_textStyles, *textStyles, [&](const CString& name) {
+    ListUnused(GetTextStyles(), *textStyles, [&](const CString& name) {
       return SameName(name, kKxStandardStyleName) || SameName(name, active) || used.UsesTextStyle(name);
     });
   }
   if (dimStyles) {
     const CString active = GetActiveDimStyleName();
-    ListUnused(*m_dimStyles, *dimStyles, [&](const CString& name) {
+    ListUnused(GetDimStyles(), *dimStyles, [&](const CString& name) {
       return SameName(name, kKxStandardStyleName) || SameName(name, active) || used.UsesDimStyle(name);
     });
   }
   if (blocks) {
-    ListUnused(*m_blocks, *blocks, [&](const CString& name) {
+    ListUnused(GetBlocks(), *blocks, [&](const CString& name) {
       return SameName(name, kKxDefaultDimBlockName) || SameName(name, kKxNoneDimBlockName) || used.UsesBlock(name);
     });
   }

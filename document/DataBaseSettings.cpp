@@ -3,9 +3,10 @@
 
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
+#include "core/util/ValueScope.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
@@ -19,19 +20,6 @@ DWORD AbsoluteValue(LONG value) {
   const LONGLONG wide = value;
   return static_cast<DWORD>(wide < 0 ? -wide : wide);
 }
-
-// Restores a flag when the scope ends, whatever the outcome.
-class FlagGuard {
- public:
-  FlagGuard(bool& flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
-  ~FlagGuard() { m_flag = m_saved; }
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-
- private:
-  bool& m_flag;
-  bool m_saved;
-};
 
 }  // namespace
 
@@ -48,8 +36,7 @@ bool CQUARNDataBase::RecordSettingsUndo(CUndo* undo, int /*mode: always modified
   // Type code 200 names the stream's document as the record's object.
   if (!undo->AddObject(nullptr, false)) return false;
   return undo->WriteRecordHeader(kUndoModified, static_cast<DWORD>(GetID()), CUndo::kSettingsTypeCode, 0) &&
-         KxWriteSettingsBody(*undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor,
-                             GetActiveNames());
+         m_settings.WriteUndoBody(*undo, GetActiveNames());
 }
 
 void CQUARNDataBase::StoreUndo(int kind) {
@@ -63,16 +50,14 @@ void CQUARNDataBase::StoreUndo(int kind) {
 
 bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (redo) RecordSettingsUndo(redo, kUndoModified);
-  const FlagGuard replaying(m_replayingSettings, true);
+  const KxValueScope replaying(m_replayingSettings, true);
   KxActiveNames names;
-  if (!KxReadSettingsBody(undo, m_settings, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor, names)) {
-    return false;
-  }
+  if (!m_settings.ReadUndoBody(undo, names)) return false;
   // A name no longer in its table leaves that active entry as it is.
-  if (CKxObject* layer = KxFindTableEntry(*m_layers, names.layer)) m_activeLayer = layer;
-  if (CKxObject* style = KxFindTableEntry(*m_textStyles, names.textStyle)) m_activeTextStyle = style;
-  if (CKxObject* style = KxFindTableEntry(*m_dimStyles, names.dimStyle)) m_activeDimStyle = style;
-  SetOrthoMode(m_settings.orthoMode);
+  if (CKxObject* layer = GetLayers().FindEntry(names.layer)) m_tables.SetActiveLayer(layer);
+  if (CKxObject* style = GetTextStyles().FindEntry(names.textStyle)) m_tables.SetActiveTextStyle(style);
+  if (CKxObject* style = GetDimStyles().FindEntry(names.dimStyle)) m_tables.SetActiveDimStyle(style);
+  SetOrthoMode(GetOrthoMode());
   return true;
 }
 
@@ -82,133 +67,127 @@ void CQUARNDataBase::ChangeSettings(const std::function<void()>& change) {
   SetModifiedFlag(TRUE);
 }
 
-void CQUARNDataBase::ChangeActiveEntry(CKxObList* table, const CString& name, CKxObject*& active) {
-  if (!table) return;
-  CKxObject* entry = KxFindTableEntry(*table, name);
+void CQUARNDataBase::ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
+                                       void (KxDrawingTables::*setActive)(CKxObject*)) {
+  CKxObject* entry = table.FindEntry(name);
   if (!entry) return;
-  ChangeSettings([&] { active = entry; });
+  ChangeSettings([&] { (m_tables.*setActive)(entry); });
 }
 
 void CQUARNDataBase::RefreshStatusBar() {
   if (m_control && m_control->IsStatusBarOn()) m_control->RefreshStatusBarPanes();
 }
 
-int CQUARNDataBase::GetActivePenStyle() const {
-  const SHORT stored = m_settings.activePenStyle;
-  return stored < 0 ? stored + 1000 : stored;
+// A released document has no tables: nothing becomes active.
+void CQUARNDataBase::SetActiveLayer(const CString& name) {
+  if (!IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
 }
 
-void CQUARNDataBase::SetActiveLayer(const CString& name) { ChangeActiveEntry(m_layers.get(), name, m_activeLayer); }
-
 void CQUARNDataBase::SetActiveTextStyle(const CString& name) {
-  ChangeActiveEntry(m_textStyles.get(), name, m_activeTextStyle);
+  if (!IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
 }
 
 void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
-  ChangeActiveEntry(m_dimStyles.get(), name, m_activeDimStyle);
+  if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
-void CQUARNDataBase::SetActiveFillMode(WORD mode) { ChangeSettings([&] { m_settings.activeFillMode = mode; }); }
+void CQUARNDataBase::SetActiveFillMode(WORD mode) { ChangeSetting(&KxDrawingSettings::activeFillMode, mode); }
 
 void CQUARNDataBase::SetActivePenStyle(WORD style) {
-  ChangeSettings([&] { m_settings.activePenStyle = static_cast<SHORT>(style); });
+  ChangeSetting(&KxDrawingSettings::activePenStyle, static_cast<SHORT>(style));
 }
 
-void CQUARNDataBase::SetActivePenWidth(double width) {
-  ChangeSettings([&] { m_settings.activePenWidth = width; });
-}
+void CQUARNDataBase::SetActivePenWidth(double width) { ChangeSetting(&KxDrawingSettings::activePenWidth, width); }
 
 void CQUARNDataBase::SetActiveTextHeight(double height) {
   if (!(height > 0.0)) return;
-  ChangeSettings([&] { m_settings.activeTextHeight = height; });
+  ChangeSetting(&KxDrawingSettings::activeTextHeight, height);
 }
 
 void CQUARNDataBase::SetActiveTextHorJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.activeTextHorJustify = justify; });
+  ChangeSetting(&KxDrawingSettings::activeTextHorJustify, justify);
 }
 
 void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
-  ChangeSettings([&] { m_settings.activeTextVerJustify = justify; });
+  ChangeSetting(&KxDrawingSettings::activeTextVerJustify, justify);
 }
 
 void CQUARNDataBase::SetBasePointValue(const KxSpacePoint& point) {
-  ChangeSettings([&] { m_settings.basePoint = point; });
+  ChangeSetting(&KxDrawingSettings::basePoint, point);
 }
 
 void CQUARNDataBase::SetGridMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.gridMode = mode; });
+  ChangeSetting(&KxDrawingSettings::gridMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetLineTypeScale(double scale) {
   if (!(scale > 0.0)) return;
-  ChangeSettings([&] { m_settings.lineTypeScale = scale; });
+  ChangeSetting(&KxDrawingSettings::lineTypeScale, scale);
 }
 
 void CQUARNDataBase::SetOrthoMode(DWORD mode) {
   if (m_control) m_control->HideCrossHair();
-  ChangeSettings([&] { m_settings.orthoMode = mode; });
+  ChangeSetting(&KxDrawingSettings::orthoMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetOsnapMode(WORD mode) {
-  ChangeSettings([&] { m_settings.osnapMode = mode; });
+  ChangeSetting(&KxDrawingSettings::osnapMode, mode);
   RefreshStatusBar();
 }
 
-void CQUARNDataBase::SetPtMode(LONG mode) { ChangeSettings([&] { m_settings.ptMode = mode; }); }
+void CQUARNDataBase::SetPtMode(LONG mode) { ChangeSetting(&KxDrawingSettings::ptMode, mode); }
 
-void CQUARNDataBase::SetPtSize(double size) { ChangeSettings([&] { m_settings.ptSize = size; }); }
+void CQUARNDataBase::SetPtSize(double size) { ChangeSetting(&KxDrawingSettings::ptSize, size); }
 
 void CQUARNDataBase::SetSnapMode(DWORD mode) {
-  ChangeSettings([&] { m_settings.snapMode = mode; });
+  ChangeSetting(&KxDrawingSettings::snapMode, mode);
   RefreshStatusBar();
 }
 
 void CQUARNDataBase::SetGridSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.gridSpace = spacing; });
+  ChangeSetting(&KxDrawingSettings::gridSpace, spacing);
 }
 
 void CQUARNDataBase::SetSnapSpace(const KxPlanePoint& spacing) {
-  ChangeSettings([&] { m_settings.snapSpace = spacing; });
+  ChangeSetting(&KxDrawingSettings::snapSpace, spacing);
 }
 
-void CQUARNDataBase::SetSnapAngle(double angle) { ChangeSettings([&] { m_settings.snapAngle = angle; }); }
-void CQUARNDataBase::SetSnapStyle(SHORT style) { ChangeSettings([&] { m_settings.snapStyle = style; }); }
-void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeSettings([&] { m_settings.snapIso = plane; }); }
-void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSettings([&] { m_settings.snapBase = base; }); }
-void CQUARNDataBase::SetAngbase(double angle) { ChangeSettings([&] { m_settings.angbase = angle; }); }
-void CQUARNDataBase::SetAngdir(SHORT direction) { ChangeSettings([&] { m_settings.angdir = direction; }); }
-void CQUARNDataBase::SetAunits(SHORT units) { ChangeSettings([&] { m_settings.aunits = units; }); }
-void CQUARNDataBase::SetAuprec(WORD precision) { ChangeSettings([&] { m_settings.auprec = precision; }); }
-void CQUARNDataBase::SetLunits(SHORT units) { ChangeSettings([&] { m_settings.lunits = units; }); }
-void CQUARNDataBase::SetLuprec(WORD precision) { ChangeSettings([&] { m_settings.luprec = precision; }); }
+void CQUARNDataBase::SetSnapAngle(double angle) { ChangeSetting(&KxDrawingSettings::snapAngle, angle); }
+void CQUARNDataBase::SetSnapStyle(SHORT style) { ChangeSetting(&KxDrawingSettings::snapStyle, style); }
+void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeSetting(&KxDrawingSettings::snapIso, plane); }
+void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSetting(&KxDrawingSettings::snapBase, base); }
+void CQUARNDataBase::SetAngbase(double angle) { ChangeSetting(&KxDrawingSettings::angbase, angle); }
+void CQUARNDataBase::SetAngdir(SHORT direction) { ChangeSetting(&KxDrawingSettings::angdir, direction); }
+void CQUARNDataBase::SetAunits(SHORT units) { ChangeSetting(&KxDrawingSettings::aunits, units); }
+void CQUARNDataBase::SetAuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::auprec, precision); }
+void CQUARNDataBase::SetLunits(SHORT units) { ChangeSetting(&KxDrawingSettings::lunits, units); }
+void CQUARNDataBase::SetLuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::luprec, precision); }
 
 void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
-  ChangeSettings([&] { m_settings.defaultLineWeight = weight; });
+  ChangeSetting(&KxDrawingSettings::defaultLineWeight, weight);
 }
 
-void CQUARNDataBase::SetPolarTrack(DWORD track) { ChangeSettings([&] { m_settings.polarTrack = track; }); }
+void CQUARNDataBase::SetPolarTrack(DWORD track) { ChangeSetting(&KxDrawingSettings::polarTrack, track); }
 
-void CQUARNDataBase::SetPolarTrackAngle(double angle) {
-  ChangeSettings([&] { m_settings.polarTrackAngle = angle; });
-}
+void CQUARNDataBase::SetPolarTrackAngle(double angle) { ChangeSetting(&KxDrawingSettings::polarTrackAngle, angle); }
 
 void CQUARNDataBase::SetActiveColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveColor().SetColorValue(value); });
 }
 
 void CQUARNDataBase::SetActiveFillColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeFillColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveFillColor().SetColorValue(value); });
 }
 
 void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
-  ChangeSettings([&] { m_activeFillBkColor->SetColorValue(value); });
+  ChangeSettings([&] { m_settings.GetActiveFillBkColor().SetColorValue(value); });
 }
 
-void CQUARNDataBase::SetInsertGripMode(LONG mode) { m_settings.insertGripMode = AbsoluteValue(mode); }
+void CQUARNDataBase::SetInsertGripMode(LONG mode) { m_settings.Values().insertGripMode = AbsoluteValue(mode); }
 
-void CQUARNDataBase::SetGripSnap(LONG snap) { m_settings.gripSnap = AbsoluteValue(snap); }
+void CQUARNDataBase::SetGripSnap(LONG snap) { m_settings.Values().gripSnap = AbsoluteValue(snap); }
 
 void CQUARNDataBase::SetFileVersion(int code) {
   m_cadSaveVersion = code == kDefaultCadCode ? kDefaultCadSaveVersion : static_cast<WORD>(code);

@@ -14,6 +14,6 @@ void CQUARNDataBase::SetBasePoint(const VARIANT& point) {
 
 HRESULT CQUARNDataBase::GetBasePoint(VARIANT* out) const {
   if (!out) return E_POINTER;
-  const KxSpacePoint& base = m_settings.basePoint;
+  const KxSpacePoint& base = GetBasePoint();
   return PointToVariant(*out, KxPoint3d{base.x, base.y, base.z}) ? S_OK : E_OUTOFMEMORY;
 }

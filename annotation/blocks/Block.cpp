@@ -4,6 +4,7 @@
 
 #include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 
 IMPLEMENT_DYNCREATE(CKxBlock, CKxFigure)
 
@@ -14,7 +15,7 @@ CKxBlock::CKxBlock() : CKxFigure(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObje
 CKxBlock::~CKxBlock() { ClearEntities(); }
 
 bool CKxBlock::SetTableEntryName(const CString& name) {
-  m_name = name;
+  SetNameValue(name);
   return true;
 }
 
@@ -44,16 +45,16 @@ void ForEachFigure(const CKxObList& list, Visit visit) {
 
 }  // namespace
 
-void CKxBlock::AssignHandle(CQUARNDataBase* document) {
+void CKxBlock::AssignHandle(KxDocumentInterface* document) {
   CKxFigure::AssignHandle(document);
   ForEachFigure(*m_entities, [&](CKxFigure& entity) { entity.AssignHandle(document); });
 }
 
-bool CKxBlock::HasDocumentThroughout(const CQUARNDataBase* document) const {
+bool CKxBlock::HasDocumentThroughout(const KxDocumentInterface* document) const {
   return GetDocument() == document && m_entities->GetDocument() == document;
 }
 
-void CKxBlock::SetDocument(CQUARNDataBase* document) {
+void CKxBlock::SetDocument(KxDocumentInterface* document) {
   // Blocks nested in blocks are walked with a list of their own, not by
   // recursion; a nested block whose list has the document already gave it to
   // its entities when they joined, so its subtree is not walked again (each
@@ -65,7 +66,7 @@ void CKxBlock::SetDocument(CQUARNDataBase* document) {
     block->CKxFigure::SetDocument(document);
     block->m_entities->SetDocument(document);
     ForEachFigure(*block->m_entities, [&](CKxFigure& entity) {
-      auto* nested = dynamic_cast<CKxBlock*>(&entity);
+      auto* nested = KxObjectAs<CKxBlock>(&entity);
       if (!nested) {
         entity.SetDocument(document);
       } else if (!nested->HasDocumentThroughout(document)) {
@@ -133,5 +134,5 @@ LONG CKxBlock::AddLayers(CKxObList* target) {
 }
 
 void CKxBlock::StripLeadingStar() {
-  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') m_name = m_name.Mid(1);
+  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') SetNameValue(m_name.Mid(1));
 }

@@ -10,7 +10,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/persist/BlockDirectory.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -47,9 +47,9 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
 
   // --- the contract -------------------------------------------------------------
   // The block's handle when it has none, then each live entity's.
-  void AssignHandle(CQUARNDataBase* document) override;
+  void AssignHandle(KxDocumentInterface* document) override;
   // The block, its extended properties, its list and every live entity.
-  void SetDocument(CQUARNDataBase* document) override;
+  void SetDocument(KxDocumentInterface* document) override;
   // The union of the live entities' boxes in the block's own coordinates
   // (the origin is not applied); 1 when the box is not empty.
   int GetExtents(C_extents& box, BOOL filter) override;
@@ -81,7 +81,10 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
 
   // --- fields (stores without undo record or modified mark) -----------------------
   const CString& GetName() const { return m_name; }
-  void SetNameValue(const CString& name) { m_name = name; }
+  void SetNameValue(const CString& name) {
+    m_name = name;
+    NoteNameChanged();
+  }
   const KxPoint3d& GetOriginPoint() const { return m_origin; }
   void SetOriginValue(const KxPoint3d& origin) { m_origin = origin; }
   DWORD GetAttributeFlag() const { return m_attributeFlag; }
@@ -99,7 +102,7 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
   LONG ForEachEntity(Service service);
   void StripLeadingStar();
   // The block and its entity list both have document.
-  bool HasDocumentThroughout(const CQUARNDataBase* document) const;
+  bool HasDocumentThroughout(const KxDocumentInterface* document) const;
 
   KxPoint3d m_origin;
   CString m_name;

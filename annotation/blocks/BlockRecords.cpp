@@ -25,7 +25,10 @@ void CKxBlock::SerializeNative(CKxArchive& archive) {
   if (!loading) RecomputeAttributeFlag();
   kxrecord::TableRecordHead(*this, archive);
   KxExchangeDrawingString(archive, m_name);
-  if (loading) StripLeadingStar();
+  if (loading) {
+    NoteNameChanged();
+    StripLeadingStar();
+  }
   KxExchange(archive, m_origin.x);
   KxExchange(archive, m_origin.y);
   if (archive.IsAtLeast(2, 0)) KxExchange(archive, m_origin.z);
@@ -53,7 +56,10 @@ void CKxBlock::SerializeInternet(CKxArchive& archive) {
     RecomputeAttributeFlag();
   }
   KxExchangeString(archive, m_name);
-  if (loading) StripLeadingStar();
+  if (loading) {
+    NoteNameChanged();
+    StripLeadingStar();
+  }
   KxExchangeDouble(archive, m_origin.x);
   KxExchangeDouble(archive, m_origin.y);
   KxExchangeDouble(archive, m_origin.z);
@@ -92,7 +98,7 @@ bool CKxBlock::ReadUndo(CUndo* undo, int mode) {
       !undo->ReadString(xrefPath)) {
     return CUndo::ReadNotSupported();
   }
-  m_name = name;
+  SetNameValue(name);
   m_origin = origin;
   m_attributeFlag = attributeFlag;
   m_xrefFlag = xrefFlag;

@@ -12,7 +12,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/entities/EntityMakers.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/StringArray.h"
 
@@ -46,53 +46,53 @@ void AddArrowHead(CKxBlock& block) {
 // every document the control's roads read.
 CQUARNDataBase& ShownDrawing(CQUARNDataBase& document) { return *document.GetRootDocument(); }
 
-// A new block joins the table; null when the append fails.
-CKxBlock* AppendBlock(CKxObList& table, const CString& name, const KxPoint3d& origin) {
+// A new block of the table's entry document joins the table; null when the
+// append fails. The default blocks are no change of a drawing: no modified
+// mark.
+CKxBlock* AppendBlock(KxNamedTable<CKxBlock>& table, const CString& name) {
   auto block = KxMakeObject<CKxBlock>();
-  if (CQUARNDataBase* document = table.GetDocument()) block->SetDocument(document->GetRootDocument());
+  if (KxDocumentInterface* document = table.GetEntryDocument()) block->SetDocument(document);
   block->SetNameValue(name);
-  block->SetOriginValue(origin);
   if (!table.Add(block.get())) return nullptr;
   return block.release();
 }
 
 // A block of that name, or an entry standing in for one (made before the
 // block class was registered): either keeps its place.
-bool HasBlockEntry(const CKxObList& table, const CString& name) {
-  return KxFindBlock(table, name) || KxFindTableEntry(table, name);
+bool HasBlockEntry(const KxNamedTable<CKxBlock>& table, const CString& name) {
+  return table.FindName(name) || table.FindEntry(name);
 }
 
 }  // namespace
 
-CKxBlock* KxAddBlock(CKxObList& table, const CString& name, const KxPoint3d& origin) {
-  if (CKxBlock* found = KxFindBlock(table, name)) return found;
-  CKxBlock* block = AppendBlock(table, name, origin);
-  if (block && table.GetDocument()) table.GetDocument()->SetModifiedFlag(TRUE);
-  return block;
+CKxBlock* KxAddBlock(KxNamedTable<CKxBlock>& table, const CString& name, const KxPoint3d& origin) {
+  return table.FindOrAdd(name, [&](CKxBlock& block) {
+    block.SetNameValue(name);
+    block.SetOriginValue(origin);
+  });
 }
 
 // The default entries of a drawing are no change of it: no modified mark.
-void KxMakeDefaultDimBlocks(CKxObList& table) {
+void KxMakeDefaultDimBlocks(KxNamedTable<CKxBlock>& table) {
   if (!table.GetDocument()) return;
   if (!HasBlockEntry(table, kKxDefaultDimBlockName)) {
-    if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName, KxPoint3d{})) AddArrowHead(*block);
+    if (CKxBlock* block = AppendBlock(table, kKxDefaultDimBlockName)) AddArrowHead(*block);
   }
-  if (!HasBlockEntry(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName, KxPoint3d{});
+  if (!HasBlockEntry(table, kKxNoneDimBlockName)) AppendBlock(table, kKxNoneDimBlockName);
 }
 
-void KxLoadXrefBlocks(CKxObList& table, CStringArray* paths) {
-  for (POSITION pos = table.GetHeadPosition(); pos;) {
-    auto* block = dynamic_cast<CKxBlock*>(table.GetNext(pos));
-    if (!block || !block->IsXref()) continue;
-    CQUARNDataBase* document = block->GetDocument();
+void KxLoadXrefBlocks(const KxNamedTable<CKxBlock>& table, CStringArray* paths) {
+  for (CKxBlock& block : table.Entries()) {
+    if (!block.IsXref()) continue;
+    CQUARNDataBase* document = CQUARNDataBase::From(block.GetDocument());
     if (!document || !document->HasControl()) continue;
-    block->ClearEntities();
-    const POSITION child = ShownDrawing(*document).AddXRefDocument(block->GetXrefPath());
-    if (child && paths) paths->Add(block->GetXrefPath());
+    block.ClearEntities();
+    const POSITION child = ShownDrawing(*document).AddXRefDocument(block.GetXrefPath());
+    if (child && paths) paths->Add(block.GetXrefPath());
   }
 }
 
-void KxRemoveSelfInserts(CKxObList& /*table*/) {}
+void KxRemoveSelfInserts(KxNamedTable<CKxBlock>& /*table*/) {}
 
 CKxBlock* CKxBlockList::AddBlock(const CString& name, const KxPoint3d& origin) { return KxAddBlock(*this, name, origin); }
 void CKxBlockList::CreateDefaultDimBlocks() { KxMakeDefaultDimBlocks(*this); }

@@ -30,7 +30,7 @@ CKxDimStyle::CKxDimStyle()
 CKxDimStyle::~CKxDimStyle() = default;
 
 bool CKxDimStyle::SetTableEntryName(const CString& name) {
-  m_styleName = name;
+  SetStyleNameValue(name);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/figure/Figure.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -58,7 +58,10 @@ class CKxDimStyle : public CKxFigure, public KxNamedTableEntry {
 
   // --- fields (stores without undo record or modified mark) -----------------------
   const CString& GetStyleName() const { return m_styleName; }
-  void SetStyleNameValue(const CString& name) { m_styleName = name; }
+  void SetStyleNameValue(const CString& name) {
+    m_styleName = name;
+    NoteNameChanged();
+  }
   const CString& GetArrowName() const { return m_arrowName; }
   void SetArrowNameValue(const CString& name) { m_arrowName = name; }
   const CString& GetTextStyle() const { return m_textStyle; }

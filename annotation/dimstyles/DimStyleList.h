@@ -1,25 +1,24 @@
 #pragma once
 
-// CKxDimStyleList: the document's dimension-style table. It owns its styles
-// and finds them by name without regard to case; its records are the plain
-// object-list records. Erased styles stay members but no lookup sees them.
+// CKxDimStyleList: the document's dimension-style table, a named table of
+// dimension styles without a spelling index: names are found without regard
+// to case, erased styles stay members but no look-up sees them. Its records
+// are the plain object-list records.
 
-#include "core/object/ObList.h"
+#include "annotation/dimstyles/DimStyle.h"
+#include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 
-class CKxDimStyle;
-
-class CKxDimStyleList : public CKxObList {
+class CKxDimStyleList : public KxNamedTable<CKxDimStyle> {
   DECLARE_DYNCREATE(CKxDimStyleList)
 
  public:
   CKxDimStyleList();
   ~CKxDimStyleList() override;
 
-  // The IDispatch (no reference added) of the first live style of that name
-  // (without regard to case), or null.
-  IDispatch* FindDimStyle(const CString& name) const;
+  // The IDispatch (no reference added) of the live style of that name, or null.
+  IDispatch* FindDimStyle(const CString& name) const { return FindNameDispatch(name); }
   // The live style of that name, or a new one with the default variables
   // appended (in the root document of the table's document, made active
   // there and the document marked modified). Its IDispatch, no reference
@@ -27,9 +26,8 @@ class CKxDimStyleList : public CKxObList {
   IDispatch* AddDimStyle(const CString& name);
 };
 
-// The rules of the table over any list holding dimension styles (the
-// document's table is a plain object list).
-CKxDimStyle* KxFindDimStyle(const CKxObList& table, const CString& name);
-// AddDimStyle of the table; the new style is made active through the
-// document, which finds it when table is the document's own.
-CKxDimStyle* KxAddDimStyle(CKxObList& table, const CString& name);
+// AddDimStyle on any dimension-style table (the document's is a plain named
+// table until this layer's classes are registered); the new style is made
+// active through the document, which finds it when table is the document's
+// own.
+CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name);

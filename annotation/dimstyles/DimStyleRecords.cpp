@@ -68,6 +68,7 @@ void CKxDimStyle::SerializeCommon(CKxArchive& archive, bool internet) {
   };
   Values& v = m_values;
   string(m_styleName);
+  if (archive.IsLoading()) NoteNameChanged();
   SerializeDouble(v.scaleFactor, archive, internet);
   string(m_arrowName);
   SerializeDouble(v.arrowSize, archive, internet);
@@ -174,7 +175,7 @@ bool CKxDimStyle::ReadUndo(CUndo* undo, int mode) {
       ReadRaw(u, v.dimAunit) && ReadRaw(u, v.dimAdec) && ReadRaw(u, v.dimTol) && ReadRaw(u, v.dimTp) &&
       ReadRaw(u, v.dimTm) && ReadRaw(u, v.dimZin) && ReadRaw(u, v.dimaZin);
   if (!complete) return CUndo::ReadNotSupported();
-  m_styleName = styleName;
+  SetStyleNameValue(styleName);
   m_arrowName = arrowName;
   m_postString = postString;
   m_textStyle = textStyle;

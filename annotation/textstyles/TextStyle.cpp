@@ -9,7 +9,7 @@ CKxTextStyle::CKxTextStyle() : CKxFigure(kxTypeTextStyle, u"KXTEXTSTYLE") { Enab
 CKxTextStyle::~CKxTextStyle() = default;
 
 bool CKxTextStyle::SetTableEntryName(const CString& name) {
-  m_styleName = name;
+  SetStyleNameValue(name);
   return true;
 }
 

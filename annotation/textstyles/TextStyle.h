@@ -9,7 +9,7 @@
 // drawing; only the fields that the records carry live here.
 
 #include "core/figure/Figure.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -68,7 +68,10 @@ class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
 
   // --- fields (stores without undo record or modified mark) -----------------------
   const CString& GetStyleName() const { return m_styleName; }
-  void SetStyleNameValue(const CString& name) { m_styleName = name; }
+  void SetStyleNameValue(const CString& name) {
+    m_styleName = name;
+    NoteNameChanged();
+  }
   const CString& GetFontFile() const { return m_fontFile; }
   void SetFontFileValue(const CString& file) { m_fontFile = file; }
   const CString& GetBigFontFile() const { return m_bigFontFile; }

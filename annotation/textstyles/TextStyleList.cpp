@@ -1,46 +1,23 @@
 #include "annotation/textstyles/TextStyleList.h"
 
-#include "annotation/textstyles/TextStyle.h"
-#include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 
-IMPLEMENT_DYNCREATE(CKxTextStyleList, CKxObList)
+IMPLEMENT_DYNCREATE(CKxTextStyleList, KxNamedTableBase)
 
-CKxTextStyleList::CKxTextStyleList() : CKxObList(10) { EnableAutomation(); }
+CKxTextStyleList::CKxTextStyleList() { EnableAutomation(); }
 
 CKxTextStyleList::~CKxTextStyleList() = default;
-
-CKxTextStyle* KxFindTextStyle(const CKxObList& table, const CString& name) {
-  for (POSITION pos = table.GetHeadPosition(); pos;) {
-    auto* style = dynamic_cast<CKxTextStyle*>(table.GetNext(pos));
-    if (style && style->GetStyleName().CompareNoCase(name.GetString()) == 0) return style;
-  }
-  return nullptr;
-}
-
-CKxTextStyle* CKxTextStyleList::FindName(const CString& name) const { return KxFindTextStyle(*this, name); }
-
-IDispatch* CKxTextStyleList::FindNameDispatch(const CString& name) const {
-  CKxTextStyle* style = FindName(name);
-  return style ? style->GetIDispatch(FALSE) : nullptr;
-}
 
 IDispatch* CKxTextStyleList::Add(const CString& name) {
   CKxTextStyle* style = KxAddTextStyle(*this, name);
   return style ? style->GetIDispatch(FALSE) : nullptr;
 }
 
-CKxTextStyle* KxAddTextStyle(CKxObList& table, const CString& name) {
-  if (CKxTextStyle* found = KxFindTextStyle(table, name)) return found;
-  CQUARNDataBase* document = table.GetDocument();
-  auto style = KxMakeObject<CKxTextStyle>();
-  if (document) style->SetDocument(document->GetRootDocument());
-  style->SetStyleNameValue(name);
-  if (!table.Add(style.get())) return nullptr;
-  CKxTextStyle* added = style.release();
-  if (document) {
+CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
+  bool added = false;
+  CKxTextStyle* style = table.FindOrAdd(name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
+  if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
     document->SetActiveTextStyle(name);
-    document->SetModifiedFlag(TRUE);
   }
-  return added;
+  return style;
 }

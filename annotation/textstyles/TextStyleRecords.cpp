@@ -35,6 +35,7 @@ void CKxTextStyle::SerializeBody(CKxArchive& archive, bool internet) {
   } else {
     KxExchangeDrawingString(archive, m_styleName);
   }
+  if (archive.IsLoading()) NoteNameChanged();
   KxExchangeString(archive, m_fontFile);
   if (internet) {
     KxExchangeDouble(archive, m_height);
@@ -75,7 +76,7 @@ bool CKxTextStyle::ReadUndo(CUndo* undo, int mode) {
       !ReadRaw(*undo, width) || !ReadRaw(*undo, extra) || !undo->ReadString(bigFontFile) || !ReadRaw(*undo, flag)) {
     return CUndo::ReadNotSupported();
   }
-  m_styleName = styleName;
+  SetStyleNameValue(styleName);
   m_fontFile = fontFile;
   m_height = height;
   m_width = width;

@@ -58,26 +58,25 @@ void CKxArchive::SetCodePageFromHeader(const CString& header) {
 }
 
 void CKxArchive::WriteString(const CString& text) {
-  const KxDocumentInterface* services = KxDocumentServices(m_document);
-  if (IsWideStrings() || !services) {
+  if (IsWideStrings() || !m_document) {
     WriteCStringToArchive(text, *this);
     return;
   }
-  const UINT codePage = services->GetWindowsCodePage();
+  const UINT codePage = m_document->GetWindowsCodePage();
   const CString converted = ThroughCodePage(text, codePage == 0 ? CP_ACP : codePage);
   WriteCStringToArchive(converted.IsEmpty() ? text : converted, *this);
 }
 
 void CKxArchive::ReadString(CString& text) {
   ReadCStringFromArchive(text, *this);
-  if (const KxDocumentInterface* services = KxDocumentServices(m_document)) services->ConvertToCodePage(text, this);
+  if (m_document) m_document->ConvertToCodePage(text, this);
 }
 
 void CKxArchive::CountFigureRecord() {
-  if (KxDocumentInterface* services = KxDocumentServices(m_document)) {
-    const LONG expected = services->GetExpectedObjectCount();
-    if (expected > 0 && services->HasControl()) {
-      services->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
+  if (m_document) {
+    const LONG expected = m_document->GetExpectedObjectCount();
+    if (expected > 0 && m_document->HasControl()) {
+      m_document->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
     }
   }
   ++m_progressCounter;

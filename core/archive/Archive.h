@@ -10,7 +10,8 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
+class KxDocumentInterface;
+class KxPalette;
 
 class CKxArchive : public CArchive {
  public:
@@ -46,8 +47,13 @@ class CKxArchive : public CArchive {
   bool IsOldFloats() const { return m_oldFloats != 0; }
   void SetOldFloats(bool oldFloats) { m_oldFloats = oldFloats ? 1 : 0; }
 
-  CQUARNDataBase* GetDocument() const { return m_document; }
-  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+  KxDocumentInterface* GetDocument() const { return m_document; }
+  void SetDocument(KxDocumentInterface* document) { m_document = document; }
+  // The palette the colour records of the archive look indices up in: the
+  // control palette of its document, else the module's default palette --
+  // never whatever a renderer left current, so that the bytes written do
+  // not depend on what was drawn before.
+  const KxPalette& GetColorPalette() const;
 
   // A drawing string (label, tool tip, layer name, text): in the drawing's
   // code page unless the file holds wide strings.
@@ -78,7 +84,7 @@ class CKxArchive : public CArchive {
   int m_majorVersion = 5;
   int m_wideStrings = 1;
   int m_saveMode = 0;
-  CQUARNDataBase* m_document = nullptr;
+  KxDocumentInterface* m_document = nullptr;
   LONG m_progressCounter = 0;
   int m_oldFloats = 0;
   int m_listNesting = 0;

@@ -3,6 +3,7 @@
 #include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveValues.h"
+#include "core/color/DefaultPalette.h"
 #include "core/color/EntityColor.h"
 
 void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive) {
@@ -11,14 +12,11 @@ void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive) {
   color.SetColorIndex(index);
 }
 
-void MakeArchivePaletteCurrent(const CKxArchive& archive) {
-  KxPalette* palette = nullptr;
-  if (const KxDocumentInterface* services = KxDocumentServices(archive.GetDocument()))
-    palette = services->GetControlPalette();
-  kxCmEntityColor::SetCurrentPalette(palette);
+const KxPalette& CKxArchive::GetColorPalette() const {
+  const KxPalette* control = m_document ? m_document->GetControlPalette() : nullptr;
+  return control ? *control : KxModuleDefaultPalette();
 }
 
 void WriteColorToArchive(const kxCmEntityColor& color, CKxArchive& archive) {
-  MakeArchivePaletteCurrent(archive);
-  archive << static_cast<WORD>(color.ColorIndex());  // ColorIndex applies the colour's own palette
+  archive << static_cast<WORD>(color.ColorIndexIn(archive.GetColorPalette()));
 }

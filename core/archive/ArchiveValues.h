@@ -39,15 +39,10 @@ void WritePoint3dVersioned(const KxPoint3d& point, CKxArchive& archive);
 void ReadPoint3dOldFromArchive(KxPoint3d* points, int count, CKxArchive& archive);
 void WritePoint3dOldToArchive(const KxPoint3d* points, int count, CKxArchive& archive);
 
-// The colour index (u16). Writing looks the index up in the document's
-// control palette, or in the colour's own palette when it has one; reading
-// sets it through SetColorIndex, which refuses indices above 256.
+// The colour index (u16). Writing looks the index up in the colour's own
+// palette when it has one, else in the archive's colour palette; reading sets
+// it through SetColorIndex, which refuses indices above 256.
 void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive);
-// Colour indices are looked up in the control's palette; a drawing without one
-// (or an archive without a document) uses the default palette rather than
-// whatever a renderer left current, so the bytes written never depend on what
-// was drawn before.
-void MakeArchivePaletteCurrent(const CKxArchive& archive);
 void WriteColorToArchive(const kxCmEntityColor& color, CKxArchive& archive);
 
 // The archive string form; always written with the Unicode tag.

@@ -3,19 +3,16 @@
 
 #include <algorithm>
 
-#include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
-#include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 
 void kxCmEntityColor::Serialize(CKxArchive& archive) {
-  MakeArchivePaletteCurrent(archive);
   const bool packed = archive.IsAtLeast(4, 7);
   if (archive.IsStoring()) {
     if (packed)
       archive << m_value;
     else
-      archive << static_cast<WORD>(ColorIndex());  // ColorIndex applies the colour's own palette
+      archive << static_cast<WORD>(ColorIndexIn(archive.GetColorPalette()));
     return;
   }
   if (packed) {

@@ -66,6 +66,11 @@ BYTE kxCmEntityColor::Blue() const {
 }
 
 short kxCmEntityColor::ColorIndex() const {
+  MakePaletteCurrent();
+  return ColorIndexIn(GetCurrentPalette());
+}
+
+short kxCmEntityColor::ColorIndexIn(const KxPalette& palette) const {
   switch (ColorMethod()) {
     case kxColorMethodIndexed: return static_cast<short>(Index());
     case kxColorMethodByLayer: return kByLayerIndex;
@@ -75,8 +80,8 @@ short kxCmEntityColor::ColorIndex() const {
     case kxColorMethodForeground: return kForegroundIndex;
     default: break;
   }
-  MakePaletteCurrent();
-  return static_cast<short>(KxNearestPaletteColor(GetCurrentPalette().GetEntries(), kKxPaletteSize,
+  const KxPalette& lookup = m_palette ? *m_palette.get() : palette;
+  return static_cast<short>(KxNearestPaletteColor(lookup.GetEntries(), kKxPaletteSize,
                                                   static_cast<BYTE>(m_value >> 16), static_cast<BYTE>(m_value >> 8),
                                                   static_cast<BYTE>(m_value)));
 }

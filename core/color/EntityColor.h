@@ -87,6 +87,9 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // The palette index: the index itself, 0 for by layer, 256 for by block, 7
   // for the foreground, else the palette entry nearest to the colour.
   short ColorIndex() const;
+  // The same, a true colour matched in the colour's own palette when it has
+  // one and else in palette; the current palette is neither read nor set.
+  short ColorIndexIn(const KxPalette& palette) const;
 
   bool IsByLayer() const;
   bool IsByBlock() const;

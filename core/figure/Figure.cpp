@@ -33,7 +33,10 @@ void CKxFigure::OnLeaveOwningList() {
   SetDeleted(FALSE);
 }
 
-KxFigureDocument* CKxFigure::FigureDocument() const { return KxFigureDocumentOf(GetDocument()); }
+KxFigureDocument* CKxFigure::FigureDocument() const {
+  KxDocumentInterface* document = GetDocument();
+  return document ? document->GetFigureDocument() : nullptr;
+}
 
 KxFigureControl* CKxFigure::FigureControl() const {
   const KxFigureDocument* document = FigureDocument();
@@ -85,7 +88,7 @@ BOOL CKxFigure::GetDistAtPoint(const KxPoint3d& /*point*/, double& /*distance*/)
 double CKxFigure::GetLength() { return 0.0; }
 double CKxFigure::GetArea() { return 0.0; }
 
-void CKxFigure::SetDocument(CQUARNDataBase* document) { AttachDocument(document); }
+void CKxFigure::SetDocument(KxDocumentInterface* document) { AttachDocument(document); }
 
 CKxObList* CKxFigure::GetEntityList() const { return nullptr; }
 

@@ -27,7 +27,6 @@
 
 class CKxLayer;
 class CKxObList;
-class CQUARNDataBase;
 class CUndo;
 class KxFigureControl;
 class KxFigureDocument;
@@ -105,7 +104,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // A client point: undo, then the extrusion := the point normalised. The
   // document is marked modified even when the point does not convert.
   virtual void SetExtrusionVector(const VARIANT& point);
-  virtual void SetDocument(CQUARNDataBase* document);
+  virtual void SetDocument(KxDocumentInterface* document);
   virtual bool IsInView(BOOL check);
   virtual bool IsVisible() const;
   virtual bool IsLayerLocked() const;
@@ -188,7 +187,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   const C_extents& GetCachedExtents() const { return m_extents; }
 
   // Field stores without undo or modified mark, for records and loaders.
-  void SetLayerNameText(const CString& name) { m_layerName = name; }
+  void SetLayerNameText(const CString& name) {
+    m_layerName = name;
+    OnLayerNameChanged();
+  }
   void SetExtrusionValue(const KxPoint3d& extrusion) { m_extrusion = extrusion; }
 
   // The cached layer: from the layer table by name, else layer "0".
@@ -309,6 +311,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void MarkExtentsDirty() { m_extents.empty = 1; }
   std::unique_ptr<PointList>& SamplePoints() { return m_samplePoints; }
   C_extents& CachedExtents() { return m_extents; }
+  // After every change of the layer-name field, whatever made it (setters,
+  // records, undo, copies); a layer, whose own name the field holds, tells
+  // the tables that file it.
+  virtual void OnLayerNameChanged() {}
 
  private:
   struct PenColorRelease {

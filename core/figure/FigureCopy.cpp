@@ -20,7 +20,7 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
     m_penColor->SetColorValue(source->m_penColor->GetColorValue());
     m_penColor->SetPalette(source->m_penColor->GetPalette());
   }
-  m_layerName = source->m_layerName;
+  SetLayerNameText(source->m_layerName);
   m_url = source->m_url;
   m_toolTip = source->m_toolTip;
   m_lineWeight = source->m_lineWeight;

@@ -3,8 +3,8 @@
 // What a figure needs of its document beyond the services every core object
 // uses (KxDocumentInterface) and those of the undo stream (KxUndoDocument):
 // the control, the model layout, the layer table and the active layout's
-// view. The document class implements it beside the other two;
-// KxFigureDocumentOf finds it from the document pointer a figure holds.
+// view. The document class implements it beside the other two, and its
+// GetFigureDocument hands it to the figures.
 
 #include "core/geometry/Extents.h"
 #include "platform/mfc/String.h"
@@ -12,7 +12,6 @@
 
 class CKxFigure;
 class CKxLayer;
-class CQUARNDataBase;
 class KxFigureControl;
 
 // Layer flags the figure tests read.
@@ -40,6 +39,3 @@ class KxFigureDocument {
   ~KxFigureDocument() = default;
 };
 
-// The figure services of a live document; null for null, for an address that
-// is not a live document and for a document that does not offer them.
-KxFigureDocument* KxFigureDocumentOf(const CQUARNDataBase* document);

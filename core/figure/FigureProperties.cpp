@@ -10,7 +10,7 @@
 #include "core/DocumentInterface.h"
 
 void CKxFigure::MarkModified() const {
-  if (KxDocumentInterface* services = KxDocumentServices(GetDocument())) services->SetModifiedFlag(TRUE);
+  if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
 }
 
 void CKxFigure::RecordModification() {
@@ -46,7 +46,7 @@ CString CKxFigure::GetLayerName() const { return m_layerName; }
 
 LONG CKxFigure::SetLayerName(const CString& name) {
   m_layer = nullptr;
-  m_layerName = name;
+  SetLayerNameText(name);
   if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
   MarkModified();
   return 0;

@@ -11,7 +11,7 @@
 #include "core/xproperty/XPropertyList.h"
 
 LONG CKxFigure::SaveUndo(int mode) {
-  const KxUndoDocument* document = KxUndoServices(GetDocument());
+  const KxUndoDocument* document = GetDocument() ? GetDocument()->GetUndoDocument() : nullptr;
   return SaveUndo(document ? document->GetUndo() : nullptr, mode);
 }
 
@@ -81,7 +81,7 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   m_lineWeight = lineWeight;
   m_penColor->SetColorValue(colour.GetColorValue());
   m_penStyle = penStyle;
-  m_layerName = layerName;
+  SetLayerNameText(layerName);
   m_layer = nullptr;
   m_thickness = thickness;
   m_extrusion = extrusion;

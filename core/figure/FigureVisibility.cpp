@@ -4,6 +4,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/figure/FigureDocument.h"
+#include "core/object/ListMembers.h"
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"
 
@@ -48,24 +49,20 @@ bool CKxFigure::IsInView(BOOL check) {
 double CKxFigure::GetXPropertyDouble(const char* name, int code, double defaultValue) const {
   if (code != 1040 && code != 1041 && code != 1042) return defaultValue;
   const CKxXPropertyList& list = GetXProperties();
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    const auto* property = dynamic_cast<const CKxXProperty*>(list.GetNext(pos));
-    if (!property || static_cast<int>(property->GetCode()) != code || !property->HasName(name)) continue;
+  for (const CKxXProperty& property : KxLiveMembers<CKxXProperty>(list)) {
+    if (static_cast<int>(property.GetCode()) != code || !property.HasName(name)) continue;
     KxXValueRecord record;
-    return CKxXProperty::GetValueRecord(property->GetXValue(), record) ? record.Real() : defaultValue;
+    return CKxXProperty::GetValueRecord(property.GetXValue(), record) ? record.Real() : defaultValue;
   }
   return defaultValue;
 }
 
 int CKxFigure::GetXPropertyInt(const char* name) const {
   const CKxXPropertyList& list = GetXProperties();
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    const auto* property = dynamic_cast<const CKxXProperty*>(list.GetNext(pos));
-    if (!property || (property->GetCode() != 1070 && property->GetCode() != 1071) || !property->HasName(name)) {
-      continue;
-    }
+  for (const CKxXProperty& property : KxLiveMembers<CKxXProperty>(list)) {
+    if ((property.GetCode() != 1070 && property.GetCode() != 1071) || !property.HasName(name)) continue;
     KxXValueRecord record;
-    return CKxXProperty::GetValueRecord(property->GetXValue(), record) ? record.Integer() : 0;
+    return CKxXProperty::GetValueRecord(property.GetXValue(), record) ? record.Integer() : 0;
   }
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/DocumentInterface.h"
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "platform/mfc/Exception.h"
@@ -79,16 +78,17 @@ POSITION CKxObList::Add(CKxObject* object) {
     if (const POSITION existing = m_members.Find(object)) return existing;
   }
   if (owns) object->OnJoinOwningList(this);
-  if (m_document && owns && object->IsKindOf(RUNTIME_CLASS(CKxFigure))) {
+  KxDocumentInterface* document = GetDocument();
+  if (document && owns && object->IsKindOf(RUNTIME_CLASS(CKxFigure))) {
     auto* figure = static_cast<CKxFigure*>(object);
     if (IsAssigningHandles()) {
       if (figure->GetHandle().IsEmpty()) {
-        figure->SetHandle(m_document);
-      } else if (KxDocumentInterface* services = KxDocumentServices(m_document)) {
-        services->CorrectMaxHandle(figure->GetHandle());
+        figure->SetHandle(document);
+      } else {
+        document->CorrectMaxHandle(figure->GetHandle());
       }
     }
-    figure->SetDocument(figure->GetDocument() ? figure->GetDocument() : m_document);
+    figure->SetDocument(figure->GetDocument() ? figure->GetDocument() : document);
   }
   return m_members.AddTail(object);
 }
@@ -202,9 +202,9 @@ BOOL CKxObList::Move(CKxObject* a, CKxObject* b, bool after) {
   const POSITION to = Find(b);
   if (!from || !to) return FALSE;
   if (after) {
-    m_members.InsertAfter(to, a);
+    InsertAfter(to, a);
   } else {
-    m_members.InsertBefore(to, a);
+    InsertBefore(to, a);
   }
   RemoveAt(from);
   return TRUE;

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "core/DocumentLink.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/geometry/Extents.h"
 #include "core/object/Object.h"
@@ -15,7 +16,6 @@
 #include "platform/mfc/ObList.h"
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
 
 // The member list: a CObList of CKxObject pointers in drawing order.
 class kxCObList : public CObList {
@@ -79,8 +79,9 @@ class CKxObList : public CKxObject {
   POSITION FindIndex(INT_PTR n) const;
 
   // --- order ----------------------------------------------------------------
-  POSITION InsertAfter(POSITION position, CKxObject* object);
-  POSITION InsertBefore(POSITION position, CKxObject* object);
+  // Plain inserts beside a node; a move goes through them too.
+  virtual POSITION InsertAfter(POSITION position, CKxObject* object);
+  virtual POSITION InsertBefore(POSITION position, CKxObject* object);
   // Moves a before (after) b when both are distinct live members owned by
   // this list; FALSE and nothing changed otherwise.
   BOOL MoveBefore(CKxObject* a, CKxObject* b);
@@ -136,8 +137,9 @@ class CKxObList : public CKxObject {
   void SetOwnsObjects(bool owns) { m_ownsObjects = owns ? 1 : 0; }
   bool IsAssigningHandles() const { return m_assignHandles != 0; }
   void SetAssignHandles(bool assign) { m_assignHandles = assign ? 1 : 0; }
-  CQUARNDataBase* GetDocument() const { return m_document; }
-  void SetDocument(CQUARNDataBase* document) { m_document = document; }
+  // Null without a document and once the document has gone.
+  KxDocumentInterface* GetDocument() const { return m_document.Get(); }
+  void SetDocument(KxDocumentInterface* document) { m_document = document; }
 
   // Every node, erased members included.
   const kxCObList& GetMembers() const { return m_members; }
@@ -157,5 +159,5 @@ class CKxObList : public CKxObject {
   kxCObList m_members;
   DWORD m_ownsObjects = 1;
   DWORD m_assignHandles = 1;
-  CQUARNDataBase* m_document = nullptr;
+  KxDocumentLink m_document;
 };

@@ -1,6 +1,5 @@
 #include "core/object/Primary.h"
 
-#include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
 #include "core/xproperty/XPropertyList.h"
 
@@ -23,17 +22,17 @@ bool CKxPrimary::ReadUndo(CUndo* /*undo*/) { return false; }
 
 LONG CKxPrimary::SaveUndo(int /*mode*/) { return 0; }
 
-void CKxPrimary::AssignHandle(CQUARNDataBase* document) {
-  if (!document) document = m_document;
+void CKxPrimary::AssignHandle(KxDocumentInterface* document) {
+  if (!document) document = GetDocument();
   if (!document || !m_handle.IsEmpty()) return;
   SetHandle(document);
 }
 
-void CKxPrimary::SetHandle(CQUARNDataBase* document) {
-  if (KxDocumentInterface* services = KxDocumentServices(document)) m_handle = services->NewHandle(1);
+void CKxPrimary::SetHandle(KxDocumentInterface* document) {
+  if (document) m_handle = document->NewHandle(1);
 }
 
-void CKxPrimary::AttachDocument(CQUARNDataBase* document) {
+void CKxPrimary::AttachDocument(KxDocumentInterface* document) {
   m_document = document;
   if (m_xproperties) m_xproperties->SetDocument(document);
 }
@@ -42,7 +41,7 @@ CKxXPropertyList& CKxPrimary::GetXProperties() const {
   if (!m_xproperties) {
     m_xproperties.reset(new CKxXPropertyList);
     m_xproperties->SetOwner(const_cast<CKxPrimary*>(this));
-    m_xproperties->SetDocument(m_document);
+    m_xproperties->SetDocument(GetDocument());
   }
   return *m_xproperties;
 }

@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "core/DocumentLink.h"
 #include "core/object/Object.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
 class CKxArchive;
 class CKxXPropertyList;
 class CUndo;
@@ -28,14 +28,15 @@ class CKxPrimary : public CKxObject {
   virtual LONG SaveUndo(int mode);
   // Gives the object a handle when it has none, from document or, when that
   // is null, from its own document; nothing without either.
-  virtual void AssignHandle(CQUARNDataBase* document);
+  virtual void AssignHandle(KxDocumentInterface* document);
 
   // handle := the next handle of document (nothing for a null document).
-  void SetHandle(CQUARNDataBase* document);
+  void SetHandle(KxDocumentInterface* document);
 
-  CQUARNDataBase* GetDocument() const { return m_document; }
+  // Null without a document and once the document has gone.
+  KxDocumentInterface* GetDocument() const { return m_document.Get(); }
   // The object's and its extended properties' document.
-  void AttachDocument(CQUARNDataBase* document);
+  void AttachDocument(KxDocumentInterface* document);
 
   const CString& GetHandle() const { return m_handle; }
   // Sets the text only (a handle read from a file or given by a client).
@@ -61,7 +62,7 @@ class CKxPrimary : public CKxObject {
     void operator()(CKxXPropertyList* list) const;
   };
 
-  CQUARNDataBase* m_document = nullptr;
+  KxDocumentLink m_document;
   CString m_handle;
   CString m_typeName;
   CString m_label;

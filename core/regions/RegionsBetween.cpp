@@ -5,6 +5,7 @@
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/geometry/PolygonArea.h"
+#include "core/object/ObjectKind.h"
 #include "core/variant/OleArrays.h"
 #include "platform/com/SafeArray.h"
 
@@ -83,7 +84,7 @@ KxRegionBounds BoundsFromFlags(double yMin, double yMax, double xMin, double xMa
   return bounds;
 }
 
-CKxFigure* FigureOf(IDispatch* object) { return dynamic_cast<CKxFigure*>(FromDispatch(object)); }
+CKxFigure* FigureOf(IDispatch* object) { return KxObjectAs<CKxFigure>(FromDispatch(object)); }
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #pragma once
 
 // What the undo stream asks of its document. The document implements this
-// beside KxDocumentInterface; core code that holds only a CQUARNDataBase*
-// reaches it through KxUndoServices.
+// beside KxDocumentInterface, whose GetUndoDocument hands it to the objects
+// that hold only the document's services.
 
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
 class CUndo;
 
 class KxUndoDocument {
@@ -31,7 +30,3 @@ class KxUndoDocument {
  protected:
   ~KxUndoDocument() = default;
 };
-
-// The undo services of a live document: null for null, for an address that is
-// not a live document and for a document that does not implement them.
-KxUndoDocument* KxUndoServices(const CQUARNDataBase* document);

@@ -132,7 +132,7 @@ bool CKxXProperty::GetValueRecord(const std::optional<KxXValue>& value, KxXValue
 
 std::optional<KxXValue> CKxXProperty::MakeValue(const KxXValueRecord& record) { return KxXValue::FromRecord(record); }
 
-bool CKxXProperty::ValueFromVariant(const CQUARNDataBase* document, DWORD code, const VARIANT& value,
+bool CKxXProperty::ValueFromVariant(const KxDocumentInterface* document, DWORD code, const VARIANT& value,
                                     KxXValueRecord& record) {
   return KxXValueFromVariant(KxXDrawingCodePage(document), code, value, record);
 }
@@ -151,7 +151,7 @@ bool CKxXProperty::HasName(std::string_view name) const {
   return mine.CompareNoCase(other) == 0;
 }
 
-CQUARNDataBase* CKxXProperty::GetDocument() const { return m_ownerXList ? m_ownerXList->GetDocument() : nullptr; }
+KxDocumentInterface* CKxXProperty::GetDocument() const { return m_ownerXList ? m_ownerXList->GetDocument() : nullptr; }
 
 void CKxXProperty::MarkDocumentModified() const { KxXMarkModified(GetDocument()); }
 

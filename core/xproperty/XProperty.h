@@ -21,7 +21,7 @@
 class CFile;
 class CKxArchive;
 class CKxXPropertyList;
-class CQUARNDataBase;
+class KxDocumentInterface;
 
 class CKxXProperty : public CKxObject {
   DECLARE_DYNCREATE(CKxXProperty)
@@ -65,7 +65,7 @@ class CKxXProperty : public CKxObject {
   static bool GetValueRecord(const std::optional<KxXValue>& value, KxXValueRecord& record);
   static std::optional<KxXValue> MakeValue(const KxXValueRecord& record);
   // document: the drawing whose code page texts use; null for the system's.
-  static bool ValueFromVariant(const CQUARNDataBase* document, DWORD code, const VARIANT& value,
+  static bool ValueFromVariant(const KxDocumentInterface* document, DWORD code, const VARIANT& value,
                                KxXValueRecord& record);
   CVariant GetValue() const;
 
@@ -79,7 +79,7 @@ class CKxXProperty : public CKxObject {
   CKxXPropertyList* GetOwnerXList() const { return m_ownerXList; }
   void SetOwnerXList(CKxXPropertyList* list) { m_ownerXList = list; }
   // The owner list's document; null for a free property.
-  CQUARNDataBase* GetDocument() const;
+  KxDocumentInterface* GetDocument() const;
 
   // Soft delete: the property stays a node of its list.
   void MarkDeleted() { SetDeleted(TRUE); }

@@ -3,11 +3,10 @@
 #include "core/DocumentInterface.h"
 #include "platform/win32/CodePage.h"
 
-UINT KxXDrawingCodePage(const CQUARNDataBase* document) {
-  const KxDocumentInterface* services = KxDocumentServices(document);
-  return services ? services->GetWindowsCodePage() : CP_ACP;
+UINT KxXDrawingCodePage(const KxDocumentInterface* document) {
+  return document ? document->GetWindowsCodePage() : CP_ACP;
 }
 
-void KxXMarkModified(const CQUARNDataBase* document) {
-  if (KxDocumentInterface* services = KxDocumentServices(document)) services->SetModifiedFlag(TRUE);
+void KxXMarkModified(KxDocumentInterface* document) {
+  if (document) document->SetModifiedFlag(TRUE);
 }

@@ -4,11 +4,11 @@
 
 #include "platform/win32/Types.h"
 
-class CQUARNDataBase;
+class KxDocumentInterface;
 
 // The drawing's Windows code page, or the system ANSI code page without a
-// (live) document.
-UINT KxXDrawingCodePage(const CQUARNDataBase* document);
+// document.
+UINT KxXDrawingCodePage(const KxDocumentInterface* document);
 
-// Marks the document modified when there is a live one.
-void KxXMarkModified(const CQUARNDataBase* document);
+// Marks the document modified when there is one.
+void KxXMarkModified(KxDocumentInterface* document);

@@ -6,14 +6,16 @@
 // until it has, each of these does nothing (the dimension blocks are then
 // stand-in entries, see DefaultTables.h).
 
-class CKxObList;
+class CKxBlock;
 class CQUARNDataBase;
 class CStringArray;
+template <class T>
+class KxNamedTable;
 
 struct KxBlockTableServices {
   void (*loadAllXrefs)(CQUARNDataBase& document, CStringArray* paths) = nullptr;
   void (*removeSelfReferences)(CQUARNDataBase& document) = nullptr;
-  void (*createDefaultDimBlocks)(CKxObList& blocks) = nullptr;
+  void (*createDefaultDimBlocks)(KxNamedTable<CKxBlock>& blocks) = nullptr;
 };
 
 // Replaces the registered services (members left null do nothing).

@@ -19,5 +19,6 @@ void CKxDefaultTableEntry::SerializeInternet(CKxArchive& /*archive*/) { AfxThrow
 
 bool CKxDefaultTableEntry::SetTableEntryName(const CString& name) {
   m_name = name;
+  NoteNameChanged();
   return true;
 }

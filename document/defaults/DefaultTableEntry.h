@@ -8,7 +8,7 @@
 // raise CNotSupportedException), rather than be written unreadable.
 
 #include "core/figure/Figure.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 

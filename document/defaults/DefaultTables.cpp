@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectRef.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/defaults/DefaultTableEntry.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTable.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
 struct ReleaseCreated {
   void operator()(CObject* object) const {
-    if (auto* drawingObject = dynamic_cast<CKxObject*>(object)) {
+    if (auto* drawingObject = KxObjectAs<CKxObject>(object)) {
       drawingObject->ExternalRelease();
     } else {
       delete object;
@@ -27,22 +28,25 @@ CKxObject* CreateRegisteredEntry(DWORD typeCode, const CString& name) {
   const KxObjectFactory factory = KxFindObjectFactory(typeCode);
   if (!factory) return nullptr;
   std::unique_ptr<CObject, ReleaseCreated> created(factory());
-  auto* entry = dynamic_cast<KxNamedTableEntry*>(created.get());
-  if (!entry || !dynamic_cast<CKxObject*>(created.get()) || !entry->SetTableEntryName(name)) return nullptr;
-  return dynamic_cast<CKxObject*>(created.release());
+  auto* object = KxObjectAs<CKxObject>(created.get());
+  KxNamedTableEntry* entry = KxNamedTableEntry::Of(object);
+  if (!entry || !entry->SetTableEntryName(name)) return nullptr;
+  created.release();
+  return object;
 }
 
 }  // namespace
 
-CKxObject* KxFindOrCreateTableEntry(CKxObList& table, const CString& name, DWORD typeCode, const CString& typeName) {
-  if (CKxObject* found = KxFindTableEntry(table, name)) return found;
+CKxObject* KxFindOrCreateTableEntry(KxNamedTableBase& table, const CString& name, DWORD typeCode,
+                                    const CString& typeName) {
+  if (CKxObject* found = table.FindEntry(name)) return found;
   KxObjectRef<CKxObject> entry(CreateRegisteredEntry(typeCode, name));
   if (!entry) entry.reset(new CKxDefaultTableEntry(typeCode, typeName, name));
   if (!table.Add(entry.get())) return nullptr;
   return entry.release();
 }
 
-void KxCreateDefaultDimBlocks(CKxObList& blocks) {
+void KxCreateDefaultDimBlocks(KxNamedTable<CKxBlock>& blocks) {
   if (const auto create = KxGetBlockTableServices().createDefaultDimBlocks) {
     create(blocks);
     return;

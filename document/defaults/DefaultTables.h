@@ -6,8 +6,12 @@
 #include "platform/win32/Types.h"
 
 class CKxObject;
-class CKxObList;
+class CKxBlock;
+class KxNamedTableBase;
+template <class T>
+class KxNamedTable;
 
+inline constexpr const char16_t* kKxModelLayoutName = u"Model";
 inline constexpr const char16_t* kKxDefaultLayerName = u"0";
 inline constexpr const char16_t* kKxStandardStyleName = u"STANDARD";
 inline constexpr const char16_t* kKxDefaultDimBlockName = u"KXDIM_DEFAULT";
@@ -19,8 +23,9 @@ inline constexpr const char16_t* kKxPreviousSelectionSetName = u"QUARN_PREVIOUS_
 // when it assigns them): an object of the class registered for typeCode,
 // or, when none is, a CKxDefaultTableEntry of that type code and name.
 // Null only when the table refuses the entry.
-CKxObject* KxFindOrCreateTableEntry(CKxObList& table, const CString& name, DWORD typeCode, const CString& typeName);
+CKxObject* KxFindOrCreateTableEntry(KxNamedTableBase& table, const CString& name, DWORD typeCode,
+                                    const CString& typeName);
 
 // The blocks dimensions draw their arrows with, made when missing: by the
 // registered block-table services, else as stand-in entries.
-void KxCreateDefaultDimBlocks(CKxObList& blocks);
+void KxCreateDefaultDimBlocks(KxNamedTable<CKxBlock>& blocks);

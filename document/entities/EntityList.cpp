@@ -3,10 +3,13 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
-#include "document/DataBase.h"
 #include "document/entities/EntitySettingsTargets.h"
-#include "document/settings/TableEntryName.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/NamedTableEntry.h"
+#include "document/xref/ExternalReferences.h"
 #include "typelib/generated/figure.h"
 
 IMPLEMENT_DYNCREATE(CKxEntityList, CKxObList)
@@ -40,7 +43,7 @@ bool IsEntityTypeCode(DWORD code) {
 }
 
 CKxFigure* AsEntity(CKxObject* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(object);
+  auto* figure = KxObjectAs<CKxFigure>(object);
   return figure && IsEntityTypeCode(figure->GetTypeCode()) ? figure : nullptr;
 }
 
@@ -69,12 +72,12 @@ void* CKxEntityList::GetInterface(const IID& iid) {
 bool CKxEntityList::AddItem(IDispatch* object) {
   CKxFigure* entity = AsEntity(::FromDispatch(object));
   if (!entity) return false;
-  if (CQUARNDataBase* document = GetDocument()) entity->SetDocument(document->GetRootDocument());
+  if (KxDocumentInterface* root = KxExternalReferences::RootOf(GetDocument())) entity->SetDocument(root);
   return Add(entity) != nullptr;
 }
 
 bool CKxEntityList::RemoveItem(IDispatch* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(::FromDispatch(object));
+  auto* figure = KxObjectAs<CKxFigure>(::FromDispatch(object));
   if (!figure || !Find(figure)) return false;
   figure->Erase();
   return true;
@@ -88,9 +91,8 @@ IDispatch* CKxEntityList::GetItemDispatch(INT_PTR index) const {
 
 CKxFigure* CKxEntityList::FindHandle(const CString& name) const {
   CKxFigure* found = nullptr;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    auto* figure = dynamic_cast<CKxFigure*>(GetNext(pos));
-    if (figure && figure->GetHandle().CompareNoCase(name.GetString()) == 0) found = figure;
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*this)) {
+    if (figure.GetHandle().CompareNoCase(name.GetString()) == 0) found = &figure;
   }
   return found;
 }
@@ -111,20 +113,23 @@ IDispatch* CKxEntityList::Append(CKxFigure* entity, bool append) {
 }
 
 void CKxEntityList::ApplyActiveSettings(CKxFigure& entity, bool insertOnly) const {
-  CQUARNDataBase* document = GetDocument();
-  if (!document) return;  // a list without document gives no defaults
-  entity.SetDocument(document->GetRootDocument());
-  if (CKxObject* layer = document->GetActiveLayer()) entity.SetLayerNameText(KxTableEntryName(layer));
-  entity.PenColor().SetColorValue(document->GetActiveColor().GetColorValue());
-  entity.PenColor().SetPalette(document->GetActiveColor().GetPalette());
+  KxDocumentInterface* document = GetDocument();
+  const KxDrawingTables* tables = KxDrawingTables::Of(document);
+  const KxDocumentSettings* settings = KxDocumentSettings::Of(document);
+  if (!tables || !settings) return;  // a list without document gives no defaults
+  const KxDrawingSettings& values = settings->GetValues();
+  entity.SetDocument(KxExternalReferences::RootOf(document));
+  if (CKxObject* layer = tables->GetActiveLayer()) entity.SetLayerNameText(KxTableEntryName(layer));
+  entity.PenColor().SetColorValue(settings->GetActiveColor().GetColorValue());
+  entity.PenColor().SetPalette(settings->GetActiveColor().GetPalette());
   // The stored word: by layer (-1) becomes the figure's own 0xFFFF.
-  entity.SetPenStyle(static_cast<WORD>(document->GetSettings().activePenStyle));
+  entity.SetPenStyle(static_cast<WORD>(values.activePenStyle));
   if (!insertOnly) {
-    entity.SetPenWidth(document->GetActivePenWidth());
-    entity.SetLineWeight(static_cast<WORD>(document->GetSettings().defaultLineWeight));
+    entity.SetPenWidth(values.activePenWidth);
+    entity.SetLineWeight(static_cast<WORD>(values.defaultLineWeight));
     if (auto* filled = dynamic_cast<KxFilledEntity*>(&entity)) {
-      filled->SetFillSettings(document->GetActiveFillMode(), &document->GetActiveFillColor(),
-                              &document->GetActiveFillBkColor());
+      filled->SetFillSettings(values.activeFillMode, &settings->GetActiveFillColor(),
+                              &settings->GetActiveFillBkColor());
     }
   }
   document->SetModifiedFlag(TRUE);

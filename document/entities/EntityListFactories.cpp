@@ -8,12 +8,14 @@
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/variant/VariantPoints.h"
-#include "document/DataBase.h"
 #include "document/entities/DimensionTextPositions.h"
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
 #include "document/entities/EntitySettingsTargets.h"
-#include "document/settings/TableEntryName.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/NamedTableEntry.h"
+#include "document/xref/ExternalReferences.h"
 #include "platform/com/Variant.h"
 
 namespace {
@@ -37,33 +39,33 @@ bool ReadPoints(std::pair<const VARIANT*, KxPoint3d*> first, Points... rest) {
 
 std::pair<const VARIANT*, KxPoint3d*> In(const VARIANT& value, KxPoint3d& point) { return {&value, &point}; }
 
-CQUARNDataBase* RootOf(const CQUARNDataBase* document) {
-  return document ? const_cast<CQUARNDataBase*>(document)->GetRootDocument() : nullptr;
-}
-
 // Text and attribute: style, height and justification from the document.
-void ApplyTextSettings(CKxFigure* entity, const CQUARNDataBase* document, double height) {
+void ApplyTextSettings(CKxFigure* entity, KxDocumentInterface* document, double height) {
+  const KxDrawingTables* tables = KxDrawingTables::Of(document);
+  const KxDocumentSettings* settings = KxDocumentSettings::Of(document);
   auto* text = dynamic_cast<KxStyledTextEntity*>(entity);
-  if (!text || !document) return;
-  CKxObject* style = document->GetActiveTextStyle();
+  if (!text || !tables || !settings) return;
+  const KxDrawingSettings& values = settings->GetValues();
+  CKxObject* style = tables->GetActiveTextStyle();
   if (style) text->SetTextStyle(style, KxTableEntryName(style));
   const auto* styleHeight = dynamic_cast<const KxTextStyleHeight*>(style);
   if (height > 0.0) {
     text->SetTextHeight(height);
   } else if (styleHeight && styleHeight->GetTextStyleHeight() > 0.0) {
     text->SetTextHeight(styleHeight->GetTextStyleHeight());
-  } else if (document->GetActiveTextHeight() > 0.0) {
-    text->SetTextHeight(document->GetActiveTextHeight());
+  } else if (values.activeTextHeight > 0.0) {
+    text->SetTextHeight(values.activeTextHeight);
   } else {
     text->SetTextHeight(1.0);
   }
-  text->SetTextJustify(document->GetActiveTextHorJustify(), document->GetActiveTextVerJustify());
+  text->SetTextJustify(values.activeTextHorJustify, values.activeTextVerJustify);
 }
 
-void ApplyDimStyle(CKxFigure* entity, const CQUARNDataBase* document) {
+void ApplyDimStyle(CKxFigure* entity, KxDocumentInterface* document) {
+  const KxDrawingTables* tables = KxDrawingTables::Of(document);
   auto* dimension = dynamic_cast<KxStyledDimensionEntity*>(entity);
-  if (!dimension || !document) return;
-  if (CKxObject* style = document->GetActiveDimStyle()) dimension->SetDimStyle(style, KxTableEntryName(style));
+  if (!dimension || !tables) return;
+  if (CKxObject* style = tables->GetActiveDimStyle()) dimension->SetDimStyle(style, KxTableEntryName(style));
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ IDispatch* CKxEntityList::AddImage(const CString& fileName, const VARIANT& inser
                                    bool append) {
   KxImageValues values;
   if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
-  values.document = RootOf(GetDocument());
+  values.document = KxExternalReferences::RootOf(GetDocument());
   values.fileName = fileName;
   values.scale = scale;
   return Finish(Make(values), append, false);

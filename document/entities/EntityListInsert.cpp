@@ -3,11 +3,11 @@
 
 #include "core/figure/Figure.h"
 #include "core/variant/VariantPoints.h"
-#include "document/DataBase.h"
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
 #include "document/entities/EntitySettingsTargets.h"
 #include "document/entities/InsertBlockRules.h"
+#include "document/tables/DrawingTables.h"
 
 IDispatch* CKxEntityList::InsertBlock(const VARIANT& insertionPoint, const CString& name, double xscale,
                                       double yscale, double rotation, bool append) {
@@ -17,8 +17,8 @@ IDispatch* CKxEntityList::InsertBlock(const VARIANT& insertionPoint, const CStri
   values.rotation = rotation;
   if (!VariantToPoint(insertionPoint, values.insertionPoint)) return nullptr;
 
-  CQUARNDataBase* document = GetDocument();
-  auto* blocks = document ? dynamic_cast<KxInsertBlockTable*>(&document->GetBlocks()) : nullptr;
+  KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
+  auto* blocks = tables && !tables->IsReleased() ? dynamic_cast<KxInsertBlockTable*>(&tables->GetBlocks()) : nullptr;
   if (!KxResolveInsertBlock(blocks, name, values.blockName)) return nullptr;
 
   const KxEntityMaker<KxInsertValues> maker = KxFindEntityMaker<KxInsertValues>();

@@ -19,13 +19,13 @@
 #include "platform/win32/Types.h"
 
 class CKxFigure;
-class CQUARNDataBase;
+class KxDocumentInterface;
 
 // --- the values each factory hands its kind ------------------------------------
 
 struct Kx3DFaceValues {
   // The document is set before the vertices, which the face reads through it.
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
   const VARIANT* vertexList = nullptr;
 };
 
@@ -80,7 +80,7 @@ struct KxImageValues {
   KxPoint3d insertionPoint;
   // The root document, or null for a list without one: then neither the
   // file name nor the scale is applied.
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
   CString fileName;
   double scale = 1.0;
 };
@@ -103,13 +103,13 @@ struct KxPointValues {
 };
 
 struct KxPolyFaceValues {
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
   const VARIANT* vertexList = nullptr;  // set first
   const VARIANT* faceList = nullptr;
 };
 
 struct KxPolyHatchValues {
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
 };
 
 struct KxPolyLineValues {

@@ -3,11 +3,13 @@
 #include "core/color/EntityColor.h"
 #include "core/errors/RunTimeError.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "core/undo/Undo.h"
 #include "core/xproperty/XPropertyList.h"
-#include "document/DataBase.h"
-#include "document/layers/LayerAttributes.h"
+#include "document/entities/DrawingEntities.h"
 #include "document/layers/LayerList.h"
+#include "document/tables/DrawingTables.h"
+#include "document/xref/ExternalReferences.h"
 
 IMPLEMENT_DYNCREATE(CKxLayer, CKxFigure)
 
@@ -24,34 +26,6 @@ void RenameEntity(CKxFigure& entity, const CString& oldName, const CString& newN
   entity.Update();
 }
 
-void RenameEntities(const CKxObList& entities, const CString& oldName, const CString& newName) {
-  for (POSITION pos = entities.GetHeadPosition(); pos;) {
-    auto* entity = dynamic_cast<CKxFigure*>(entities.GetNext(pos));
-    if (!entity) continue;
-    if (entity->GetTypeCode() == kxTypeInsert) {
-      const auto* insert = dynamic_cast<const KxLayerAttributeOwner*>(entity);
-      if (const CKxObList* attributes = insert ? insert->GetAttributeList() : nullptr) {
-        for (POSITION at = attributes->GetHeadPosition(); at;) {
-          if (auto* attribute = dynamic_cast<CKxFigure*>(attributes->GetNext(at))) {
-            RenameEntity(*attribute, oldName, newName);
-          }
-        }
-      }
-    }
-    RenameEntity(*entity, oldName, newName);
-  }
-}
-
-// The entities of every live layout or block of a table.
-void RenameOwnedEntities(const CKxObList& owners, const CString& oldName, const CString& newName) {
-  for (POSITION pos = owners.GetHeadPosition(); pos;) {
-    const auto* owner = dynamic_cast<const CKxFigure*>(owners.GetNext(pos));
-    if (const CKxObList* entities = owner ? owner->GetEntityList() : nullptr) {
-      RenameEntities(*entities, oldName, newName);
-    }
-  }
-}
-
 }  // namespace
 
 CKxLayer::CKxLayer() : CKxFigure(kxTypeLayer, u"KXLAYER") {
@@ -66,7 +40,7 @@ CKxLayer::~CKxLayer() = default;
 
 template <class Store>
 void CKxLayer::WithoutDocument(Store store) {
-  CQUARNDataBase* const document = GetDocument();
+  KxDocumentInterface* const document = GetDocument();
   if (!document) {
     store();
     return;
@@ -97,7 +71,7 @@ void CKxLayer::SetThicknessValue(double thickness) {
   WithoutDocument([&] { SetThickness(thickness); });
 }
 
-CKxLayerList* CKxLayer::GetLayerList() const { return dynamic_cast<CKxLayerList*>(GetOwnerList()); }
+CKxLayerList* CKxLayer::GetLayerList() const { return KxObjectAs<CKxLayerList>(GetOwnerList()); }
 
 CKxFigure* CKxLayer::Clone() {
   auto* clone = new CKxLayer;
@@ -144,13 +118,14 @@ LONG CKxLayer::Rename(const CString& name) {
 }
 
 void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) const {
-  const CQUARNDataBase* document = GetDocument();
+  KxDocumentInterface* document = GetDocument();
+  const KxExternalReferences* references = KxExternalReferences::Of(document);
+  const KxDrawingTables* tables = KxDrawingTables::Of(document);
   // External-reference children share their parent's control but are not
   // its own document: their entities keep their names.
-  if (!document || document->IsReleased() || !document->GetControl() || !document->IsMainDocument()) return;
-  RenameEntities(document->GetModelEntities(), oldName, newName);
-  RenameOwnedEntities(document->GetLayOuts(), oldName, newName);
-  RenameOwnedEntities(document->GetBlocks(), oldName, newName);
+  if (!references || !tables || !document->HasControl() || !references->IsMainDocument()) return;
+  KxVisitDrawingEntities(*tables, KxEntityWalk::kLive,
+                         [&](CKxFigure& entity) { RenameEntity(entity, oldName, newName); });
 }
 
 LPUNKNOWN CKxLayer::GetInterfaceHook(const void* iid) {

@@ -6,7 +6,7 @@
 // the figure's layer-name field. Object-type code 6.
 
 #include "core/figure/Figure.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/layers.h"
@@ -79,6 +79,10 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   // The layer's automation interface part.
   kxLayer& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
+ protected:
+  // The layer's own name is the layer-name field.
+  void OnLayerNameChanged() override { NoteNameChanged(); }
 
  private:
   void SetFlag(WORD flag, bool on);

@@ -1,50 +1,33 @@
 #pragma once
 
-// CKxLayerList: the document's layer table. A case-sensitive map from a
-// name to its layer stands in front of the list, so that a name looked up as
-// it was added is answered without a walk; the list stays the authority and
-// every other spelling falls back to a case-insensitive search.
+// CKxLayerList: the document's layer table. Its name look-ups are the named
+// table's with a spelling index in front (NamedTableBase.h): a name looked up
+// as it was added is answered from the index; every other spelling, and a
+// layer that left the index, is found without regard to case.
 
 #include "core/automation/AutomationPart.h"
-#include "core/object/ObList.h"
 #include "document/layers/Layer.h"
+#include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/StringMap.h"
 #include "typelib/generated/layers.h"
 
-class CKxLayerList : public CKxObList {
+class CKxLayerList : public KxNamedTable<CKxLayer> {
   DECLARE_DYNCREATE(CKxLayerList)
 
  public:
-  static constexpr INT_PTR kBlockSize = 10;
-
   CKxLayerList();
-  // Releases the layers while the name map still exists.
   ~CKxLayerList() override;
 
-  // The list record, unchanged; loading appends through Add and so fills
-  // the map.
-  void SerializeInternet(CKxArchive& archive) override;
-  void SerializeNative(CKxArchive& archive) override;
-
-  // Each keeps the map in step with the list: an appended layer takes the
-  // entry of its name, a removed one leaves the map.
+  // A layer leaving for good (a purge) also leaves the caches of the figures
+  // that resolved it.
   void RemoveAt(POSITION position) override;
-  void RemoveAll() override;
-  POSITION Add(CKxObject* object) override;
-  POSITION AddTail(CKxObject* object) override;
 
-  // The live layer of that name: the map's entry when it holds one (null
-  // when that layer is erased), else the first live layer whose name equals
-  // it without regard to case.
-  CKxLayer* FindName(const CString& name) const;
-  // The same as IDispatch, no reference added.
-  LPDISPATCH FindNameDispatch(const CString& name) const;
   // The existing layer of that name, or a new one set up from the
   // document's active colour and pen style, appended and made the active
   // layer. IDispatch without an added reference.
   LPDISPATCH Add(const CString& name);
+  using KxNamedTable::Add;
   // Makes sure a layer of that name exists, without Add's settings.
   void RegisterLayer(const CString& name);
   // Appends a client's layer (the reference it came with passes to the
@@ -52,8 +35,8 @@ class CKxLayerList : public CKxObList {
   bool AddItem(IDispatch* object);
   // Erases a live member; false for anything else.
   bool RemoveItem(IDispatch* object);
-  // Moves the map entry of a layer being renamed.
-  void RenameKey(const CString& oldName, const CString& newName);
+  // Moves the spelling of a layer being renamed.
+  void RenameKey(const CString& oldName, const CString& newName) { MoveSpelling(oldName, newName); }
 
   // The layer behind an automation argument, when it is one; null otherwise.
   static CKxLayer* LayerFromDispatch(IUnknown* object);
@@ -71,12 +54,8 @@ class CKxLayerList : public CKxObList {
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
 
  private:
-  void MapLayer(CKxObject* object);
-  // Drops every entry that leads to object, whatever its key.
-  void UnmapObject(const CObject* object);
   // A new layer of that name, given the root document of the list's one.
   CKxLayer* CreateLayer(const CString& name) const;
 
-  CMapStringToOb m_names{kBlockSize};
   KxAutomationPart<kxLayers, CKxLayerList> m_interface{*this};
 };

@@ -3,9 +3,11 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureRender.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
 #include "document/DataBase.h"
+#include "document/tables/DrawingTables.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
 
@@ -52,7 +54,7 @@ void CKxLayOut::Reset() {
   m_limits[2] = 12.0;
   m_limits[3] = 9.0;
   m_background->SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  m_name.Empty();
+  SetNameText(CString());
   m_activeViewPort = nullptr;
   m_spaceMode = kKxSpaceModePaper;
   m_elevation = 0.0;
@@ -65,7 +67,7 @@ void CKxLayOut::SetViewRotations(double rx, double ry, double rz) {
   m_rotationZ = rz;
 }
 
-void CKxLayOut::SetDocument(CQUARNDataBase* document) {
+void CKxLayOut::SetDocument(KxDocumentInterface* document) {
   CKxFigure::SetDocument(document);
   AttachDocument(document);
   m_entities->SetDocument(document);
@@ -73,18 +75,15 @@ void CKxLayOut::SetDocument(CQUARNDataBase* document) {
 
 void CKxLayOut::Update() {
   CKxFigure::Update();
-  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
-    if (auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos))) figure->Update();
-  }
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) figure.Update();
 }
 
 int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {
   box = C_extents{};
-  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
-    auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos));
-    if (!figure || (filter && !figure->IsVisible())) continue;
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) {
+    if (filter && !figure.IsVisible()) continue;
     C_extents part;
-    figure->GetExtents(part, filter);
+    figure.GetExtents(part, filter);
     C_extents::Unite(box, part);
   }
   if (box.IsEmpty()) {
@@ -96,14 +95,14 @@ int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {
 }
 
 void CKxLayOut::RedrawExtents(int /*margin*/) {
-  const CQUARNDataBase* document = GetDocument();
+  const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
   KxFigureControl* control = FigureControl();
-  if (!document || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) return;
+  if (!tables || tables->IsReleased() || !control || (control->GetActionValidates() & kKxActionNoRepaint) != 0) {
+    return;
+  }
   KxFigureView* view = control->GetView();
   if (!view) return;
-  const CKxFigure* active = document->GetActiveLayOut();
-  const bool isActive = active ? active == this : &document->GetModelLayout() == this;
-  if (isActive) view->Invalidate(view->GetClientRect(), false);
+  if (&tables->GetDrawnLayOut() == this) view->Invalidate(view->GetClientRect(), false);
 }
 
 CKxFigure* CKxLayOut::Clone() {
@@ -111,9 +110,8 @@ CKxFigure* CKxLayOut::Clone() {
   clone->CopyProperties(this);
   clone->m_name = m_name;
   clone->m_entities->SetDocument(GetDocument());
-  for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
-    auto* figure = dynamic_cast<CKxFigure*>(m_entities->GetNext(pos));
-    if (CKxFigure* copy = figure ? figure->Clone() : nullptr) clone->m_entities->Add(copy);
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) {
+    if (CKxFigure* copy = figure.Clone()) clone->m_entities->Add(copy);
   }
   clone->m_viewCenter = m_viewCenter;
   clone->m_viewSize = m_viewSize;
@@ -145,10 +143,9 @@ void CKxLayOut::SetSpaceMode(LONG mode) {
   if (mode == kKxSpaceModePaper) {
     m_activeViewPort = nullptr;
   } else if (mode == kKxSpaceModeModel) {
-    for (POSITION pos = m_entities->GetHeadPosition(); pos;) {
-      CKxObject* member = m_entities->GetNext(pos);
-      if (member && member->GetTypeCode() == kxTypeViewPort) {
-        m_activeViewPort = dynamic_cast<CKxFigure*>(member);
+    for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) {
+      if (figure.GetTypeCode() == kxTypeViewPort) {
+        m_activeViewPort = &figure;
         break;
       }
     }

@@ -25,6 +25,7 @@
 #include "document/entities/EntityList.h"
 #include "document/layouts/LayoutPrintSettings.h"
 #include "document/layouts/LayoutRecords.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
@@ -46,7 +47,7 @@ inline constexpr LONG kKxDrawMode3D = 8;
 inline constexpr LONG kKxSpaceModeModel = 0;
 inline constexpr LONG kKxSpaceModePaper = 1;
 
-class CKxLayOut : public CKxFigure {
+class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
   DECLARE_DYNCREATE(CKxLayOut)
 
  public:
@@ -77,14 +78,18 @@ class CKxLayOut : public CKxFigure {
   CKxFigure* Clone() override;
   void RedrawExtents(int margin) override;
   void Update() override;
-  void SetDocument(CQUARNDataBase* document) override;
+  void SetDocument(KxDocumentInterface* document) override;
   CKxObList* GetEntityList() const override { return m_entities.get(); }
   CString GetType() const override { return kTypeName; }
 
   // --- fields ---------------------------------------------------------------------
   CKxEntityList& GetEntities() const { return *m_entities; }
   const CString& GetName() const { return m_name; }
-  void SetNameText(const CString& name) { m_name = name; }
+  void SetNameText(const CString& name) {
+    m_name = name;
+    NoteNameChanged();
+  }
+  CString GetTableEntryName() const override { return m_name; }
   const KxPoint3d& GetViewCenter() const { return m_viewCenter; }
   void SetViewCenterValue(const KxPoint3d& centre) { m_viewCenter = centre; }
   double GetViewSize() const { return m_viewSize; }

@@ -18,11 +18,11 @@ template <class Change>
 void CKxLayOut::Modify(Change change) {
   if (GetDocument()) SaveUndo(static_cast<int>(kUndoModified));
   change();
-  if (KxDocumentInterface* document = KxDocumentServices(GetDocument())) document->SetModifiedFlag(TRUE);
+  if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
 }
 
 HRESULT CKxLayOut::put_Name(const CString& name) {
-  Modify([&] { m_name = name; });
+  Modify([&] { SetNameText(name); });
   return S_OK;
 }
 
@@ -203,7 +203,7 @@ KxComRef<IDispatch> CKxLayOut::get_Matrix() const {
 
 KxComRef<IDispatch> CKxLayOut::get_BkColorEx() const {
   kxCmEntityColor& colour = GetBackgroundColor();
-  const KxDocumentInterface* document = KxDocumentServices(GetDocument());
+  const KxDocumentInterface* document = GetDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   return KxComRef<IDispatch>::Share(&colour);
 }

@@ -8,6 +8,7 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
+#include "core/object/ObjectKind.h"
 #include "document/layouts/LayOut.h"
 
 namespace {
@@ -140,7 +141,7 @@ void CKxLayOut::TransformExtents(const C_extents& in, C_extents& out) const {
 // Codes above 2 are run-time ids, looked up among the live objects: a number
 // from a client is never taken for an address.
 bool CKxLayOut::ObjectToWorld(LONG code, KxMatrix& toWorld) {
-  const auto* figure = dynamic_cast<const CKxFigure*>(CKxObject::FromID(code));
+  const auto* figure = KxObjectAs<const CKxFigure>(CKxObject::FromID(code));
   if (!figure) return false;
   KxgeoRenderGeometry::ExtrusionToOcsMatrix(figure->GetExtrusion(), toWorld);
   return true;

@@ -4,57 +4,30 @@
 #include "core/archive/Archive.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectRef.h"
-#include "document/DataBase.h"
-#include "document/layouts/LayOut.h"
 
-IMPLEMENT_DYNCREATE(CKxLayOutList, CKxObList)
+IMPLEMENT_DYNCREATE(CKxLayOutList, KxNamedTableBase)
 
 namespace {
 
 // An automation object's layout; null for anything else (looked up among the
 // live objects, never dereferenced on trust).
-CKxLayOut* LayOutFromDispatch(IDispatch* object) {
-  return dynamic_cast<CKxLayOut*>(FromDispatch(object));
-}
+CKxLayOut* LayOutFromDispatch(IDispatch* object) { return KxObjectAs<CKxLayOut>(FromDispatch(object)); }
 
 }  // namespace
 
-CKxLayOutList::CKxLayOutList() : CKxObList(10) {}
+CKxLayOutList::CKxLayOutList() = default;
 
 CKxLayOutList::~CKxLayOutList() = default;
 
-CQUARNDataBase* CKxLayOutList::RootDocument() const {
-  CQUARNDataBase* document = GetDocument();
-  return document ? document->GetRootDocument() : nullptr;
-}
-
-CKxLayOut* CKxLayOutList::FindName(const CString& name) const {
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos));
-    if (layout && layout->GetName().CompareNoCase(name) == 0) return layout;
-  }
-  return nullptr;
-}
-
 CKxLayOut* CKxLayOutList::Add(const CString& name) {
-  if (CKxLayOut* found = FindName(name)) return found;
-  auto layout = KxMakeObject<CKxLayOut>();
-  if (CQUARNDataBase* root = RootDocument()) {
-    layout->AttachDocument(root);
-    layout->GetEntities().SetDocument(root);
-  }
-  layout->SetNameText(name);
-  CKxLayOut* added = layout.release();
-  Add(static_cast<CKxObject*>(added));
-  if (KxDocumentInterface* document = KxDocumentServices(GetDocument())) document->SetModifiedFlag(TRUE);
-  return added;
+  return FindOrAdd(name, [&](CKxLayOut& layout) { layout.SetNameText(name); });
 }
 
 bool CKxLayOutList::AddItem(IDispatch* object) {
   CKxLayOut* layout = LayOutFromDispatch(object);
   // A layout already in a list (this or another) would end up owned twice.
   if (!layout || layout->GetOwnerList()) return false;
-  if (CQUARNDataBase* root = RootDocument()) layout->AttachDocument(root);
+  if (KxDocumentInterface* root = GetEntryDocument()) layout->AttachDocument(root);
   // The list takes over the reference the caller's object obtained.
   layout->ExternalAddRef();
   return Add(static_cast<CKxObject*>(layout)) != nullptr;
@@ -67,35 +40,23 @@ bool CKxLayOutList::RemoveItem(IDispatch* object) {
   return true;
 }
 
-CKxLayOut* CKxLayOutList::GetItem(LONG index) const {
-  if (index < 0) return nullptr;
-  const POSITION pos = FindIndex(index);
-  return pos ? dynamic_cast<CKxLayOut*>(GetAt(pos)) : nullptr;
-}
-
 LONG CKxLayOutList::GetEntityCount() const {
   LONG count = 0;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) {
-      count += static_cast<LONG>(layout->GetEntities().GetCountAll());
-    }
-  }
+  for (const CKxLayOut& layout : Entries()) count += static_cast<LONG>(layout.GetEntities().GetCountAll());
   return count;
 }
 
 POSITION CKxLayOutList::Add(CKxObject* object) {
-  if (auto* layout = dynamic_cast<CKxLayOut*>(object)) layout->GetEntities().SetDocument(GetDocument());
-  return CKxObList::Add(object);
+  if (CKxLayOut* layout = KxObjectAs<CKxLayOut>(object)) layout->GetEntities().SetDocument(GetDocument());
+  return KxNamedTable::Add(object);
 }
 
 void CKxLayOutList::ReleaseAll() {
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos))) layout->GetEntities().ReleaseAll();
-  }
-  CKxObList::ReleaseAll();
+  for (CKxLayOut& layout : Entries()) layout.GetEntities().ReleaseAll();
+  KxNamedTable::ReleaseAll();
 }
 
 void CKxLayOutList::SerializeInternet(CKxArchive& archive) {
   if (archive.IsLoading()) ReleaseAllIfOwner();
-  CKxObList::SerializeInternet(archive);
+  KxNamedTable::SerializeInternet(archive);
 }

@@ -2,38 +2,35 @@
 
 // CKxLayOutList: the document's paper-space layouts. The Model layout is not
 // a member; the document holds it apart. Names are matched without regard
-// to case and are not required to be unique (the first live one wins).
+// to case and are not required to be unique (the first live one wins); there
+// is no spelling index.
 
 #include <memory>
 
 #include "core/automation/AutomationPart.h"
-#include "core/object/ObList.h"
 #include "document/layouts/LayOut.h"
+#include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 
-class CKxLayOutList : public CKxObList {
+class CKxLayOutList : public KxNamedTable<CKxLayOut> {
   DECLARE_DYNCREATE(CKxLayOutList)
 
  public:
   CKxLayOutList();
   ~CKxLayOutList() override;
 
-  // The first live layout of that name (ignoring case), or null.
-  CKxLayOut* FindName(const CString& name) const;
   // The live layout of that name, or a new one appended under the document's
   // root document (the modified mark set). It is not made active.
   CKxLayOut* Add(const CString& name);
-  using CKxObList::Add;
+  using KxNamedTable::Add;
   // A layout a client made: appended without a name check; false for
   // anything that is not a live layout object.
   bool AddItem(IDispatch* object);
   // Erases a live member; false otherwise.
   bool RemoveItem(IDispatch* object);
-  // The live layout at a 0-based position, or null.
-  CKxLayOut* GetItem(LONG index) const;
   // Every node of every live layout's entities, erased ones included.
   LONG GetEntityCount() const;
 
@@ -59,7 +56,5 @@ class CKxLayOutList : public CKxObList {
                          EXCEPINFO* exception, UINT* argError) override;
 
  private:
-  CQUARNDataBase* RootDocument() const;
-
   KxAutomationPart<kxLayouts, CKxLayOutList> m_interface{*this};
 };

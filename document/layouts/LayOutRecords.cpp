@@ -118,6 +118,7 @@ void CKxLayOut::SerializeNative(CKxArchive& archive) {
   SerializeCommonNative(archive);
   SerializeText(m_name, archive);
   if (archive.IsLoading()) {
+    NoteNameChanged();
     AttachDocument(archive.GetDocument());
     m_entities->SetDocument(archive.GetDocument());
   }
@@ -135,6 +136,7 @@ void CKxLayOut::SerializeInternet(CKxArchive& archive) {
     AttachDocument(archive.GetDocument());
     m_entities->SetDocument(archive.GetDocument());
     ReadCStringFromArchive(m_name, archive);
+    NoteNameChanged();
   }
   SerializeVersioned(m_viewCenter.x, archive);
   SerializeVersioned(m_viewCenter.y, archive);
@@ -189,7 +191,7 @@ bool CKxLayOut::ReadUndo(CUndo* undo, int mode) {
   complete = complete && undo->ReadColor(colour);
   if (!complete) return CUndo::ReadNotSupported();
 
-  m_name = name;
+  SetNameText(name);
   m_viewCenter = centre;
   m_viewSize = size;
   m_ucs = ucs;

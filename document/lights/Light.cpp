@@ -65,6 +65,7 @@ void CKxLight::Load(CKxArchive& archive) {
   KxReadExact(archive, name.data(), kNameBytes);
   name[kNameBytes - 1] = '\0';
   m_name = name;
+  NoteNameChanged();
   archive >> m_enabled;
   LoadDoubles(archive, m_position);
   LoadDoubles(archive, m_ambient);
@@ -84,6 +85,7 @@ bool CKxLight::SetName(const CString& name) {
   ansi.resize(std::min(ansi.find('\0'), std::size_t{kNameBytes - 1}));
   m_name.fill('\0');
   std::copy(ansi.begin(), ansi.end(), m_name.begin());
+  NoteNameChanged();
   return true;
 }
 

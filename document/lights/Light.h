@@ -8,6 +8,7 @@
 
 #include "core/automation/AutomationPart.h"
 #include "core/object/Object.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -16,7 +17,7 @@
 class CQUARNDataBase;
 class KxLightRenderer;
 
-class CKxLight : public CKxObject {
+class CKxLight : public CKxObject, public KxNamedTableEntry {
   DECLARE_DYNCREATE(CKxLight)
 
  public:
@@ -43,6 +44,7 @@ class CKxLight : public CKxObject {
   bool SetName(const CString& name);
   // Equal to name without regard to case.
   bool HasName(const CString& name) const;
+  CString GetTableEntryName() const override { return GetName(); }
 
   bool IsEnabled() const { return m_enabled != 0; }
   BYTE GetEnabledByte() const { return m_enabled; }

@@ -1,6 +1,6 @@
 #include "document/lights/Lights.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/archive/Archive.h"
 #include "document/lights/LightRenderer.h"
@@ -24,8 +24,8 @@ void CKxLights::SerializeNative(CKxArchive& archive) { Serialize(archive); }
 void CKxLights::Serialize(CKxArchive& archive) {
   if (archive.IsStoring()) {
     m_defaultLight.SerializeNative(archive);
-    archive << static_cast<LONG>(m_lights.size());
-    for (CKxLight* light : m_lights) light->SerializeNative(archive);
+    archive << static_cast<LONG>(GetCount());
+    for (CKxLight& light : m_lights.Entries()) light.SerializeNative(archive);
     return;
   }
   m_defaultLight.SerializeNative(archive);
@@ -34,7 +34,6 @@ void CKxLights::Serialize(CKxArchive& archive) {
   RemoveAll();
   if (count <= 0) return;
   KxCheckRecordsFit(archive, static_cast<ULONGLONG>(count), CKxLight::kRecordBytes);
-  m_lights.reserve(static_cast<std::size_t>(count));
   for (LONG i = 0; i < count; ++i) {
     CKxLight* light = new CKxLight;
     try {
@@ -44,26 +43,21 @@ void CKxLights::Serialize(CKxArchive& archive) {
       throw;
     }
     light->SetDocument(m_document);
-    m_lights.push_back(light);
+    Append(light);
   }
 }
 
 void CKxLights::SetDocument(CQUARNDataBase* document) {
   m_document = document;
   m_defaultLight.SetDocument(document);
-  for (CKxLight* light : m_lights) light->SetDocument(document);
+  for (CKxLight& light : m_lights.Entries()) light.SetDocument(document);
 }
 
-CKxLight* CKxLights::GetItem(int index) const {
-  if (index < 0 || index >= GetCount()) return nullptr;
-  return m_lights[static_cast<std::size_t>(index)];
-}
+CKxLight* CKxLights::GetItem(int index) const { return m_lights.GetItem(index); }
 
 CKxLight* CKxLights::FindName(const CString& name) {
   if (m_defaultLight.HasName(name)) return &m_defaultLight;
-  const auto found = std::find_if(m_lights.begin(), m_lights.end(),
-                                  [&](const CKxLight* light) { return light->HasName(name); });
-  return found == m_lights.end() ? nullptr : *found;
+  return m_lights.FindName(name);
 }
 
 CKxLight* CKxLights::AddLight(CString& name) {
@@ -82,7 +76,7 @@ CKxLight* CKxLights::AddLight(CString& name) {
 
 void CKxLights::Append(CKxLight* light) {
   try {
-    m_lights.push_back(light);
+    m_lights.Add(light);
   } catch (...) {
     light->ExternalRelease();
     throw;
@@ -90,23 +84,26 @@ void CKxLights::Append(CKxLight* light) {
 }
 
 bool CKxLights::RemoveAt(int index) {
-  if (index < 0 || index >= GetCount()) return false;
-  CKxLight* light = m_lights[static_cast<std::size_t>(index)];
-  m_lights.erase(m_lights.begin() + index);
+  const POSITION position = index >= 0 ? m_lights.FindIndex(index) : nullptr;
+  if (!position) return false;
+  CKxObject* light = m_lights.GetAt(position);
+  m_lights.RemoveAt(position);
   light->ExternalRelease();
   return true;
 }
 
-void CKxLights::RemoveAll() {
-  std::vector<CKxLight*> lights;
-  lights.swap(m_lights);
-  for (CKxLight* light : lights) light->ExternalRelease();
-}
+void CKxLights::RemoveAll() { m_lights.ReleaseAll(); }
 
 int CKxLights::IndexOf(const CKxLight* light) const {
-  const auto found = std::find(m_lights.begin(), m_lights.end(), light);
-  return found == m_lights.end() ? -1 : static_cast<int>(found - m_lights.begin());
+  int index = 0;
+  for (const CKxLight& member : m_lights.Entries()) {
+    if (&member == light) return index;
+    ++index;
+  }
+  return -1;
 }
+
+void CKxLights::MoveLight(CKxLight& light, bool toFront) { m_lights.ChangeOrder(&light, toFront ? 1 : 0); }
 
 void CKxLights::ApplyToGL(KxLightRenderer& renderer) const {
   renderer.Enable(kxgl::kLighting);
@@ -122,11 +119,13 @@ void CKxLights::ApplyToGL(KxLightRenderer& renderer) const {
 
   m_defaultLight.SetUpLight(renderer, kxgl::kLight0);
   // GL_LIGHT0 is the default light's: seven numbers remain for the others.
-  const std::size_t applied = std::min<std::size_t>(m_lights.size(), kxgl::kLightCount - 1);
+  constexpr UINT kFurtherLights = kxgl::kLightCount - 1;
   std::vector<const CKxLight*> enabled;
-  for (std::size_t i = 0; i < applied; ++i) {
-    renderer.Disable(kxgl::kLight0 + 1 + static_cast<UINT>(i));
-    if (m_lights[i]->GetEnabledByte() == 1) enabled.push_back(m_lights[i]);
+  UINT applied = 0;
+  for (const CKxLight& light : m_lights.Entries()) {
+    if (applied == kFurtherLights) break;
+    renderer.Disable(kxgl::kLight0 + 1 + applied++);
+    if (light.GetEnabledByte() == 1) enabled.push_back(&light);
   }
   for (std::size_t k = 0; k < enabled.size(); ++k)
     enabled[k]->SetUpLight(renderer, kxgl::kLight0 + 1 + static_cast<UINT>(k));

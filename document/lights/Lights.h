@@ -1,13 +1,12 @@
 #pragma once
 
-// CKxLights: the drawing's lights: a default light that always exists and an
-// ordered list of further lights, each holding one reference the collection
-// owns. The document holds the collection by value, so it outlives whatever
-// its clients release.
-
-#include <vector>
+// CKxLights: the drawing's lights: a default light that always exists and a
+// named table of further lights in their order, each holding one reference
+// the collection owns. The document holds the collection by value, so it
+// outlives whatever its clients release.
 
 #include "document/lights/Light.h"
+#include "document/tables/NamedTable.h"
 
 class KxLightRenderer;
 
@@ -33,7 +32,7 @@ class CKxLights : public CKxObject {
   const CKxLight& GetDefaultLight() const { return m_defaultLight; }
 
   // Further lights only; the default light is not counted.
-  int GetCount() const { return static_cast<int>(m_lights.size()); }
+  int GetCount() const { return static_cast<int>(m_lights.GetCount()); }
   // Null outside 0..count-1. The collection keeps its reference.
   CKxLight* GetItem(int index) const;
   // The default light when its name matches, else the first further light of
@@ -47,6 +46,8 @@ class CKxLights : public CKxObject {
   void RemoveAll();
   // The index of light among the further lights, -1 when absent.
   int IndexOf(const CKxLight* light) const;
+  // A further light to the front (first) or to the back of the order.
+  void MoveLight(CKxLight& light, bool toFront);
 
   // Sets up the back end's lighting: the default light as GL_LIGHT0 and the
   // enabled ones among the first seven further lights after it.
@@ -78,6 +79,6 @@ class CKxLights : public CKxObject {
 
   CQUARNDataBase* m_document = nullptr;
   CKxLight m_defaultLight;
-  std::vector<CKxLight*> m_lights;  // one reference each
+  KxNamedTable<CKxLight> m_lights;
   KxAutomationPart<kxLights, CKxLights> m_interface{*this};
 };

@@ -28,7 +28,7 @@ CKxLight* LightOf(IUnknown* object) { return FromDispatchAs<CKxLight>(object, II
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  const auto count = static_cast<ULONG>(m_lights.size());
+  const auto count = static_cast<ULONG>(GetCount());
   SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
   if (!items) return E_OUTOFMEMORY;
   HRESULT hr = S_OK;
@@ -37,8 +37,7 @@ HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
     VariantInit(&item);
     item.vt = VT_DISPATCH;
     item.pdispVal = nullptr;
-    hr = m_lights[static_cast<std::size_t>(i)]->ExternalQueryInterface(IID_kxLight,
-                                                                       reinterpret_cast<void**>(&item.pdispVal));
+    hr = GetItem(i)->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(&item.pdispVal));
     if (SUCCEEDED(hr)) hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
     VariantClear(&item);
   }
@@ -72,14 +71,8 @@ bool CKxLights::AddItem(IDispatch* object) {
 }
 
 void CKxLights::ChangeOrder(IDispatch* object, short toBack) {
-  const int index = IndexOf(LightOf(object));
-  if (index < 0) return;
-  CKxLight* light = m_lights[static_cast<std::size_t>(index)];
-  m_lights.erase(m_lights.begin() + index);
-  if (toBack == 1)
-    m_lights.insert(m_lights.begin(), light);
-  else
-    m_lights.push_back(light);
+  CKxLight* light = LightOf(object);
+  if (IndexOf(light) >= 0) MoveLight(*light, toBack == 1);
 }
 
 HRESULT CKxLights::get_Default(kxLight** out) { return HandOut(&m_defaultLight, out); }

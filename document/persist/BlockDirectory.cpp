@@ -4,7 +4,7 @@
 #include "core/archive/ArchiveValues.h"
 #include "core/object/ObList.h"
 #include "core/object/Primary.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "document/tables/TableArchive.h"
 
 namespace {

@@ -8,42 +8,42 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/persist/DocumentBody.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActiveNames& names) {
   // A new layer "0" takes the active colour and pen style just read.
-  document.m_layers->Add(CString(kKxDefaultLayerName));
+  document.GetLayers().Add(CString(kKxDefaultLayerName));
   CKxObject* const standardText =
-      KxFindOrCreateTableEntry(*document.m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
+      KxFindOrCreateTableEntry(document.GetTextStyles(), kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
   CKxObject* const standardDim =
-      KxFindOrCreateTableEntry(*document.m_dimStyles, kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
+      KxFindOrCreateTableEntry(document.GetDimStyles(), kKxStandardStyleName, kxTypeDimStyle, u"KXDIMSTYLE");
 
-  CKxObject* layer = document.m_layers->FindName(names.layer);
-  if (!layer) layer = document.m_layers->FindName(kKxDefaultLayerName);
-  CKxObject* textStyle = KxFindTableEntry(*document.m_textStyles, names.textStyle);
-  CKxObject* dimStyle = KxFindTableEntry(*document.m_dimStyles, names.dimStyle);
-  document.m_activeLayer = layer;
-  document.m_activeTextStyle = textStyle ? textStyle : standardText;
-  document.m_activeDimStyle = dimStyle ? dimStyle : standardDim;
-  KxCreateDefaultDimBlocks(*document.m_blocks);
+  CKxObject* layer = document.GetLayers().FindName(names.layer);
+  if (!layer) layer = document.GetLayers().FindName(kKxDefaultLayerName);
+  CKxObject* textStyle = document.GetTextStyles().FindEntry(names.textStyle);
+  CKxObject* dimStyle = document.GetDimStyles().FindEntry(names.dimStyle);
+  document.m_tables.SetActiveLayer(layer);
+  document.m_tables.SetActiveTextStyle(textStyle ? textStyle : standardText);
+  document.m_tables.SetActiveDimStyle(dimStyle ? dimStyle : standardDim);
+  KxCreateDefaultDimBlocks(document.GetBlocks());
 }
 
 void KxDocumentBody::ApplyActiveLayOut(CQUARNDataBase& document, const CString& name) {
-  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.m_layouts->FindName(name);
+  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.GetLayOuts().FindName(name);
   document.SetActiveLayOut(layout);
 }
 
 void KxDocumentBody::EmptyLayOuts(CQUARNDataBase& document) {
-  if (document.m_activeLayout) document.SetActiveLayOut(nullptr);
-  document.m_layouts->ReleaseAllIfOwner();
+  if (document.GetActiveLayOut()) document.SetActiveLayOut(nullptr);
+  document.GetLayOuts().ReleaseAllIfOwner();
 }
 
 void KxDocumentBody::EnsureModelHandle(CQUARNDataBase& document) {
-  CKxLayOut& model = *document.m_modelLayout;
+  CKxLayOut& model = document.GetModelLayout();
   if (model.GetHandle().IsEmpty()) model.SetHandle(&document);
 }
 
 bool KxDocumentBody::ReadsIntoOwnView(const CQUARNDataBase& document) {
-  const CQUARNDataBase* root = document.m_rootDocument;
+  const CQUARNDataBase* root = document.GetReferences().GetRoot();
   return root == nullptr || (document.IsMainDocument() && root == &document);
 }

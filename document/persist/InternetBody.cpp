@@ -45,7 +45,7 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
 }
 
 void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
-  KxDrawingSettings& settings = document.m_settings;
+  KxDrawingSettings& settings = document.m_settings.Values();
   KxExchange(archive, settings.ptMode);
   KxExchange(archive, settings.ptSize);
   KxExchange(archive, settings.basePoint.x);
@@ -62,7 +62,7 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
   KxSerializeLimits(archive, ActiveLayOut(document));
   KxExchange(archive, settings.orthoMode);
   KxExchange(archive, settings.lineTypeScale);
-  document.m_activeColor->Serialize(archive);
+  document.m_settings.GetActiveColor().Serialize(archive);
   if (versionCode >= kActiveNamesCode) {
     KxExchange(archive, settings.activePenStyle);
     // Written for other readers; this one sets the defaults active.
@@ -74,10 +74,10 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
 }
 
 void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
-  document.m_layers->SerializeInternet(archive);
-  document.m_textStyles->SerializeInternet(archive);
-  document.m_dimStyles->SerializeInternet(archive);
-  document.m_blocks->SerializeInternet(archive);
+  document.GetLayers().SerializeInternet(archive);
+  document.GetTextStyles().SerializeInternet(archive);
+  document.GetDimStyles().SerializeInternet(archive);
+  document.GetBlocks().SerializeInternet(archive);
   if (archive.IsLoading()) {
     ApplyActiveEntries(document, {kKxDefaultLayerName, kKxStandardStyleName, kKxStandardStyleName});
   }
@@ -88,7 +88,7 @@ void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive
     document.SetActiveLayOut(nullptr);
   }
   if (versionCode < kLayOutsCode) return;
-  document.m_layouts->SerializeInternet(archive);
+  document.GetLayOuts().SerializeInternet(archive);
   CString activeLayOutName = archive.IsStoring() ? ActiveLayOut(document).GetName() : CString();
   KxExchangeString(archive, activeLayOutName);
   if (archive.IsLoading()) ApplyActiveLayOut(document, activeLayOutName);

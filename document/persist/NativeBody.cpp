@@ -18,10 +18,7 @@ constexpr LONG kOldestMajor = 1;
 
 }  // namespace
 
-CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) {
-  auto* active = dynamic_cast<CKxLayOut*>(document.GetActiveLayOut());
-  return active ? *active : document.GetModelLayout();
-}
+CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
 
 void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archive) {
   // Records reached while loading find the root's tables, control and code page.
@@ -51,14 +48,14 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
     ExchangeTableHeads(document, archive);
     CString activeLayOutName;
     ExchangeTables(document, archive, activeLayOutName);
-    if (archive.IsAtLeast(4, 5)) KxExchangeHandleBytes(archive, document.m_handleSeed);
+    if (archive.IsAtLeast(4, 5)) KxExchangeHandleBytes(archive, document.m_handles.GetBytes());
     if (archive.IsLoading()) {
       ApplyActiveEntries(document, names);
       ApplyActiveLayOut(document, activeLayOutName);
     }
     // Before 4.5 the line types close the body (4.0 to 4.4; older files
     // carry none and get the predefined set).
-    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, document.m_lineTypes);
+    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, document.GetLineTypes());
   } catch (...) {
     document.SetProgress(0.0);
     throw;

@@ -45,12 +45,11 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
 
   // The code page and its charset.
   if (archive.IsAtLeast(4, 3)) {
-    WORD codePageId = static_cast<WORD>(document.m_codePageId);
-    DWORD charSet = static_cast<DWORD>(document.m_charSet);
+    WORD codePageId = static_cast<WORD>(document.GetCodePageId());
+    DWORD charSet = static_cast<DWORD>(document.GetCharSet());
     KxExchange(archive, codePageId);
     KxExchange(archive, charSet);
-    document.m_codePageId = static_cast<SHORT>(codePageId);
-    document.m_charSet = static_cast<LONG>(charSet);
+    document.m_codePage.SetStored(static_cast<SHORT>(codePageId), static_cast<LONG>(charSet));
   }
   ExchangeWideStrings(document, archive);
 }

@@ -25,7 +25,7 @@ DWORD TruncatedCounter(double counter) {
 }  // namespace
 
 void KxDocumentBody::ExchangeUnits(CQUARNDataBase& document, CKxArchive& archive) {
-  KxDrawingSettings& settings = document.m_settings;
+  KxDrawingSettings& settings = document.m_settings.Values();
   if (archive.IsAtLeast(3, 6)) {
     KxExchange(archive, settings.defaultLineWeight);
     KxExchange(archive, settings.lineWeightDisplay);
@@ -49,7 +49,7 @@ void KxDocumentBody::ExchangeUnits(CQUARNDataBase& document, CKxArchive& archive
 }
 
 void KxDocumentBody::ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive& archive) {
-  BYTE* const counter = document.m_handleSeed;
+  BYTE* const counter = document.m_handles.GetBytes();
   if (archive.IsAtLeast(4, 1)) {
     KxExchangeHandleBytes(archive, counter);
   } else if (archive.IsAtLeast(4, 0)) {
@@ -64,7 +64,7 @@ void KxDocumentBody::ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive&
 }
 
 void KxDocumentBody::ExchangeDrawingAids(CQUARNDataBase& document, CKxArchive& archive) {
-  KxDrawingSettings& settings = document.m_settings;
+  KxDrawingSettings& settings = document.m_settings.Values();
   const bool bothSpacings = archive.IsAtLeast(4, 0);
   KxExchange(archive, settings.gridMode);
   KxExchange(archive, settings.gridSpace.x);
@@ -92,7 +92,7 @@ void KxDocumentBody::ExchangeDrawingAids(CQUARNDataBase& document, CKxArchive& a
   }
   KxExchange(archive, settings.orthoMode);
   if (archive.IsAtLeast(2, 3)) KxExchange(archive, settings.lineTypeScale);
-  kxCmEntityColor& colour = *document.m_activeColor;
+  kxCmEntityColor& colour = document.m_settings.GetActiveColor();
   colour.Serialize(archive);
   if (archive.IsLoading() && !colour.IsTrueOrIndexed()) colour.SetColorIndex(kxCmEntityColor::kByLayerIndex);
   if (archive.IsAtLeast(2, 7)) KxExchange(archive, settings.activePenStyle);

@@ -28,27 +28,17 @@ void ExchangeExtents(CKxArchive& archive, const KxDocumentControl* control) {
   for (double& value : values) KxExchange(archive, value);
 }
 
-// The entity-list nodes of the live layouts, erased ones included.
-DWORD LayOutEntityCount(const CKxObList& layouts) {
-  DWORD count = 0;
-  for (POSITION pos = layouts.GetHeadPosition(); pos;) {
-    const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(pos));
-    if (layout) count += static_cast<DWORD>(layout->GetEntities().GetCountAll());
-  }
-  return count;
-}
-
 }  // namespace
 
 void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive) {
   ExchangeProgressTotal(document, archive);
   if (archive.IsAtLeast(4, 6)) ExchangeExtents(archive, document.m_control);
   // An older file keeps the hatch patterns the new drawing was given.
-  if (archive.IsAtLeast(4, 7)) SerializeHatchPatternTable(archive, document.m_hatchPatterns);
+  if (archive.IsAtLeast(4, 7)) SerializeHatchPatternTable(archive, document.GetHatchPatterns());
   if (archive.IsAtLeast(4, 5)) {
-    SerializeLineTypeTable(archive, document.m_lineTypes);
+    SerializeLineTypeTable(archive, document.GetLineTypes());
     if (archive.IsStoring()) {
-      KxWriteBlockDirectory(archive, *document.m_blocks);
+      KxWriteBlockDirectory(archive, document.GetBlocks());
     } else {
       KxSkipBlockDirectory(archive);
     }
@@ -61,19 +51,19 @@ void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive&
     total = document.CountDocumentObjects();
     // The total counts what follows: before 3.3 the layouts (and so their
     // entities) stay behind, and a drawing read back would count fewer.
-    if (!archive.IsAtLeast(3, 3)) total -= LayOutEntityCount(*document.m_layouts);
+    if (!archive.IsAtLeast(3, 3)) total -= static_cast<DWORD>(document.GetLayOuts().GetEntityCount());
   }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);
 }
 
 void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayOutName) {
-  document.m_layers->SerializeNative(archive);
-  document.m_textStyles->SerializeNative(archive);
-  if (archive.IsAtLeast(2, 2)) document.m_dimStyles->SerializeNative(archive);
-  document.m_blocks->SerializeNative(archive);
+  document.GetLayers().SerializeNative(archive);
+  document.GetTextStyles().SerializeNative(archive);
+  if (archive.IsAtLeast(2, 2)) document.GetDimStyles().SerializeNative(archive);
+  document.GetBlocks().SerializeNative(archive);
   if (archive.IsAtLeast(4, 0)) {
-    document.m_modelLayout->SerializeNative(archive);
+    document.GetModelLayout().SerializeNative(archive);
     if (archive.IsLoading()) EnsureModelHandle(document);
   } else {
     document.GetModelEntities().SerializeNative(archive);
@@ -82,7 +72,7 @@ void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archiv
   // Every version: a file before 3.3 leaves no paper layouts.
   if (archive.IsLoading()) EmptyLayOuts(document);
   if (archive.IsAtLeast(3, 3)) {
-    document.m_layouts->SerializeNative(archive);
+    document.GetLayOuts().SerializeNative(archive);
     if (archive.IsStoring()) activeLayOutName = ActiveLayOut(document).GetName();
     KxExchangeDrawingString(archive, activeLayOutName);
   }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/archive/Archive.h"
+#include "document/DataBase.h"
 #include "document/project/ProjectFormat.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/MemFile.h"

@@ -88,14 +88,15 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       {
         // Selection sets are never saved: the previous one takes no handle, so
         // that an open and save leaves the drawing's handle counter as read.
-        const bool assigning = m_selectionSets->IsAssigningHandles();
-        m_selectionSets->SetAssignHandles(false);
-        m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kPreviousSelectionSetName, 0, u"KXSELSET");
-        m_selectionSets->SetAssignHandles(assigning);
+        KxNamedTable<CKxObject>& sets = GetSelections();
+        const bool assigning = sets.IsAssigningHandles();
+        sets.SetAssignHandles(false);
+        m_tables.SetPreviousSelectionSet(KxFindOrCreateTableEntry(sets, kPreviousSelectionSetName, 0, u"KXSELSET"));
+        sets.SetAssignHandles(assigning);
       }
       m_previousSelectionFlag = 0;
-      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePageId));
-      m_charSet = GetCodePageCharSet();
+      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
+      SetCodePageId(GetCodePageId());
     }
   } catch (...) {
     before.Restore();

@@ -15,10 +15,7 @@ namespace {
 constexpr WORD kChildFileNotFound = 2;
 constexpr WORD kChildFileAttempted = 1;
 
-CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) {
-  auto* layout = dynamic_cast<CKxLayOut*>(document.GetActiveLayOut());
-  return layout ? *layout : document.GetModelLayout();
-}
+CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
 
 }  // namespace
 
@@ -30,7 +27,7 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
   CString found;
   if (!FindFile(name, found)) {
     SetFileError(KX_ERR_FILE_FILENOTFOUND);
-    m_childFileFound = kChildFileNotFound;
+    SetChildFileFound(kChildFileNotFound);
     return 0;
   }
   const CString previousName = m_fileName;
@@ -64,6 +61,6 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
     m_fileName = name;
     if (m_control) m_control->UpdateRenderExtents();
   }
-  m_childFileFound = kChildFileAttempted;
+  SetChildFileFound(kChildFileAttempted);
   return result;
 }

@@ -54,7 +54,7 @@ void KxDrawingBeforeOpen::Restore() {
       // A memory image names no previous selection set. It is made without a
       // handle, so that the drawing's handle counter stays as it was; the
       // other defaults came back with the image.
-      CKxObList& sets = m_document.GetSelections();
+      KxNamedTableBase& sets = m_document.GetSelections();
       const bool assigning = sets.IsAssigningHandles();
       sets.SetAssignHandles(false);
       KxFindOrCreateTableEntry(sets, CQUARNDataBase::kPreviousSelectionSetName, 0, u"KXSELSET");

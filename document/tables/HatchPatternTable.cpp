@@ -33,53 +33,26 @@ void KxHatchPatternRecord::RemoveAllLines() {
 }
 
 void KxHatchPatternTable::InitHatchPatterns() {
-  if (!m_records.empty()) return;
+  if (GetCount() > 0) return;
   const auto patterns = KxBuiltInHatchPatterns();
-  m_records.reserve(patterns.size());
+  Reserve(patterns.size());
   for (const KxBuiltInHatchPattern& pattern : patterns) {
     KxHatchPatternRecord record;
     KxSetFieldText(record.name, pattern.name);
     for (const char* line : pattern.lines) record.AddDefinitionLine(line);
-    m_records.push_back(std::move(record));
+    Append(std::move(record));
   }
 }
 
-KxHatchPatternRecord* KxHatchPatternTable::GetAt(int index) {
-  return index >= 0 && index < GetCount() ? &m_records[static_cast<std::size_t>(index)] : nullptr;
-}
-
-const KxHatchPatternRecord* KxHatchPatternTable::GetAt(int index) const {
-  return index >= 0 && index < GetCount() ? &m_records[static_cast<std::size_t>(index)] : nullptr;
-}
-
-int KxHatchPatternTable::FindName(const CString& name) const {
-  std::string ansi;
-  if (!KxStringToAnsi(name, ansi)) return -1;
-  return FindNameAnsi(ansi);
-}
-
-int KxHatchPatternTable::FindNameAnsi(std::string_view name) const {
-  if (name.size() > KxHatchPatternRecord::kNameBytes - 1) return -1;
-  for (std::size_t i = 0; i < m_records.size(); ++i)
-    if (KxEqualNoCaseAnsi(m_records[i].GetNameText(), name)) return static_cast<int>(i);
-  return -1;
-}
-
 int KxHatchPatternTable::Add(const CString& name) {
-  if (GetCount() >= kMaxPatterns) return -1;
-  if (const int found = FindName(name); found >= 0) return found;
-  KxHatchPatternRecord record;
-  if (!record.SetName(name)) return -1;
-  record.AddDefinitionLine(kNewPatternLine);
-  m_records.push_back(std::move(record));
-  return FindName(name);
+  return KxNamedRecords::Add(name, [](KxHatchPatternRecord& record) { record.AddDefinitionLine(kNewPatternLine); });
 }
 
 bool KxHatchPatternTable::GetHatchPatternData(const CString& name, double scale, double angle, WORD& lineCount,
                                               std::vector<BYTE>& data) const {
   lineCount = 0;
   data.clear();
-  for (const KxHatchPatternRecord& record : m_records) {
+  for (const KxHatchPatternRecord& record : GetRecords()) {
     if (record.GetName().CompareNoCase(name) != 0) continue;
     lineCount = record.lineCount;
     data = record.data;

@@ -5,9 +5,10 @@
 // lines (see HatchFamily.h). A new drawing holds the 53 built-in patterns.
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "document/tables/NamedRecords.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -34,25 +35,16 @@ struct KxHatchPatternRecord {
   bool operator==(const KxHatchPatternRecord&) const = default;
 };
 
-class KxHatchPatternTable {
+// Names are found as KxNamedRecords finds them: a name that needs more than
+// 31 bytes finds nothing.
+class KxHatchPatternTable : public KxNamedRecords<KxHatchPatternRecord, 512> {
  public:
-  // Add refuses to grow the table beyond this many patterns.
-  static constexpr int kMaxPatterns = 512;
+  static constexpr int kMaxPatterns = kMaxCount;
 
   // The built-in patterns, unless the table already holds some.
   void InitHatchPatterns();
-  void FreeHatchPatterns() { m_records.clear(); }
-  void CopyHatchPatterns(const KxHatchPatternTable& other) { m_records = other.m_records; }
-
-  int GetCount() const { return static_cast<int>(m_records.size()); }
-  // Null outside 0 .. count - 1.
-  KxHatchPatternRecord* GetAt(int index);
-  const KxHatchPatternRecord* GetAt(int index) const;
-
-  // Index of the first pattern named name ignoring the case of ASCII letters,
-  // or -1; a name that needs more than 31 bytes finds nothing.
-  int FindName(const CString& name) const;
-  int FindNameAnsi(std::string_view name) const;
+  void FreeHatchPatterns() { Clear(); }
+  void CopyHatchPatterns(const KxHatchPatternTable& other) { *this = other; }
 
   // The pattern named name (found or appended with one family equal to
   // ANSI31's), or -1 for a name too long or a full table.
@@ -63,13 +55,5 @@ class KxHatchPatternTable {
   bool GetHatchPatternData(const CString& name, double scale, double angle, WORD& lineCount,
                            std::vector<BYTE>& data) const;
 
-  // Appends a record read from a file.
-  void Append(KxHatchPatternRecord record) { m_records.push_back(std::move(record)); }
-  void Reserve(std::size_t count) { m_records.reserve(count); }
-  const std::vector<KxHatchPatternRecord>& GetRecords() const { return m_records; }
-
   bool operator==(const KxHatchPatternTable&) const = default;
-
- private:
-  std::vector<KxHatchPatternRecord> m_records;
 };

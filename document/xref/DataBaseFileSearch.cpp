@@ -9,7 +9,6 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/xref/FileSearchHost.h"
-#include "document/xref/SupportPathList.h"
 #include "platform/com/Bstr.h"
 #include "platform/win32/ModulePath.h"
 
@@ -48,13 +47,14 @@ BOOL CQUARNDataBase::FindFile(const CString& name, CString& found) {
     for (const CQUARNDataBase* document : {static_cast<const CQUARNDataBase*>(this), main}) {
       if (!document) continue;
       AddFolderOf(folders, document->GetExtractionFolder());
-      AddFolderOf(folders, document->m_referencePath);
+      AddFolderOf(folders, document->GetReferences().GetReferencePath());
       AddFolderOf(folders, document->GetContainerPath());
     }
     const CString install(GetInstallFolderW());
     if (!install.IsEmpty()) folders.push_back(install);
-    for (INT_PTR i = 0; i < m_supportPaths.GetSize(); ++i) {
-      if (!m_supportPaths[i].IsEmpty()) folders.push_back(m_supportPaths[i]);
+    const CStringArray& supportPaths = GetSupportPaths();
+    for (INT_PTR i = 0; i < supportPaths.GetSize(); ++i) {
+      if (!supportPaths[i].IsEmpty()) folders.push_back(supportPaths[i]);
     }
     for (const CString& folder : folders) {
       const CString candidate = folder + u"\\" + title;
@@ -78,5 +78,5 @@ BOOL CQUARNDataBase::FindFile(const CString& name, CString& found) {
 }
 
 BSTR CQUARNDataBase::GetSupportPath() const {
-  return SysAllocString(KxJoinSupportPath(m_supportPaths).GetString());
+  return SysAllocString(m_references.GetSupportPathText().GetString());
 }

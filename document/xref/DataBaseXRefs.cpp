@@ -3,6 +3,7 @@
 // resolved by locating its file. No child's drawing is read here.
 
 #include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
@@ -22,9 +23,7 @@ CString TitleOf(const CString& path) {
 bool SameTitle(const CString& a, const CString& b) { return TitleOf(a).CompareNoCase(TitleOf(b).GetString()) == 0; }
 
 void UpdateMembers(const CKxObList& list) {
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    if (auto* figure = dynamic_cast<CKxFigure*>(list.GetNext(pos))) figure->Update();
-  }
+  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(list)) figure.Update();
 }
 
 // Update on every block, text style, the Model layout and every layout.
@@ -41,9 +40,9 @@ void UpdateTables(CQUARNDataBase& document) {
 POSITION CQUARNDataBase::FindXRefDocument(const CString& path) const {
   // A drawing is never its own external reference.
   if (SameTitle(path, m_fileName)) return nullptr;
-  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
     const POSITION at = pos;
-    const auto* child = static_cast<const CQUARNDataBase*>(m_childDocuments.GetNext(pos));
+    const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
     if (child && SameTitle(path, child->m_fileName)) return at;
   }
   return nullptr;
@@ -62,7 +61,7 @@ POSITION CQUARNDataBase::AddXRefDocument(const CString& path) {
 
 void CQUARNDataBase::LoadXRef(const CString& path) {
   CQUARNDataBase* child = GetObjectAt(FindXRefDocument(path));
-  if (child && child->m_childFileFound != kChildLocated) ResolveXRefDocument(*child);
+  if (child && child->GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
 }
 
 void CQUARNDataBase::ResolveXRefDocument(CQUARNDataBase& child) {
@@ -74,33 +73,33 @@ void CQUARNDataBase::ResolveXRefDocument(CQUARNDataBase& child) {
   // A child records nothing: its changes are never undone on its own.
   child.DeleteUndoStream();
   CString found;
-  if (FindFile(child.m_fileName, found)) child.m_childFileFound = kChildLocated;
+  if (FindFile(child.m_fileName, found)) child.SetChildFileFound(kChildLocated);
 }
 
 bool CQUARNDataBase::ResolveXRefs() {
   const WORD before = CountUnresolvedXRefs();
   // Resolving may register further children at the tail; they are met in
   // this same pass.
-  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetNext(pos));
-    if (child && child->m_childFileFound != kChildLocated) ResolveXRefDocument(*child);
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
+    if (child && child->GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
   }
   return CountUnresolvedXRefs() > before;
 }
 
 WORD CQUARNDataBase::CountUnresolvedXRefs() const {
   WORD count = 0;
-  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
-    const auto* child = static_cast<const CQUARNDataBase*>(m_childDocuments.GetNext(pos));
-    if (child && child->m_childFileFound != kChildLocated) ++count;
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
+    if (child && child->GetChildFileFound() != kChildLocated) ++count;
   }
   return count;
 }
 
 void CQUARNDataBase::UpdateXRefs() {
-  for (POSITION pos = m_childDocuments.GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(m_childDocuments.GetNext(pos));
-    if (child && child->m_childFileFound == kChildLocated) UpdateTables(*child);
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
+    if (child && child->GetChildFileFound() == kChildLocated) UpdateTables(*child);
   }
   UpdateTables(*this);
 }

@@ -6,12 +6,14 @@
 
 #include "core/convert/EcsPoints.h"
 #include "core/geometry/Tolerance.h"
+#include "core/object/ObjectKind.h"
 #include "core/section/SectionClips.h"
 #include "core/xproperty/XPropertyList.h"
-#include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
 #include "entities/common/LineTypePatternBox.h"
 #include "entities/line/Line.h"
 
@@ -52,9 +54,9 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
   result.maxZ = std::max(result.maxZ, result.maxZ + thickness);
   Grow(result, GetPenWidth() / 2.0);
 
-  if (const CQUARNDataBase* document = GetDocument()) {
+  if (const KxDocumentSettings* settings = KxDocumentSettings::Of(GetDocument())) {
     const double pattern = KxLineTypePatternHalfWidth(*this);
-    if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * document->GetLineTypeScale());
+    if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
   }
 
   C_extents::Transform(result, toWorld);
@@ -83,9 +85,9 @@ void CKxLine::SetGeometryWidths(double thickness, double penWidth) {
 }
 
 BOOL CKxLine::IsInsideClip(int /*flag*/) {
-  const CQUARNDataBase* document = GetDocument();
-  if (!document) return TRUE;
-  const auto* layout = dynamic_cast<const CKxLayOut*>(document->GetActiveLayOut());
+  const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
+  if (!tables) return TRUE;
+  const CKxLayOut* layout = tables->GetActiveLayOut();
   if (!layout || layout->GetDrawMode() <= kLastPlaneViewMode) return TRUE;
   const CkxSectionClips& clips = layout->GetSections();
   if (clips.CountEnabled() == 0) return TRUE;
@@ -97,7 +99,7 @@ LONG CKxLine::AddLayers(CKxObList* target) { return AddLayers(target, true); }
 LONG CKxLine::AddLayers(CKxObList* target, bool clone) {
   Update();  // drops the cached layer, so that the current name is looked up
   CKxLayer* layer = ResolveLayer();
-  auto* layers = dynamic_cast<CKxLayerList*>(target);
+  auto* layers = KxObjectAs<CKxLayerList>(target);
   if (!layer || !layers) return 0;
   if (layers->FindName(layer->GetLayerName())) return 1;
   if (clone) {

@@ -61,9 +61,12 @@ class CObject {
   CObject& operator=(CObject&&) = default;
 };
 
-#define DECLARE_DYNAMIC(class_name)      \
- public:                                 \
-  static CRuntimeClass class##class_name; \
+// GetThisClass gives the class information where the class is a template
+// argument, which RUNTIME_CLASS cannot name.
+#define DECLARE_DYNAMIC(class_name)                                        \
+ public:                                                                   \
+  static CRuntimeClass class##class_name;                                  \
+  static CRuntimeClass* GetThisClass() { return &class##class_name; }     \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \

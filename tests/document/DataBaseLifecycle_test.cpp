@@ -8,6 +8,8 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/Undo.h"
 #include "document/DataBase.h"
+#include "document/layers/Layer.h"
+#include "document/layers/LayerList.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -120,6 +122,31 @@ TEST_F(DocumentLifecycle, RecreatedTablesAreNewObjects) {
   EXPECT_NE(before, &document->GetLayers());
   EXPECT_EQ(document.get(), document->GetLayers().GetDocument());
   before->ExternalRelease();
+}
+
+// A client may keep a table, and the layers in it, after their document has
+// gone: what they do then reaches no document.
+TEST_F(DocumentLifecycle, TablesAndLayersKeptByAClientOutliveTheirDocument) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->NewDocument(true, false, false);
+  KxObjectRef<CKxLayerList> layers(&document->GetLayers());
+  layers->ExternalAddRef();
+  CKxLayer* zero = layers->FindName(u"0");
+  ASSERT_NE(nullptr, zero);
+  zero->ExternalAddRef();
+  document.reset();
+
+  EXPECT_EQ(nullptr, layers->GetDocument());
+  EXPECT_EQ(nullptr, zero->GetDocument());
+  ASSERT_NE(nullptr, layers->Add(u"Walls"));
+  CKxLayer* walls = layers->FindName(u"walls");
+  ASSERT_NE(nullptr, walls);
+  EXPECT_EQ(nullptr, walls->GetDocument());
+  zero->SetFrozen(true);  // no undo stream, no modified mark to reach
+  EXPECT_EQ(1, zero->GetFrozen());
+  EXPECT_EQ(0, zero->SetLayerName(u"Base"));
+  EXPECT_EQ(zero, layers->FindName(u"BASE"));
+  zero->ExternalRelease();
 }
 
 TEST_F(DocumentLifecycle, DefaultTablesBecomeActiveOnlyWhereNoneIsSet) {
@@ -325,15 +352,15 @@ TEST_F(DocumentLifecycle, ClearDeletedObjectsPurgesEveryListAndForgetsPurgedActi
 TEST_F(DocumentLifecycle, TheActiveLayoutFallsBackToTheModel) {
   RecordingControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
-  auto* layout = new TestFigure;
-  document->GetLayOuts().Add(layout);
+  auto* layout = new CKxLayOut;
+  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
   EXPECT_EQ(1, document->SetActiveLayOut(layout));
   EXPECT_EQ(layout, document->GetActiveLayOut());
-  // A layout without entities of its own draws the Model's.
-  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
+  EXPECT_EQ(&layout->GetEntities(), &document->GetActiveEntities());
   document->SetActiveLayOut(layout);
   document->SetActiveLayOut(nullptr);
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
+  EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
   EXPECT_EQ((std::vector<std::string>{"tooltip", "layout", "tooltip", "tooltip", "layout"}), control.calls);
   EXPECT_FALSE(document->IsModified());
 }

@@ -9,7 +9,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTableEntry.h"
 #include "document/layouts/LayOut.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ class UsingFigure : public CKxFigure {
   LONG AddBlocks(CKxObList* target) override { return Report(m_document.GetBlocks(), m_block, target); }
 
  private:
-  static LONG Report(const CKxObList& table, const CString& name, CKxObList* target) {
-    CKxObject* entry = name.IsEmpty() ? nullptr : KxFindTableEntry(table, name);
+  static LONG Report(const KxNamedTableBase& table, const CString& name, CKxObList* target) {
+    CKxObject* entry = name.IsEmpty() ? nullptr : table.FindEntry(name);
     if (!entry) return 0;
     target->Add(entry);
     return 1;

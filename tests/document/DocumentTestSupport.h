@@ -8,7 +8,7 @@
 
 #include "core/object/Object.h"
 #include "document/DataBaseControl.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 
 namespace doctest {
 

@@ -2,7 +2,7 @@
 
 #include "core/figure/Figure.h"
 
-CQUARNDataBase* KxFigureFillOwner::GetFillDocument() const { return m_figure.GetDocument(); }
+KxDocumentInterface* KxFigureFillOwner::GetFillDocument() const { return m_figure.GetDocument(); }
 
 void KxFigureFillOwner::RecordFillChange() { m_figure.RecordModification(); }
 

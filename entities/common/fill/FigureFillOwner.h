@@ -14,7 +14,7 @@ class KxFigureFillOwner final : public KxHatchFillOwner {
  public:
   explicit KxFigureFillOwner(CKxFigure& figure) : m_figure(figure) {}
 
-  CQUARNDataBase* GetFillDocument() const override;
+  KxDocumentInterface* GetFillDocument() const override;
   void RecordFillChange() override;
   void MarkFillModified() override;
   CKxXPropertyList& GetFillXProperties() const override;

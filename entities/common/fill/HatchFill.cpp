@@ -8,8 +8,9 @@
 
 #include "core/color/EntityColor.h"
 #include "core/xproperty/XPropertyList.h"
-#include "document/DataBase.h"
+#include "core/DocumentInterface.h"
 #include "document/tables/HatchFamily.h"
+#include "document/tables/DrawingTables.h"
 #include "document/tables/HatchPatternTransform.h"
 #include "entities/common/fill/FillWord.h"
 #include "entities/common/fill/HatchFillOwner.h"
@@ -75,7 +76,7 @@ void KxHatchFill::SetFillMode(WORD word) {
 WORD KxHatchFill::GetFillBase() const { return KxFillBase(m_fillWord); }
 
 kxCmEntityColor* KxHatchFill::HandOut(kxCmEntityColor& colour) const {
-  const CQUARNDataBase* document = m_owner.GetFillDocument();
+  const KxDocumentInterface* document = m_owner.GetFillDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   colour.AddRef();
   return &colour;
@@ -136,11 +137,11 @@ void KxHatchFill::TakePattern(WORD familyCount, std::vector<BYTE> data) {
 }
 
 bool KxHatchFill::LoadPattern(const CString& name) {
-  const CQUARNDataBase* document = m_owner.GetFillDocument();
-  if (!document) return false;
+  const KxDrawingTables* tables = KxDrawingTables::Of(m_owner.GetFillDocument());
+  if (!tables) return false;
   WORD familyCount = 0;
   std::vector<BYTE> data;
-  if (!document->GetHatchPatterns().GetHatchPatternData(name, m_hatchScale, m_hatchAngle, familyCount, data)) {
+  if (!tables->GetHatchPatterns().GetHatchPatternData(name, m_hatchScale, m_hatchAngle, familyCount, data)) {
     return false;
   }
   TakePattern(familyCount, std::move(data));

@@ -4,13 +4,13 @@
 // answers it for any figure; a test may answer it on its own.
 
 class CKxXPropertyList;
-class CQUARNDataBase;
+class KxDocumentInterface;
 class KxColorOwner;
 
 class KxHatchFillOwner {
  public:
   // The drawing the entity belongs to; null for a free entity.
-  virtual CQUARNDataBase* GetFillDocument() const = 0;
+  virtual KxDocumentInterface* GetFillDocument() const = 0;
   // The entity's whole undo record (mode 2), before a fill field changes.
   // Called only while the entity belongs to a document.
   virtual void RecordFillChange() = 0;

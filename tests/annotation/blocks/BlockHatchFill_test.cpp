@@ -8,11 +8,20 @@
 #include "annotation/blocks/BlockList.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "entities/common/fill/FillWord.h"
 #include "tests/entities/common/fill/FilledTestFigure.h"
 
 namespace {
+
+// The first member of a plain list with that name (a referring list has no index).
+CKxObject* EntryNamed(const CKxObList& list, const CString& name) {
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    CKxObject* member = list.GetNext(pos);
+    if (KxTableEntryName(member).CompareNoCase(name.GetString()) == 0) return member;
+  }
+  return nullptr;
+}
 
 using filltest::FilledTestFigure;
 
@@ -70,7 +79,7 @@ TEST_F(BlockHatchFill, AnOwningTableGetsClonesAndTheDrawingKeepsItsBlocks) {
   EXPECT_EQ(figure->AddBlocks(target.get()), 1);
   ASSERT_EQ(target->GetCount(), 2);
   for (const char16_t* name : {u"TILE", u"INNER"}) {
-    CKxObject* copy = KxFindTableEntry(*target, name);
+    CKxObject* copy = target->FindEntry(name);
     ASSERT_NE(copy, nullptr) << CString(name).ToUtf8();
     EXPECT_NE(copy, static_cast<CKxObject*>(name[0] == u'T' ? tile : inner));
     EXPECT_EQ(copy->GetOwnerList(), target.get());
@@ -82,7 +91,7 @@ TEST_F(BlockHatchFill, AnOwningTableGetsClonesAndTheDrawingKeepsItsBlocks) {
 TEST_F(BlockHatchFill, TheExplicitFlagChoosesBetweenTheBlockAndAClone) {
   const auto target = ReferringList();
   EXPECT_EQ(figure->Fill().AddBlocks(target.get(), true), 1);
-  CKxObject* copy = KxFindTableEntry(*target, u"TILE");
+  CKxObject* copy = EntryNamed(*target, u"TILE");
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, static_cast<CKxObject*>(tile));
   // The referring list does not own the clone: release it here.

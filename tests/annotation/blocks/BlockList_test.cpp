@@ -41,7 +41,7 @@ TEST_F(BlockTable, FindsByExactSpellingThenWithoutRegardToCase) {
   };
   for (const Case& c : {Case{u"Door", door}, Case{u"DOOR", door}, Case{u"door", door}, Case{u"WINDOW", nullptr}}) {
     EXPECT_EQ(c.found, table->FindBlock(c.name)) << CString(c.name).ToUtf8();
-    EXPECT_EQ(c.found, KxFindBlock(*table, c.name)) << CString(c.name).ToUtf8();
+    EXPECT_EQ(c.found, table->FindName(c.name)) << CString(c.name).ToUtf8();
   }
   EXPECT_EQ(door->GetIDispatch(FALSE), table->FindBlockDispatch(u"door"));
 }
@@ -122,7 +122,7 @@ TEST_F(BlockTable, AddBlockReturnsAnExistingBlockWithItsOriginUnchanged) {
 class DrawingBlocks : public annottest::DrawingTest {};
 
 TEST_F(DrawingBlocks, ANewDrawingHasTheTwoDimensionBlocksAndAddingThemAgainChangesNothing) {
-  CKxObList& blocks = document->GetBlocks();
+  auto& blocks = document->GetBlocks();
   ASSERT_EQ(2, blocks.GetCount());
   auto* arrow = dynamic_cast<CKxBlock*>(blocks.GetHead());
   auto* none = dynamic_cast<CKxBlock*>(blocks.GetTail());
@@ -156,7 +156,7 @@ TEST(DrawingArrowHead, TheDefaultArrowBlockHoldsTheTriangle) {
   document->NewDocument(true, false, false);
   KxRegisterEntityMaker<KxPolyLineValues>(nullptr);
 
-  const CKxBlock* arrow = KxFindBlock(document->GetBlocks(), u"KXDIM_DEFAULT");
+  const CKxBlock* arrow = document->GetBlocks().FindName(u"KXDIM_DEFAULT");
   ASSERT_NE(nullptr, arrow);
   ASSERT_EQ(1, arrow->GetEntities().GetCount());
   const auto* polyline = static_cast<CKxFigure*>(arrow->GetEntities().GetHead());
@@ -167,14 +167,14 @@ TEST(DrawingArrowHead, TheDefaultArrowBlockHoldsTheTriangle) {
   EXPECT_EQ(document.get(), polyline->GetDocument());
   const double expected[12] = {0, 0, 0, -1, -0.1665, 0, -1, 0.1665, 0, 0, 0, 0};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(expected[i], gArrowVertices[i]) << i;
-  EXPECT_EQ(0, KxFindBlock(document->GetBlocks(), u"KXDIM_NONE")->GetEntities().GetCount());
+  EXPECT_EQ(0, document->GetBlocks().FindName(u"KXDIM_NONE")->GetEntities().GetCount());
   EXPECT_FALSE(document->IsModified());
 }
 
 // A drawing that brings its own dimension block, in any letter case and
 // even as an entry of another kind, keeps it.
 TEST_F(DrawingBlocks, ADimensionBlockOfAnyCaseIsKept) {
-  CKxObList& blocks = document->GetBlocks();
+  auto& blocks = document->GetBlocks();
   blocks.ReleaseAll();
   CKxBlock* own = NewBlock(u"kxdim_default");
   blocks.Add(own);

@@ -26,7 +26,7 @@ TEST(DimStyleTable, FindDimStyleIgnoresCaseAndSkipsErasedStyles) {
   erased->SetDeleted(TRUE);
   EXPECT_EQ(ansi->GetIDispatch(FALSE), table->FindDimStyle(u"ANSI"));
   EXPECT_EQ(nullptr, table->FindDimStyle(u"iso"));
-  EXPECT_EQ(ansi, KxFindDimStyle(*table, u"ansi"));
+  EXPECT_EQ(ansi, table->FindName(u"ansi"));
   EXPECT_EQ(1, table->GetCount());
 }
 

@@ -15,7 +15,7 @@ struct ArchiveSetup {
   int minor = 1;
   bool oldFloats = false;
   bool wideStrings = true;
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
 
   void ApplyTo(CKxArchive& archive) const {
     archive.SetVersion(major, minor);

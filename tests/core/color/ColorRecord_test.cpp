@@ -20,9 +20,8 @@ DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r | (g << 8) | (b << 
 // A document whose control has the given palette (or that has no control).
 class FakeDocument final : public KxDocumentInterface {
  public:
-  explicit FakeDocument(KxPalette* palette)
-      : KxDocumentInterface(reinterpret_cast<CQUARNDataBase*>(this)), m_palette(palette) {}
-  CQUARNDataBase* AsDocument() { return reinterpret_cast<CQUARNDataBase*>(this); }
+  explicit FakeDocument(KxPalette* palette) : m_palette(palette) {}
+  KxDocumentInterface* AsDocument() { return this; }
 
   CString NewHandle(int) override { return CString(); }
   void CorrectMaxHandle(const CString&) override {}
@@ -42,7 +41,7 @@ struct Version {
   int major, minor;
 };
 
-Bytes Store(kxCmEntityColor& colour, Version version, CQUARNDataBase* document = nullptr) {
+Bytes Store(kxCmEntityColor& colour, Version version, KxDocumentInterface* document = nullptr) {
   CMemFile file;
   CKxArchive archive(&file, CArchive::store);
   archive.SetVersion(version.major, version.minor);
@@ -171,6 +170,40 @@ TEST_F(ColorRecord, OldIndexDoesNotDependOnWhatWasCurrentBefore) {
   EXPECT_EQ(ToHex(Store(colour, {4, 6})), ToHex(expected));
   kxCmEntityColor::SetCurrentPalette(stray.get());
   EXPECT_EQ(ToHex(Store(colour, {4, 6}, withoutControl.AsDocument())), ToHex(expected));
+}
+
+// The palette travels with the archive: records neither read nor change
+// the palette that is current for the rest of the module.
+TEST_F(ColorRecord, RecordsLeaveTheCurrentPaletteAsItWas) {
+  KxPaletteRef stray = CKxDefaultPalette::Create();
+  KxPaletteRef control = CKxDefaultPalette::Create();
+  KxPaletteRef own = CKxDefaultPalette::Create();
+  FakeDocument document(control.get());
+  kxCmEntityColor colour(0x10, 0x20, 0x30);
+  kxCmEntityColor owning(0x10, 0x20, 0x30);
+  owning.SetPalette(own.get());
+  kxCmEntityColor::SetCurrentPalette(stray.get());
+  for (kxCmEntityColor* c : {&colour, &owning}) {
+    for (KxDocumentInterface* d : {static_cast<KxDocumentInterface*>(nullptr), document.AsDocument()}) {
+      Store(*c, {4, 6}, d);
+      Load(Store(*c, {4, 6}, d), {4, 6});
+      EXPECT_EQ(&kxCmEntityColor::GetCurrentPalette(), stray.get());
+    }
+  }
+}
+
+TEST_F(ColorRecord, TheArchivesColourPaletteIsTheControlsElseTheDefault) {
+  KxPaletteRef control = CKxDefaultPalette::Create();
+  FakeDocument withControl(control.get());
+  FakeDocument withoutControl(nullptr);
+  CMemFile file;
+  CKxArchive archive(&file, CArchive::store);
+  EXPECT_EQ(&archive.GetColorPalette(), &KxModuleDefaultPalette());
+  archive.SetDocument(withoutControl.AsDocument());
+  EXPECT_EQ(&archive.GetColorPalette(), &KxModuleDefaultPalette());
+  archive.SetDocument(withControl.AsDocument());
+  EXPECT_EQ(&archive.GetColorPalette(), control.get());
+  archive.Close();
 }
 
 TEST_F(ColorRecord, NewArchiveStoresThePackedValue) {

@@ -136,7 +136,7 @@ class TestControl : public KxFigureControl {
 
 class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
  public:
-  CQUARNDataBase() : KxDocumentInterface(this) {}
+  CQUARNDataBase() = default;
 
   // --- KxDocumentInterface --------------------------------------------------
   CString NewHandle(int) override { return CString(std::to_string(++handles).c_str()); }
@@ -148,6 +148,8 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
   void SetProgress(double fraction) override { progress.push_back(fraction); }
   LONG GetExpectedObjectCount() const override { return expectedObjects; }
   KxPalette* GetControlPalette() const override { return nullptr; }
+  KxUndoDocument* GetUndoDocument() override { return this; }
+  KxFigureDocument* GetFigureDocument() override { return this; }
 
   // --- KxUndoDocument -------------------------------------------------------
   CUndo* GetUndo() const override { return undo; }

@@ -10,6 +10,7 @@
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"
 #include "platform/mfc/MemFile.h"
+#include "tests/core/xproperty/XTestDocument.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -69,7 +70,8 @@ ULONGLONG LoadXProperties(CKxPrimary& primary, Bytes bytes) {
 TEST(KxPrimary, TheListIsMadeOnFirstUseWithOwnerAndDocument) {
   auto primary = KxMakeObject<CKxPrimary>();
   EXPECT_FALSE(primary->HasXProperties());
-  auto* document = reinterpret_cast<CQUARNDataBase*>(primary.get());  // an address only, never followed
+  CQUARNDataBase stand_in;
+  KxDocumentInterface* document = &stand_in;
   primary->AttachDocument(document);
   CKxXPropertyList& list = primary->GetXProperties();
   EXPECT_TRUE(primary->HasXProperties());

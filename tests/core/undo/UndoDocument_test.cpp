@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DocumentInterface.h"
+#include <memory>
+
+#include "core/DocumentLink.h"
 #include "core/undo/Undo.h"
 
-// The test programs of this folder link only the core layer, so the
-// document class is theirs to define; this one offers the undo services the
-// way the document does, beside its document services.
-class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
+// Document services without undo services of their own.
+class PlainDocument : public KxDocumentInterface {
  public:
-  CQUARNDataBase() : KxDocumentInterface(this) {}
-
   CString NewHandle(int) override { return CString(u"1"); }
   void CorrectMaxHandle(const CString&) override {}
   UINT GetWindowsCodePage() const override { return 0; }
@@ -21,6 +19,14 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument {
   void SetProgress(double) override {}
   LONG GetExpectedObjectCount() const override { return 0; }
   KxPalette* GetControlPalette() const override { return nullptr; }
+};
+
+// The test programs of this folder link only the core layer, so the
+// document class is theirs to define; this one offers the undo services the
+// way the document does, beside its document services.
+class CQUARNDataBase : public PlainDocument, public KxUndoDocument {
+ public:
+  KxUndoDocument* GetUndoDocument() override { return this; }
 
   CUndo* GetUndo() const override { return nullptr; }
   SHORT GetUndoLimit() const override { return 5; }
@@ -33,14 +39,26 @@ namespace {
 
 TEST(UndoDocumentTest, ALiveDocumentOffersItsUndoServices) {
   CQUARNDataBase document;
-  EXPECT_EQ(KxUndoServices(&document), static_cast<KxUndoDocument*>(&document));
+  EXPECT_EQ(document.GetUndoDocument(), static_cast<KxUndoDocument*>(&document));
+  const KxDocumentLink link(&document);
+  ASSERT_EQ(link.Get(), &document);
+  EXPECT_EQ(link.Get()->GetUndoDocument(), static_cast<KxUndoDocument*>(&document));
 }
 
-TEST(UndoDocumentTest, NoServicesForNullOrAnAddressThatIsNoDocument) {
-  EXPECT_EQ(KxUndoServices(nullptr), nullptr);
-  // Looked up, never dereferenced.
-  const int notADocument = 0;
-  EXPECT_EQ(KxUndoServices(reinterpret_cast<const CQUARNDataBase*>(&notADocument)), nullptr);
+// An object may outlive its document: its link then answers null, as it
+// does without a document.
+TEST(UndoDocumentTest, NoServicesWithoutADocumentOrOnceItHasGone) {
+  EXPECT_EQ(KxDocumentLink().Get(), nullptr);
+  EXPECT_EQ(KxDocumentLink(nullptr).Get(), nullptr);
+  PlainDocument plain;
+  EXPECT_EQ(plain.GetUndoDocument(), nullptr);
+
+  auto document = std::make_unique<CQUARNDataBase>();
+  const KxDocumentLink link(document.get());
+  const KxDocumentLink copy = link;
+  document.reset();
+  EXPECT_EQ(link.Get(), nullptr);
+  EXPECT_EQ(copy.Get(), nullptr);
 }
 
 }  // namespace

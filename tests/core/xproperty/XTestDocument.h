@@ -14,7 +14,7 @@
 // document class is theirs to define.
 class CQUARNDataBase : public KxDocumentInterface {
  public:
-  explicit CQUARNDataBase(UINT codePage = CP_ACP) : KxDocumentInterface(this), codePage(codePage) {}
+  explicit CQUARNDataBase(UINT codePage = CP_ACP) : codePage(codePage) {}
 
   CString NewHandle(int) override { return CString(u"1"); }
   void CorrectMaxHandle(const CString&) override {}

@@ -14,7 +14,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTableEntry.h"
 #include "document/defaults/DefaultTables.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 
 namespace {
@@ -36,7 +36,7 @@ class RegisteredDefaults : public ::testing::Test {
 
 TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
   struct Entry {
-    CKxObList* table;
+    KxNamedTableBase* table;
     const char16_t* name;
     DWORD typeCode;
     const CRuntimeClass* kind;
@@ -47,15 +47,15 @@ TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
            Entry{&document->GetBlocks(), u"KXDIM_DEFAULT", kxTypeBlock, RUNTIME_CLASS(CKxBlock)},
            Entry{&document->GetBlocks(), u"KXDIM_NONE", kxTypeBlock, RUNTIME_CLASS(CKxBlock)},
        }) {
-    CKxObject* entry = KxFindTableEntry(*e.table, e.name);
+    CKxObject* entry = e.table->FindEntry(e.name);
     ASSERT_NE(nullptr, entry) << CString(e.name).ToUtf8();
     EXPECT_TRUE(entry->IsKindOf(e.kind)) << CString(e.name).ToUtf8();
     EXPECT_EQ(e.typeCode, entry->GetTypeCode()) << CString(e.name).ToUtf8();
     EXPECT_EQ(document.get(), static_cast<CKxFigure*>(entry)->GetDocument());
     EXPECT_FALSE(static_cast<CKxFigure*>(entry)->GetHandle().IsEmpty());
   }
-  EXPECT_EQ(document->GetActiveTextStyle(), KxFindTableEntry(document->GetTextStyles(), u"STANDARD"));
-  EXPECT_EQ(document->GetActiveDimStyle(), KxFindTableEntry(document->GetDimStyles(), u"STANDARD"));
+  EXPECT_EQ(document->GetActiveTextStyle(), document->GetTextStyles().FindEntry(u"STANDARD"));
+  EXPECT_EQ(document->GetActiveDimStyle(), document->GetDimStyles().FindEntry(u"STANDARD"));
   // Selection sets have no class of their own.
   EXPECT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetPreviousSelectionSet()));
   EXPECT_FALSE(document->IsModified());
@@ -63,7 +63,8 @@ TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
 
 TEST_F(RegisteredDefaults, TheDefaultTablesTravelThroughTheirListRecords) {
   const ArchiveSetup setup{.major = 5, .minor = 1, .document = document.get()};
-  for (CKxObList* table : {&document->GetTextStyles(), &document->GetDimStyles(), &document->GetBlocks()}) {
+  for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetTextStyles(), &document->GetDimStyles(),
+                                                           &document->GetBlocks()}) {
     const auto bytes = StoreBytes(setup, [&](CKxArchive& a) { table->SerializeNative(a); });
     auto loaded = KxMakeObject<CKxObList>();
     loaded->SetAssignHandles(false);

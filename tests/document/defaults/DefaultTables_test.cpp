@@ -13,7 +13,7 @@
 #include "document/defaults/DefaultTableEntry.h"
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/Exception.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 
@@ -35,7 +35,7 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
   EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
 
   struct Entry {
-    CKxObList* table;
+    KxNamedTableBase* table;
     const char16_t* name;
     CKxObject* active;  // what the document holds as active for this table; null: none
   };
@@ -46,21 +46,22 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
            Entry{&document->GetDimStyles(), u"STANDARD", document->GetActiveDimStyle()},
        }) {
     EXPECT_EQ(1, e.table->GetCount()) << Utf8(e.name);
-    CKxObject* entry = KxFindTableEntry(*e.table, e.name);
+    CKxObject* entry = e.table->FindEntry(e.name);
     ASSERT_NE(nullptr, entry) << Utf8(e.name);
     EXPECT_EQ(entry, e.active) << Utf8(e.name);
   }
   EXPECT_NE(nullptr, dynamic_cast<CKxLayer*>(document->GetActiveLayer()));  // a real layer
 
-  CKxObList& blocks = document->GetBlocks();
+  auto& blocks = document->GetBlocks();
   ASSERT_EQ(2, blocks.GetCount());
   EXPECT_EQ(CString(u"KXDIM_DEFAULT"), KxTableEntryName(blocks.GetHead()));
   EXPECT_EQ(CString(u"KXDIM_NONE"), KxTableEntryName(blocks.GetTail()));
 
   // Every entry that joined a table got a handle of its own from the counter.
   std::set<ULONGLONG> handles{KxHandleValue(document->GetModelLayoutHandle())};
-  for (CKxObList* table : {&document->GetSelections(), static_cast<CKxObList*>(&document->GetLayers()),
-                           &document->GetTextStyles(), &document->GetDimStyles(), &blocks}) {
+  for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetSelections(), &document->GetLayers(),
+                                                           &document->GetTextStyles(), &document->GetDimStyles(),
+                                                           &blocks}) {
     for (POSITION pos = table->GetHeadPosition(); pos;) {
       const auto* primary = dynamic_cast<CKxPrimary*>(table->GetNext(pos));
       ASSERT_NE(nullptr, primary);
@@ -98,7 +99,7 @@ TEST(DefaultTables, RunningAgainMakesNoDuplicatesAndKeepsWhatIsActive) {
 
 TEST(DefaultTables, EntriesOfAnyCaseAreFoundNotMadeAgain) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  CKxObList& blocks = document->GetBlocks();
+  auto& blocks = document->GetBlocks();
   auto* own = new CKxDefaultTableEntry(3, u"KXBLOCK", u"kxdim_none");
   blocks.Add(own);
   EXPECT_EQ(own, KxFindOrCreateTableEntry(blocks, u"KXDIM_NONE", 3, u"KXBLOCK"));
@@ -115,7 +116,8 @@ TEST(DefaultTables, AStandInEntryRefusesToBeWritten) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   ASSERT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetActiveTextStyle()));
-  for (CKxObList* table : {&document->GetTextStyles(), &document->GetDimStyles(), &document->GetBlocks()}) {
+  for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetTextStyles(), &document->GetDimStyles(),
+                                                           &document->GetBlocks()}) {
     for (const bool internet : {false, true}) {
       EXPECT_THROW(quarn::test::StoreBytes({}, [&](CKxArchive& a) {
                      if (internet) {

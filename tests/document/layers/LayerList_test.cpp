@@ -50,6 +50,20 @@ TEST_F(LayerTable, AnErasedLayerInTheMapHidesItsNameEvenFromALaterLiveOne) {
   EXPECT_EQ(lower, Layers().FindName(u"doors"));
 }
 
+// The name field changes under records and undo without a rename: the
+// spellings the index does not hold follow the field. (The spelling the
+// layer was entered under still answers, as the index keeps it until the
+// layer leaves or is renamed.)
+TEST_F(LayerTable, OtherSpellingsFollowTheNameFieldWhateverChangedIt) {
+  CKxLayer* walls = Register(u"Walls");
+  walls->SetLayerNameText(u"Doors");
+  EXPECT_EQ(walls, Layers().FindName(u"doors"));
+  EXPECT_EQ(nullptr, Layers().FindName(u"WALLS"));
+  EXPECT_EQ(walls, Layers().FindName(u"Walls"));
+  Layers().RegisterLayer(u"walls");  // no live layer of that name any more
+  EXPECT_EQ(3, Layers().GetCount());
+}
+
 TEST_F(LayerTable, AddOfAnExistingNameAnswersItAndChangesNothing) {
   CKxLayer* walls = Register(u"Walls");
   document->SetModifiedFlag(FALSE);

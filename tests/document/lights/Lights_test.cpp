@@ -66,6 +66,16 @@ TEST(Lights, AddUpperCasesAndReturnsAnExistingLight) {
   EXPECT_EQ(nullptr, d.lights.FindName(CString(u"LAMP")));
 }
 
+TEST(Lights, ARenamedLightIsFoundUnderItsNewNameOnly) {
+  LightsWithDocument d;
+  CKxLight* spot = Add(d.lights, u"spot");
+  ASSERT_NE(nullptr, spot);
+  ASSERT_TRUE(spot->SetName(u"Lamp"));
+  EXPECT_EQ(spot, d.lights.FindName(u"LAMP"));
+  EXPECT_EQ(nullptr, d.lights.FindName(u"spot"));
+  EXPECT_EQ(&d.lights.GetDefaultLight(), d.lights.FindName(u"default"));
+}
+
 TEST(Lights, AddWithoutADocumentGivesNull) {
   CKxLights lights;
   EXPECT_EQ(nullptr, Add(lights, u"SPOT"));

@@ -16,7 +16,7 @@
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 #include "document/lights/Lights.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/document/pictures/BitmapFixtures.h"
 #include "tests/support/HexBytes.h"
@@ -191,10 +191,10 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_NE(nullptr, document->GetLayers().FindName(u"0"));
   EXPECT_EQ(CString(u"STANDARD"), document->GetActiveTextStyleName());
   EXPECT_EQ(CString(u"STANDARD"), document->GetActiveDimStyleName());
-  EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_DEFAULT"));
-  EXPECT_NE(nullptr, KxFindTableEntry(document->GetBlocks(), u"KXDIM_NONE"));
+  EXPECT_NE(nullptr, document->GetBlocks().FindEntry(u"KXDIM_DEFAULT"));
+  EXPECT_NE(nullptr, document->GetBlocks().FindEntry(u"KXDIM_NONE"));
   // The directory's block B is dropped: blocks come with their own table only.
-  EXPECT_EQ(nullptr, KxFindTableEntry(document->GetBlocks(), u"B"));
+  EXPECT_EQ(nullptr, document->GetBlocks().FindEntry(u"B"));
 
   auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
   ASSERT_NE(nullptr, active);

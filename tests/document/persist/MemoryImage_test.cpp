@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/object/ObjectRef.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "tests/document/roads/StandInDocument.h"
@@ -76,7 +76,7 @@ TEST_F(MemoryImage, SaveToMemoryAndCreateFromMemoryGiveTheDrawingBack) {
   EXPECT_EQ(other->GetMinorVersion(), 1);
   EXPECT_FALSE(other->IsModified());
   // The default tables of a read drawing.
-  EXPECT_NE(KxFindTableEntry(other->GetLayers(), u"0"), nullptr);
+  EXPECT_NE(other->GetLayers().FindEntry(u"0"), nullptr);
   EXPECT_NE(other->GetPreviousSelectionSet(), nullptr);
 }
 

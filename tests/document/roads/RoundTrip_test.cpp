@@ -19,7 +19,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/lights/Light.h"
-#include "document/settings/TableEntryName.h"
+#include "document/tables/NamedTableEntry.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/support/ScopedEnvironment.h"

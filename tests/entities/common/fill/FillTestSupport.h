@@ -30,7 +30,7 @@ class AllowingColorOwner final : public KxColorOwner {
 // so a test can see the group as it was before the change.
 class TestFillOwner final : public KxHatchFillOwner {
  public:
-  CQUARNDataBase* GetFillDocument() const override { return document; }
+  KxDocumentInterface* GetFillDocument() const override { return document; }
   void RecordFillChange() override {
     ++undoRecords;
     if (onRecord) onRecord();

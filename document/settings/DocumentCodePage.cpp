@@ -1,5 +1,4 @@
-// The drawing's code page: its id, charset and the re-decoding of 8-bit text
-// that older files stored in it.
+#include "document/settings/DocumentCodePage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,18 +7,17 @@
 
 #include "core/archive/Archive.h"
 #include "core/util/CodePageText.h"
-#include "document/DataBase.h"
 #include "document/settings/CodePageNames.h"
 #include "platform/win32/CodePage.h"
 
 namespace {
 
-std::string ToAnsiBytes(const CString& text) {
+std::string ToCodePageBytes(const CString& text, UINT codePage) {
   const int length = text.GetLength();
-  const int count = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
+  const int count = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
   if (count <= 0) return {};
   std::string bytes(static_cast<std::size_t>(count), '\0');
-  if (WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
+  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
     return {};
   }
   return bytes;
@@ -43,33 +41,25 @@ std::string ToLocaleBytes(const CString& text) {
   return bytes;
 }
 
-std::string ToCodePageBytes(const CString& text, UINT codePage) {
-  const int length = text.GetLength();
-  const int count = WideCharToMultiByte(codePage, 0, text.GetString(), length, nullptr, 0, nullptr, nullptr);
-  if (count <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(count), '\0');
-  if (WideCharToMultiByte(codePage, 0, text.GetString(), length, bytes.data(), count, nullptr, nullptr) != count) {
-    return {};
-  }
-  return bytes;
-}
-
 }  // namespace
 
-int CQUARNDataBase::CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
+KxDocumentCodePage::KxDocumentCodePage() { SetId(static_cast<SHORT>(KxCodePageIdFromName(nullptr))); }
 
-CString CQUARNDataBase::CodePageIdToName(int id) { return KxCodePageIdToName(id); }
-
-void CQUARNDataBase::SetCodePageId(SHORT id) {
-  m_codePageId = id;
-  m_charSet = GetCodePageCharSet();
+void KxDocumentCodePage::SetId(SHORT id) {
+  m_id = id;
+  m_charSet = GetIdCharSet();
 }
 
-LONG CQUARNDataBase::GetCodePageCharSet() const { return KxCodePageCharSet(m_codePageId); }
+void KxDocumentCodePage::SetStored(SHORT id, LONG charSet) {
+  m_id = id;
+  m_charSet = charSet;
+}
 
-UINT CQUARNDataBase::GetWindowsCodePage() const { return KxCodePageFromIndex(m_codePageId); }
+LONG KxDocumentCodePage::GetIdCharSet() const { return KxCodePageCharSet(m_id); }
 
-LONG CQUARNDataBase::GetFontCharSet(const CString& fontName, int flag) const {
+UINT KxDocumentCodePage::GetWindowsCodePage() const { return KxCodePageFromIndex(m_id); }
+
+LONG KxDocumentCodePage::GetFontCharSet(const CString& fontName, int flag) const {
   if (flag == 1) return m_charSet;
   if (m_fontNames.GetSize() != m_fontCharSets.GetSize()) return kKxDefaultCharSet;
   for (INT_PTR i = 0; i < m_fontNames.GetSize(); ++i) {
@@ -80,16 +70,16 @@ LONG CQUARNDataBase::GetFontCharSet(const CString& fontName, int flag) const {
   return m_charSet;
 }
 
-void CQUARNDataBase::AddFontCharSet(const CString& fontName, LONG charSet) {
+void KxDocumentCodePage::AddFontCharSet(const CString& fontName, LONG charSet) {
   m_fontNames.Add(fontName);
   m_fontCharSets.Add(charSet);
 }
 
-void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
+void KxDocumentCodePage::ConvertToCodePage(CString& text, const CKxArchive* archive) const {
   if (archive && archive->IsLoading() && archive->IsWideStrings()) return;
   const UINT codePage = GetWindowsCodePage();
   if (codePage == 0 || text.IsEmpty()) return;  // the ANSI code page itself: nothing to undo
-  const std::string bytes = ToAnsiBytes(text);
+  const std::string bytes = ToCodePageBytes(text, CP_ACP);
   if (bytes.empty()) return;
   const int byteCount = static_cast<int>(bytes.size());
   const int count = MultiByteToWideChar(codePage, 0, bytes.data(), byteCount, nullptr, 0);
@@ -99,7 +89,7 @@ void CQUARNDataBase::ConvertToCodePage(CString& text, const CKxArchive* archive)
   text = CString(std::move(decoded));
 }
 
-int CQUARNDataBase::ConvertToDrawingText(const CString& text, char* buffer, int size) const {
+int KxDocumentCodePage::ConvertToDrawingText(const CString& text, char* buffer, int size) const {
   if (buffer == nullptr || size <= 0) return 0;
   std::string bytes = ToCodePageBytes(text, GetWindowsCodePage());
   if (bytes.empty()) bytes = ToLocaleBytes(text);
