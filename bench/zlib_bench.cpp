@@ -26,14 +26,13 @@ using Bytes = std::vector<BYTE>;
 // mix of a drawing body: coordinates, names and packed binary data.
 const Bytes& Input() {
   static const Bytes bytes = [] {
-    static const std::string kRecord =
-        "LINE layer \"Walls\" 12.5 100.25 0.0 37.75 88.0 0.0 pen 7\n";
+    static const std::string kRecord = "LINE layer \"Walls\" 12.5 100.25 0.0 37.75 88.0 0.0 pen 7\n";
     Bytes data(kInputSize);
     std::mt19937 generator(42);
     for (std::size_t i = 0; i < data.size(); ++i) {
       const bool noisy = (i / 4096) % 5 == 0;
-      data[i] = noisy ? static_cast<BYTE>(generator())
-                      : static_cast<BYTE>(kRecord[i % kRecord.size()] + (i / 65536) % 7);
+      data[i] =
+          noisy ? static_cast<BYTE>(generator()) : static_cast<BYTE>(kRecord[i % kRecord.size()] + (i / 65536) % 7);
     }
     return data;
   }();
@@ -50,17 +49,14 @@ const Bytes& Stream() {
 }
 
 void Finish(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(Input().size()));
-  state.counters["ratio"] =
-      static_cast<double>(Stream().size()) / static_cast<double>(Input().size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Input().size()));
+  state.counters["ratio"] = static_cast<double>(Stream().size()) / static_cast<double>(Input().size());
 }
 
 void BM_EngineDeflateMemory(benchmark::State& state) {
   Bytes out;
   for (auto _ : state) {
-    if (ZlibEngine::CompressMemory(Input(), out, kLevel) != kZlibOk)
-      state.SkipWithError("deflate failed");
+    if (ZlibEngine::CompressMemory(Input(), out, kLevel) != kZlibOk) state.SkipWithError("deflate failed");
     benchmark::DoNotOptimize(out.data());
   }
   Finish(state);
@@ -88,8 +84,7 @@ void BM_PlainDeflate(benchmark::State& state) {
 void BM_EngineInflateMemory(benchmark::State& state) {
   Bytes out;
   for (auto _ : state) {
-    if (ZlibEngine::DecompressMemory(Stream(), out) != kZlibOk)
-      state.SkipWithError("inflate failed");
+    if (ZlibEngine::DecompressMemory(Stream(), out) != kZlibOk) state.SkipWithError("inflate failed");
     benchmark::DoNotOptimize(out.data());
   }
   Finish(state);
@@ -99,8 +94,7 @@ void BM_PlainInflate(benchmark::State& state) {
   Bytes out(Input().size());
   for (auto _ : state) {
     uLongf size = static_cast<uLongf>(out.size());
-    if (uncompress(out.data(), &size, Stream().data(), static_cast<uLong>(Stream().size())) !=
-        Z_OK) {
+    if (uncompress(out.data(), &size, Stream().data(), static_cast<uLong>(Stream().size())) != Z_OK) {
       state.SkipWithError("inflate failed");
     }
     benchmark::DoNotOptimize(out.data());
@@ -123,8 +117,7 @@ struct BenchFolder {
   }
   static void Write(const std::filesystem::path& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   CString Text(const char* name) const { return CString::FromUtf8((path / name).string()); }
   std::filesystem::path path;
@@ -133,8 +126,7 @@ struct BenchFolder {
 void BM_EngineDeflateFile(benchmark::State& state) {
   const BenchFolder folder;
   for (auto _ : state) {
-    if (ZlibEngine::CompressFile(folder.Text("plain.bin"), folder.Text("out.z"), kLevel) !=
-        kZlibOk) {
+    if (ZlibEngine::CompressFile(folder.Text("plain.bin"), folder.Text("out.z"), kLevel) != kZlibOk) {
       state.SkipWithError("deflate failed");
     }
   }

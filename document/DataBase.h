@@ -65,10 +65,7 @@ class CUndo;
 class KxDocumentControl;
 class kxCmEntityColor;
 
-class CQUARNDataBase : public CKxObject,
-                       public KxDocumentInterface,
-                       public KxUndoDocument,
-                       public KxFigureDocument {
+class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
@@ -482,7 +479,6 @@ class CQUARNDataBase : public CKxObject,
   KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
-
   void ClearFileProperties();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);

@@ -95,8 +95,7 @@ class KxDocumentControl {
   // source and target come back as the host left them and savedDrawing as
   // the drawing the host reports it wrote (the user value
   // "DrawingConvertAppSavedDrawing", empty when none). False without a host.
-  virtual bool ConvertByHost(CString& /*source*/, CString& /*target*/, LONG /*version*/,
-                             CString& /*savedDrawing*/) {
+  virtual bool ConvertByHost(CString& /*source*/, CString& /*target*/, LONG /*version*/, CString& /*savedDrawing*/) {
     return false;
   }
 

@@ -25,6 +25,7 @@ KxPictureList::Context CQUARNDataBase::GetPictureContext() {
 
 HRESULT CQUARNDataBase::AddPictureToList(BSTR name, const VARIANT& byteArray) {
   const CString text = name ? CString(name, static_cast<int>(SysStringLen(name))) : CString();
-  if (m_pictures.AddPictureFromVariant(text, byteArray, MakesMonochromeCopies(GetActionValidates()))) SetModifiedFlag(TRUE);
+  if (m_pictures.AddPictureFromVariant(text, byteArray, MakesMonochromeCopies(GetActionValidates())))
+    SetModifiedFlag(TRUE);
   return S_OK;
 }

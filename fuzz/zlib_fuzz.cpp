@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZlibInflateReader reader(source, kLimit);
   std::vector<BYTE> streamed;
   std::vector<BYTE> piece(1 + (size > 0 ? data[0] % 97 : 0) * 331);
-  for (std::size_t got; (got = reader.Read(piece)) != 0;) streamed.insert(streamed.end(), piece.begin(), piece.begin() + got);
+  for (std::size_t got; (got = reader.Read(piece)) != 0;)
+    streamed.insert(streamed.end(), piece.begin(), piece.begin() + got);
   Check((reader.Finish() == kZlibOk) == (result == kZlibOk));
   if (result != kZlibOk) return 0;
   Check(streamed == whole);

@@ -93,9 +93,8 @@ bool CKxBlock::ReadUndo(CUndo* undo, int mode) {
   KxPoint3d origin;
   WORD attributeFlag = 0;
   DWORD xrefFlag = 0;
-  if (!undo->ReadString(name) || !ReadRaw(*undo, origin.x) || !ReadRaw(*undo, origin.y) ||
-      !ReadRaw(*undo, origin.z) || !ReadRaw(*undo, attributeFlag) || !ReadRaw(*undo, xrefFlag) ||
-      !undo->ReadString(xrefPath)) {
+  if (!undo->ReadString(name) || !ReadRaw(*undo, origin.x) || !ReadRaw(*undo, origin.y) || !ReadRaw(*undo, origin.z) ||
+      !ReadRaw(*undo, attributeFlag) || !ReadRaw(*undo, xrefFlag) || !undo->ReadString(xrefPath)) {
     return CUndo::ReadNotSupported();
   }
   SetNameValue(name);

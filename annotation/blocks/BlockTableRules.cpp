@@ -20,8 +20,8 @@ namespace {
 
 // The arrowhead: a triangle with its tip at the origin and its base on
 // x = -1, 0.333 wide, closed back at the tip.
-constexpr std::array<double, 12> kArrowHeadVertices = {0.0, 0.0, 0.0, -1.0, -0.1665, 0.0,
-                                                       -1.0, 0.1665, 0.0, 0.0, 0.0, 0.0};
+constexpr std::array<double, 12> kArrowHeadVertices = {0.0,  0.0,    0.0, -1.0, -0.1665, 0.0,
+                                                       -1.0, 0.1665, 0.0, 0.0,  0.0,     0.0};
 
 // Until the polyline kind is linked in there is nothing to draw the arrow
 // with and the block stays empty. The solid fill is the polyline's own
@@ -94,7 +94,9 @@ void KxLoadXrefBlocks(const KxNamedTable<CKxBlock>& table, CStringArray* paths) 
 
 void KxRemoveSelfInserts(KxNamedTable<CKxBlock>& /*table*/) {}
 
-CKxBlock* CKxBlockList::AddBlock(const CString& name, const KxPoint3d& origin) { return KxAddBlock(*this, name, origin); }
+CKxBlock* CKxBlockList::AddBlock(const CString& name, const KxPoint3d& origin) {
+  return KxAddBlock(*this, name, origin);
+}
 void CKxBlockList::CreateDefaultDimBlocks() { KxMakeDefaultDimBlocks(*this); }
 void CKxBlockList::LoadAllXrefs(CStringArray* paths) { KxLoadXrefBlocks(*this, paths); }
 void CKxBlockList::RemoveSelfReferences() { KxRemoveSelfInserts(*this); }

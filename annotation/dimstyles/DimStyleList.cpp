@@ -15,7 +15,8 @@ IDispatch* CKxDimStyleList::AddDimStyle(const CString& name) {
 
 CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name) {
   bool added = false;
-  CKxDimStyle* style = table.FindOrAdd(name, [&](CKxDimStyle& made) { made.SetStyleNameValue(name); }, &added);
+  CKxDimStyle* style = table.FindOrAdd(
+      name, [&](CKxDimStyle& made) { made.SetStyleNameValue(name); }, &added);
   if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
     document->SetActiveDimStyle(name);
   }

@@ -165,15 +165,15 @@ bool CKxDimStyle::ReadUndo(CUndo* undo, int mode) {
   Values v;
   kxCmEntityColor textColor(*m_textColor), dimLineColor(*m_dimLineColor), extLineColor(*m_extLineColor);
   CUndo& u = *undo;
-  const bool complete =
-      u.ReadString(styleName) && ReadRaw(u, v.scaleFactor) && u.ReadString(arrowName) && u.ReadString(postString) &&
-      ReadRaw(u, v.arrowSize) && u.ReadString(textStyle) && ReadRaw(u, v.textHeight) && ReadRaw(u, v.textDist) &&
-      ReadRaw(u, v.textHorJust) && ReadRaw(u, v.textVerJust) && ReadRaw(u, v.textHorRotation) &&
-      u.ReadColor(textColor) && u.ReadColor(dimLineColor) && u.ReadColor(extLineColor) && ReadRaw(u, v.extLineDist1) &&
-      ReadRaw(u, v.extLineDist2) && ReadRaw(u, v.extLineVisible) && ReadRaw(u, v.decimalPrecision) &&
-      ReadRaw(u, v.linearScaleFactor) && ReadRaw(u, v.lineIsInvisible) && ReadRaw(u, v.dimLunit) &&
-      ReadRaw(u, v.dimAunit) && ReadRaw(u, v.dimAdec) && ReadRaw(u, v.dimTol) && ReadRaw(u, v.dimTp) &&
-      ReadRaw(u, v.dimTm) && ReadRaw(u, v.dimZin) && ReadRaw(u, v.dimaZin);
+  const bool complete = u.ReadString(styleName) && ReadRaw(u, v.scaleFactor) && u.ReadString(arrowName) &&
+                        u.ReadString(postString) && ReadRaw(u, v.arrowSize) && u.ReadString(textStyle) &&
+                        ReadRaw(u, v.textHeight) && ReadRaw(u, v.textDist) && ReadRaw(u, v.textHorJust) &&
+                        ReadRaw(u, v.textVerJust) && ReadRaw(u, v.textHorRotation) && u.ReadColor(textColor) &&
+                        u.ReadColor(dimLineColor) && u.ReadColor(extLineColor) && ReadRaw(u, v.extLineDist1) &&
+                        ReadRaw(u, v.extLineDist2) && ReadRaw(u, v.extLineVisible) && ReadRaw(u, v.decimalPrecision) &&
+                        ReadRaw(u, v.linearScaleFactor) && ReadRaw(u, v.lineIsInvisible) && ReadRaw(u, v.dimLunit) &&
+                        ReadRaw(u, v.dimAunit) && ReadRaw(u, v.dimAdec) && ReadRaw(u, v.dimTol) &&
+                        ReadRaw(u, v.dimTp) && ReadRaw(u, v.dimTm) && ReadRaw(u, v.dimZin) && ReadRaw(u, v.dimaZin);
   if (!complete) return CUndo::ReadNotSupported();
   SetStyleNameValue(styleName);
   m_arrowName = arrowName;

@@ -15,7 +15,8 @@ IDispatch* CKxTextStyleList::Add(const CString& name) {
 
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
   bool added = false;
-  CKxTextStyle* style = table.FindOrAdd(name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
+  CKxTextStyle* style = table.FindOrAdd(
+      name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
   if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
     document->SetActiveTextStyle(name);
   }

@@ -16,12 +16,11 @@ namespace {
 // A 2 x 2 pixel, 24-bit bitmap file: red, green / blue, white.
 std::vector<BYTE> SamplePictureBytes() {
   std::vector<BYTE> bytes = {
-      'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header: size 70, pixels at 54
-      40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,  // 2 x 2, one plane, 24 bits
-      0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // no compression, 16 bytes of rows
-      0, 0, 0, 0, 0, 0, 0, 0,
-      0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,  // bottom row: blue, white, padding
-      0, 0, 0xFF, 0, 0xFF, 0, 0, 0,        // top row: red, green, padding
+      'B', 'M', 70,   0, 0,    0, 0, 0, 0,    0, 54, 0,    0,    0,            // file header: size 70, pixels at 54
+      40,  0,   0,    0, 2,    0, 0, 0, 2,    0, 0,  0,    1,    0,    24, 0,  // 2 x 2, one plane, 24 bits
+      0,   0,   0,    0, 16,   0, 0, 0, 0,    0, 0,  0,    0,    0,    0,  0,  // no compression, 16 bytes of rows
+      0,   0,   0,    0, 0,    0, 0, 0, 0xFF, 0, 0,  0xFF, 0xFF, 0xFF, 0,  0,  // bottom row: blue, white, padding
+      0,   0,   0xFF, 0, 0xFF, 0, 0, 0,                                        // top row: red, green, padding
   };
   return bytes;
 }
@@ -40,8 +39,8 @@ void AddLine(CQUARNDataBase& document, CKxObList& entities, const CString& layer
 // A closed four-sided outline plus its diagonals, so each layout has lines
 // on more than one layer.
 void AddFrame(CQUARNDataBase& document, CKxObList& entities, double size, double z) {
-  const std::array<KxPoint3d, 4> corners = {
-      KxPoint3d{0, 0, z}, KxPoint3d{size, 0, z}, KxPoint3d{size, size * 0.5, z}, KxPoint3d{0, size * 0.5, z}};
+  const std::array<KxPoint3d, 4> corners = {KxPoint3d{0, 0, z}, KxPoint3d{size, 0, z}, KxPoint3d{size, size * 0.5, z},
+                                            KxPoint3d{0, size * 0.5, z}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     AddLine(document, entities, u"WALLS", corners[i], corners[(i + 1) % corners.size()]);
   }

@@ -8,8 +8,7 @@ KxProgressCallback g_exportProgressCallback = nullptr;
 
 KxProgressCallback ExportProgressCallback() { return g_exportProgressCallback; }
 
-KxExportProgressScope::KxExportProgressScope(KxProgressCallback callback)
-    : m_previous(g_exportProgressCallback) {
+KxExportProgressScope::KxExportProgressScope(KxProgressCallback callback) : m_previous(g_exportProgressCallback) {
   g_exportProgressCallback = callback;
 }
 

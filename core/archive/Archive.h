@@ -90,4 +90,3 @@ class CKxArchive : public CArchive {
   int m_listNesting = 0;
   LONG m_readError = 0;
 };
-

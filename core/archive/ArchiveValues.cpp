@@ -59,9 +59,7 @@ void ReadU32FromArchive(DWORD& value, CKxArchive& archive) { archive >> value; }
 
 void WriteU32ToArchive(DWORD value, CKxArchive& archive) { archive << value; }
 
-void ReadDoubleVersioned(double& value, CKxArchive& archive) {
-  ReadDouble(value, archive, FloatsByPlainRule(archive));
-}
+void ReadDoubleVersioned(double& value, CKxArchive& archive) { ReadDouble(value, archive, FloatsByPlainRule(archive)); }
 
 void WriteDoubleVersioned(double value, CKxArchive& archive) {
   WriteDouble(value, archive, FloatsByPlainRule(archive));

@@ -107,10 +107,18 @@ const KxMemberDesc* KxTypeInfo::FindMember(DISPID dispid, WORD flags) const {
   for (const KxMemberDesc* m : m_members) {
     if (!m->dispatchable || m->dispid != dispid) continue;
     switch (m->kind) {
-      case KxMemberKind::Method: byKind[0] = m; break;
-      case KxMemberKind::PropertyGet: byKind[1] = m; break;
-      case KxMemberKind::PropertyPut: byKind[2] = m; break;
-      case KxMemberKind::PropertyPutRef: byKind[3] = m; break;
+      case KxMemberKind::Method:
+        byKind[0] = m;
+        break;
+      case KxMemberKind::PropertyGet:
+        byKind[1] = m;
+        break;
+      case KxMemberKind::PropertyPut:
+        byKind[2] = m;
+        break;
+      case KxMemberKind::PropertyPutRef:
+        byKind[3] = m;
+        break;
     }
   }
   if ((flags & DISPATCH_PROPERTYPUTREF) && byKind[3]) return byKind[3];
@@ -151,8 +159,7 @@ HRESULT KxTypeInfo::Invoke(void* instance, MEMBERID memid, WORD flags, DISPPARAM
   return DISP_E_EXCEPTION;
 }
 
-HRESULT KxTypeInfo::GetDocumentation(MEMBERID memid, BSTR* name, BSTR* docString, DWORD* helpContext,
-                                     BSTR* helpFile) {
+HRESULT KxTypeInfo::GetDocumentation(MEMBERID memid, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) {
   const char16_t* foundName = nullptr;
   const char16_t* foundHelp = nullptr;
   if (memid == MEMBERID_NIL) {

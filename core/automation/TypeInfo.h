@@ -24,10 +24,9 @@ class KxTypeInfo final : public ITypeInfo {
   // instance is the implementation as the described interface. A failing
   // member gives DISP_E_EXCEPTION with its HRESULT and the thread's error
   // information in *exception.
-  HRESULT Invoke(void* instance, MEMBERID memid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
-  HRESULT GetDocumentation(MEMBERID memid, BSTR* name, BSTR* docString, DWORD* helpContext,
-                           BSTR* helpFile) override;
+  HRESULT Invoke(void* instance, MEMBERID memid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                 UINT* argError) override;
+  HRESULT GetDocumentation(MEMBERID memid, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override;
 
   const KxInterfaceDesc& Description() const { return m_interface; }
   // The interface's members and its bases', in vtable order.

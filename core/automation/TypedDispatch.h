@@ -22,8 +22,8 @@ class KxTypedDispatch : public Base {
   }
   HRESULT Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
                  EXCEPINFO* exception, UINT* argError) override {
-    return KxDispatchInvoke(Described(), static_cast<Interface*>(this), dispId, riid, flags, params, result,
-                            exception, argError);
+    return KxDispatchInvoke(Described(), static_cast<Interface*>(this), dispId, riid, flags, params, result, exception,
+                            argError);
   }
 
   // This object as the answer to a query for iid: itself for IUnknown,

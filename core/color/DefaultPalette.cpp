@@ -16,12 +16,18 @@ HueWeights WeightsOfHue(int hue) {
   const int sector = hue / 4;
   const double f = (hue % 4) / 4.0;
   switch (sector) {
-    case 0: return {1, f, 0};
-    case 1: return {1 - f, 1, 0};
-    case 2: return {0, 1, f};
-    case 3: return {0, 1 - f, 1};
-    case 4: return {f, 0, 1};
-    default: return {1, 0, 1 - f};
+    case 0:
+      return {1, f, 0};
+    case 1:
+      return {1 - f, 1, 0};
+    case 2:
+      return {0, 1, f};
+    case 3:
+      return {0, 1 - f, 1};
+    case 4:
+      return {f, 0, 1};
+    default:
+      return {1, 0, 1 - f};
   }
 }
 
@@ -31,8 +37,8 @@ int Component(double weight, int level, bool halfSaturated) {
 
 KxPaletteEntries BuildDefaultEntries() {
   KxPaletteEntries entries{};
-  const DWORD basic[10] = {Rgb(0, 0, 0),     Rgb(255, 0, 0),   Rgb(255, 255, 0), Rgb(0, 255, 0),
-                           Rgb(0, 255, 255), Rgb(0, 0, 255),   Rgb(255, 0, 255), Rgb(255, 255, 255),
+  const DWORD basic[10] = {Rgb(0, 0, 0),       Rgb(255, 0, 0),    Rgb(255, 255, 0), Rgb(0, 255, 0),
+                           Rgb(0, 255, 255),   Rgb(0, 0, 255),    Rgb(255, 0, 255), Rgb(255, 255, 255),
                            Rgb(128, 128, 128), Rgb(192, 192, 192)};
   for (int i = 0; i < 10; ++i) entries[i] = basic[i];
 

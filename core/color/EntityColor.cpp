@@ -72,18 +72,22 @@ short kxCmEntityColor::ColorIndex() const {
 
 short kxCmEntityColor::ColorIndexIn(const KxPalette& palette) const {
   switch (ColorMethod()) {
-    case kxColorMethodIndexed: return static_cast<short>(Index());
-    case kxColorMethodByLayer: return kByLayerIndex;
-    case kxColorMethodByBlock: return kByBlockIndex;
+    case kxColorMethodIndexed:
+      return static_cast<short>(Index());
+    case kxColorMethodByLayer:
+      return kByLayerIndex;
+    case kxColorMethodByBlock:
+      return kByBlockIndex;
     // The program writes the foreground as index 7; its RGB bits are empty and
     // would otherwise map to the darkest grey.
-    case kxColorMethodForeground: return kForegroundIndex;
-    default: break;
+    case kxColorMethodForeground:
+      return kForegroundIndex;
+    default:
+      break;
   }
   const KxPalette& lookup = m_palette ? *m_palette.get() : palette;
-  return static_cast<short>(KxNearestPaletteColor(lookup.GetEntries(), kKxPaletteSize,
-                                                  static_cast<BYTE>(m_value >> 16), static_cast<BYTE>(m_value >> 8),
-                                                  static_cast<BYTE>(m_value)));
+  return static_cast<short>(KxNearestPaletteColor(lookup.GetEntries(), kKxPaletteSize, static_cast<BYTE>(m_value >> 16),
+                                                  static_cast<BYTE>(m_value >> 8), static_cast<BYTE>(m_value)));
 }
 
 bool kxCmEntityColor::IsByLayer() const {
@@ -110,11 +114,13 @@ bool kxCmEntityColor::IsPlainColor() const {
 
 COLORREF kxCmEntityColor::ToColorRef() const {
   switch (ColorMethod()) {
-    case kxColorMethodIndexed: return PaletteEntry(Index());
+    case kxColorMethodIndexed:
+      return PaletteEntry(Index());
     case kxColorMethodTrueColor:
       return static_cast<COLORREF>(Red()) | (static_cast<COLORREF>(Green()) << 8) |
              (static_cast<COLORREF>(Blue()) << 16);
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

@@ -11,7 +11,11 @@ bool KxHatchBlockRefused(int mode, DWORD typeCode, int fillMode, int vertexCount
 
 bool KxHatchBlockTakesOverFill(DWORD typeCode) {
   switch (typeCode) {
-    case kxTypeArc: case kxTypeCircle: case kxTypePolyLine: case kxTypeEllipse: case kxTypeRect:
+    case kxTypeArc:
+    case kxTypeCircle:
+    case kxTypePolyLine:
+    case kxTypeEllipse:
+    case kxTypeRect:
     case kxTypePolyHatch:
       return true;
     default:

@@ -1,8 +1,8 @@
 #include "core/convert/MTextCodes.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
 #include "platform/win32/CodePage.h"
 
@@ -23,7 +23,12 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 bool IsFormatCodeWithArgument(char code) {
   switch (code) {
-    case 'A': case 'C': case 'F': case 'Q': case 'T': case 'W':
+    case 'A':
+    case 'C':
+    case 'F':
+    case 'Q':
+    case 'T':
+    case 'W':
       return true;
     default:
       return false;
@@ -103,8 +108,8 @@ bool ToMultiByte(UINT codePage, const CString& text, std::string& bytes) {
   const int needed = WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
   if (needed <= 0) return false;
   bytes.assign(static_cast<std::size_t>(needed), '\0');
-  return WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), bytes.data(), needed, nullptr,
-                             nullptr) == needed;
+  return WideCharToMultiByte(codePage, 0, text.GetString(), text.GetLength(), bytes.data(), needed, nullptr, nullptr) ==
+         needed;
 }
 
 bool ToWide(UINT codePage, const std::string& bytes, CString& text) {

@@ -6,7 +6,11 @@
 
 bool KxOutlineMayBeFilled(DWORD typeCode) {
   switch (typeCode) {
-    case kxTypeArc: case kxTypeCircle: case kxTypePolyLine: case kxTypeEllipse: case kxTypeRect:
+    case kxTypeArc:
+    case kxTypeCircle:
+    case kxTypePolyLine:
+    case kxTypeEllipse:
+    case kxTypeRect:
       return true;
     default:
       return false;

@@ -80,19 +80,16 @@ std::u16string KxRunTimeErrorDescription(int code) {
   return Bounded(std::move(text));
 }
 
-std::u16string KxRunTimeErrorDetailDescription(int code, std::u16string_view member,
-                                               std::u16string_view message) {
-  std::u16string text = u"\nQuarnel Run Time Error: " + Decimal(code) + u"(" +
-                        Hex(KxRunTimeErrorDetailResult(code)) + u")";
+std::u16string KxRunTimeErrorDetailDescription(int code, std::u16string_view member, std::u16string_view message) {
+  std::u16string text =
+      u"\nQuarnel Run Time Error: " + Decimal(code) + u"(" + Hex(KxRunTimeErrorDetailResult(code)) + u")";
   text += member;
   text += u"->";
   text += message;
   return Bounded(std::move(text));
 }
 
-HRESULT ReportRunTimeError(int code) {
-  return Publish(KxRunTimeErrorResult(code), KxRunTimeErrorDescription(code));
-}
+HRESULT ReportRunTimeError(int code) { return Publish(KxRunTimeErrorResult(code), KxRunTimeErrorDescription(code)); }
 
 HRESULT ReportRunTimeErrorDetail(int code, std::u16string_view member, std::u16string_view message) {
   return Publish(KxRunTimeErrorDetailResult(code), KxRunTimeErrorDetailDescription(code, member, message));

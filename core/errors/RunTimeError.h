@@ -37,6 +37,5 @@ HRESULT ReportRunTimeError(int code);
 // the HRESULT 0x80040000 with code + 768 in the low bits, the member that
 // failed and what went wrong.
 HRESULT KxRunTimeErrorDetailResult(int code);
-std::u16string KxRunTimeErrorDetailDescription(int code, std::u16string_view member,
-                                               std::u16string_view message);
+std::u16string KxRunTimeErrorDetailDescription(int code, std::u16string_view member, std::u16string_view message);
 HRESULT ReportRunTimeErrorDetail(int code, std::u16string_view member, std::u16string_view message);

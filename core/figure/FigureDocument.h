@@ -38,4 +38,3 @@ class KxFigureDocument {
  protected:
   ~KxFigureDocument() = default;
 };
-

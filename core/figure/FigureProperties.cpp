@@ -1,13 +1,13 @@
 // The property slots: getters give copies or values; setters record undo
 // (mode 2) and mark the document modified, both only with a document.
 
+#include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
 #include "core/figure/Figure.h"
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureDocument.h"
 #include "core/geometry/LineWeight.h"
 #include "core/undo/Undo.h"
-#include "core/DocumentInterface.h"
 
 void CKxFigure::MarkModified() const {
   if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);

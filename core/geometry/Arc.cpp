@@ -8,43 +8,37 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Tolerance.h"
 
-bool KxArcFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, double& cx,
-                      double& cy, double& radius, double& startAngle, double& endAngle)
-{
-    const KxPoint3d m02 = KxMidPoint(p0, p2);
-    const KxPoint3d m01 = KxMidPoint(p0, p1);
-    const KxPoint3d n02 = KxPolarPoint(m02, KxAngle2d(p0, p2) + KX_PI_2, 100.0);
-    const KxPoint3d n01 = KxPolarPoint(m01, KxAngle2d(p0, p1) + KX_PI_2, 100.0);
-    KxPoint3d centre;
-    if (KxIntersectLines2d(0, m02, n02, m01, n01, centre) == 0)
-        return false;
+bool KxArcFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, double& cx, double& cy,
+                      double& radius, double& startAngle, double& endAngle) {
+  const KxPoint3d m02 = KxMidPoint(p0, p2);
+  const KxPoint3d m01 = KxMidPoint(p0, p1);
+  const KxPoint3d n02 = KxPolarPoint(m02, KxAngle2d(p0, p2) + KX_PI_2, 100.0);
+  const KxPoint3d n01 = KxPolarPoint(m01, KxAngle2d(p0, p1) + KX_PI_2, 100.0);
+  KxPoint3d centre;
+  if (KxIntersectLines2d(0, m02, n02, m01, n01, centre) == 0) return false;
 
-    cx = centre.x;
-    cy = centre.y;
-    radius = KxDistance2d(centre, p0);
-    // s > pi: p2 lies on the clockwise side of p0->p1, so the counter-clockwise
-    // arc through it starts at p1.
-    double s = KxAngle2d(p0, p1) - KxAngle2d(p0, p2);
-    if (s < 0.0)
-        s += KX_2PI;
-    if (s > KX_PI) {
-        startAngle = KxAngle2d(centre, p1);
-        endAngle = KxAngle2d(centre, p0);
-    } else {
-        startAngle = KxAngle2d(centre, p0);
-        endAngle = KxAngle2d(centre, p1);
-    }
-    return true;
+  cx = centre.x;
+  cy = centre.y;
+  radius = KxDistance2d(centre, p0);
+  // s > pi: p2 lies on the clockwise side of p0->p1, so the counter-clockwise
+  // arc through it starts at p1.
+  double s = KxAngle2d(p0, p1) - KxAngle2d(p0, p2);
+  if (s < 0.0) s += KX_2PI;
+  if (s > KX_PI) {
+    startAngle = KxAngle2d(centre, p1);
+    endAngle = KxAngle2d(centre, p0);
+  } else {
+    startAngle = KxAngle2d(centre, p0);
+    endAngle = KxAngle2d(centre, p1);
+  }
+  return true;
 }
 
 bool KxIsPointOnArc2d(const KxPoint3d& centre, const KxPoint3d& startPoint, const KxPoint3d& endPoint,
-                      const KxPoint3d& p)
-{
-    const double radius = KxDistance2d(centre, startPoint);
-    if (KxIsFullCircleByPoints(centre, startPoint, endPoint))
-        return KxIsPointOnCircle2d(centre, radius, p);
-    if (KxIsEqual(KxDistance2d(p, startPoint), 0.0, 1e-5) || KxIsEqual(KxDistance2d(p, endPoint), 0.0, 1e-5))
-        return true;
-    return KxIsEqual(KxDistance2d(centre, p), radius, 1e-5) &&
-           KxArcSweepAngle(startPoint, centre, p) <= KxArcSweepAngle(startPoint, centre, endPoint);
+                      const KxPoint3d& p) {
+  const double radius = KxDistance2d(centre, startPoint);
+  if (KxIsFullCircleByPoints(centre, startPoint, endPoint)) return KxIsPointOnCircle2d(centre, radius, p);
+  if (KxIsEqual(KxDistance2d(p, startPoint), 0.0, 1e-5) || KxIsEqual(KxDistance2d(p, endPoint), 0.0, 1e-5)) return true;
+  return KxIsEqual(KxDistance2d(centre, p), radius, 1e-5) &&
+         KxArcSweepAngle(startPoint, centre, p) <= KxArcSweepAngle(startPoint, centre, endPoint);
 }

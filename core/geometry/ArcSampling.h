@@ -12,8 +12,7 @@
 // Number of segments for an arc of the given sweep and radius. signedResolution
 // keeps a negative resolution with precision 0 (the bulge sampler then samples
 // nothing); otherwise its magnitude is used. At most 20000 either way.
-int KxArcSegmentCount(std::int32_t resolution, double precision, double radius, double sweep,
-                      bool signedResolution);
+int KxArcSegmentCount(std::int32_t resolution, double precision, double radius, double sweep, bool signedResolution);
 
 // n points of the arc from the start angle counter-clockwise at steps of
 // sweep / n; the point at the end angle is left to the caller. Start and end are

@@ -7,113 +7,94 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Tolerance.h"
 
-bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre,
-                double& radius, double& startAngle, double& endAngle)
-{
-    const double chord = KxDistance3d(p0, p1);
-    if (KxIsEqual(bulge, 0.0, 1e-6) || KxIsEqual(chord, 0.0, 1e-6))
-        return false;
+bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius,
+                double& startAngle, double& endAngle) {
+  const double chord = KxDistance3d(p0, p1);
+  if (KxIsEqual(bulge, 0.0, 1e-6) || KxIsEqual(chord, 0.0, 1e-6)) return false;
 
-    const double halfChord = chord / 2.0;
-    const double sagitta = bulge * chord / 2.0;  // signed
-    const double signedRadius = (halfChord * halfChord + sagitta * sagitta) / (2.0 * sagitta);
-    radius = std::fabs(signedRadius);
-    centre = KxPolarPoint(KxMidPoint(p0, p1), KxAngle2d(p0, p1) + KX_PI_2, signedRadius - sagitta);
-    if (bulge > 0.0) {
-        startAngle = KxAngle2d(centre, p0);
-        endAngle = KxAngle2d(centre, p1);
-    } else {
-        startAngle = KxAngle2d(centre, p1);
-        endAngle = KxAngle2d(centre, p0);
-    }
-    return true;
+  const double halfChord = chord / 2.0;
+  const double sagitta = bulge * chord / 2.0;  // signed
+  const double signedRadius = (halfChord * halfChord + sagitta * sagitta) / (2.0 * sagitta);
+  radius = std::fabs(signedRadius);
+  centre = KxPolarPoint(KxMidPoint(p0, p1), KxAngle2d(p0, p1) + KX_PI_2, signedRadius - sagitta);
+  if (bulge > 0.0) {
+    startAngle = KxAngle2d(centre, p0);
+    endAngle = KxAngle2d(centre, p1);
+  } else {
+    startAngle = KxAngle2d(centre, p1);
+    endAngle = KxAngle2d(centre, p0);
+  }
+  return true;
 }
 
-bool KxBulgeToArcRecord(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxArcRecord& record)
-{
-    KxPoint3d centre;
-    double radius = 0.0;
-    double start = 0.0;
-    double end = 0.0;
-    if (!BulgeToArc(bulge, p0, p1, centre, radius, start, end))
-        return false;
-    record = KxArcRecord{centre.x, centre.y, radius, start, end};
-    return true;
+bool KxBulgeToArcRecord(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxArcRecord& record) {
+  KxPoint3d centre;
+  double radius = 0.0;
+  double start = 0.0;
+  double end = 0.0;
+  if (!BulgeToArc(bulge, p0, p1, centre, radius, start, end)) return false;
+  record = KxArcRecord{centre.x, centre.y, radius, start, end};
+  return true;
 }
 
 namespace {
 // Bulge magnitude 2 sagitta / chord of a counter-clockwise sweep.
-double BulgeOfSweep(double r, double sweep, const KxPoint3d& p0, const KxPoint3d& p1)
-{
-    const double chord = KxDistance3d(p0, p1);
-    if (chord == 0.0)
-        return 0.0;
-    return 2.0 * std::fabs(r - r * std::cos(sweep / 2.0)) / chord;
+double BulgeOfSweep(double r, double sweep, const KxPoint3d& p0, const KxPoint3d& p1) {
+  const double chord = KxDistance3d(p0, p1);
+  if (chord == 0.0) return 0.0;
+  return 2.0 * std::fabs(r - r * std::cos(sweep / 2.0)) / chord;
 }
 
-bool IsAt(const KxPoint3d& ref, const KxPoint3d& p)
-{
-    return KxIsEqual(KxDistance2d(ref, p), 0.0, 1e-5);
-}
+bool IsAt(const KxPoint3d& ref, const KxPoint3d& p) { return KxIsEqual(KxDistance2d(ref, p), 0.0, 1e-5); }
 }  // namespace
 
-void KxArcToBulge(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r,
-                  KxPoint3d& p0, KxPoint3d& p1, double& bulge, bool ccw)
-{
-    if (!ccw) {
-        KxArcToBulgeReversed(ref, centre, a0, a1, r, p0, p1, bulge);
-        return;
-    }
-    p0 = KxPolarPoint(centre, a0, r);
-    p1 = KxPolarPoint(centre, a1, r);
-    double sweep = a1 - a0;
-    KxNormalizeAngle(sweep);
-    bulge = BulgeOfSweep(r, sweep, p0, p1);
-    if (!IsAt(ref, p0))
-        bulge = -bulge;
+void KxArcToBulge(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
+                  KxPoint3d& p1, double& bulge, bool ccw) {
+  if (!ccw) {
+    KxArcToBulgeReversed(ref, centre, a0, a1, r, p0, p1, bulge);
+    return;
+  }
+  p0 = KxPolarPoint(centre, a0, r);
+  p1 = KxPolarPoint(centre, a1, r);
+  double sweep = a1 - a0;
+  KxNormalizeAngle(sweep);
+  bulge = BulgeOfSweep(r, sweep, p0, p1);
+  if (!IsAt(ref, p0)) bulge = -bulge;
 }
 
-void KxArcToBulgeReversed(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1,
-                          double r, KxPoint3d& p0, KxPoint3d& p1, double& bulge)
-{
-    p0 = KxPolarPoint(centre, a0, r);
-    p1 = KxPolarPoint(centre, a1, r);
-    double sweep = a0 - a1;
-    KxNormalizeAngle(sweep);
-    bulge = BulgeOfSweep(r, sweep, p0, p1);
-    if (!IsAt(ref, p1))
-        bulge = -bulge;
+void KxArcToBulgeReversed(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
+                          KxPoint3d& p1, double& bulge) {
+  p0 = KxPolarPoint(centre, a0, r);
+  p1 = KxPolarPoint(centre, a1, r);
+  double sweep = a0 - a1;
+  KxNormalizeAngle(sweep);
+  bulge = BulgeOfSweep(r, sweep, p0, p1);
+  if (!IsAt(ref, p1)) bulge = -bulge;
 }
 
-bool KxArcFromChordPoint(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p, KxChordArc& out)
-{
-    const double chord = KxDistance2d(p0, p1);
-    if (chord == 0.0)
-        return false;
-    const KxPoint3d chordMid = KxMidPoint(p0, p1);
-    const double a = KxAngle2d(p0, p1);
+bool KxArcFromChordPoint(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p, KxChordArc& out) {
+  const double chord = KxDistance2d(p0, p1);
+  if (chord == 0.0) return false;
+  const KxPoint3d chordMid = KxMidPoint(p0, p1);
+  const double a = KxAngle2d(p0, p1);
 
-    KxPoint3d foot;
-    if (KxIntersectLines2d(0, p0, p1, p, KxPolarPoint(p, a + KX_PI_2, 1.0), foot) == 0)
-        return false;
-    const double h = KxDistance2d(p, foot);
-    double bulge = 2.0 * h / chord;
-    double d = KxAngle2d(foot, p) - a;
-    if (d < 0.0)
-        d += KX_2PI;
-    if (d < KX_PI)  // p left of p0->p1: the arc turns clockwise
-        bulge = -bulge;
+  KxPoint3d foot;
+  if (KxIntersectLines2d(0, p0, p1, p, KxPolarPoint(p, a + KX_PI_2, 1.0), foot) == 0) return false;
+  const double h = KxDistance2d(p, foot);
+  double bulge = 2.0 * h / chord;
+  double d = KxAngle2d(foot, p) - a;
+  if (d < 0.0) d += KX_2PI;
+  if (d < KX_PI)  // p left of p0->p1: the arc turns clockwise
+    bulge = -bulge;
 
-    KxArcRecord record;
-    if (!KxBulgeToArcRecord(bulge, p0, p1, record))
-        return false;
+  KxArcRecord record;
+  if (!KxBulgeToArcRecord(bulge, p0, p1, record)) return false;
 
-    out.centre = KxPoint3d{record.centerX, record.centerY, p0.z};
-    out.startPoint = KxPolarPoint(out.centre, record.startAngle, record.radius);
-    out.endPoint = KxPolarPoint(out.centre, record.endAngle, record.radius);
-    out.chordMidPoint = chordMid;
-    out.arcMidPoint = bulge < 0.0 ? KxPolarPoint(chordMid, a + KX_PI_2, h)
-                                  : KxPolarPoint(chordMid, a - KX_PI_2, h);
-    out.bulge = bulge;
-    return true;
+  out.centre = KxPoint3d{record.centerX, record.centerY, p0.z};
+  out.startPoint = KxPolarPoint(out.centre, record.startAngle, record.radius);
+  out.endPoint = KxPolarPoint(out.centre, record.endAngle, record.radius);
+  out.chordMidPoint = chordMid;
+  out.arcMidPoint = bulge < 0.0 ? KxPolarPoint(chordMid, a + KX_PI_2, h) : KxPolarPoint(chordMid, a - KX_PI_2, h);
+  out.bulge = bulge;
+  return true;
 }

@@ -11,12 +11,12 @@
 // Polar point (x, y) and radius of the axis-aligned, origin-centred ellipse in
 // the direction angle (normalised first). centre and reserved are not used;
 // they keep the call shape of the curve code.
-void KxEllipseRadiusAtAngle(double angle, const KxPoint3d& centre, double reserved, double a, double b,
-                            double& radius, double& x, double& y);
+void KxEllipseRadiusAtAngle(double angle, const KxPoint3d& centre, double reserved, double a, double b, double& radius,
+                            double& x, double& y);
 
 // The points of the elliptic arc at its start and end angles.
-void KxEllipseArcEndPoints(const KxPoint3d& centre, double rotation, double a, double b, double start,
-                           double end, KxPoint3d& p0, KxPoint3d& p1);
+void KxEllipseArcEndPoints(const KxPoint3d& centre, double rotation, double a, double b, double start, double end,
+                           KxPoint3d& p0, KxPoint3d& p1);
 
 void KxWorldToEllipseFrame(double x, double y, double cx, double cy, double rotation, double& u, double& v);
 void KxEllipseFrameToWorld(double u, double v, double cx, double cy, double rotation, double& x, double& y);
@@ -27,7 +27,7 @@ int KxEllipseTangentsFromPoint(const KxPoint3d& p, double a, double b, KxPoint3d
 
 // u^2/a^2 + v^2/b^2 within 5e-4 of 1.
 bool KxIsPointOnEllipse(const KxPoint3d& centre, double rotation, double a, double b, const KxPoint3d& p);
-bool KxIsPointOnEllipseArc(const KxPoint3d& centre, double rotation, double a, double b, double start,
-                           double end, const KxPoint3d& p);
+bool KxIsPointOnEllipseArc(const KxPoint3d& centre, double rotation, double a, double b, double start, double end,
+                           const KxPoint3d& p);
 bool KxIsPointInEllipseSector(const KxPoint3d& p, const KxPoint3d& centre, double rotation, double a, double b,
                               double start, double end);

@@ -5,36 +5,34 @@
 
 // Axis-aligned bounding box. While empty is set the coordinates mean nothing.
 struct C_extents {
-    BYTE empty = 1;
-    double minX = 0.0;
-    double minY = 0.0;
-    double minZ = 0.0;
-    double maxX = 0.0;
-    double maxY = 0.0;
-    double maxZ = 0.0;
+  BYTE empty = 1;
+  double minX = 0.0;
+  double minY = 0.0;
+  double minZ = 0.0;
+  double maxX = 0.0;
+  double maxY = 0.0;
+  double maxZ = 0.0;
 
-    bool IsEmpty() const { return empty != 0; }
+  bool IsEmpty() const { return empty != 0; }
 
-    // An empty box takes the point as both corners; otherwise the box grows to it.
-    static void AddXYZ(C_extents& box, double x, double y, double z);
-    static void AddPoint(C_extents& box, const KxPoint3d& point) { AddXYZ(box, point.x, point.y, point.z); }
-    // Edges included; z is not looked at.
-    static bool ContainsPoint2d(const KxPoint3d& point, const C_extents& box)
-    {
-        return box.minX <= point.x && point.x <= box.maxX && box.minY <= point.y && point.y <= box.maxY;
-    }
-    // a's x and y ranges both lie within b's, edges included.
-    static bool IsInside2d(const C_extents& a, const C_extents& b)
-    {
-        return a.minX >= b.minX && a.maxX <= b.maxX && a.minY >= b.minY && a.maxY <= b.maxY;
-    }
-    // Union into target; an empty box contributes nothing, an empty target
-    // becomes a copy of box.
-    static void Unite(C_extents& target, const C_extents& box);
-    // Overlap in x and y only; touching boxes intersect. The empty flags are
-    // the caller's to test.
-    static bool Intersects(const C_extents& a, const C_extents& b);
-    // Bounds of the eight transformed corners; the identity leaves the box as
-    // it is, and an empty box stays empty under any matrix.
-    static void Transform(C_extents& box, const KxMatrix& m);
+  // An empty box takes the point as both corners; otherwise the box grows to it.
+  static void AddXYZ(C_extents& box, double x, double y, double z);
+  static void AddPoint(C_extents& box, const KxPoint3d& point) { AddXYZ(box, point.x, point.y, point.z); }
+  // Edges included; z is not looked at.
+  static bool ContainsPoint2d(const KxPoint3d& point, const C_extents& box) {
+    return box.minX <= point.x && point.x <= box.maxX && box.minY <= point.y && point.y <= box.maxY;
+  }
+  // a's x and y ranges both lie within b's, edges included.
+  static bool IsInside2d(const C_extents& a, const C_extents& b) {
+    return a.minX >= b.minX && a.maxX <= b.maxX && a.minY >= b.minY && a.maxY <= b.maxY;
+  }
+  // Union into target; an empty box contributes nothing, an empty target
+  // becomes a copy of box.
+  static void Unite(C_extents& target, const C_extents& box);
+  // Overlap in x and y only; touching boxes intersect. The empty flags are
+  // the caller's to test.
+  static bool Intersects(const C_extents& a, const C_extents& b);
+  // Bounds of the eight transformed corners; the identity leaves the box as
+  // it is, and an empty box stays empty under any matrix.
+  static void Transform(C_extents& box, const KxMatrix& m);
 };

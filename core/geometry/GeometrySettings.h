@@ -30,13 +30,13 @@ LONG KxClampCurveResolution(LONG n);
 // so a test or a single operation can change them without leaking the change.
 class KxGeometrySettingsGuard {
  public:
-    KxGeometrySettingsGuard();
-    explicit KxGeometrySettingsGuard(bool zeroSweepIsFullCircle);
-    ~KxGeometrySettingsGuard();
-    KxGeometrySettingsGuard(const KxGeometrySettingsGuard&) = delete;
-    KxGeometrySettingsGuard& operator=(const KxGeometrySettingsGuard&) = delete;
+  KxGeometrySettingsGuard();
+  explicit KxGeometrySettingsGuard(bool zeroSweepIsFullCircle);
+  ~KxGeometrySettingsGuard();
+  KxGeometrySettingsGuard(const KxGeometrySettingsGuard&) = delete;
+  KxGeometrySettingsGuard& operator=(const KxGeometrySettingsGuard&) = delete;
 
  private:
-    bool savedZeroSweep_;
-    LONG savedResolution_;
+  bool savedZeroSweep_;
+  LONG savedResolution_;
 };

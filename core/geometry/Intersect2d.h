@@ -16,8 +16,8 @@ inline constexpr int kKxInfiniteLines = 0;
 // the ray from p3 through p4; 3 on segment p1-p2 and that ray; 4 on segment
 // p1-p2; 5 on segment p3-p4; any other mode accepts nothing. z is interpolated
 // along p1-p2. Parallel lines (determinant within 1e-6) give 0.
-int KxIntersectLines2d(int mode, const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& p3,
-                       const KxPoint3d& p4, KxPoint3d& out);
+int KxIntersectLines2d(int mode, const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& p3, const KxPoint3d& p4,
+                       KxPoint3d& out);
 
 // Line p0-p1 with a circle; the results take the centre's z.
 int KxIntersectLineCircle2d(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& centre, double radius,
@@ -25,12 +25,12 @@ int KxIntersectLineCircle2d(const KxPoint3d& p0, const KxPoint3d& p1, const KxPo
 
 // Line/circle points that lie on the counter-clockwise arc; mode 1 keeps only
 // those also on the segment p0-p1, mode 0 all, other modes none.
-int KxIntersectLineArc2d(int mode, const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& centre,
-                         double radius, double startAngle, double endAngle, std::array<KxPoint3d, 2>& out);
+int KxIntersectLineArc2d(int mode, const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& centre, double radius,
+                         double startAngle, double endAngle, std::array<KxPoint3d, 2>& out);
 
 // Segment p0-p1 with the polyline segment q0-q1 of the given bulge.
-int KxIntersectLineBulgeSegment(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& q0,
-                                const KxPoint3d& q1, double bulge, std::array<KxPoint3d, 2>& out);
+int KxIntersectLineBulgeSegment(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& q0, const KxPoint3d& q1,
+                                double bulge, std::array<KxPoint3d, 2>& out);
 
 // Two circles. Tangent circles give 1 with both outputs at the contact point;
 // concentric circles give 0.
@@ -38,18 +38,18 @@ int KxIntersectCircles2d(const KxPoint3d& c1, double r1, const KxPoint3d& c2, do
                          KxPoint3d& out2);
 
 // Line p0-p1 with a rotated ellipse; out1 and out2 are zeroed first.
-int KxIntersectLineEllipse2d(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& centre,
-                             double rotation, double a, double b, KxPoint3d& out1, KxPoint3d& out2);
+int KxIntersectLineEllipse2d(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& centre, double rotation,
+                             double a, double b, KxPoint3d& out1, KxPoint3d& out2);
 
 // A rotated ellipse, or an elliptic arc when start and end are given (a full
 // ellipse when they agree). A circle is the ellipse with a = b = r.
 struct KxEllipse2d {
-    KxPoint3d centre;
-    double rotation = 0.0;
-    double a = 0.0;
-    double b = 0.0;
-    double start = 0.0;
-    double end = 0.0;
+  KxPoint3d centre;
+  double rotation = 0.0;
+  double a = 0.0;
+  double b = 0.0;
+  double start = 0.0;
+  double end = 0.0;
 };
 
 // The real intersections of two whole ellipses (up to four), in the order of

@@ -8,8 +8,8 @@
 // The out values are first set to (0, 0, 1); when the squared length of the cross
 // product is within 1e-6 of 0 (points too close or collinear) they stay so and
 // the result is 0, else the result is 1.
-int KxPlaneFromPoints(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2,
-                      double& nx, double& ny, double& nz);
+int KxPlaneFromPoints(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, double& nx, double& ny,
+                      double& nz);
 
 // out = -v in all three components; out may be v. (Stands for KxVector::Negate.)
 void KxVectorNegate(const KxVector& v, KxVector& out);

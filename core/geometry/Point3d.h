@@ -4,29 +4,29 @@
 // doubles used as a direction, so KxVector is an alias: KxVector::NormalizeTo and
 // KxPoint3d::IsEqualTol read as the callers expect and take either.
 struct KxPoint3d {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
 
-    static void Set(KxPoint3d& p, double px, double py, double pz);
-    static void Zero(KxPoint3d& p);
-    static void Swap(KxPoint3d& p, KxPoint3d& q);
-    // All three coordinates equal within tol (KxIsEqual).
-    static bool IsEqualTol(const KxPoint3d& p, const KxPoint3d& q, double tol);
-    static bool IsEqualXYZ(const KxPoint3d& p, double px, double py, double pz, double tol);
+  static void Set(KxPoint3d& p, double px, double py, double pz);
+  static void Zero(KxPoint3d& p);
+  static void Swap(KxPoint3d& p, KxPoint3d& q);
+  // All three coordinates equal within tol (KxIsEqual).
+  static bool IsEqualTol(const KxPoint3d& p, const KxPoint3d& q, double tol);
+  static bool IsEqualXYZ(const KxPoint3d& p, double px, double py, double pz, double tol);
 
-    // --- vector routines ---
-    // out = a x b; out may be a or b.
-    static void CrossProduct(const KxPoint3d& a, const KxPoint3d& b, KxPoint3d& out);
-    // Unit vector with snapping: a length within 1e-8 of 0 gives (0, 0, 1);
-    // components within 1e-8 of 0 or +1 become exactly 0 or 1. out may be v.
-    static void NormalizeTo(const KxPoint3d& v, KxPoint3d& out);
-    // Squared length within 1e-7 of 1.
-    static bool IsUnitLength(const KxPoint3d& v);
-    // In place, no snapping; a vector of length exactly 0 is left unchanged.
-    static void Normalize(KxPoint3d& v);
-    // All components 0, then component axis (0 x, 1 y, 2 z) 1; other axes give 0, 0, 0.
-    static void SetUnitAxis(KxPoint3d& v, int axis);
+  // --- vector routines ---
+  // out = a x b; out may be a or b.
+  static void CrossProduct(const KxPoint3d& a, const KxPoint3d& b, KxPoint3d& out);
+  // Unit vector with snapping: a length within 1e-8 of 0 gives (0, 0, 1);
+  // components within 1e-8 of 0 or +1 become exactly 0 or 1. out may be v.
+  static void NormalizeTo(const KxPoint3d& v, KxPoint3d& out);
+  // Squared length within 1e-7 of 1.
+  static bool IsUnitLength(const KxPoint3d& v);
+  // In place, no snapping; a vector of length exactly 0 is left unchanged.
+  static void Normalize(KxPoint3d& v);
+  // All components 0, then component axis (0 x, 1 y, 2 z) 1; other axes give 0, 0, 0.
+  static void SetUnitAxis(KxPoint3d& v, int axis);
 };
 
 using KxVector = KxPoint3d;

@@ -6,7 +6,4 @@
 // difference is strictly below the magnitude of the tolerance. Each caller passes
 // the tolerance its routine states; there is deliberately no global epsilon.
 // A NaN operand is never equal to anything.
-inline bool KxIsEqual(double a, double b, double tol)
-{
-    return a == b || std::fabs(a - b) < std::fabs(tol);
-}
+inline bool KxIsEqual(double a, double b, double tol) { return a == b || std::fabs(a - b) < std::fabs(tol); }

@@ -8,19 +8,19 @@
 // pixel and the client rectangle in pixels (y grows downwards on the screen,
 // upwards in the world).
 struct KxClientRect {
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
+  LONG left = 0;
+  LONG top = 0;
+  LONG right = 0;
+  LONG bottom = 0;
 };
 
 struct KxViewWindow {
-    KxPoint3d centre;
-    double scale = 1.0;
-    KxClientRect client;
+  KxPoint3d centre;
+  double scale = 1.0;
+  KxClientRect client;
 
-    double WorldWidth() const { return (client.right - client.left) * scale; }
-    double WorldHeight() const { return (client.bottom - client.top) * scale; }
+  double WorldWidth() const { return (client.right - client.left) * scale; }
+  double WorldHeight() const { return (client.bottom - client.top) * scale; }
 };
 
 // Cohen-Sutherland clipping of a segment to the window (edges inside).

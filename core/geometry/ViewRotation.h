@@ -7,5 +7,4 @@
 void KxViewRotationsFromVector(const KxVector& v, double& rx, double& ry, double& rz);
 void KxViewRotationsFromXYZ(double x, double y, double z, double& rx, double& ry, double& rz);
 // Looking along the direction from a to b.
-void KxViewRotationsFromPoints(const KxPoint3d& a, const KxPoint3d& b, double& rx, double& ry,
-                               double& rz);
+void KxViewRotationsFromPoints(const KxPoint3d& a, const KxPoint3d& b, double& rx, double& ry, double& rz);

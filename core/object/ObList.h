@@ -16,7 +16,6 @@
 #include "platform/mfc/ObList.h"
 #include "platform/win32/Types.h"
 
-
 // The member list: a CObList of CKxObject pointers in drawing order.
 class kxCObList : public CObList {
  public:

@@ -180,8 +180,8 @@ std::vector<PointList> KxCutRegion(const PointList& outline, PointList* cut) {
   return pieces;
 }
 
-void KxRegionsBetweenFigures(VARIANT& out, CKxFigure& a, CKxFigure* b, CKxFigure* c, LONG resolution,
-                             double precision, const KxRegionBounds& bounds) {
+void KxRegionsBetweenFigures(VARIANT& out, CKxFigure& a, CKxFigure* b, CKxFigure* c, LONG resolution, double precision,
+                             const KxRegionBounds& bounds) {
   VariantClear(&out);
   std::unique_ptr<PointList> cutChain = c ? SampleChain(*c, resolution, precision) : nullptr;
   std::unique_ptr<PointList> chainA = SampleChain(a, resolution, precision);
@@ -202,7 +202,8 @@ void KxRegionsBetweenFigures(VARIANT& out, CKxFigure& a, CKxFigure* b, CKxFigure
       const auto aCross = NextCrossing(*chainA, aPos);
       const auto bCross = NextCrossing(*chainB, bPos);
       const PointList region = KxBuildRegion(*chainA, aPos, aCross, *chainB, bPos, bCross);
-      for (PointList& piece : KxCutRegion(region, cutChain.get())) finished.push_back(FinishPiece(std::move(piece), bounds));
+      for (PointList& piece : KxCutRegion(region, cutChain.get()))
+        finished.push_back(FinishPiece(std::move(piece), bounds));
       aPos = aCross != chainA->end() ? std::next(aCross) : chainA->end();
       bPos = bCross != chainB->end() ? std::next(bCross) : chainB->end();
     }

@@ -37,8 +37,8 @@ HRESULT KxRegionsBetweenDispatch(VARIANT* out, IDispatch* a, IDispatch* b, IDisp
 HRESULT KxRegionsBetweenDispatch2(VARIANT* out, IDispatch* a, IDispatch* b, LONG resolution, double precision,
                                   double yMin, double yMax, double xMin, double xMax, LONG flags);
 
-void KxRegionsBetweenFigures(VARIANT& out, CKxFigure& a, CKxFigure* b, CKxFigure* c, LONG resolution,
-                             double precision, const KxRegionBounds& bounds);
+void KxRegionsBetweenFigures(VARIANT& out, CKxFigure& a, CKxFigure* b, CKxFigure* c, LONG resolution, double precision,
+                             const KxRegionBounds& bounds);
 
 // The outline from a0 up to the crossing a1 (A's end for a1 == a.end()), then
 // back along B from the crossing b1 (B's end) to b0, closed on A's start.

@@ -99,7 +99,8 @@ bool CkxSectionClips::IsPointVisible(const KxPoint3d& point, const KxMatrix* mat
 }
 
 int CkxSectionClips::CountEnabled() const {
-  const auto enabled = std::count_if(m_clips.begin(), m_clips.end(), [](const CkxSectionClip* c) { return c->IsEnabled(); });
+  const auto enabled =
+      std::count_if(m_clips.begin(), m_clips.end(), [](const CkxSectionClip* c) { return c->IsEnabled(); });
   return static_cast<int>(std::min<std::ptrdiff_t>(enabled, kKxMaxActiveSectionClips));
 }
 

@@ -96,8 +96,7 @@ bool CUndo::CheckSizeLimit() {
 
 bool CUndo::AddObject(IDispatch* object, bool force) {
   if (!IsEnabled()) return false;
-  if (!force && m_groupDepth < 1 && m_document &&
-      (m_document->GetActionValidates() & kValidateNoUngroupedUndo)) {
+  if (!force && m_groupDepth < 1 && m_document && (m_document->GetActionValidates() & kValidateNoUngroupedUndo)) {
     return false;
   }
   ULONGLONG position = 0;

@@ -15,8 +15,8 @@ std::u16string KxFormatScientific(double value, int precision);
 std::u16string KxFormatInteger(long long value);
 
 struct KxLeadingNumber {
-    double value = 0.0;     // 0 when nothing was read
-    std::size_t length = 0;  // characters consumed, 0 when no number starts the text
+  double value = 0.0;      // 0 when nothing was read
+  std::size_t length = 0;  // characters consumed, 0 when no number starts the text
 };
 
 // wcstod-style: skips leading white space and reads the longest number that

@@ -30,8 +30,7 @@ bool KxParsePointRelative(const KxUnitSettings& units, CString text, const KxPoi
 
 // "@dist<angle" (angle in the angular unit): out = base + dist * (cos, sin), z of
 // base. False without an "@" and a "<" after it.
-bool KxParsePointRelativePolar(const KxUnitSettings& units, CString text, const KxPoint3d& base,
-                               KxPoint3d& out);
+bool KxParsePointRelativePolar(const KxUnitSettings& units, CString text, const KxPoint3d& base, KxPoint3d& out);
 
 // "dist<angle" without a base point: (x, y) = dist * (cos, sin). False without "<".
 bool KxParsePolarOffset(const KxUnitSettings& units, CString text, double& x, double& y);
@@ -41,8 +40,8 @@ bool KxParsePolarOffset(const KxUnitSettings& units, CString text, double& x, do
 bool KxParsePointAtAngle(const KxUnitSettings& units, CString text, const KxPoint3d& base, KxPoint3d& out);
 
 // A distance alone along direction (radians): out = base + length * (cos, sin), z of base.
-void KxParsePointAtDistance(double direction, const KxUnitSettings& units, CString text,
-                            const KxPoint3d& base, KxPoint3d& out);
+void KxParsePointAtDistance(double direction, const KxUnitSettings& units, CString text, const KxPoint3d& base,
+                            KxPoint3d& out);
 
 // The text without blanks at either end. Always true.
 bool KxParseTypedText(CString text, CString& out);

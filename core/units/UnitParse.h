@@ -15,5 +15,4 @@ void KxStringToLength(const CString& text, int unit, int precision, double& out)
 // from base (radians) in the given direction: base + a, or base - a when clockwise.
 // The precision is not used. An unknown unit reads nothing: out is left as it was
 // and the result is false.
-bool KxStringToAngle(const CString& text, int unit, int precision, double base, bool clockwise,
-                     double& out);
+bool KxStringToAngle(const CString& text, int unit, int precision, double base, bool clockwise, double& out);

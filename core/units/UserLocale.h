@@ -6,8 +6,8 @@
 // The two items of the user's locale that unit 6 (lu_windesk) and above follow.
 // Each is the locale's text for the item, or nothing when it cannot be read.
 struct KxUserLocaleItems {
-    std::optional<std::u16string> measurement;       // "0" metric, "1" U.S.
-    std::optional<std::u16string> fractionalDigits;  // digits after the decimal point
+  std::optional<std::u16string> measurement;       // "0" metric, "1" U.S.
+  std::optional<std::u16string> fractionalDigits;  // digits after the decimal point
 };
 
 // The items as they stand now: the override of the innermost live
@@ -17,14 +17,14 @@ KxUserLocaleItems KxReadUserLocaleItems();
 // Sets the items for as long as it lives (tests, or a host with its own settings).
 // Not thread-safe, like every module-wide switch here.
 class KxUserLocaleOverride {
-public:
-    explicit KxUserLocaleOverride(KxUserLocaleItems items);
-    ~KxUserLocaleOverride();
-    KxUserLocaleOverride(const KxUserLocaleOverride&) = delete;
-    KxUserLocaleOverride& operator=(const KxUserLocaleOverride&) = delete;
+ public:
+  explicit KxUserLocaleOverride(KxUserLocaleItems items);
+  ~KxUserLocaleOverride();
+  KxUserLocaleOverride(const KxUserLocaleOverride&) = delete;
+  KxUserLocaleOverride& operator=(const KxUserLocaleOverride&) = delete;
 
-private:
-    std::optional<KxUserLocaleItems> m_previous;
+ private:
+  std::optional<KxUserLocaleItems> m_previous;
 };
 
 // A locale item's text read as an integer the way the locale readers do: at most
@@ -35,7 +35,7 @@ int KxLocaleItemToInt(const std::u16string& text);
 // decimal (metric locale) or architectural (any other or unreadable), and when
 // formatting the locale's fractional digits replace the precision if readable.
 struct KxEffectiveLengthUnit {
-    int unit;
-    int precision;
+  int unit;
+  int precision;
 };
 KxEffectiveLengthUnit KxResolveLengthUnit(int unit, int precision, bool formatting);

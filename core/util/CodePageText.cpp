@@ -11,10 +11,9 @@
 namespace {
 
 constexpr std::array<UINT, 45> kCodePages = {
-    0,    0,    28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,
-    850,  852,  855,   857,   860,   861,   863,   864,   865,   869,   932,   1000,
-    950,  949,  1361,  866,   1250,  1251,  1252,  20936, 1253,  1254,  1255,  1256,
-    1257, 874,  932,   936,   949,   950,   1361,  0,     1258};
+    0,    0,     28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,  850,  852,  855,
+    857,  860,   861,   863,   864,   865,   869,   932,   1000,  950,   949,   1361, 866,  1250, 1251,
+    1252, 20936, 1253,  1254,  1255,  1256,  1257,  874,   932,   936,   949,   950,  1361, 0,    1258};
 
 HRESULT LastErrorAsHResult() {
   const DWORD error = GetLastError();
@@ -72,8 +71,7 @@ int KxMultiByteToWideCP(char16_t* wide, const char* text, int capacity, int inde
 
 int KxWideToMultiByteCP(char* text, const char16_t* wide, int capacity, int index) {
   if (text == nullptr || wide == nullptr || capacity <= 0) return 0;
-  const int count =
-      WideCharToMultiByte(KxCodePageFromIndex(index), 0, wide, -1, text, capacity, nullptr, nullptr);
+  const int count = WideCharToMultiByte(KxCodePageFromIndex(index), 0, wide, -1, text, capacity, nullptr, nullptr);
   if (count > 0) text[count - 1] = 0;
   return count;
 }

@@ -19,8 +19,7 @@ struct FileCloser {
 BOOL KxDebugLog(const CString& text) {
   const std::u16string folder = GetInstallFolderW();
   if (folder.empty()) return FALSE;
-  const std::filesystem::path path =
-      std::filesystem::path(quarn::utf::ToUtf8(folder)) / "kxdebug.txt";
+  const std::filesystem::path path = std::filesystem::path(quarn::utf::ToUtf8(folder)) / "kxdebug.txt";
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
   if (!file) return FALSE;
   const std::string bytes = text.ToUtf8();

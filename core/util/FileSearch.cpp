@@ -67,8 +67,7 @@ std::optional<CString> StoredName(const FolderAndName& parts) {
 }
 
 bool EndsWithNoCase(const CString& text, const CString& suffix) {
-  return text.GetLength() >= suffix.GetLength() &&
-         text.Right(suffix.GetLength()).CompareNoCase(suffix) == 0;
+  return text.GetLength() >= suffix.GetLength() && text.Right(suffix.GetLength()).CompareNoCase(suffix) == 0;
 }
 
 bool IsRegularFile(const fs::path& path) {
@@ -103,8 +102,7 @@ BOOL KxPathExists(const CString& path) {
   return native && fs::is_directory(*native, error) ? TRUE : FALSE;
 }
 
-void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts,
-                         CStringArray& bigFonts) {
+void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts, CStringArray& bigFonts) {
   const auto parts = Split(pattern);
   if (!parts) return;
 

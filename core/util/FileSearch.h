@@ -29,5 +29,4 @@ BOOL KxPathExists(const CString& path);
 // not hold that text yet. The name part may be "*" followed by a literal suffix
 // ("*.shx", matched without regard to case) — the form the font search builds;
 // any other name is taken literally.
-void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts,
-                         CStringArray& bigFonts);
+void KxFindShapeFontFile(const CString& pattern, CStringArray& shapeFonts, CStringArray& bigFonts);

@@ -14,6 +14,4 @@ ULONGLONG CounterOf(const CString& handle) {
 
 }  // namespace
 
-CString KxMaxHandleString(const CString& a, const CString& b) {
-  return CounterOf(b) > CounterOf(a) ? b : a;
-}
+CString KxMaxHandleString(const CString& a, const CString& b) { return CounterOf(b) > CounterOf(a) ? b : a; }

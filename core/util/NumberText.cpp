@@ -1,7 +1,7 @@
 #include "core/util/NumberText.h"
 
-#include <cstdlib>
 #include <locale.h>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -37,9 +37,7 @@ BOOL KxIsNumeric(const CString& text) {
   return marks == 1 ? TRUE : FALSE;
 }
 
-BOOL KxIsNumericText(const CString& text) {
-  return KxIsNumeric(text) || KxIsNumberChar(text) ? TRUE : FALSE;
-}
+BOOL KxIsNumericText(const CString& text) { return KxIsNumeric(text) || KxIsNumberChar(text) ? TRUE : FALSE; }
 
 double KxStrToDouble(const CString& text) {
   // A number is ASCII, so the leading ASCII run holds all strtod can read.

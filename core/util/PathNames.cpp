@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-int KxLastSeparator(const CString& path) {
-  return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
-}
+int KxLastSeparator(const CString& path) { return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/')); }
 
 CString KxGetFolder(const CString& path, BOOL dropSeparator) {
   const int separator = KxLastSeparator(path);
@@ -21,8 +19,7 @@ void KxGetFileTitle(CString& path, BOOL dropExtension) {
   }
 }
 
-void KxSplitPath(const CString& path, CString& drive, CString& folder, CString& name,
-                 CString& extension) {
+void KxSplitPath(const CString& path, CString& drive, CString& folder, CString& name, CString& extension) {
   CString rest = path;  // copied first: path may be one of the outputs
   drive.Empty();
   folder.Empty();

@@ -21,5 +21,4 @@ void KxGetFileTitle(CString& path, BOOL dropExtension);
 // then the drive (up to and including the first ':'), then the folder (up to
 // and including the last separator); what is left is the name. Parts not found
 // are empty.
-void KxSplitPath(const CString& path, CString& drive, CString& folder, CString& name,
-                 CString& extension);
+void KxSplitPath(const CString& path, CString& drive, CString& folder, CString& name, CString& extension);

@@ -9,9 +9,7 @@ namespace {
 
 constexpr SIZE_T kNotABlock = static_cast<SIZE_T>(-1);
 
-bool IsLive(const void* block) {
-  return block != nullptr && HeapValidate(GetProcessHeap(), 0, block) != FALSE;
-}
+bool IsLive(const void* block) { return block != nullptr && HeapValidate(GetProcessHeap(), 0, block) != FALSE; }
 
 }  // namespace
 

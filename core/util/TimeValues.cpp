@@ -57,8 +57,7 @@ LONG KxJulianToUnixTime(double julianDay) {
   const double bounded = std::fmax(-1e13, std::fmin(1e13, julianDay));
   const double days = std::trunc(bounded);
   const double fractionSeconds = std::trunc((bounded - days) * static_cast<double>(kSecondsPerDay));
-  const LONGLONG total = static_cast<LONGLONG>(days) * kSecondsPerDay +
-                         static_cast<LONGLONG>(fractionSeconds) -
+  const LONGLONG total = static_cast<LONGLONG>(days) * kSecondsPerDay + static_cast<LONGLONG>(fractionSeconds) -
                          static_cast<LONGLONG>(kUnixEpochJulianDay) * kSecondsPerDay;
   return Wrap32(total);
 }

@@ -14,8 +14,8 @@ constexpr std::size_t kMaxElements = std::size_t{1} << 28;
 
 // Dimension dim (1-based, creation order); the descriptor lists them last first.
 const SAFEARRAYBOUND& BoundOf(const SAFEARRAY* array, UINT dim) {
-  const auto* bounds = reinterpret_cast<const SAFEARRAYBOUND*>(reinterpret_cast<const char*>(array) +
-                                                               offsetof(SAFEARRAY, rgsabound));
+  const auto* bounds =
+      reinterpret_cast<const SAFEARRAYBOUND*>(reinterpret_cast<const char*>(array) + offsetof(SAFEARRAY, rgsabound));
   return bounds[array->cDims - dim];
 }
 

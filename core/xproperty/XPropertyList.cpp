@@ -103,9 +103,7 @@ CKxXProperty* CKxXPropertyList::AppendNew(std::string_view name) {
   return property;
 }
 
-CKxXProperty* CKxXPropertyList::PropertyFromDispatch(IDispatch* object) {
-  return CKxXProperty::FromInterface(object);
-}
+CKxXProperty* CKxXPropertyList::PropertyFromDispatch(IDispatch* object) { return CKxXProperty::FromInterface(object); }
 
 // ---- native operations ----
 
@@ -257,8 +255,8 @@ void CKxXPropertyList::WriteStream(CFile& stream, int /*mode*/) const {
 bool CKxXPropertyList::ReadStream(CFile& stream, int /*mode*/) {
   BYTE bytes[4];
   if (stream.Read(bytes, 4) != 4) return false;
-  const auto count = static_cast<LONG>(DWORD{bytes[0]} | (DWORD{bytes[1]} << 8) | (DWORD{bytes[2]} << 16) |
-                                       (DWORD{bytes[3]} << 24));
+  const auto count =
+      static_cast<LONG>(DWORD{bytes[0]} | (DWORD{bytes[1]} << 8) | (DWORD{bytes[2]} << 16) | (DWORD{bytes[3]} << 24));
   if (count == GetCount()) {
     for (POSITION pos = GetHeadPosition(); pos;) {
       CKxXProperty* property = AsProperty(GetNext(pos));
@@ -343,8 +341,7 @@ HRESULT CKxXPropertyList::RemoveItem(IDispatch* object, VARIANT_BOOL* out) {
 
 HRESULT CKxXPropertyList::AddXProperty(BSTR name, LONG type, VARIANT value, kxXProperty** out) {
   if (!out) return E_POINTER;
-  CKxXProperty* property =
-      AddValueProperty({name ? name : u"", SysStringLen(name)}, static_cast<DWORD>(type), value);
+  CKxXProperty* property = AddValueProperty({name ? name : u"", SysStringLen(name)}, static_cast<DWORD>(type), value);
   return HandOut(property, out);
 }
 

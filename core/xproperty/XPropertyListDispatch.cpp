@@ -8,8 +8,8 @@ HRESULT CKxXPropertyList::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount,
   return m_xProperties.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
 }
 
-HRESULT CKxXPropertyList::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params,
-                                         VARIANT* result, EXCEPINFO* exception, UINT* argError) {
+HRESULT CKxXPropertyList::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                         EXCEPINFO* exception, UINT* argError) {
   return m_xProperties.Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
 }
 

@@ -7,7 +7,7 @@ namespace kxxname {
 
 inline constexpr const char* kSolidFillTransparency = "KX_SOLID_FILL_TRANSP";  // 1070, read with default 255
 inline constexpr const char* kConstantAttribute = "ATRIB_CONST";               // 1070, 1 or 0
-inline constexpr const char* kTextureColorId = "KX_TEXTURE_COLORID";          // 1071
+inline constexpr const char* kTextureColorId = "KX_TEXTURE_COLORID";           // 1071
 inline constexpr const char* kHatchBlock = "KXHATCH_";                         // 1071, 1 on hatch blocks and inserts
 inline constexpr const char* kPrinterName = "KX_EX_PRINTER_NAME";              // 1000
 inline constexpr const char* kPrinterPaperName = "KX_EX_PRINTER_PAPER_NAME";   // 1000

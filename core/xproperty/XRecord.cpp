@@ -16,7 +16,8 @@ constexpr size_t kExchangeArea = 256;
 constexpr size_t kMergedTextMax = 255;
 
 std::vector<BYTE> ReadExact(CArchive& archive, ULONGLONG count) {
-  if (count > archive.GetRemainingBytes()) AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
+  if (count > archive.GetRemainingBytes())
+    AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
   std::vector<BYTE> bytes(static_cast<size_t>(count));
   if (count > 0 && archive.Read(bytes.data(), static_cast<UINT>(count)) != count)
     AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);

@@ -12,13 +12,11 @@ bool IsRealKind(DWORD code) { return code >= XD_REAL && code <= XD_SCALE; }
 bool IsIntegerKind(DWORD code) { return code == XD_INT || code == XD_LONG; }
 
 bool IsValueKind(DWORD code) {
-  return IsTextKind(code) || code == XD_BINDATA || IsPointKind(code) || IsRealKind(code) ||
-         IsIntegerKind(code);
+  return IsTextKind(code) || code == XD_BINDATA || IsPointKind(code) || IsRealKind(code) || IsIntegerKind(code);
 }
 
 bool FollowsTransformations(DWORD code) {
-  return code == XD_WORLDPOS || code == XD_WORLDDISP || code == XD_WORLDDIR || code == XD_DIST ||
-         code == XD_SCALE;
+  return code == XD_WORLDPOS || code == XD_WORLDDISP || code == XD_WORLDDIR || code == XD_DIST || code == XD_SCALE;
 }
 
 double GetDoubleLE(const BYTE* bytes) {
@@ -33,8 +31,7 @@ void PutDoubleLE(BYTE* bytes, double value) {
 }
 
 LONG GetLongLE(const BYTE* bytes) {
-  const DWORD bits = DWORD{bytes[0]} | (DWORD{bytes[1]} << 8) | (DWORD{bytes[2]} << 16) |
-                     (DWORD{bytes[3]} << 24);
+  const DWORD bits = DWORD{bytes[0]} | (DWORD{bytes[1]} << 8) | (DWORD{bytes[2]} << 16) | (DWORD{bytes[3]} << 24);
   return static_cast<LONG>(bits);
 }
 

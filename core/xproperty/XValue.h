@@ -26,10 +26,10 @@ inline constexpr int kRealBytes = 8;
 inline constexpr int kIntegerBytes = 4;
 
 bool IsValueKind(DWORD code);
-bool IsTextKind(DWORD code);    // 1000, 1005
-bool IsPointKind(DWORD code);   // 1010-1013
-bool IsRealKind(DWORD code);    // 1040-1042
-bool IsIntegerKind(DWORD code); // 1070, 1071
+bool IsTextKind(DWORD code);     // 1000, 1005
+bool IsPointKind(DWORD code);    // 1010-1013
+bool IsRealKind(DWORD code);     // 1040-1042
+bool IsIntegerKind(DWORD code);  // 1070, 1071
 // The codes whose values follow geometric transformations: 1011-1013, 1041, 1042.
 bool FollowsTransformations(DWORD code);
 

@@ -18,8 +18,7 @@ LONG ElementCount(SAFEARRAY* array) {
   LONGLONG count = 1;
   for (UINT dim = 1; dim <= SafeArrayGetDim(array); ++dim) {
     LONG lower = 0, upper = -1;
-    if (FAILED(SafeArrayGetLBound(array, dim, &lower)) || FAILED(SafeArrayGetUBound(array, dim, &upper)))
-      return 0;
+    if (FAILED(SafeArrayGetLBound(array, dim, &lower)) || FAILED(SafeArrayGetUBound(array, dim, &upper))) return 0;
     count *= static_cast<LONGLONG>(upper) - lower + 1;
     if (count <= 0) return 0;
   }

@@ -25,8 +25,8 @@ enum class KxStreamedRead { read, bodyFailed, streamFailed };
 KxStreamedRead KxReadCompressed(CFile& file, ULONGLONG count, const std::function<bool(CFile&)>& read);
 
 struct KxStreamedWrite {
-  int result = 0;          // kZlibOk, or the code that stopped the stream
-  ULONGLONG written = 0;   // bytes of the stream put into the target
+  int result = 0;         // kZlibOk, or the code that stopped the stream
+  ULONGLONG written = 0;  // bytes of the stream put into the target
 };
 
 // What write puts into the file it is given, deflated at level into target

@@ -6,11 +6,9 @@
 #include "document/compress/ZlibProgress.h"
 #include "document/compress/ZlibStream.h"
 
-
 // The run's cleanup is done by the owners of the files and of zlib's state, so
 // whatever escapes is only turned into the result that callers test for.
-int ZlibEngine::CompressFile(const CString& source, const CString& destination, int level,
-                             ULONGLONG outputLimit) {
+int ZlibEngine::CompressFile(const CString& source, const CString& destination, int level, ULONGLONG outputLimit) {
   try {
     ZlibEngine engine;
     engine.SetOutputLimit(outputLimit);
@@ -20,8 +18,7 @@ int ZlibEngine::CompressFile(const CString& source, const CString& destination, 
   }
 }
 
-int ZlibEngine::DecompressFile(const CString& source, const CString& destination,
-                               ULONGLONG outputLimit) {
+int ZlibEngine::DecompressFile(const CString& source, const CString& destination, ULONGLONG outputLimit) {
   try {
     ZlibEngine engine;
     engine.SetOutputLimit(outputLimit);
@@ -44,8 +41,7 @@ int ZlibEngine::CompressMemory(std::span<const BYTE> input, std::vector<BYTE>& o
   }
 }
 
-int ZlibEngine::DecompressMemory(std::span<const BYTE> input, std::vector<BYTE>& output,
-                                 ULONGLONG outputLimit) {
+int ZlibEngine::DecompressMemory(std::span<const BYTE> input, std::vector<BYTE>& output, ULONGLONG outputLimit) {
   try {
     ZlibEngine engine;
     engine.SetOutputLimit(outputLimit);
@@ -75,12 +71,9 @@ int ZlibEngine::compress(ZlibSource& source, ZlibSink& sink, int level) {
   return Run(Direction::deflate, source, sink, level);
 }
 
-int ZlibEngine::decompress(ZlibSource& source, ZlibSink& sink) {
-  return Run(Direction::inflate, source, sink, 0);
-}
+int ZlibEngine::decompress(ZlibSource& source, ZlibSink& sink) { return Run(Direction::inflate, source, sink, 0); }
 
-int ZlibEngine::RunFiles(Direction direction, const CString& source, const CString& destination,
-                         int level) {
+int ZlibEngine::RunFiles(Direction direction, const CString& source, const CString& destination, int level) {
   auto input = ZlibFileSource::Open(source);
   if (!input) return Fail(kZlibFileError);
   auto output = ZlibFileSink::Create(destination);

@@ -23,11 +23,8 @@ class ZlibFileSink : public ZlibSink {
   int Finish() override;
 
  private:
-  ZlibFileSink(std::filesystem::path destination, quarn::TemporaryFile temporary,
-               ZlibFileHandle file)
-      : m_destination(std::move(destination)),
-        m_temporary(std::move(temporary)),
-        m_file(std::move(file)) {}
+  ZlibFileSink(std::filesystem::path destination, quarn::TemporaryFile temporary, ZlibFileHandle file)
+      : m_destination(std::move(destination)), m_temporary(std::move(temporary)), m_file(std::move(file)) {}
 
   std::filesystem::path m_destination;
   // Declared before the stream so that the stream is closed before the

@@ -17,8 +17,7 @@ class ZlibFileSource : public ZlibSource {
   bool Next(std::span<BYTE> scratch, std::span<const BYTE>& chunk) override;
 
  private:
-  ZlibFileSource(ZlibFileHandle file, ULONGLONG length)
-      : m_file(std::move(file)), m_length(length) {}
+  ZlibFileSource(ZlibFileHandle file, ULONGLONG length) : m_file(std::move(file)), m_length(length) {}
 
   ZlibFileHandle m_file;
   ULONGLONG m_length;

@@ -39,8 +39,7 @@ std::size_t ZlibInflateReader::Read(std::span<BYTE> out) {
   // is told apart from passing it.
   const ULONGLONG left = m_limit - m_produced;
   const ULONGLONG allowed = left == std::numeric_limits<ULONGLONG>::max() ? left : left + 1;
-  const auto wanted = static_cast<uInt>(
-      std::min<ULONGLONG>({out.size(), allowed, std::numeric_limits<uInt>::max()}));
+  const auto wanted = static_cast<uInt>(std::min<ULONGLONG>({out.size(), allowed, std::numeric_limits<uInt>::max()}));
   stream.next_out = out.data();
   stream.avail_out = wanted;
   while (stream.avail_out > 0) {

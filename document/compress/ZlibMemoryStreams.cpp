@@ -10,8 +10,7 @@
 
 bool ZlibMemorySource::Next(std::span<BYTE> /*scratch*/, std::span<const BYTE>& chunk) {
   // zlib counts its input in 32 bits; a larger block is handed over in parts.
-  const std::size_t count =
-      std::min<std::size_t>(m_remaining.size(), std::numeric_limits<uInt>::max());
+  const std::size_t count = std::min<std::size_t>(m_remaining.size(), std::numeric_limits<uInt>::max());
   chunk = m_remaining.first(count);
   m_remaining = m_remaining.subspan(count);
   return true;

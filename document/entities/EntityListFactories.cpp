@@ -182,8 +182,7 @@ IDispatch* CKxEntityList::AddDimRadial(const VARIANT& centerPoint, const VARIANT
   return Finish(entity, append, false);
 }
 
-IDispatch* CKxEntityList::AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength,
-                                     bool append) {
+IDispatch* CKxEntityList::AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength, bool append) {
   KxEllipseValues values;
   if (!ReadPoints(In(centerPoint, values.centerPoint))) return nullptr;
   if (minorLength >= majorLength) {
@@ -195,8 +194,7 @@ IDispatch* CKxEntityList::AddEllipse(const VARIANT& centerPoint, double majorLen
   return Finish(Make(values), append, false);
 }
 
-IDispatch* CKxEntityList::AddImage(const CString& fileName, const VARIANT& insertionPoint, double scale,
-                                   bool append) {
+IDispatch* CKxEntityList::AddImage(const CString& fileName, const VARIANT& insertionPoint, double scale, bool append) {
   KxImageValues values;
   if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
   values.document = KxExternalReferences::RootOf(GetDocument());

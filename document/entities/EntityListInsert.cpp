@@ -9,8 +9,8 @@
 #include "document/entities/InsertBlockRules.h"
 #include "document/tables/DrawingTables.h"
 
-IDispatch* CKxEntityList::InsertBlock(const VARIANT& insertionPoint, const CString& name, double xscale,
-                                      double yscale, double rotation, bool append) {
+IDispatch* CKxEntityList::InsertBlock(const VARIANT& insertionPoint, const CString& name, double xscale, double yscale,
+                                      double rotation, bool append) {
   KxInsertValues values;
   values.xscale = xscale == 0.0 ? 1.0 : xscale;
   values.yscale = yscale == 0.0 ? 1.0 : yscale;

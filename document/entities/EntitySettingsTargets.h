@@ -15,8 +15,7 @@ class kxCmEntityColor;
 class KxFilledEntity {
  public:
   // A null colour leaves that colour as it is.
-  virtual void SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor,
-                               const kxCmEntityColor* fillBkColor) = 0;
+  virtual void SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) = 0;
 
  protected:
   ~KxFilledEntity() = default;

@@ -120,8 +120,7 @@ CString KxGetSaveFilter(KxFileDialogHost* control, const KxConverterModules& con
   return KxOfferSaveFilterToHost(*control, filter);
 }
 
-int KxFilterIndexFromFileName(const CString& filter, const CString& fileName, int exportCode, int major,
-                              int minor) {
+int KxFilterIndexFromFileName(const CString& filter, const CString& fileName, int exportCode, int major, int minor) {
   if (fileName.GetLength() < kKeyLength + 1) return 1;
   const CString key = CString(u"*") + fileName.Right(kKeyLength);
   const int code = DialogCode(KxFileFormats::Get().FindForPath(fileName), exportCode, major, minor);

@@ -23,8 +23,7 @@ CString KxGetSaveFilter(KxFileDialogHost* control, const KxConverterModules& con
 // code matches (major x 100 + minor for native files, exportCode for DWG, DXF
 // and DGN, 100 otherwise); failing that the first entry with that pattern;
 // failing that 1.
-int KxFilterIndexFromFileName(const CString& filter, const CString& fileName, int exportCode, int major,
-                              int minor);
+int KxFilterIndexFromFileName(const CString& filter, const CString& fileName, int exportCode, int major, int minor);
 
 // TRUE for the kinds the open dialog lists (DWG and DGN only while their
 // converter is loaded); any other extension is left to the host (event 5055),

@@ -38,14 +38,15 @@ int WriteDgn(CQUARNDataBase& document, const CString& path) {
 }  // namespace
 
 void KxAddExchangeFormats(KxFileFormats& formats) {
-  formats.Register({.key = u".XML",
-                    .read = [](CQUARNDataBase& document, const CString& path, WORD) { return KxOpenXML(document, path); },
-                    .write = KxSaveXML,
-                    .openListing = KxOpenListing::kDrawing,
-                    .openLabel = u"XML Document",
-                    .openPlace = 50,
-                    .saveChoices = {{u"XML (*.xml)", u""}},
-                    .savePlace = 70});
+  formats.Register(
+      {.key = u".XML",
+       .read = [](CQUARNDataBase& document, const CString& path, WORD) { return KxOpenXML(document, path); },
+       .write = KxSaveXML,
+       .openListing = KxOpenListing::kDrawing,
+       .openLabel = u"XML Document",
+       .openPlace = 50,
+       .saveChoices = {{u"XML (*.xml)", u""}},
+       .savePlace = 70});
   formats.Register({.key = u".DXF",
                     .read = ReadDxf,
                     .write = WriteDxf,

@@ -9,14 +9,22 @@ constexpr int kDgnVersionOffset = 43;
 
 const char16_t* CadReleaseName(WORD code) {
   switch (code) {
-    case 1: return u"2.6";
-    case 2: return u"9";
-    case 3: return u"10";
-    case 4: return u"11";
-    case 5: return u"13";
-    case 6: return u"14";
-    case 8: return u"2004";
-    default: return u"2000";
+    case 1:
+      return u"2.6";
+    case 2:
+      return u"9";
+    case 3:
+      return u"10";
+    case 4:
+      return u"11";
+    case 5:
+      return u"13";
+    case 6:
+      return u"14";
+    case 8:
+      return u"2004";
+    default:
+      return u"2000";
   }
 }
 
@@ -39,7 +47,8 @@ std::optional<KxSaveVersions> KxSaveAsVersions(const CString& key, LONG code, co
       result.cadSaveVersion = kKxCadVer2000;
     }
   }
-  if (rule == KxVersionRule::kDgn) result.cadSaveVersion = code == kKxCadDefault ? kKxCadVerDgn8 : static_cast<WORD>(code);
+  if (rule == KxVersionRule::kDgn)
+    result.cadSaveVersion = code == kKxCadDefault ? kKxCadVerDgn8 : static_cast<WORD>(code);
   if (code == kKxCadDefault || rule == KxVersionRule::kNewestNative) {
     result.major = 5;
     result.minor = 1;

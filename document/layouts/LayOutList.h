@@ -14,7 +14,6 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-
 class CKxLayOutList : public KxNamedTable<CKxLayOut> {
   DECLARE_DYNCREATE(CKxLayOutList)
 

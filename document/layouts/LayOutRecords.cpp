@@ -183,10 +183,9 @@ bool CKxLayOut::ReadUndo(CUndo* undo, int mode) {
   kxCmEntityColor colour(*m_background);
   bool complete = undo->ReadString(name) && ReadRaw(*undo, centre) && ReadRaw(*undo, size) &&
                   ReadRaw(*undo, ucs.origin) && ReadRaw(*undo, ucs.xAxis) && ReadRaw(*undo, ucs.yAxis) &&
-                  ReadRaw(*undo, elevation) && ReadRaw(*undo, target) && ReadRaw(*undo, rz) &&
-                  ReadRaw(*undo, rx) && ReadRaw(*undo, ry) && ReadRaw(*undo, drawMode) &&
-                  ReadRaw(*undo, edgeMode) && ReadRaw(*undo, perspective) && ReadRaw(*undo, focal) &&
-                  ReadRaw(*undo, lens);
+                  ReadRaw(*undo, elevation) && ReadRaw(*undo, target) && ReadRaw(*undo, rz) && ReadRaw(*undo, rx) &&
+                  ReadRaw(*undo, ry) && ReadRaw(*undo, drawMode) && ReadRaw(*undo, edgeMode) &&
+                  ReadRaw(*undo, perspective) && ReadRaw(*undo, focal) && ReadRaw(*undo, lens);
   for (double& limit : limits) complete = complete && ReadRaw(*undo, limit);
   complete = complete && undo->ReadColor(colour);
   if (!complete) return CUndo::ReadNotSupported();

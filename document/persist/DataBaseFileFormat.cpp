@@ -1,6 +1,5 @@
 // The fixed parts of the container: name tests, the tag and the preview.
 
-
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
 #include "document/persist/FileContainer.h"

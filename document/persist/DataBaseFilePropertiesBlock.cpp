@@ -47,9 +47,8 @@ std::string ToBoundedAnsi(const CString& text) {
   for (int end = 1; end < length; ++end) {
     if (!IsLowSurrogate(units[end])) ends.push_back(end);
   }
-  const auto first = std::partition_point(ends.begin(), ends.end(), [units](int end) {
-    return ToAnsi(units, end).size() <= kMaxPropertyBytes;
-  });
+  const auto first = std::partition_point(ends.begin(), ends.end(),
+                                          [units](int end) { return ToAnsi(units, end).size() <= kMaxPropertyBytes; });
   return first == ends.begin() ? std::string() : ToAnsi(units, *(first - 1));
 }
 

@@ -45,8 +45,7 @@ BOOL ReadBody(CQUARNDataBase& document, CKxArchive& archive, bool internet) {
 // The count bytes at the file's position as one zlib stream that inflates to
 // the body, read as it inflates. header, when given, is the archive of the
 // container whose version and old-floats switch the body starts with.
-BOOL ReadStreamedBody(CQUARNDataBase& document, CFile& file, ULONGLONG count, bool internet,
-                      const CKxArchive* header) {
+BOOL ReadStreamedBody(CQUARNDataBase& document, CFile& file, ULONGLONG count, bool internet, const CKxArchive* header) {
   const KxStreamedRead outcome = KxReadCompressed(file, count, [&](CFile& inflated) {
     CKxArchive archive(&inflated, CArchive::load, kReadBufferBytes);
     Attach(archive, document, file);

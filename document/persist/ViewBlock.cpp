@@ -23,7 +23,7 @@ struct ViewFields {
 };
 
 ViewFields FieldsOf(const CKxLayOut& layout) {
-  return {layout.GetViewCenter(), layout.GetViewSize(), layout.GetTargetPoint(),
+  return {layout.GetViewCenter(), layout.GetViewSize(),      layout.GetTargetPoint(),
           layout.GetDrawMode(),   layout.GetViewRotations(), layout.GetEdgeMode()};
 }
 

@@ -68,8 +68,7 @@ std::optional<KxDibLayout> KxCheckPackedDib(std::span<const BYTE> dib) {
   layout.importantColors = U32(dib, 36);
   if (layout.width <= 0 || layout.height == 0 || layout.height == std::numeric_limits<LONG>::min() || planes != 1)
     return std::nullopt;
-  if (!IsKnownBitCount(layout.bitCount) || !CompressionFits(layout.compression, layout.bitCount))
-    return std::nullopt;
+  if (!IsKnownBitCount(layout.bitCount) || !CompressionFits(layout.compression, layout.bitCount)) return std::nullopt;
   const bool compressed = layout.compression == kBiRle4 || layout.compression == kBiRle8;
   if (compressed && layout.height < 0) return std::nullopt;
 
@@ -92,8 +91,7 @@ std::optional<KxDibLayout> KxCheckPackedDib(std::span<const BYTE> dib) {
   if (pixelBytes > kMaxDibBytes) return std::nullopt;
   layout.rowBytes = static_cast<std::size_t>(rowBytes);
   layout.pixelBytes = static_cast<std::size_t>(pixelBytes);
-  if (layout.PixelOffset() > dib.size() || layout.pixelBytes > dib.size() - layout.PixelOffset())
-    return std::nullopt;
+  if (layout.PixelOffset() > dib.size() || layout.pixelBytes > dib.size() - layout.PixelOffset()) return std::nullopt;
   return layout;
 }
 

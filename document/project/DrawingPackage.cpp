@@ -14,8 +14,8 @@ bool IsListed(const CStringArray& files, const CString& entry) {
 
 // The drawing saved as folder/entry through the save road, which picks the
 // writer by the extension.
-int ExportDrawingEntry(CQUARNDataBase& document, CStringArray& files, const CString& entry,
-                       const CString& folder, int code) {
+int ExportDrawingEntry(CQUARNDataBase& document, CStringArray& files, const CString& entry, const CString& folder,
+                       int code) {
   if (IsListed(files, entry)) return 0;
   document.SetFileVersion(code);
   if (!document.SaveDocument(folder + u"/" + entry)) return 0;

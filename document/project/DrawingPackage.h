@@ -20,8 +20,8 @@ class KxDocumentControl;
 // already holds it (case ignored). 1 when the drawing was written, else 0.
 // With a control nothing is written yet and the result is 0.
 int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
-                            const CString& name, CStringArray& files, const CString& folder,
-                            const CString& extension, int code, int mode);
+                            const CString& name, CStringArray& files, const CString& folder, const CString& extension,
+                            int code, int mode);
 
 // path's file name without folder and extension, followed by extension.
 CString KxChangeExtension(const CString& path, const CString& extension);

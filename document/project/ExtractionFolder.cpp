@@ -1,9 +1,9 @@
 #include "document/project/ExtractionFolder.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "core/util/NativePath.h"
 #include "platform/mfc/FileException.h"
@@ -31,8 +31,7 @@ KxExtractionFolder::Member KxExtractionFolder::CreateMember(const CString& name)
   const std::string systemName = name.ToUtf8();
   int descriptor;
   do {
-    descriptor = ::openat(m_descriptor, systemName.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    descriptor = ::openat(m_descriptor, systemName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) CFileException::ThrowOsError(errno, path);
   m_files.push_back(path);

@@ -1,11 +1,11 @@
 // MakeExtractionFolder and MakePackageFolder: the fresh folder a project is
 // unpacked into or packed from, beside the project file.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/util/NativePath.h"
 #include "core/util/PathNames.h"

@@ -16,8 +16,7 @@
 namespace {
 
 bool IsKnownName(const std::vector<CString>& names, const CString& name) {
-  return std::any_of(names.begin(), names.end(),
-                     [&](const CString& known) { return known.CompareNoCase(name) == 0; });
+  return std::any_of(names.begin(), names.end(), [&](const CString& known) { return known.CompareNoCase(name) == 0; });
 }
 
 void CopyMember(CArchive& archive, ULONGLONG size, KxExtractionFolder::Sink& sink) {
@@ -51,9 +50,8 @@ LONG ExtractAll(CArchive& archive, KxExtractionFolder& folder, CString& firstMem
     }
     names.push_back(plain);
     if (index == 0) firstMember = plain;
-    folder.WriteMember(plain, [&](KxExtractionFolder::Sink& sink) {
-      CopyMember(archive, static_cast<ULONGLONG>(size), sink);
-    });
+    folder.WriteMember(
+        plain, [&](KxExtractionFolder::Sink& sink) { CopyMember(archive, static_cast<ULONGLONG>(size), sink); });
   }
   return KX_ERR_FILE_NONE;
 }

@@ -27,9 +27,7 @@ class ContainerPathScope {
 
 // A project as the drawing of a project would be opened by this reader
 // again, one folder deeper each time: a file that holds itself never ends.
-bool IsProjectName(const CString& name) {
-  return name.GetLength() >= 4 && name.Right(4).CompareNoCase(u".qnj") == 0;
-}
+bool IsProjectName(const CString& name) { return name.GetLength() >= 4 && name.Right(4).CompareNoCase(u".qnj") == 0; }
 
 }  // namespace
 

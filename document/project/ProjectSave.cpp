@@ -68,8 +68,8 @@ class DrawingStateScope {
 // files receives their names.
 LONG ExportPackage(CQUARNDataBase& document, const CString& folder, CStringArray& files) {
   const DrawingStateScope state(document);
-  const int packaged = ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder,
-                                               CString(u".qnw"), 100, 0);
+  const int packaged =
+      ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder, CString(u".qnw"), 100, 0);
   return packaged && !files.IsEmpty() ? KX_ERR_FILE_NONE : KX_ERR_FILE_EXTRACTERROR;
 }
 
@@ -78,8 +78,7 @@ LONG ExportPackage(CQUARNDataBase& document, const CString& folder, CStringArray
 // packed straight into the compressed payload. A target that cannot be made
 // gives its cause; failures while writing raise the file or archive
 // exception for the save road.
-LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CString& folder,
-                      const CStringArray& files) {
+LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CString& folder, const CStringArray& files) {
   std::optional<kxfile::FileReplacement> replacement;
   try {
     replacement.emplace(name);
@@ -94,10 +93,9 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CStri
     archive.Close();
   }
   LONG packed = KX_ERR_FILE_NONE;
-  const KxStreamedWrite payload =
-      KxWriteLengthAndCompressed(file, kKxProjectCompressionLevel, [&](CFile& memberArchive) {
-        packed = KxPackMembers(document, folder, files, memberArchive);
-      });
+  const KxStreamedWrite payload = KxWriteLengthAndCompressed(
+      file, kKxProjectCompressionLevel,
+      [&](CFile& memberArchive) { packed = KxPackMembers(document, folder, files, memberArchive); });
   if (packed != KX_ERR_FILE_NONE) return packed;
   if (payload.result != kZlibOk) return KX_ERR_FILE_COMPRESSERROR;
   replacement->Commit();

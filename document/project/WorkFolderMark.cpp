@@ -47,9 +47,8 @@ bool KxIsLeftoverWorkFolder(const std::filesystem::path& folder) {
 bool KxClearLeftoverWorkFolder(const std::filesystem::path& folder) {
   thread_local std::mt19937_64 generator{std::random_device{}()};
   const std::filesystem::path taken =
-      folder.parent_path() /
-      quarn::ProcessOwnedName(std::string(kClearingStem) + folder.filename().string() + "-",
-                              std::to_string(generator() & 0xFFFFFFFF), "");
+      folder.parent_path() / quarn::ProcessOwnedName(std::string(kClearingStem) + folder.filename().string() + "-",
+                                                     std::to_string(generator() & 0xFFFFFFFF), "");
   if (::rename(folder.c_str(), taken.c_str()) != 0) return false;
   std::error_code ignored;  // what cannot be removed stays under the taken name, out of the way
   std::filesystem::remove_all(taken, ignored);

@@ -94,19 +94,20 @@ HRESULT CQUARNDataBase::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* res
     CString offered = m_fileName.IsEmpty() ? CString(kDefaultSaveName) : m_fileName;
     const CString defaultExtension = offered.Right(kKeyLength);
     const CString initialName = offered.Left(offered.GetLength() - defaultExtension.GetLength());
-    const CString filter =
-        KxGetSaveFilter(dynamic_cast<KxFileDialogHost*>(m_control), KxGetLoadedConverters());
+    const CString filter = KxGetSaveFilter(dynamic_cast<KxFileDialogHost*>(m_control), KxGetLoadedConverters());
     const WORD cad = m_cadSaveVersion;
     const LONG major = m_majorVersion;
     const LONG minor = m_minorVersion;
     if (code != kKxCadDefault) SetFileVersion(code);
-    const int preselected = KxFilterIndexFromFileName(filter, offered, m_cadSaveVersion, m_majorVersion, m_minorVersion);
+    const int preselected =
+        KxFilterIndexFromFileName(filter, offered, m_cadSaveVersion, m_majorVersion, m_minorVersion);
     m_cadSaveVersion = cad;
     SetNativeVersion(major, minor);
 
     CString chosen;
     int chosenIndex = 0;
-    if (!m_control || !m_control->ShowSaveFileDialog(filter, defaultExtension, initialName, preselected, chosen, chosenIndex)) {
+    if (!m_control ||
+        !m_control->ShowSaveFileDialog(filter, defaultExtension, initialName, preselected, chosen, chosenIndex)) {
       SetFileError(KX_ERR_FILE_FILENOTFOUND);
       return S_OK;
     }

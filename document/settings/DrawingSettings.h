@@ -42,8 +42,8 @@ struct KxDrawingSettings {
   LONG ptMode = 0;
   double ptSize = 0.0;
   double lineTypeScale = 1.0;
-  SHORT defaultLineWeight = -1;  // by layer
-  SHORT lineWeightDisplay = 1;   // on
+  SHORT defaultLineWeight = -1;   // by layer
+  SHORT lineWeightDisplay = 1;    // on
   WORD activeTextVerJustify = 8;  // bottom
   WORD activeTextHorJustify = 0;  // left
   WORD activeFillMode = 0;        // none

@@ -13,17 +13,16 @@ namespace {
 // the given width in place; Low16 moves the low 16 bits of a 32-bit switch.
 template <class Settings, class Color, class Io>
 bool VisitFields(Settings& s, Color& color, Color& fillBkColor, Color& fillColor, Io& io) {
-  return io.Double(s.basePoint.x) && io.Double(s.basePoint.y) && io.Double(s.basePoint.z) &&
-         io.Low16(s.gridMode) && io.Double(s.gridSpace.x) && io.Double(s.gridSpace.y) && io.Low16(s.snapMode) &&
-         io.Double(s.snapSpace.x) && io.Double(s.snapSpace.y) && io.Double(s.snapAngle) && io.Value(s.snapStyle) &&
-         io.Value(s.snapIso) && io.Double(s.snapBase.x) && io.Double(s.snapBase.y) && io.Value(s.orthoMode) &&
-         io.Double(s.lineTypeScale) && io.Color(color) && io.Value(s.activePenStyle) && io.Color(fillBkColor) &&
-         io.Color(fillColor) && io.Value(s.activeFillMode) && io.Double(s.activePenWidth) &&
-         io.Double(s.activeTextHeight) && io.Value(s.activeTextVerJustify) && io.Value(s.activeTextHorJustify) &&
-         io.Double(s.angbase) && io.Value(s.angdir) && io.Value(s.aunits) && io.Value(s.auprec) &&
-         io.Value(s.defaultLineWeight) && io.Value(s.lineWeightDisplay) && io.Value(s.lunits) &&
-         io.Value(s.luprec) && io.Value(s.ptMode) && io.Double(s.ptSize) && io.Low16(s.polarTrack) &&
-         io.Double(s.polarTrackAngle) && io.Value(s.mirrorText);
+  return io.Double(s.basePoint.x) && io.Double(s.basePoint.y) && io.Double(s.basePoint.z) && io.Low16(s.gridMode) &&
+         io.Double(s.gridSpace.x) && io.Double(s.gridSpace.y) && io.Low16(s.snapMode) && io.Double(s.snapSpace.x) &&
+         io.Double(s.snapSpace.y) && io.Double(s.snapAngle) && io.Value(s.snapStyle) && io.Value(s.snapIso) &&
+         io.Double(s.snapBase.x) && io.Double(s.snapBase.y) && io.Value(s.orthoMode) && io.Double(s.lineTypeScale) &&
+         io.Color(color) && io.Value(s.activePenStyle) && io.Color(fillBkColor) && io.Color(fillColor) &&
+         io.Value(s.activeFillMode) && io.Double(s.activePenWidth) && io.Double(s.activeTextHeight) &&
+         io.Value(s.activeTextVerJustify) && io.Value(s.activeTextHorJustify) && io.Double(s.angbase) &&
+         io.Value(s.angdir) && io.Value(s.aunits) && io.Value(s.auprec) && io.Value(s.defaultLineWeight) &&
+         io.Value(s.lineWeightDisplay) && io.Value(s.lunits) && io.Value(s.luprec) && io.Value(s.ptMode) &&
+         io.Double(s.ptSize) && io.Low16(s.polarTrack) && io.Double(s.polarTrackAngle) && io.Value(s.mirrorText);
 }
 
 // Little-endian bytes of the fixed fields, written to the stream in one piece.
@@ -97,8 +96,8 @@ bool KxWriteSettingsBody(CUndo& undo, const KxDrawingSettings& settings, const k
          undo.WriteString(names.textStyle) && undo.WriteString(names.dimStyle);
 }
 
-bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color,
-                        kxCmEntityColor& fillBkColor, kxCmEntityColor& fillColor, KxActiveNames& names) {
+bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color, kxCmEntityColor& fillBkColor,
+                        kxCmEntityColor& fillColor, KxActiveNames& names) {
   FieldReader reader(undo);
   return VisitFields(settings, color, fillBkColor, fillColor, reader) && undo.ReadString(names.layer) &&
          undo.ReadString(names.textStyle) && undo.ReadString(names.dimStyle);

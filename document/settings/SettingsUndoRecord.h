@@ -29,5 +29,5 @@ bool KxWriteSettingsBody(CUndo& undo, const KxDrawingSettings& settings, const k
 // Reads the body back from the stream's position straight into the targets;
 // false at the first short read (what was read so far stays). Switches kept
 // as 16 bits come back zero-extended.
-bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color,
-                        kxCmEntityColor& fillBkColor, kxCmEntityColor& fillColor, KxActiveNames& names);
+bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color, kxCmEntityColor& fillBkColor,
+                        kxCmEntityColor& fillColor, KxActiveNames& names);

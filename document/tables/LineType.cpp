@@ -35,13 +35,11 @@ void KxLineTypeRecord::SetDashCount(int count) {
 }
 
 KxLineTypeElement* KxLineTypeRecord::GetElement(int index) {
-  return index >= 0 && index < dashCount && index < kMaxDashes ? &elements[static_cast<std::size_t>(index)]
-                                                                : nullptr;
+  return index >= 0 && index < dashCount && index < kMaxDashes ? &elements[static_cast<std::size_t>(index)] : nullptr;
 }
 
 const KxLineTypeElement* KxLineTypeRecord::GetElement(int index) const {
-  return index >= 0 && index < dashCount && index < kMaxDashes ? &elements[static_cast<std::size_t>(index)]
-                                                                : nullptr;
+  return index >= 0 && index < dashCount && index < kMaxDashes ? &elements[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void KxLineTypeRecord::SetDashAt(int index, double length) {

@@ -14,7 +14,7 @@
 struct KxLineTypeElement {
   static constexpr std::size_t kTextBytes = 64;
 
-  double dashLength = 0.0;  // positive a dash, negative a gap, 0 a dot
+  double dashLength = 0.0;         // positive a dash, negative a gap, 0 a dot
   std::array<BYTE, 2> reserved{};  // the two bytes the 1520-byte form carries
   WORD flag = 0;
   WORD shapeNumber = 0;

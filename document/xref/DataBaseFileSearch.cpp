@@ -77,6 +77,4 @@ BOOL CQUARNDataBase::FindFile(const CString& name, CString& found) {
   return result == 1 ? TRUE : FALSE;
 }
 
-BSTR CQUARNDataBase::GetSupportPath() const {
-  return SysAllocString(m_references.GetSupportPathText().GetString());
-}
+BSTR CQUARNDataBase::GetSupportPath() const { return SysAllocString(m_references.GetSupportPathText().GetString()); }

@@ -7,7 +7,7 @@
 #include "core/geometry/Point3d.h"
 
 struct KxConicShape {
-  KxPoint3d centre;    // world coordinates
+  KxPoint3d centre;       // world coordinates
   double rotation = 0.0;  // of the first axis (ellipses)
   double a = 0.0;         // semi-axis along the rotated x axis; the radius of arcs and circles
   double b = 0.0;         // semi-axis along the rotated y axis

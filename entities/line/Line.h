@@ -11,8 +11,8 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "platform/com/Variant.h"
-#include "typelib/generated/line.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/line.h"
 
 class CKxArchive;
 class CUndo;

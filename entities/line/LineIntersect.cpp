@@ -57,8 +57,8 @@ bool Accepted(int mode, bool onThis, bool onOther) {
 
 }  // namespace
 
-bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
-                            bool swapped, int /*lastFlag*/) {
+bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                            int /*lastFlag*/) {
   if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
   switch (other.GetTypeCode()) {
     case kxTypeArc:
@@ -96,8 +96,7 @@ bool CKxLine::IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDo
   KxPoint3d crossings[2];
   int count = 0;
   if (kind == kxTypeEllipse) {
-    count = KxIntersectLineEllipse2d(start, end, centre, shape.rotation, shape.a, shape.b, crossings[0],
-                                     crossings[1]);
+    count = KxIntersectLineEllipse2d(start, end, centre, shape.rotation, shape.a, shape.b, crossings[0], crossings[1]);
   } else {
     count = KxIntersectLineCircle2d(start, end, centre, shape.a, crossings[0], crossings[1]);
     if (!swapped) {
@@ -118,8 +117,8 @@ bool CKxLine::IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDo
       onOther = KxIsPointOnEllipseArc(centre, shape.rotation, shape.a, shape.b, shape.start, shape.end, x);
     } else {
       onThis = KxIsPointOnSegment(start, end, x, SegmentTestMode(testFlag));
-      onOther = kind == kxTypeArc ? KxIsPointOnArc2d(centre, arcStart, arcEnd, x)
-                                  : KxIsPointOnCircle2d(centre, shape.a, x);
+      onOther =
+          kind == kxTypeArc ? KxIsPointOnArc2d(centre, arcStart, arcEnd, x) : KxIsPointOnCircle2d(centre, shape.a, x);
     }
     if (!Accepted(mode, onThis, onOther)) continue;
     KxPoint3d world;
@@ -139,8 +138,8 @@ bool CKxLine::IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoubl
   const KxPoint3d& e2 = other.m_end;
 
   // Lines that touch at an end meet there, whatever the mode.
-  for (const auto& [a, b, p] : {std::tuple{&s, &e, &s2}, std::tuple{&s, &e, &e2}, std::tuple{&s2, &e2, &s},
-                                std::tuple{&s2, &e2, &e}}) {
+  for (const auto& [a, b, p] :
+       {std::tuple{&s, &e, &s2}, std::tuple{&s, &e, &e2}, std::tuple{&s2, &e2, &s}, std::tuple{&s2, &e2, &e}}) {
     if (KxIsPointOnSegment(*a, *b, *p, test)) {
       points.emplace_back(*p);
       return true;

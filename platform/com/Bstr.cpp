@@ -44,9 +44,7 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
   return AllocateBytes(text, static_cast<std::size_t>(length) * sizeof(OLECHAR));
 }
 
-BSTR SysAllocStringByteLen(const char* data, UINT byteLength) {
-  return AllocateBytes(data, byteLength);
-}
+BSTR SysAllocStringByteLen(const char* data, UINT byteLength) { return AllocateBytes(data, byteLength); }
 
 BOOL SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length) {
   if (target == nullptr) return FALSE;

@@ -8,9 +8,26 @@ namespace {
 
 bool IsArrayElementType(VARTYPE base) {
   switch (base) {
-    case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY: case VT_DATE: case VT_BSTR:
-    case VT_DISPATCH: case VT_ERROR: case VT_BOOL: case VT_VARIANT: case VT_UNKNOWN:
-    case VT_I1: case VT_UI1: case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8: case VT_INT: case VT_UINT:
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_DISPATCH:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_VARIANT:
+    case VT_UNKNOWN:
+    case VT_I1:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
       return true;
     default:
       return false;
@@ -37,11 +54,28 @@ namespace {
 // Bytes of the payload a by-reference VARIANT points at.
 std::size_t PayloadSize(VARTYPE base) {
   switch (base) {
-    case VT_I1: case VT_UI1: return 1;
-    case VT_I2: case VT_UI2: case VT_BOOL: return 2;
-    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: return 4;
-    case VT_R8: case VT_CY: case VT_DATE: case VT_I8: case VT_UI8: return 8;
-    default: return sizeof(void*);  // strings, interfaces, arrays
+    case VT_I1:
+    case VT_UI1:
+      return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+      return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+      return 4;
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_I8:
+    case VT_UI8:
+      return 8;
+    default:
+      return sizeof(void*);  // strings, interfaces, arrays
   }
 }
 
@@ -56,8 +90,8 @@ HRESULT DeepCopyInto(VARIANT* out, const VARIANT& source) {
     if (FAILED(SafeArrayCopy(source.parray, &copy.parray))) return E_OUTOFMEMORY;
   } else if (source.vt == VT_BSTR) {
     if (source.bstrVal != nullptr) {
-      copy.bstrVal = SysAllocStringByteLen(reinterpret_cast<const char*>(source.bstrVal),
-                                           SysStringByteLen(source.bstrVal));
+      copy.bstrVal =
+          SysAllocStringByteLen(reinterpret_cast<const char*>(source.bstrVal), SysStringByteLen(source.bstrVal));
       if (copy.bstrVal == nullptr) return E_OUTOFMEMORY;
     }
   } else if (source.vt == VT_DISPATCH || source.vt == VT_UNKNOWN) {

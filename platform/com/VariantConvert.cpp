@@ -14,10 +14,10 @@ namespace {
 // Every numeric source is read into one of these before it is written out.
 struct Number {
   enum Kind { Signed, Unsigned, Real, Currency } kind = Signed;
-  LONGLONG s = 0;      // Signed, and Currency (scaled by 10000)
-  ULONGLONG u = 0;     // Unsigned
-  double r = 0;        // Real
-  bool single = false; // Real that came from an R4: printed with 7 digits
+  LONGLONG s = 0;       // Signed, and Currency (scaled by 10000)
+  ULONGLONG u = 0;      // Unsigned
+  double r = 0;         // Real
+  bool single = false;  // Real that came from an R4: printed with 7 digits
 };
 
 constexpr double kTwo63 = 9223372036854775808.0;
@@ -105,24 +105,67 @@ HRESULT ParseNumber(BSTR text, Number* out) {
 HRESULT ReadNumber(const VARIANT& v, Number* out) {
   Number n;
   switch (v.vt) {
-    case VT_EMPTY: break;
-    case VT_I1: n.s = static_cast<signed char>(v.cVal); break;
-    case VT_I2: n.s = v.iVal; break;
-    case VT_I4: n.s = v.lVal; break;
-    case VT_INT: n.s = v.intVal; break;
-    case VT_I8: n.s = v.llVal; break;
-    case VT_BOOL: n.s = v.boolVal; break;
-    case VT_UI1: n.kind = Number::Unsigned; n.u = v.bVal; break;
-    case VT_UI2: n.kind = Number::Unsigned; n.u = v.uiVal; break;
-    case VT_UI4: n.kind = Number::Unsigned; n.u = v.ulVal; break;
-    case VT_UINT: n.kind = Number::Unsigned; n.u = v.uintVal; break;
-    case VT_UI8: n.kind = Number::Unsigned; n.u = v.ullVal; break;
-    case VT_R4: n.kind = Number::Real; n.r = v.fltVal; n.single = true; break;
-    case VT_R8: n.kind = Number::Real; n.r = v.dblVal; break;
-    case VT_DATE: n.kind = Number::Real; n.r = v.date; break;
-    case VT_CY: n.kind = Number::Currency; n.s = v.cyVal.int64; break;
-    case VT_BSTR: return ParseNumber(v.bstrVal, out);
-    default: return DISP_E_TYPEMISMATCH;
+    case VT_EMPTY:
+      break;
+    case VT_I1:
+      n.s = static_cast<signed char>(v.cVal);
+      break;
+    case VT_I2:
+      n.s = v.iVal;
+      break;
+    case VT_I4:
+      n.s = v.lVal;
+      break;
+    case VT_INT:
+      n.s = v.intVal;
+      break;
+    case VT_I8:
+      n.s = v.llVal;
+      break;
+    case VT_BOOL:
+      n.s = v.boolVal;
+      break;
+    case VT_UI1:
+      n.kind = Number::Unsigned;
+      n.u = v.bVal;
+      break;
+    case VT_UI2:
+      n.kind = Number::Unsigned;
+      n.u = v.uiVal;
+      break;
+    case VT_UI4:
+      n.kind = Number::Unsigned;
+      n.u = v.ulVal;
+      break;
+    case VT_UINT:
+      n.kind = Number::Unsigned;
+      n.u = v.uintVal;
+      break;
+    case VT_UI8:
+      n.kind = Number::Unsigned;
+      n.u = v.ullVal;
+      break;
+    case VT_R4:
+      n.kind = Number::Real;
+      n.r = v.fltVal;
+      n.single = true;
+      break;
+    case VT_R8:
+      n.kind = Number::Real;
+      n.r = v.dblVal;
+      break;
+    case VT_DATE:
+      n.kind = Number::Real;
+      n.r = v.date;
+      break;
+    case VT_CY:
+      n.kind = Number::Currency;
+      n.s = v.cyVal.int64;
+      break;
+    case VT_BSTR:
+      return ParseNumber(v.bstrVal, out);
+    default:
+      return DISP_E_TYPEMISMATCH;
   }
   *out = n;
   return S_OK;
@@ -130,10 +173,14 @@ HRESULT ReadNumber(const VARIANT& v, Number* out) {
 
 double AsDouble(const Number& n) {
   switch (n.kind) {
-    case Number::Signed: return static_cast<double>(n.s);
-    case Number::Unsigned: return static_cast<double>(n.u);
-    case Number::Currency: return static_cast<double>(n.s) / 10000.0;
-    case Number::Real: break;
+    case Number::Signed:
+      return static_cast<double>(n.s);
+    case Number::Unsigned:
+      return static_cast<double>(n.u);
+    case Number::Currency:
+      return static_cast<double>(n.s) / 10000.0;
+    case Number::Real:
+      break;
   }
   return n.r;
 }
@@ -141,9 +188,12 @@ double AsDouble(const Number& n) {
 bool IsZero(const Number& n) {
   switch (n.kind) {
     case Number::Signed:
-    case Number::Currency: return n.s == 0;
-    case Number::Unsigned: return n.u == 0;
-    case Number::Real: break;
+    case Number::Currency:
+      return n.s == 0;
+    case Number::Unsigned:
+      return n.u == 0;
+    case Number::Real:
+      break;
   }
   return n.r == 0;
 }
@@ -152,8 +202,12 @@ bool IsZero(const Number& n) {
 HRESULT ToSigned(const Number& n, LONGLONG lo, LONGLONG hi, LONGLONG* out) {
   LONGLONG v = 0;
   switch (n.kind) {
-    case Number::Signed: v = n.s; break;
-    case Number::Currency: v = RoundCurrency(n.s); break;
+    case Number::Signed:
+      v = n.s;
+      break;
+    case Number::Currency:
+      v = RoundCurrency(n.s);
+      break;
     case Number::Unsigned:
       if (n.u > static_cast<ULONGLONG>(hi)) return DISP_E_OVERFLOW;
       v = static_cast<LONGLONG>(n.u);
@@ -173,7 +227,9 @@ HRESULT ToSigned(const Number& n, LONGLONG lo, LONGLONG hi, LONGLONG* out) {
 HRESULT ToUnsigned(const Number& n, ULONGLONG hi, ULONGLONG* out) {
   ULONGLONG v = 0;
   switch (n.kind) {
-    case Number::Unsigned: v = n.u; break;
+    case Number::Unsigned:
+      v = n.u;
+      break;
     case Number::Signed:
     case Number::Currency: {
       const LONGLONG s = n.kind == Number::Signed ? n.s : RoundCurrency(n.s);
@@ -196,7 +252,9 @@ HRESULT ToUnsigned(const Number& n, ULONGLONG hi, ULONGLONG* out) {
 HRESULT ToCurrency(const Number& n, LONGLONG* scaled) {
   constexpr LONGLONG kMax = std::numeric_limits<LONGLONG>::max() / 10000;
   switch (n.kind) {
-    case Number::Currency: *scaled = n.s; return S_OK;
+    case Number::Currency:
+      *scaled = n.s;
+      return S_OK;
     case Number::Signed:
       if (n.s > kMax || n.s < -kMax) return DISP_E_OVERFLOW;
       *scaled = n.s * 10000;
@@ -205,7 +263,8 @@ HRESULT ToCurrency(const Number& n, LONGLONG* scaled) {
       if (n.u > static_cast<ULONGLONG>(kMax)) return DISP_E_OVERFLOW;
       *scaled = static_cast<LONGLONG>(n.u) * 10000;
       return S_OK;
-    case Number::Real: break;
+    case Number::Real:
+      break;
   }
   const double r = RoundHalfEven(n.r * 10000.0);
   if (!(r >= -kTwo63 && r < kTwo63)) return DISP_E_OVERFLOW;
@@ -248,10 +307,14 @@ HRESULT MakeBstr(const std::string& ascii, BSTR* out) {
 
 HRESULT NumberToText(const Number& n, BSTR* out) {
   switch (n.kind) {
-    case Number::Signed: return MakeBstr(std::to_string(n.s), out);
-    case Number::Unsigned: return MakeBstr(std::to_string(n.u), out);
-    case Number::Currency: return MakeBstr(FormatCurrency(n.s), out);
-    case Number::Real: break;
+    case Number::Signed:
+      return MakeBstr(std::to_string(n.s), out);
+    case Number::Unsigned:
+      return MakeBstr(std::to_string(n.u), out);
+    case Number::Currency:
+      return MakeBstr(FormatCurrency(n.s), out);
+    case Number::Real:
+      break;
   }
   return MakeBstr(FormatReal(n.r, n.single ? 7 : 15), out);
 }
@@ -343,11 +406,20 @@ HRESULT ConvertScalar(const VARIANT& value, VARTYPE vt, VARIANT* result) {
       out.fltVal = static_cast<float>(d);
       break;
     }
-    case VT_R8: out.dblVal = AsDouble(n); break;
-    case VT_DATE: out.date = AsDouble(n); break;
-    case VT_CY: hr = ToCurrency(n, &out.cyVal.int64); break;
-    case VT_BOOL: out.boolVal = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE; break;
-    default: return DISP_E_TYPEMISMATCH;
+    case VT_R8:
+      out.dblVal = AsDouble(n);
+      break;
+    case VT_DATE:
+      out.date = AsDouble(n);
+      break;
+    case VT_CY:
+      hr = ToCurrency(n, &out.cyVal.int64);
+      break;
+    case VT_BOOL:
+      out.boolVal = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE;
+      break;
+    default:
+      return DISP_E_TYPEMISMATCH;
   }
   if (FAILED(hr)) return hr;
   *result = out;
@@ -382,8 +454,8 @@ HRESULT ConvertObject(const VARIANT& value, USHORT flags, VARTYPE vt, VARIANT* r
     return DISP_E_TYPEMISMATCH;
   DISPPARAMS none;
   CVariant property;
-  const HRESULT hr = value.pdispVal->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
-                                            &none, property.ptr(), nullptr, nullptr);
+  const HRESULT hr = value.pdispVal->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                                            property.ptr(), nullptr, nullptr);
   if (FAILED(hr)) return hr;
   return Convert(property.get(), flags, vt, result, depth + 1);
 }

@@ -29,7 +29,6 @@ class CArchiveException : public CException {
   CString m_strFileName;
 };
 
-[[noreturn]] inline void AfxThrowArchiveException(int cause,
-                                                  const CString& archiveName = CString()) {
+[[noreturn]] inline void AfxThrowArchiveException(int cause, const CString& archiveName = CString()) {
   throw CArchiveException(cause, archiveName);
 }

@@ -88,8 +88,7 @@ std::u16string ReadAnsiCharacters(CArchive& archive, std::size_t count) {
   const int length = static_cast<int>(count);
   const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
   std::u16string text(static_cast<std::size_t>(std::max(needed, 0)), u'\0');
-  if (needed <= 0 ||
-      MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text.data(), needed) != needed) {
+  if (needed <= 0 || MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text.data(), needed) != needed) {
     AfxThrowArchiveException(CArchiveException::genericException, archive.m_strFileName);
   }
   return text;
@@ -139,8 +138,8 @@ CArchive& operator>>(CArchive& archive, CString& text) {
   if (length.characters > static_cast<ULONGLONG>(INT_MAX)) AfxThrowMemoryException();
 
   const auto count = static_cast<std::size_t>(length.characters);
-  std::u16string characters = length.charSize == 2 ? ReadWideCharacters(archive, count)
-                                                         : ReadAnsiCharacters(archive, count);
+  std::u16string characters =
+      length.charSize == 2 ? ReadWideCharacters(archive, count) : ReadAnsiCharacters(archive, count);
   text = CString(std::move(characters));
   return archive;
 }

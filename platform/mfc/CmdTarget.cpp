@@ -129,8 +129,7 @@ HRESULT CCmdTarget::XDispatch::GetTypeInfo(UINT /*index*/, LCID /*lcid*/, ITypeI
   return DISP_E_BADINDEX;  // no type information: GetTypeInfoCount answers 0
 }
 
-HRESULT CCmdTarget::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid,
-                                             DISPID* dispIds) {
+HRESULT CCmdTarget::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if (nameCount > 0 && (!names || !dispIds)) return E_POINTER;
   return Owner().DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);

@@ -32,4 +32,3 @@ class CNotSupportedException : public CException {
 [[noreturn]] inline void AfxThrowMemoryException() { throw CMemoryException(); }
 [[noreturn]] inline void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
 [[noreturn]] inline void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
-

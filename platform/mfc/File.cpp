@@ -1,12 +1,12 @@
 #include "platform/mfc/File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,9 +21,7 @@ bool SystemPath(const CString& path, std::string& out) {
   return true;
 }
 
-int LastSeparator(const CString& path) {
-  return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
-}
+int LastSeparator(const CString& path) { return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/')); }
 
 // ENOENT says nothing about which part is missing; a missing folder is a bad
 // path, as the component's callers expect from the platform.

@@ -7,9 +7,9 @@ namespace {
 
 // Indexed by cause.
 constexpr std::array<const char*, CFileException::endOfFile + 1> kCauseNames = {
-    "none",         "genericException", "fileNotFound",     "badPath",    "tooManyOpenFiles",
+    "none",         "genericException", "fileNotFound",     "badPath",       "tooManyOpenFiles",
     "accessDenied", "invalidFile",      "removeCurrentDir", "directoryFull", "badSeek",
-    "hardIO",       "sharingViolation", "lockViolation",    "diskFull",   "endOfFile",
+    "hardIO",       "sharingViolation", "lockViolation",    "diskFull",      "endOfFile",
 };
 
 }  // namespace

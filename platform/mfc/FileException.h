@@ -28,8 +28,7 @@ class CFileException : public CException {
   };
 
   // lOsError is the errno value behind the failure, -1 when there is none.
-  explicit CFileException(int cause = none, LONG lOsError = -1,
-                          const CString& fileName = CString());
+  explicit CFileException(int cause = none, LONG lOsError = -1, const CString& fileName = CString());
 
   const char* what() const noexcept override { return "CFileException"; }
 
@@ -43,14 +42,11 @@ class CFileException : public CException {
   static const char* CauseName(int cause);
 
   [[noreturn]] static void ThrowOsError(int osError, const CString& fileName = CString());
-  [[noreturn]] static void ThrowErrno(int error, const CString& fileName = CString()) {
-    ThrowOsError(error, fileName);
-  }
+  [[noreturn]] static void ThrowErrno(int error, const CString& fileName = CString()) { ThrowOsError(error, fileName); }
 
   int m_cause;
   LONG m_lOsError;
   CString m_strFileName;
 };
 
-[[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1,
-                                        const CString& fileName = CString());
+[[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, const CString& fileName = CString());

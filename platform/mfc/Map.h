@@ -117,9 +117,7 @@ class CMap : public CObject {
     position = quarn::collections::ToPosition(next);
   }
 
-  UINT GetHashTableSize() const {
-    return m_buckets.empty() ? m_tableSize : static_cast<UINT>(m_buckets.size());
-  }
+  UINT GetHashTableSize() const { return m_buckets.empty() ? m_tableSize : static_cast<UINT>(m_buckets.size()); }
 
   // Sets the number of buckets; existing keys are redistributed.
   void InitHashTable(UINT size, BOOL allocNow = TRUE) {

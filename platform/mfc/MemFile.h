@@ -48,11 +48,11 @@ class CMemFile : public CFile {
   void ZeroFill(SIZE_T from, SIZE_T to);
   void Reset();
 
-  std::vector<BYTE> m_owned;   // own storage, when the file is not on a lent block
-  BYTE* m_buffer = nullptr;    // where the bytes are: m_owned.data() or the lent block
+  std::vector<BYTE> m_owned;  // own storage, when the file is not on a lent block
+  BYTE* m_buffer = nullptr;   // where the bytes are: m_owned.data() or the lent block
   SIZE_T m_bufferSize = 0;
   SIZE_T m_fileSize = 0;
-  ULONGLONG m_position = 0;    // may lie past the end, as after a Seek there
+  ULONGLONG m_position = 0;  // may lie past the end, as after a Seek there
   UINT m_growBytes = 0;
   bool m_lent = false;
   bool m_open = true;

@@ -63,26 +63,25 @@ class CObject {
 
 // GetThisClass gives the class information where the class is a template
 // argument, which RUNTIME_CLASS cannot name.
-#define DECLARE_DYNAMIC(class_name)                                        \
- public:                                                                   \
-  static CRuntimeClass class##class_name;                                  \
-  static CRuntimeClass* GetThisClass() { return &class##class_name; }     \
+#define DECLARE_DYNAMIC(class_name)                                   \
+ public:                                                              \
+  static CRuntimeClass class##class_name;                             \
+  static CRuntimeClass* GetThisClass() { return &class##class_name; } \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
   DECLARE_DYNAMIC(class_name)         \
   static CObject* CreateObject();
 
-#define QUARN_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, create_function)                              \
-  CRuntimeClass class_name::class##class_name = {#class_name,        static_cast<int>(sizeof(class_name)),     \
-                                                 0xFFFF,             create_function,                          \
-                                                 RUNTIME_CLASS(base_class_name), nullptr};                    \
-  static const AFX_CLASSINIT quarn_classinit_##class_name(RUNTIME_CLASS(class_name));                          \
+#define QUARN_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, create_function)                                \
+  CRuntimeClass class_name::class##class_name = {#class_name,     static_cast<int>(sizeof(class_name)), 0xFFFF,   \
+                                                 create_function, RUNTIME_CLASS(base_class_name),       nullptr}; \
+  static const AFX_CLASSINIT quarn_classinit_##class_name(RUNTIME_CLASS(class_name));                             \
   CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   QUARN_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                     \
-  CObject* class_name::CreateObject() { return new class_name; }             \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)         \
+  CObject* class_name::CreateObject() { return new class_name; } \
   QUARN_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, class_name::CreateObject)

@@ -10,9 +10,7 @@
 
 namespace {
 
-std::u16string_view ViewOf(const char16_t* text) {
-  return text ? std::u16string_view(text) : std::u16string_view();
-}
+std::u16string_view ViewOf(const char16_t* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
 // Clamps a [first, first+count) request to the string, the way the original
 // class treats out-of-range arguments (never an error).

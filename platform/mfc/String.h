@@ -24,8 +24,8 @@ class CString {
   // A null pointer gives the empty string.
   CString(const char16_t* text);  // NOLINT(google-explicit-constructor)
   CString(const char16_t* text, int length);
-  CString(std::u16string_view text);  // NOLINT(google-explicit-constructor)
-  CString(const std::u16string& text) : m_text(text) {}  // NOLINT
+  CString(std::u16string_view text);                                    // NOLINT(google-explicit-constructor)
+  CString(const std::u16string& text) : m_text(text) {}                 // NOLINT
   CString(std::u16string&& text) noexcept : m_text(std::move(text)) {}  // NOLINT
   explicit CString(char16_t ch, int repeat = 1);
   // Narrow text is read as UTF-8 (the project's own literals).
@@ -183,7 +183,5 @@ std::ostream& operator<<(std::ostream& out, const CString& text);
 
 template <>
 struct std::hash<CString> {
-  std::size_t operator()(const CString& text) const noexcept {
-    return std::hash<std::u16string_view>()(text.View());
-  }
+  std::size_t operator()(const CString& text) const noexcept { return std::hash<std::u16string_view>()(text.View()); }
 };

@@ -2,10 +2,10 @@
 // "C" locale of this thread only, so a process locale with a decimal comma
 // never reaches the drawing's text; strings are padded here in UTF-16 units.
 
+#include <locale.h>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
-#include <locale.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,7 +93,8 @@ class Formatter {
 
   Directive ParseDirective() {
     Directive directive;
-    while (m_pos < m_format.size() && std::u16string_view(u"-+ #0").find(m_format[m_pos]) != std::u16string_view::npos) {
+    while (m_pos < m_format.size() &&
+           std::u16string_view(u"-+ #0").find(m_format[m_pos]) != std::u16string_view::npos) {
       directive.flags.push_back(static_cast<char>(m_format[m_pos++]));
     }
     if (const std::optional<int> width = ParseCount()) {
@@ -119,7 +120,7 @@ class Formatter {
       Size size;
     };
     static constexpr Modifier kModifiers[] = {
-        {u"I64", Size::LongLong}, {u"I32", Size::Default}, {u"ll", Size::LongLong}, {u"hh", Size::Char},
+        {u"I64", Size::LongLong}, {u"I32", Size::Default}, {u"ll", Size::LongLong},  {u"hh", Size::Char},
         {u"h", Size::Short},      {u"l", Size::Long},      {u"L", Size::LongDouble}, {u"w", Size::Wide},
         {u"I", Size::Pointer},    {u"z", Size::Pointer},   {u"t", Size::Pointer},    {u"j", Size::LongLong},
     };
@@ -241,14 +242,15 @@ class Formatter {
     hex.conversion = u'X';
     hex.flags += '0';
     if (hex.width < 0) hex.width = static_cast<int>(2 * sizeof(void*));
-    Print(NarrowDirective(hex, "ll"), static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(m_args, void*))));
+    Print(NarrowDirective(hex, "ll"),
+          static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(m_args, void*))));
   }
 
   std::u16string Char(bool narrow) {
     const int value = va_arg(m_args, int);
     // A narrow character stands for itself in Latin-1.
-    return std::u16string(1, narrow ? static_cast<char16_t>(static_cast<unsigned char>(value))
-                                    : static_cast<char16_t>(value));
+    return std::u16string(
+        1, narrow ? static_cast<char16_t>(static_cast<unsigned char>(value)) : static_cast<char16_t>(value));
   }
 
   void Text(const Directive& directive, bool narrow) {

@@ -45,8 +45,7 @@ Converted<char16_t> DecodeUtf16(std::string_view bytes, bool bigEndian, bool str
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto first = static_cast<unsigned char>(bytes[i]);
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    result.text.push_back(
-        static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+    result.text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
   }
   if (bytes.size() % 2 != 0) {
     if (strict) return {{}, Failure{ERROR_NO_UNICODE_TRANSLATION}};
@@ -118,8 +117,8 @@ Converted<char16_t> Decode(UINT codePage, std::string_view bytes, bool strict) {
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-Converted<char> EncodeWithIconv(UINT codePage, std::u16string_view wide,
-                                std::string_view defaultChar, bool& usedDefault) {
+Converted<char> EncodeWithIconv(UINT codePage, std::u16string_view wide, std::string_view defaultChar,
+                                bool& usedDefault) {
   auto lease = AcquireIconv(codePage, Direction::FromUtf16);
   if (!lease) return {{}, Failure{ERROR_INVALID_PARAMETER}};
   Converted<char> result;
@@ -206,22 +205,20 @@ bool IsUnicodeCodePage(UINT codePage) {
 
 }  // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int sourceLength,
-                        char16_t* target, int targetLength) {
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int sourceLength, char16_t* target,
+                        int targetLength) {
   if (source == nullptr || sourceLength == 0 || sourceLength < -1 || targetLength < 0 ||
       (targetLength > 0 && target == nullptr)) {
     return InvalidParameter();
   }
-  const std::size_t length =
-      sourceLength == -1 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceLength);
+  const std::size_t length = sourceLength == -1 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceLength);
   const UINT resolved = quarn::codepage::Resolve(codePage);
   const bool strict = (flags & MB_ERR_INVALID_CHARS) != 0;
   return Deliver(Decode(resolved, std::string_view(source, length), strict), target, targetLength);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* source, int sourceLength,
-                        char* target, int targetLength, const char* defaultChar,
-                        BOOL* usedDefault) {
+int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* source, int sourceLength, char* target,
+                        int targetLength, const char* defaultChar, BOOL* usedDefault) {
   if (source == nullptr || sourceLength == 0 || sourceLength < -1 || targetLength < 0 ||
       (targetLength > 0 && target == nullptr)) {
     return InvalidParameter();
@@ -230,8 +227,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* source, int 
   if (IsUnicodeCodePage(resolved) && (defaultChar != nullptr || usedDefault != nullptr)) {
     return InvalidParameter();  // every character has a form there, so a default makes no sense
   }
-  const std::size_t length = sourceLength == -1 ? std::char_traits<char16_t>::length(source) + 1
-                                                : static_cast<std::size_t>(sourceLength);
+  const std::size_t length =
+      sourceLength == -1 ? std::char_traits<char16_t>::length(source) + 1 : static_cast<std::size_t>(sourceLength);
   const std::u16string_view wide(source, length);
 
   Converted<char> converted;

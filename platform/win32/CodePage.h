@@ -30,15 +30,14 @@ inline constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x400;
 
 // Bytes that are not valid in codePage become U+FFFD (UTF-8) or '?' (other code
 // pages), unless MB_ERR_INVALID_CHARS is given, which makes them a failure.
-int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int sourceLength,
-                        char16_t* target, int targetLength);
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* source, int sourceLength, char16_t* target,
+                        int targetLength);
 
 // Characters that codePage cannot hold become defaultChar (or '?') and set
 // *usedDefault. For UTF-8 and UTF-16 defaultChar and usedDefault must be null, and a
 // lone surrogate becomes U+FFFD unless WC_ERR_INVALID_CHARS is given.
-int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* source, int sourceLength,
-                        char* target, int targetLength, const char* defaultChar,
-                        BOOL* usedDefault);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* source, int sourceLength, char* target,
+                        int targetLength, const char* defaultChar, BOOL* usedDefault);
 
 UINT GetACP();
 UINT GetOEMCP();

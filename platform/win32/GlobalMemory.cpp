@@ -193,6 +193,4 @@ SIZE_T GlobalSize(HGLOBAL block) { return Blocks().Size(block); }
 UINT GlobalFlags(HGLOBAL block) { return Blocks().Flags(block); }
 HGLOBAL GlobalHandle(LPCVOID address) { return Blocks().HandleOf(address); }
 HGLOBAL GlobalFree(HGLOBAL block) { return Blocks().Free(block); }
-HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
-  return Blocks().ReAllocate(block, bytes, flags);
-}
+HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) { return Blocks().ReAllocate(block, bytes, flags); }

@@ -24,9 +24,7 @@ struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) BlockHeader {
 
 std::byte* DataOf(BlockHeader* header) { return reinterpret_cast<std::byte*>(header + 1); }
 
-BlockHeader* HeaderOf(LPCVOID address) {
-  return reinterpret_cast<BlockHeader*>(const_cast<void*>(address)) - 1;
-}
+BlockHeader* HeaderOf(LPCVOID address) { return reinterpret_cast<BlockHeader*>(const_cast<void*>(address)) - 1; }
 
 // Null when the memory cannot be had. Cleared only when asked: most blocks are
 // objects that their constructors fill anyway.
@@ -142,9 +140,7 @@ ProcessHeap& TheHeap() {
 
 HANDLE GetProcessHeap() { return TheHeap().Handle(); }
 
-LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) {
-  return TheHeap().Allocate(heap, flags, bytes);
-}
+LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) { return TheHeap().Allocate(heap, flags, bytes); }
 
 BOOL HeapFree(HANDLE heap, DWORD /*flags*/, LPVOID block) { return TheHeap().Free(heap, block); }
 
@@ -154,6 +150,4 @@ LPVOID HeapReAlloc(HANDLE heap, DWORD flags, LPVOID block, SIZE_T bytes) {
   return TheHeap().ReAllocate(heap, flags, block, bytes);
 }
 
-BOOL HeapValidate(HANDLE heap, DWORD /*flags*/, LPCVOID block) {
-  return TheHeap().Validate(heap, block);
-}
+BOOL HeapValidate(HANDLE heap, DWORD /*flags*/, LPCVOID block) { return TheHeap().Validate(heap, block); }

@@ -34,8 +34,7 @@ class Cache {
       const char* name = IconvName(codePage);
       iconv_t opened = kFailed;
       if (name != nullptr) {
-        opened = direction == Direction::ToUtf16 ? ::iconv_open(kWideName, name)
-                                                 : ::iconv_open(name, kWideName);
+        opened = direction == Direction::ToUtf16 ? ::iconv_open(kWideName, name) : ::iconv_open(name, kWideName);
       }
       // A failed open is remembered too, so an unknown code page costs one attempt.
       found = descriptors_.emplace(key, opened).first;

@@ -17,8 +17,7 @@ enum class Direction { ToUtf16, FromUtf16 };
 
 class IconvLease {
  public:
-  IconvLease(iconv_t descriptor, std::unique_lock<std::mutex> lock)
-      : descriptor_(descriptor), lock_(std::move(lock)) {}
+  IconvLease(iconv_t descriptor, std::unique_lock<std::mutex> lock) : descriptor_(descriptor), lock_(std::move(lock)) {}
 
   iconv_t get() const { return descriptor_; }
   // Back to the initial shift state, as after an invalid sequence.

@@ -47,8 +47,7 @@ std::u16string GetInstallFolderW() {
   return text;
 }
 
-DWORD GetModuleFileNameW(void* /*module: there is one module here*/, char16_t* buffer,
-                         DWORD size) {
+DWORD GetModuleFileNameW(void* /*module: there is one module here*/, char16_t* buffer, DWORD size) {
   const auto path = quarn::settings::ModuleFilePath();
   if (path.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);

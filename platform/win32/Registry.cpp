@@ -25,13 +25,10 @@ std::optional<OpenKey> Resolve(HKEY key) {
 }
 
 bool IsPredefined(HKEY key) {
-  return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE ||
-         key == HKEY_USERS;
+  return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE || key == HKEY_USERS;
 }
 
-REGSAM Effective(REGSAM access) {
-  return (access & MAXIMUM_ALLOWED) != 0 ? KEY_ALL_ACCESS : access;
-}
+REGSAM Effective(REGSAM access) { return (access & MAXIMUM_ALLOWED) != 0 ? KEY_ALL_ACCESS : access; }
 
 // "A\B\C" into its names; a trailing '\' is allowed, an empty name elsewhere is not.
 std::variant<std::vector<std::u16string>, LONG> SplitPath(LPCWSTR subKey) {
@@ -112,9 +109,8 @@ LONG CopyName(std::u16string_view name, LPWSTR buffer, DWORD* length) {
 
 }  // namespace
 
-LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*keyClass*/,
-                        DWORD /*options*/, REGSAM access, const void* /*securityAttributes*/,
-                        HKEY* result, DWORD* disposition) {
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*keyClass*/, DWORD /*options*/,
+                        REGSAM access, const void* /*securityAttributes*/, HKEY* result, DWORD* disposition) {
   if (result == nullptr || subKey == nullptr) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   const auto base = Resolve(key);
@@ -164,8 +160,7 @@ LSTATUS RegCloseKey(HKEY key) {
   return Store::Instance().RemoveHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data,
-                         DWORD* dataSize) {
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize) {
   if (reserved != nullptr || (data != nullptr && dataSize == nullptr)) return ERROR_INVALID_PARAMETER;
   return ReadKey(key, KEY_QUERY_VALUE, [&](const Key& found) {
     const Value* value = found.FindValue(ValueName(valueName));
@@ -175,8 +170,7 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* ty
   });
 }
 
-LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type,
-                       const BYTE* data, DWORD dataSize) {
+LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data, DWORD dataSize) {
   if ((data == nullptr && dataSize != 0) || dataSize > kMaxValueSize) return ERROR_INVALID_PARAMETER;
   const auto name = ValueName(valueName);
   if (name.size() > quarn::registry::kMaxValueNameLength) return ERROR_INVALID_PARAMETER;
@@ -214,8 +208,8 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
   });
 }
 
-LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, DWORD* valueNameLength,
-                      DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize) {
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, DWORD* valueNameLength, DWORD* reserved, DWORD* type,
+                      BYTE* data, DWORD* dataSize) {
   if (reserved != nullptr || valueName == nullptr || valueNameLength == nullptr ||
       (data != nullptr && dataSize == nullptr)) {
     return ERROR_INVALID_PARAMETER;
@@ -231,15 +225,14 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, DWORD* valueNameL
   });
 }
 
-LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved,
-                      LPWSTR keyClass, DWORD* keyClassLength, FILETIME* lastWriteTime) {
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, LPWSTR keyClass,
+                      DWORD* keyClassLength, FILETIME* lastWriteTime) {
   if (reserved != nullptr || (keyClass != nullptr && keyClassLength == nullptr)) {
     return ERROR_INVALID_PARAMETER;
   }
   return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const Key& found) {
     if (index >= found.subkeys.size()) return ERROR_NO_MORE_ITEMS;
-    if (const LONG status = CopyName(found.subkeys[index].name, name, nameLength);
-        status != ERROR_SUCCESS) {
+    if (const LONG status = CopyName(found.subkeys[index].name, name, nameLength); status != ERROR_SUCCESS) {
       return status;
     }
     if (keyClass != nullptr) {
@@ -252,10 +245,9 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWO
   });
 }
 
-LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, DWORD* keyClassLength, DWORD* reserved,
-                         DWORD* subKeys, DWORD* maxSubKeyLength, DWORD* maxClassLength,
-                         DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
-                         DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, DWORD* keyClassLength, DWORD* reserved, DWORD* subKeys,
+                         DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
+                         DWORD* maxValueLength, DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
   if (reserved != nullptr || (keyClass != nullptr && keyClassLength == nullptr)) {
     return ERROR_INVALID_PARAMETER;
   }

@@ -16,8 +16,8 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
   out.push_back('"');
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    const bool pairStart = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() &&
-                           text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const bool pairStart =
+        c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
     if (pairStart) {
       out += utf::ToUtf8(text.substr(i, 2));
       ++i;
@@ -82,8 +82,7 @@ void AppendValue(std::string& out, const Value& value) {
       return;
     }
   }
-  if ((value.type == REG_DWORD && value.data.size() == 4) ||
-      (value.type == REG_QWORD && value.data.size() == 8)) {
+  if ((value.type == REG_DWORD && value.data.size() == 4) || (value.type == REG_QWORD && value.data.size() == 8)) {
     out += value.type == REG_DWORD ? "dword " : "qword ";
     out += std::to_string(LittleEndian(value.data));
   } else if (value.type == REG_BINARY) {
@@ -160,11 +159,21 @@ class LineReader {
       const char escape = rest_.front();
       rest_.remove_prefix(1);
       switch (escape) {
-        case '\\': text.push_back(u'\\'); break;
-        case '"': text.push_back(u'"'); break;
-        case 'n': text.push_back(u'\n'); break;
-        case 'r': text.push_back(u'\r'); break;
-        case 't': text.push_back(u'\t'); break;
+        case '\\':
+          text.push_back(u'\\');
+          break;
+        case '"':
+          text.push_back(u'"');
+          break;
+        case 'n':
+          text.push_back(u'\n');
+          break;
+        case 'r':
+          text.push_back(u'\r');
+          break;
+        case 't':
+          text.push_back(u'\t');
+          break;
         case 'u': {
           unsigned code = 0;
           if (rest_.size() < 4) return std::nullopt;

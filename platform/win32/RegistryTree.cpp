@@ -27,16 +27,14 @@ char16_t Fold(char16_t c) {
 
 template <typename Container>
 auto FindByName(Container& items, std::u16string_view name) {
-  return std::find_if(items.begin(), items.end(),
-                      [name](const auto& item) { return NamesEqual(item.name, name); });
+  return std::find_if(items.begin(), items.end(), [name](const auto& item) { return NamesEqual(item.name, name); });
 }
 
 }  // namespace
 
 bool NamesEqual(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
 bool NameLess(std::u16string_view a, std::u16string_view b) {
@@ -60,9 +58,9 @@ Key& Key::SubkeyOrNew(std::u16string_view subkeyName, bool& created) {
     return *existing;
   }
   created = true;
-  const auto place = std::lower_bound(
-      subkeys.begin(), subkeys.end(), subkeyName,
-      [](const Key& key, std::u16string_view name) { return NameLess(key.name, name); });
+  const auto place =
+      std::lower_bound(subkeys.begin(), subkeys.end(), subkeyName,
+                       [](const Key& key, std::u16string_view name) { return NameLess(key.name, name); });
   Key fresh;
   fresh.name = std::u16string(subkeyName);
   return *subkeys.insert(place, std::move(fresh));

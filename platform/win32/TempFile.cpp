@@ -25,9 +25,7 @@ std::string FileName(std::string_view prefix, UINT number) {
   return std::string(prefix) + digits + ".tmp";
 }
 
-bool HasSeparator(std::u16string_view text) {
-  return text.find_first_of(u"/\\") != std::u16string_view::npos;
-}
+bool HasSeparator(std::u16string_view text) { return text.find_first_of(u"/\\") != std::u16string_view::npos; }
 
 UINT Fail(LONG error) {
   SetLastError(static_cast<DWORD>(error));
@@ -90,8 +88,8 @@ UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR temp
 
 namespace quarn {
 
-std::optional<CreatedTempFile> CreateUniqueFile(const std::filesystem::path& folder,
-                                                std::string_view prefix, std::error_code& error) {
+std::optional<CreatedTempFile> CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
+                                                std::error_code& error) {
   error.clear();
   if (prefix.find('/') != std::string_view::npos || prefix.find('\0') != std::string_view::npos) {
     error = std::make_error_code(std::errc::invalid_argument);
@@ -118,13 +116,11 @@ std::optional<CreatedTempFile> CreateUniqueFile(const std::filesystem::path& fol
   return std::nullopt;
 }
 
-std::optional<TemporaryFile> TemporaryFile::Create(std::string_view prefix,
-                                                   std::error_code& error) {
+std::optional<TemporaryFile> TemporaryFile::Create(std::string_view prefix, std::error_code& error) {
   return CreateIn(settings::TempFolder(), prefix, error);
 }
 
-std::optional<TemporaryFile> TemporaryFile::CreateIn(const std::filesystem::path& folder,
-                                                     std::string_view prefix,
+std::optional<TemporaryFile> TemporaryFile::CreateIn(const std::filesystem::path& folder, std::string_view prefix,
                                                      std::error_code& error) {
   auto created = CreateUniqueFile(folder, prefix, error);
   if (!created) return std::nullopt;

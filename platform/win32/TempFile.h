@@ -31,8 +31,8 @@ struct CreatedTempFile {
   std::filesystem::path path;
   UINT number = 0;
 };
-std::optional<CreatedTempFile> CreateUniqueFile(const std::filesystem::path& folder,
-                                                std::string_view prefix, std::error_code& error);
+std::optional<CreatedTempFile> CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
+                                                std::error_code& error);
 
 // A temporary file that is removed when its owner goes, unless Release() hands
 // it over (for instance after it was renamed into place).
@@ -41,8 +41,8 @@ class TemporaryFile {
   // In the configured temporary folder.
   static std::optional<TemporaryFile> Create(std::string_view prefix, std::error_code& error);
   // Beside a file that is to be replaced, so that a rename can put it in place.
-  static std::optional<TemporaryFile> CreateIn(const std::filesystem::path& folder,
-                                               std::string_view prefix, std::error_code& error);
+  static std::optional<TemporaryFile> CreateIn(const std::filesystem::path& folder, std::string_view prefix,
+                                               std::error_code& error);
 
   TemporaryFile(TemporaryFile&& other) noexcept;
   TemporaryFile& operator=(TemporaryFile&& other) noexcept;

@@ -45,7 +45,8 @@ KxPaletteRef OnlyEntry(int index, COLORREF rgb) {
 
 TEST(DocumentStrings, CodePageIdsMapToWindowsCodePages) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  for (const auto& [id, codePage] : std::vector<std::pair<WORD, UINT>>{{0, 0}, {1, 0}, {29, 1251}, {44, 1258}, {99, 1258}}) {
+  for (const auto& [id, codePage] :
+       std::vector<std::pair<WORD, UINT>>{{0, 0}, {1, 0}, {29, 1251}, {44, 1258}, {99, 1258}}) {
     document->SetCodePageId(id);
     EXPECT_EQ(codePage, document->GetWindowsCodePage()) << id;
   }

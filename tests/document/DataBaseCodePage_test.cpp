@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/archive/Archive.h"
-#include "platform/mfc/MemFile.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "platform/mfc/MemFile.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace {
@@ -30,9 +30,9 @@ TEST_F(DataBaseCodePage, IdsGiveWindowsCodePagesAndCharsets) {
     UINT codePage;
     LONG charSet;
   };
-  for (const Case& c : {Case{0, 0, 1}, Case{2, 28591, 1}, Case{23, 1000, 1}, Case{kAnsi1251, 1251, 204},
-                        Case{31, 20936, 134}, Case{kAnsi932, 932, 128}, Case{43, 0, 0}, Case{44, 1258, 163},
-                        Case{-3, 0, 1}, Case{60, 1258, 163}}) {
+  for (const Case& c :
+       {Case{0, 0, 1}, Case{2, 28591, 1}, Case{23, 1000, 1}, Case{kAnsi1251, 1251, 204}, Case{31, 20936, 134},
+        Case{kAnsi932, 932, 128}, Case{43, 0, 0}, Case{44, 1258, 163}, Case{-3, 0, 1}, Case{60, 1258, 163}}) {
     document->SetCodePageId(c.id);
     EXPECT_EQ(c.codePage, document->GetWindowsCodePage()) << c.id;
     EXPECT_EQ(c.charSet, document->GetCharSet()) << c.id;
@@ -46,9 +46,9 @@ TEST_F(DataBaseCodePage, AnOldFilesTextIsReDecodedThroughTheDrawingsCodePage) {
     SHORT id;
     CString expected;
   };
-  for (const Case& c : {Case{kAnsi1251, CString(u"\u041C\u0438\u0440")},
-                        Case{0, widened},      // the system's code page: unchanged
-                        Case{43, widened}}) {  // code page 0 as well
+  for (const Case& c :
+       {Case{kAnsi1251, CString(u"\u041C\u0438\u0440")}, Case{0, widened},  // the system's code page: unchanged
+        Case{43, widened}}) {                                               // code page 0 as well
     document->SetCodePageId(c.id);
     CString text = widened;
     document->ConvertToCodePage(text, nullptr);

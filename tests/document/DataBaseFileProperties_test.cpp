@@ -34,8 +34,8 @@ TEST(DocumentFileProperties, BlocksWithoutTerminatorsGiveNoProperties) {
     std::vector<BYTE> block;
     LONG count;  // -1: no array
   };
-  for (const Case& c : {Case{Bytes({'a', 'b'}), -1}, Case{{}, -1}, Case{Bytes({0}), 1},
-                        Case{Bytes({'x', 0, 'y'}), 1}, Case{Bytes({0, 0, 0}), 3}}) {
+  for (const Case& c : {Case{Bytes({'a', 'b'}), -1}, Case{{}, -1}, Case{Bytes({0}), 1}, Case{Bytes({'x', 0, 'y'}), 1},
+                        Case{Bytes({0, 0, 0}), 3}}) {
     auto document = KxMakeObject<CQUARNDataBase>();
     document->AddFileProperty(u"old");
     document->SetFilePropertiesFromBuffer(c.block.data(), static_cast<LONG>(c.block.size()));

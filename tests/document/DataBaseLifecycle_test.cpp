@@ -103,7 +103,7 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   EXPECT_EQ(9, document->GetUndoLimit());
   EXPECT_EQ(nullptr, document->GetActiveLayer());
   EXPECT_EQ(document.get(), document->GetRootDocument());  // the root member is cleared
-  EXPECT_EQ(layers, &document->GetLayers());  // the same table object, emptied
+  EXPECT_EQ(layers, &document->GetLayers());               // the same table object, emptied
   EXPECT_EQ(0, layers->GetCountAll());
   EXPECT_EQ(0, document->GetModelEntities().GetCountAll());
   EXPECT_EQ(24, document->GetLineTypes().GetCount());
@@ -284,7 +284,7 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
   EXPECT_EQ(0, NamedEntry::live);
   EXPECT_EQ(1, document->GetLights().GetCount());  // the lights stay until the document goes
-  EXPECT_EQ(1, blocks->m_dwRef.load());  // only the test's reference is left
+  EXPECT_EQ(1, blocks->m_dwRef.load());            // only the test's reference is left
   blocks->ExternalRelease();
   document->ClearDeletedObjects();  // nothing left to purge, and no fault
   EXPECT_EQ(nullptr, document->FindObjectByHandle(u"", nullptr));

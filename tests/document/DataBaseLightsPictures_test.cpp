@@ -118,14 +118,15 @@ std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size)
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, AddPictureToList,
-    testing::Values(AddPictureCase{"BmpBytes", [] { return BmpBytes(RedGreenBmp()); }, 1, true},
-                    AddPictureCase{"ShorterThanItsHeaderSays", [] { return BmpBytes(Cut(RedGreenBmp(), 61)); }, 0, false},
-                    AddPictureCase{"ArrayOfWords", [] { return ArrayOf(RedGreenBmp(), VT_I2); }, 0, false},
-                    AddPictureCase{"Text", [] { return CVariant(u"brick.bmp"); }, 0, false},
-                    AddPictureCase{"Empty", [] { return CVariant(); }, 0, false}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Arguments, AddPictureToList,
+                         testing::Values(AddPictureCase{"BmpBytes", [] { return BmpBytes(RedGreenBmp()); }, 1, true},
+                                         AddPictureCase{"ShorterThanItsHeaderSays",
+                                                        [] { return BmpBytes(Cut(RedGreenBmp(), 61)); }, 0, false},
+                                         AddPictureCase{"ArrayOfWords", [] { return ArrayOf(RedGreenBmp(), VT_I2); }, 0,
+                                                        false},
+                                         AddPictureCase{"Text", [] { return CVariant(u"brick.bmp"); }, 0, false},
+                                         AddPictureCase{"Empty", [] { return CVariant(); }, 0, false}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST(DocumentLightsPictures, APictureAlreadyInTheListCountsAsAdded) {
   auto document = KxMakeObject<CQUARNDataBase>();
@@ -167,8 +168,8 @@ TEST(DocumentLightsPictures, PictureFilesAreFoundThroughTheDocumentsSupportPaths
   quarn::test::TempDir folder;
   {
     const auto bytes = RedGreenBmp();
-    std::ofstream(folder / "brick.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / "brick.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   auto document = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(nullptr, document->GetPictures().AddPicture(CString(u"brick.bmp"), document->GetPictureContext()));

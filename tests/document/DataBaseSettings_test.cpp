@@ -182,7 +182,10 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
       {"ActiveTextHeight", [](CQUARNDataBase& d) { d.SetActiveTextHeight(2.0); }},
       {"ActiveTextHorJustify", [](CQUARNDataBase& d) { d.SetActiveTextHorJustify(2); }},
       {"ActiveTextVerJustify", [](CQUARNDataBase& d) { d.SetActiveTextVerJustify(100); }},
-      {"BasePoint", [](CQUARNDataBase& d) { d.SetBasePointValue({1, 2, 3}); }},
+      {"BasePoint",
+       [](CQUARNDataBase& d) {
+         d.SetBasePointValue({1, 2, 3});
+       }},
       {"GridMode", [](CQUARNDataBase& d) { d.SetGridMode(1); }},
       {"LineTypeScale", [](CQUARNDataBase& d) { d.SetLineTypeScale(0.5); }},
       {"OrthoMode", [](CQUARNDataBase& d) { d.SetOrthoMode(1); }},
@@ -285,9 +288,9 @@ TEST_F(DocumentSettings, GroupMarksFollowTheActionValidationFlags) {
   };
   RecordingControl control;
   document->SetControl(&control);
-  for (const Case& c : {Case{0, kUndoGroupBegin, true}, Case{0x8, kUndoGroupBegin, false},
-                        Case{0x8, kUndoGroupEnd, false}, Case{0x8, 3, true}, Case{0x80, 3, false},
-                        Case{0x80, kUndoGroupBegin, false}}) {
+  for (const Case& c :
+       {Case{0, kUndoGroupBegin, true}, Case{0x8, kUndoGroupBegin, false}, Case{0x8, kUndoGroupEnd, false},
+        Case{0x8, 3, true}, Case{0x80, 3, false}, Case{0x80, kUndoGroupBegin, false}}) {
     control.validates = c.validates;
     const size_t before = Undo().GetRecordCount();
     document->StoreUndo(c.kind);
@@ -329,7 +332,7 @@ TEST_F(DocumentSettings, AReplayKeepsActiveEntriesWhoseNamesAreGone) {
   Undo().Seek(static_cast<LONGLONG>(Undo().GetRecordOffset(2) + kRecordHeadBytes), CFile::begin);
   ASSERT_TRUE(document->ReplaySettingsUndo(Undo(), nullptr));
   Undo().SeekToEnd();
-  EXPECT_EQ(CString(u"0"), document->GetActiveLayerName());        // renamed meanwhile: unchanged
+  EXPECT_EQ(CString(u"0"), document->GetActiveLayerName());          // renamed meanwhile: unchanged
   EXPECT_EQ(CString(u"Notes"), document->GetActiveTextStyleName());  // restored by name
   EXPECT_EQ(0u, document->GetOrthoMode());
   EXPECT_EQ(records, Undo().GetRecordCount());  // the replay itself records nothing
@@ -413,9 +416,9 @@ TEST(DocumentFileVersion, CodesGiveTheSaveVersions) {
     LONG major;
     LONG minor;
   };
-  for (const Case& c : {Case{100, 7, 5, 1}, Case{301, 301, 3, 1}, Case{399, 399, 3, 99}, Case{500, 500, 5, 0},
-                        Case{501, 501, 5, 1}, Case{502, 502, 5, 1}, Case{300, 300, 5, 1}, Case{8, 8, 5, 1},
-                        Case{0, 0, 5, 1}, Case{51, 51, 5, 1}}) {
+  for (const Case& c :
+       {Case{100, 7, 5, 1}, Case{301, 301, 3, 1}, Case{399, 399, 3, 99}, Case{500, 500, 5, 0}, Case{501, 501, 5, 1},
+        Case{502, 502, 5, 1}, Case{300, 300, 5, 1}, Case{8, 8, 5, 1}, Case{0, 0, 5, 1}, Case{51, 51, 5, 1}}) {
     auto document = KxMakeObject<CQUARNDataBase>();
     document->SetNativeVersion(4, 4);
     document->SetFileVersion(c.code);

@@ -248,7 +248,8 @@ TEST_F(GeneratedDispatch, PutByNamedArgumentThenGetReturnsTheValue) {
   // The value may also come as the last positional argument, but not twice.
   ASSERT_EQ(Invoke(Id(u"Count"), Call{DISPATCH_PROPERTYPUT, {CVariant(SHORT{3})}, {}}), S_OK);
   EXPECT_EQ(Get(u"Count").get().iVal, 3);
-  EXPECT_EQ(Invoke(Id(u"Count"), Call{DISPATCH_PROPERTYPUT, {CVariant(SHORT{1})}, {{DISPID_PROPERTYPUT, CVariant(SHORT{2})}}}),
+  EXPECT_EQ(Invoke(Id(u"Count"),
+                   Call{DISPATCH_PROPERTYPUT, {CVariant(SHORT{1})}, {{DISPID_PROPERTYPUT, CVariant(SHORT{2})}}}),
             DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(Get(u"Count").get().iVal, 3);
 
@@ -272,19 +273,31 @@ TEST_F(GeneratedDispatch, ArgumentsAreMatchedAndCounted) {
       {"text converts", {DISPATCH_METHOD, {CVariant(u"5"), CVariant(2.0)}, {}}, S_OK, 7, 99},
       {"named argument", {DISPATCH_METHOD, {CVariant(LONG{4})}, {{1, CVariant(SHORT{5})}}}, S_OK, 9, 99},
       {"named first argument alone", {DISPATCH_METHOD, {}, {{0, CVariant(LONG{4})}}}, S_OK, 14, 99},
-      {"too many", {DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(LONG{2}), CVariant(LONG{3})}, {}},
-       DISP_E_BADPARAMCOUNT, 0, 99},
+      {"too many",
+       {DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(LONG{2}), CVariant(LONG{3})}, {}},
+       DISP_E_BADPARAMCOUNT,
+       0,
+       99},
       {"none", {DISPATCH_METHOD, {}, {}}, DISP_E_BADPARAMCOUNT, 0, 99},
-      {"required left out beside a named one", {DISPATCH_METHOD, {}, {{1, CVariant(LONG{5})}}},
-       DISP_E_PARAMNOTOPTIONAL, 0, 99},
-      {"unknown named index", {DISPATCH_METHOD, {CVariant(LONG{4})}, {{2, CVariant(LONG{5})}}},
-       DISP_E_PARAMNOTFOUND, 0, 0},
+      {"required left out beside a named one",
+       {DISPATCH_METHOD, {}, {{1, CVariant(LONG{5})}}},
+       DISP_E_PARAMNOTOPTIONAL,
+       0,
+       99},
+      {"unknown named index",
+       {DISPATCH_METHOD, {CVariant(LONG{4})}, {{2, CVariant(LONG{5})}}},
+       DISP_E_PARAMNOTFOUND,
+       0,
+       0},
       {"named twice", {DISPATCH_METHOD, {CVariant(LONG{4})}, {{0, CVariant(LONG{5})}}}, DISP_E_PARAMNOTFOUND, 0, 0},
       // rgvarg is {b, a}: the second argument sits at index 0.
       {"b is no number", {DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(u"abc")}, {}}, DISP_E_TYPEMISMATCH, 0, 0},
       {"a is no number", {DISPATCH_METHOD, {CVariant(u"abc"), CVariant(LONG{1})}, {}}, DISP_E_TYPEMISMATCH, 0, 1},
-      {"a is an object", {DISPATCH_METHOD, {CVariant(static_cast<IDispatch*>(nullptr))}, {}},
-       DISP_E_TYPEMISMATCH, 0, 0},
+      {"a is an object",
+       {DISPATCH_METHOD, {CVariant(static_cast<IDispatch*>(nullptr))}, {}},
+       DISP_E_TYPEMISMATCH,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     CVariant result;

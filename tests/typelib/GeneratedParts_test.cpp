@@ -210,11 +210,7 @@ TEST(GeneratedParts, FailuresAndExceptionsBecomeHresults) {
     const char16_t* message;
     HRESULT expected;
   } cases[] = {
-      {u"", S_OK},
-      {u"refused", E_ABORT},
-      {u"memory", E_OUTOFMEMORY},
-      {u"argument", E_INVALIDARG},
-      {u"other", E_FAIL},
+      {u"", S_OK}, {u"refused", E_ABORT}, {u"memory", E_OUTOFMEMORY}, {u"argument", E_INVALIDARG}, {u"other", E_FAIL},
   };
   for (const auto& c : cases) {
     CBstr message(c.message);

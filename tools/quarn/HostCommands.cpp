@@ -84,8 +84,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const ParsedArguments parsed = Parse(args, isConvert, isInfo);
   const std::size_t wanted = isConvert ? 2 : 1;
   if (!parsed.error.empty() || parsed.positional.size() != wanted) {
-    err << "quarn " << command << ": "
-        << (parsed.error.empty() ? "wrong number of arguments" : parsed.error) << "\n\n";
+    err << "quarn " << command << ": " << (parsed.error.empty() ? "wrong number of arguments" : parsed.error) << "\n\n";
     return Usage(err, 2);
   }
 

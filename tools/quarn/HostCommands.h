@@ -8,5 +8,4 @@
 #include <vector>
 
 // stderrIsTerminal: progress steps are shown without --progress.
-int KxRunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     bool stderrIsTerminal);
+int KxRunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool stderrIsTerminal);

@@ -14,8 +14,8 @@ void WriteBoxJson(const KxBoxSummary& box, std::ostream& out) {
     return;
   }
   out << "{\"min\": [" << KxJsonNumber(box.min[0]) << ", " << KxJsonNumber(box.min[1]) << ", "
-      << KxJsonNumber(box.min[2]) << "], \"max\": [" << KxJsonNumber(box.max[0]) << ", "
-      << KxJsonNumber(box.max[1]) << ", " << KxJsonNumber(box.max[2]) << "]}";
+      << KxJsonNumber(box.min[2]) << "], \"max\": [" << KxJsonNumber(box.max[0]) << ", " << KxJsonNumber(box.max[1])
+      << ", " << KxJsonNumber(box.max[2]) << "]}";
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ void KxWriteSummaryText(const KxDrawingSummary& s, std::ostream& out) {
     out << "empty\n";
   } else {
     const KxBoxSummary& b = s.modelExtents;
-    out << '(' << b.min[0] << ", " << b.min[1] << ", " << b.min[2] << ") - (" << b.max[0] << ", " << b.max[1]
-        << ", " << b.max[2] << ")\n";
+    out << '(' << b.min[0] << ", " << b.min[1] << ", " << b.min[2] << ") - (" << b.max[0] << ", " << b.max[1] << ", "
+        << b.max[2] << ")\n";
   }
 }
 

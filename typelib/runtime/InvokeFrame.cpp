@@ -17,10 +17,17 @@ HRESULT DefaultInto(const KxParamDesc& param, VARIANT* dest) {
   const KxDefaultValue& d = param.defaultValue;
   CVariant given;
   switch (d.vt) {
-    case VT_I4: given = CVariant(d.integer); break;
-    case VT_R8: given = CVariant(d.real); break;
-    case VT_BSTR: given = CVariant(d.text); break;
-    default: break;
+    case VT_I4:
+      given = CVariant(d.integer);
+      break;
+    case VT_R8:
+      given = CVariant(d.real);
+      break;
+    case VT_BSTR:
+      given = CVariant(d.text);
+      break;
+    default:
+      break;
   }
   if (param.vt == VT_VARIANT) return VariantCopy(dest, &given.get());
   return VariantChangeType(dest, &given.get(), 0, param.vt);

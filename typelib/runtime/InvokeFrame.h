@@ -61,10 +61,10 @@ class KxInvokeFrame {
 
     VARIANT* source = nullptr;  // the caller's argument; null when missing
     UINT argIndex = 0;
-    VARIANT value;              // owned
+    VARIANT value;  // owned
     VARIANT* view = &value;
-    void* iface = nullptr;      // owned reference of a described interface
-    void* direct = nullptr;     // the caller's storage of a by-reference argument
+    void* iface = nullptr;   // owned reference of a described interface
+    void* direct = nullptr;  // the caller's storage of a by-reference argument
     WriteBack writeBack = WriteBack::None;
   };
 

@@ -52,7 +52,7 @@ class KxBstrArgument {
  public:
   explicit KxBstrArgument(BSTR text) noexcept : m_text(text) {}
   operator std::u16string_view() const noexcept { return {m_text ? m_text : u"", SysStringLen(m_text)}; }  // NOLINT
-  operator CString() const { return CString(static_cast<std::u16string_view>(*this)); }                  // NOLINT
+  operator CString() const { return CString(static_cast<std::u16string_view>(*this)); }                    // NOLINT
   operator BSTR() const noexcept { return m_text; }                                                        // NOLINT
 
  private:
@@ -69,7 +69,7 @@ struct KxFailure {
 template <class T>
 class KxResult {
  public:
-  KxResult(T value) : m_value(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  KxResult(T value) : m_value(std::move(value)) {}   // NOLINT(google-explicit-constructor)
   KxResult(KxFailure failure) : m_hr(failure.hr) {}  // NOLINT(google-explicit-constructor)
 
   bool Succeeded() const { return m_value.has_value(); }
@@ -149,8 +149,8 @@ inline HRESULT Put(VARIANT* out, CVariant value) {
   return S_OK;
 }
 template <class Out, class Value>
-  requires((std::is_arithmetic_v<Out> || std::is_enum_v<Out>) && !kIsResult<Value>)
-HRESULT Put(Out* out, const Value& value) {
+requires((std::is_arithmetic_v<Out> || std::is_enum_v<Out>)&&!kIsResult<Value>) HRESULT
+    Put(Out* out, const Value& value) {
   *out = static_cast<Out>(value);
   return S_OK;
 }
@@ -166,8 +166,7 @@ HRESULT Put(Out* out, std::optional<T> result) {
 }
 
 template <class Value>
-  requires(!kIsResult<std::remove_cvref_t<Value>>)
-HRESULT PutObject(void** out, REFIID iid, Value&& value) {
+requires(!kIsResult<std::remove_cvref_t<Value>>) HRESULT PutObject(void** out, REFIID iid, Value&& value) {
   using V = std::remove_cvref_t<Value>;
   if constexpr (std::is_null_pointer_v<V>) {
     return S_OK;

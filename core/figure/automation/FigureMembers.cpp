@@ -80,8 +80,7 @@ HRESULT CKxFigure::IntersectWith(IDispatch* entity, KxConstInters option, VARIAN
   return PointsToClient(found, *points);
 }
 
-HRESULT CKxFigure::Break(VARIANT p1, VARIANT p2, kxFigure** thisEntity, kxFigure** newEntity,
-                         VARIANT_BOOL* broken) {
+HRESULT CKxFigure::Break(VARIANT p1, VARIANT p2, kxFigure** thisEntity, kxFigure** newEntity, VARIANT_BOOL* broken) {
   if (!broken || !thisEntity || !newEntity) return E_POINTER;
   *broken = 0;
   *newEntity = nullptr;  // an [out] value: whatever the caller left there is not its to release

@@ -87,8 +87,8 @@ HRESULT CkxHatchPattern::get_PatternLines(VARIANT* lines) {
     for (const KxHatchLineFamily& family : FamiliesOf(GetPattern())) {
       const LineFrameOffset offset = ToLineFrame(family);
       CString text;
-      text.Format(u"%f,%f,%f,%f,%f,%i", family.angle * kDegreesPerRadian, family.originX, family.originY,
-                  offset.along, offset.across, static_cast<int>(family.dashes.size()));
+      text.Format(u"%f,%f,%f,%f,%f,%i", family.angle * kDegreesPerRadian, family.originX, family.originY, offset.along,
+                  offset.across, static_cast<int>(family.dashes.size()));
       for (const double dash : family.dashes) text.AppendFormat(u",%f", dash);
       texts.Add(text);
     }
@@ -120,8 +120,8 @@ HRESULT CkxHatchPattern::get_NumLines(LONG* count) {
   return S_OK;
 }
 
-HRESULT CkxHatchPattern::AddLineDefinition(double angle, double baseX, double baseY, double offsetX,
-                                           double offsetY, VARIANT dashes) {
+HRESULT CkxHatchPattern::AddLineDefinition(double angle, double baseX, double baseY, double offsetX, double offsetY,
+                                           VARIANT dashes) {
   return KxGuardedMember([&] {
     const COleDoubleArray dashLengths(dashes);
     CString text;

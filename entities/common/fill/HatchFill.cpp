@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
 #include "core/xproperty/XPropertyList.h"
-#include "core/DocumentInterface.h"
-#include "document/tables/HatchFamily.h"
 #include "document/tables/DrawingTables.h"
+#include "document/tables/HatchFamily.h"
 #include "document/tables/HatchPatternTransform.h"
 #include "entities/common/fill/FillWord.h"
 #include "entities/common/fill/HatchFillOwner.h"

@@ -70,12 +70,12 @@ KxObjectRef<CKxDimStyle> MakeStyle() {
 // The variables up to ExtLineVisible, colours written as given.
 std::string CommonHex(bool floats, const char* textColor, const char* extLineColor) {
   const auto d = [&](const char* eight, const char* four) { return std::string(floats ? four : eight) + " "; };
-  return "FFFEFF03 4900 5300 4F00 " + d("000000000000F83F", "0000C03F") +  // ISO, 1.5
-         "FFFEFF04 4400 4F00 4F00 5200 " + d("000000000000D03F", "0000803E") +  // DOOR, 0.25
-         "FFFEFF05 4E00 4F00 5400 4500 5300 " +                              // NOTES
+  return "FFFEFF03 4900 5300 4F00 " + d("000000000000F83F", "0000C03F") +         // ISO, 1.5
+         "FFFEFF04 4400 4F00 4F00 5200 " + d("000000000000D03F", "0000803E") +    // DOOR, 0.25
+         "FFFEFF05 4E00 4F00 5400 4500 5300 " +                                   // NOTES
          d("0000000000000840", "00004040") + d("000000000000C03F", "0000003E") +  // 3.0, 0.125
-         "0100 0100 0100 " + textColor + " " + extLineColor + " " +
-         d("0000000000001040", "00008040") + d("00000000000000C0", "000000C0") +  // 4.0, -2.0
+         "0100 0100 0100 " + textColor + " " + extLineColor + " " + d("0000000000001040", "00008040") +
+         d("00000000000000C0", "000000C0") +  // 4.0, -2.0
          "0000\n";
 }
 
@@ -101,10 +101,18 @@ const RecordCase kCases[] = {
     {"Native33", {.major = 3, .minor = 3}, false, true, CommonHex(false, "0100", "0200") + kFrom33, k33},
     {"Native38", {.major = 3, .minor = 8}, false, true, CommonHex(false, "0100", "0200") + kFrom33 + kFrom38, k38},
     {"Native44", {.major = 4, .minor = 4}, false, true, CommonHex(false, "0100", "0200") + kFrom33 + kFrom38, k38},
-    {"Native45OldFloats", {.major = 4, .minor = 5, .oldFloats = true}, false, false,
-     kShortHead + CommonHex(false, "0100", "0200") + kFrom33 + kFrom38, k38},
-    {"Native51", {.major = 5, .minor = 1}, false, false,
-     kShortHead + CommonHex(false, "010000C3", "020000C3") + kFrom33 + kFrom38 + kFrom47, k47},
+    {"Native45OldFloats",
+     {.major = 4, .minor = 5, .oldFloats = true},
+     false,
+     false,
+     kShortHead + CommonHex(false, "0100", "0200") + kFrom33 + kFrom38,
+     k38},
+    {"Native51",
+     {.major = 5, .minor = 1},
+     false,
+     false,
+     kShortHead + CommonHex(false, "010000C3", "020000C3") + kFrom33 + kFrom38 + kFrom47,
+     k47},
     {"Internet32", {.major = 3, .minor = 2}, true, false, CommonHex(true, "0100", "0200"), kBase},
     {"Internet33", {.major = 3, .minor = 3}, true, false, CommonHex(true, "0100", "0200") + kFrom33Float, k33},
     {"Internet51", {.major = 5, .minor = 1}, true, false, CommonHex(false, "0100", "0200") + kFrom33, k33},
@@ -194,8 +202,7 @@ TEST(DimStyleRecordDamage, ACutRecordEndsInTheArchiveException) {
   for (const std::size_t length : {std::size_t{5}, std::size_t{30}, std::size_t{90}, whole.size() - 1}) {
     const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
     auto style = KxMakeObject<CKxDimStyle>();
-    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { style->SerializeNative(a); }), CArchiveException)
-        << length;
+    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { style->SerializeNative(a); }), CArchiveException) << length;
   }
 }
 
@@ -234,7 +241,9 @@ TEST(DimStyleClone, TheCopyHasItsOwnColoursWithTheSameValues) {
   EXPECT_NE(&style->TextColor(), &copy->TextColor());
   EXPECT_EQ(copy.get(), dynamic_cast<CKxDimStyle*>(copy->TextColor().GetOwner()));
   const ArchiveSetup setup{.major = 5, .minor = 1};
-  const auto write = [&](CKxDimStyle& s) { return ToHex(StoreBytes(setup, [&](CKxArchive& a) { s.SerializeNative(a); })); };
+  const auto write = [&](CKxDimStyle& s) {
+    return ToHex(StoreBytes(setup, [&](CKxArchive& a) { s.SerializeNative(a); }));
+  };
   copy->SetHandleText(u"1A");
   EXPECT_EQ(write(*style), write(*copy));
 }

@@ -55,21 +55,49 @@ struct RecordCase {
 
 const RecordCase kCases[] = {
     {"Native37", {.major = 3, .minor = 7}, false, true, std::string(kNameFont) + kDoubles + kExtra, false},
-    {"Native38", {.major = 3, .minor = 8}, false, true, std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
+    {"Native38",
+     {.major = 3, .minor = 8},
+     false,
+     true,
+     std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
      true},
-    {"Native44", {.major = 4, .minor = 4}, false, true, std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
+    {"Native44",
+     {.major = 4, .minor = 4},
+     false,
+     true,
+     std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
      true},
-    {"Native45", {.major = 4, .minor = 5}, false, false,
-     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag, true},
+    {"Native45",
+     {.major = 4, .minor = 5},
+     false,
+     false,
+     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag,
+     true},
     // Old floats change nothing here: the style's doubles are 8 bytes.
-    {"Native45OldFloats", {.major = 4, .minor = 5, .oldFloats = true}, false, false,
-     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag, true},
-    {"Native51", {.major = 5, .minor = 1}, false, false,
-     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag, true},
-    {"Internet37", {.major = 3, .minor = 7}, true, false, std::string(kNameFont) + kFloats + kExtra, false},
-    {"Internet45", {.major = 4, .minor = 5}, true, false, std::string(kNameFont) + kFloats + kExtra + kBigFontFlag,
+    {"Native45OldFloats",
+     {.major = 4, .minor = 5, .oldFloats = true},
+     false,
+     false,
+     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag,
      true},
-    {"Internet46", {.major = 4, .minor = 6}, true, false, std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
+    {"Native51",
+     {.major = 5, .minor = 1},
+     false,
+     false,
+     std::string(kShortHead) + kNameFont + kDoubles + kExtra + kBigFontFlag,
+     true},
+    {"Internet37", {.major = 3, .minor = 7}, true, false, std::string(kNameFont) + kFloats + kExtra, false},
+    {"Internet45",
+     {.major = 4, .minor = 5},
+     true,
+     false,
+     std::string(kNameFont) + kFloats + kExtra + kBigFontFlag,
+     true},
+    {"Internet46",
+     {.major = 4, .minor = 6},
+     true,
+     false,
+     std::string(kNameFont) + kDoubles + kExtra + kBigFontFlag,
      true},
 };
 
@@ -107,8 +135,7 @@ TEST(TextStyleRecordDamage, ACutRecordEndsInTheArchiveException) {
   for (const std::size_t length : {std::size_t{3}, std::size_t{16}, std::size_t{40}, whole.size() - 1}) {
     const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
     auto style = KxMakeObject<CKxTextStyle>();
-    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { style->SerializeNative(a); }), CArchiveException)
-        << length;
+    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { style->SerializeNative(a); }), CArchiveException) << length;
   }
 }
 

@@ -65,8 +65,8 @@ TEST(ProgressPercent, TruncatesTowardZeroAndRefusesWhatIsNoPercent) {
       {0.379, 37},
       {0.999, 99},
       {1.0, 100},
-      {1.005, 100},   // 100.5 truncates to 100
-      {-0.004, 0},    // -0.4 truncates to 0
+      {1.005, 100},  // 100.5 truncates to 100
+      {-0.004, 0},   // -0.4 truncates to 0
       {1.01, std::nullopt},
       {-0.01, std::nullopt},
       {655.37, std::nullopt},  // 65537 must not wrap to 1
@@ -122,11 +122,8 @@ struct PaneCase {
 
 TEST_F(ControlProgressTest, ThePaneMovesOnlyWhenProgressIsEnabledAndThePaneIsShown) {
   const PaneCase cases[] = {
-      {1, true, true, true},
-      {7, true, true, true},
-      {0, true, true, false},
-      {1, false, true, false},
-      {1, true, false, false},
+      {1, true, true, true},   {7, true, true, true},   {0, true, true, false},
+      {1, false, true, false}, {1, true, false, false},
   };
   for (const PaneCase& c : cases) {
     pane.shown.clear();

@@ -62,7 +62,7 @@ TEST(KxArchive, CodePageComesFromThe15thHeaderCharacterFrom40) {
   for (const HeaderCase& c : {
            HeaderCase{4, 0, "QUARNEL DRAWINS", 'S'},
            HeaderCase{5, 1, "QUARNEL DRAWINA", 'A'},
-           HeaderCase{5, 1, "QUARNEL DRAWIN", 80},   // 14 characters
+           HeaderCase{5, 1, "QUARNEL DRAWIN", 80},  // 14 characters
            HeaderCase{3, 9, "QUARNEL DRAWINS", 80},
            HeaderCase{5, 1, "", 80},
        }) {
@@ -93,20 +93,36 @@ const KxPoint3d kPoint{1.5, -2.0, 0.25};
 
 void WriteValue(Encoding encoding, CKxArchive& archive) {
   switch (encoding) {
-    case Encoding::PlainDouble: WriteDoubleVersioned(1.5, archive); break;
-    case Encoding::NativeDouble: WriteDoubleVersioned2(1.5, archive); break;
-    case Encoding::PlainPoint: WritePoint3dToArchive(kPoint, archive); break;
-    case Encoding::NativePoint: WritePoint3dVersioned(kPoint, archive); break;
+    case Encoding::PlainDouble:
+      WriteDoubleVersioned(1.5, archive);
+      break;
+    case Encoding::NativeDouble:
+      WriteDoubleVersioned2(1.5, archive);
+      break;
+    case Encoding::PlainPoint:
+      WritePoint3dToArchive(kPoint, archive);
+      break;
+    case Encoding::NativePoint:
+      WritePoint3dVersioned(kPoint, archive);
+      break;
   }
 }
 
 KxPoint3d ReadValue(Encoding encoding, CKxArchive& archive) {
   KxPoint3d point;
   switch (encoding) {
-    case Encoding::PlainDouble: ReadDoubleVersioned(point.x, archive); break;
-    case Encoding::NativeDouble: ReadDoubleVersioned2(point.x, archive); break;
-    case Encoding::PlainPoint: ReadPoint3dFromArchive(point, archive); break;
-    case Encoding::NativePoint: ReadPoint2dVersioned(point, archive); break;
+    case Encoding::PlainDouble:
+      ReadDoubleVersioned(point.x, archive);
+      break;
+    case Encoding::NativeDouble:
+      ReadDoubleVersioned2(point.x, archive);
+      break;
+    case Encoding::PlainPoint:
+      ReadPoint3dFromArchive(point, archive);
+      break;
+    case Encoding::NativePoint:
+      ReadPoint2dVersioned(point, archive);
+      break;
   }
   return point;
 }
@@ -169,7 +185,8 @@ TEST(KxArchive, FloatsRoundToSinglePrecision) {
 TEST(KxArchive, PointArraysStoreNoCount) {
   const KxPoint3d points[2] = {{1.5, -2.0, 0.25}, {0, 0, 1.5}};
   const char* kOld = "0000C03F 000000C0 0000803E | 00000000 00000000 0000C03F";
-  EXPECT_EQ(ToHex(HexBytes(kOld)), ToHex(StoreBytes({4, 5}, [&](CKxArchive& a) { WritePoint3dOldToArchive(points, 2, a); })));
+  EXPECT_EQ(ToHex(HexBytes(kOld)),
+            ToHex(StoreBytes({4, 5}, [&](CKxArchive& a) { WritePoint3dOldToArchive(points, 2, a); })));
   EXPECT_EQ(48u, StoreBytes({4, 6}, [&](CKxArchive& a) { WritePoint3dOldToArchive(points, 2, a); }).size());
 
   KxPoint3d back[2];
@@ -182,10 +199,22 @@ TEST(KxArchive, PointArraysStoreNoCount) {
 
 TEST(KxArchive, CutOffValuesRaiseEndOfFile) {
   for (const auto& read : std::vector<std::function<void(CKxArchive&)>>{
-           [](CKxArchive& a) { WORD v; ReadU16FromArchive(v, a); },
-           [](CKxArchive& a) { DWORD v; ReadU32FromArchive(v, a); },
-           [](CKxArchive& a) { double v; ReadDoubleVersioned2(v, a); },
-           [](CKxArchive& a) { KxPoint3d p; ReadPoint2dVersioned(p, a); },
+           [](CKxArchive& a) {
+             WORD v;
+             ReadU16FromArchive(v, a);
+           },
+           [](CKxArchive& a) {
+             DWORD v;
+             ReadU32FromArchive(v, a);
+           },
+           [](CKxArchive& a) {
+             double v;
+             ReadDoubleVersioned2(v, a);
+           },
+           [](CKxArchive& a) {
+             KxPoint3d p;
+             ReadPoint2dVersioned(p, a);
+           },
        }) {
     try {
       LoadBytes({}, HexBytes("01"), read);

@@ -35,10 +35,9 @@ class FakePoint final : public kxxyz {
   HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
     return KxDispatchGetIDsOfNames(IID_kxxyz, riid, names, count, ids);
   }
-  HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override {
-    return KxDispatchInvoke(IID_kxxyz, static_cast<kxxyz*>(this), id, riid, flags, params, result, exception,
-                            argError);
+  HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                 UINT* argError) override {
+    return KxDispatchInvoke(IID_kxxyz, static_cast<kxxyz*>(this), id, riid, flags, params, result, exception, argError);
   }
 
   HRESULT get_Value(VARIANT* value) override { return VariantCopy(value, &m_value.get()); }
@@ -112,9 +111,8 @@ TEST_F(DispatchHelpers, TypeInfoIndexZeroOnly) {
 
 TEST_F(DispatchHelpers, ScriptingClientSetsAndReadsAPoint) {
   ASSERT_EQ(InvokeByName(point, u"X", DISPATCH_PROPERTYPUT, {CVariant(2.5)}), S_OK);
-  ASSERT_EQ(
-      InvokeByName(point, u"setvalueex", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(u"2"), CVariant(3.0f)}),
-      S_OK);
+  ASSERT_EQ(InvokeByName(point, u"setvalueex", DISPATCH_METHOD, {CVariant(LONG{1}), CVariant(u"2"), CVariant(3.0f)}),
+            S_OK);
   CVariant y;
   ASSERT_EQ(InvokeByName(point, u"y", DISPATCH_METHOD | DISPATCH_PROPERTYGET, {}, y.out()), S_OK);
   ASSERT_EQ(y.vt(), VT_R8);

@@ -52,7 +52,8 @@ TEST(TypeLibrary, EveryMemberIsFoundByNameAndByDispatchId) {
     WORD slot = 7;
     for (const KxMemberDesc* m : info->Members()) {
       const std::u16string wide(m->name);
-      const std::string member = std::string(wide.begin(), wide.end()) + " of " + std::string(where.begin(), where.end());
+      const std::string member =
+          std::string(wide.begin(), wide.end()) + " of " + std::string(where.begin(), where.end());
       EXPECT_EQ(m->vtableSlot, slot++) << member;
       std::vector<DISPID> ids;
       if (!m->dispatchable) {

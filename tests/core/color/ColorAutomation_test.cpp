@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/color/ColorOwner.h"
 #include "core/automation/TypeLibrary.h"
+#include "core/color/ColorOwner.h"
 #include "core/color/DefaultPalette.h"
 #include "core/color/EntityColor.h"
 #include "platform/mfc/CmdTarget.h"
@@ -269,9 +269,7 @@ TEST_F(ColorAutomation, PaletteAndColourArgumentsMustBeThisModulesObjects) {
     HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-      return E_NOTIMPL;
-    }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
     int asked = 0;
   } foreign;
   KxPaletteRef own = CKxDefaultPalette::Create();

@@ -93,9 +93,9 @@ TEST_F(ColorDispatch, UnknownNamesAndMissingArgumentsAreRefused) {
   DISPID id = 0;
   EXPECT_EQ(colour.GetIDsOfNames(IID_NULL, names, 1, 0, &id), DISP_E_UNKNOWNNAME);
   DISPPARAMS none{nullptr, nullptr, 0, 0};
-  EXPECT_EQ(colour.Invoke(IdOf(colour, u"ColorIndex"), IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr,
-                          nullptr),
-            DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(
+      colour.Invoke(IdOf(colour, u"ColorIndex"), IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr, nullptr),
+      DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(colour.GetColorValue(), 0xC3000004u);
 }
 

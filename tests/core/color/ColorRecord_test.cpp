@@ -119,9 +119,7 @@ TEST_F(ColorRecord, OldIndicesAreClampedToByLayerAndByBlock) {
   EXPECT_EQ(Load(HexBytes("0080"), {4, 6}), 0xC3000000u);  // -32768
 }
 
-TEST_F(ColorRecord, PackedValueIsLoadedUnvalidated) {
-  EXPECT_EQ(Load(HexBytes("78563412"), {4, 7}), 0x12345678u);
-}
+TEST_F(ColorRecord, PackedValueIsLoadedUnvalidated) { EXPECT_EQ(Load(HexBytes("78563412"), {4, 7}), 0x12345678u); }
 
 TEST_F(ColorRecord, CutOffRecordsEndInTheEndOfFileException) {
   struct Damaged {

@@ -54,9 +54,8 @@ TEST_F(EntityColor, SetColorIndexRefusesIndicesOutsideZeroTo256) {
     DWORD value;
   };
   const Case cases[] = {
-      {0, 0, 0xC3000000},   {7, 7, 0xC3000007},     {255, 255, 0xC30000FF},
-      {256, 256, 0xC3000100}, {257, 256, 0xC2102030}, {-1, 256, 0xC2102030},
-      {65536, 256, 0xC2102030},
+      {0, 0, 0xC3000000},     {7, 7, 0xC3000007},    {255, 255, 0xC30000FF},   {256, 256, 0xC3000100},
+      {257, 256, 0xC2102030}, {-1, 256, 0xC2102030}, {65536, 256, 0xC2102030},
   };
   for (const Case& c : cases) {
     kxCmEntityColor colour(0x10, 0x20, 0x30);

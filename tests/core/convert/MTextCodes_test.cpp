@@ -25,25 +25,21 @@ TEST_P(StripBytes, RewritesCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, StripBytes,
-    ::testing::Values(
-        StripCase{"{\\fArial;Hello\\P world}", true, "Hello world", 0.0},
-        StripCase{"{\\fArial;Hello\\P world}", false, "Hello\\P world", 0.0},
-        StripCase{"\\H2.5;Text", true, "Text", 2.5},
-        StripCase{"\\h1;a\\H3x;b", true, "ab", 3.0},  // the last height wins, lower case too
-        StripCase{"\\H;x", true, "x", 0.0},
-        StripCase{"ab\\H2.5", true, "ab", 0.0},       // no ";": the rest is gone
-        StripCase{"a\\\\b", true, "a\\b", 0.0},
-        StripCase{"a\\{b\\}c", true, "a{b}c", 0.0},
-        StripCase{"a\\~b", true, "a  b", 0.0},
-        StripCase{"\\S1^2;", true, " 1 2 ", 0.0},
-        StripCase{"\\S1#2;x", true, " 1 2 x", 0.0},
-        StripCase{"\\S1/2", true, " 1/2", 0.0},        // no ";": runs to the end
-        StripCase{"\\Lunder\\l \\Oover\\o", true, "under over", 0.0},
-        StripCase{"\\C1;red\\A1;\\Q15;\\T2;\\W0.8;x", true, "redx", 0.0},
-        StripCase{"\\Farial", true, "", 0.0},          // argument without ";"
-        StripCase{"\\Xy", true, "\\Xy", 0.0},          // unknown codes keep their backslash
-        StripCase{"end\\", true, "end\\", 0.0},
-        StripCase{"", true, "", 0.0}));
+    ::testing::Values(StripCase{"{\\fArial;Hello\\P world}", true, "Hello world", 0.0},
+                      StripCase{"{\\fArial;Hello\\P world}", false, "Hello\\P world", 0.0},
+                      StripCase{"\\H2.5;Text", true, "Text", 2.5},
+                      StripCase{"\\h1;a\\H3x;b", true, "ab", 3.0},  // the last height wins, lower case too
+                      StripCase{"\\H;x", true, "x", 0.0},
+                      StripCase{"ab\\H2.5", true, "ab", 0.0},  // no ";": the rest is gone
+                      StripCase{"a\\\\b", true, "a\\b", 0.0}, StripCase{"a\\{b\\}c", true, "a{b}c", 0.0},
+                      StripCase{"a\\~b", true, "a  b", 0.0}, StripCase{"\\S1^2;", true, " 1 2 ", 0.0},
+                      StripCase{"\\S1#2;x", true, " 1 2 x", 0.0},
+                      StripCase{"\\S1/2", true, " 1/2", 0.0},  // no ";": runs to the end
+                      StripCase{"\\Lunder\\l \\Oover\\o", true, "under over", 0.0},
+                      StripCase{"\\C1;red\\A1;\\Q15;\\T2;\\W0.8;x", true, "redx", 0.0},
+                      StripCase{"\\Farial", true, "", 0.0},  // argument without ";"
+                      StripCase{"\\Xy", true, "\\Xy", 0.0},  // unknown codes keep their backslash
+                      StripCase{"end\\", true, "end\\", 0.0}, StripCase{"", true, "", 0.0}));
 
 TEST(StripBytes, HeightIgnoresTheNumericLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
@@ -56,7 +52,7 @@ TEST(StripBytes, HeightIgnoresTheNumericLocale) {
 }
 
 TEST(StripBytes, OverlongHeightValueIsDroppedWithoutHeight) {
-  std::string ok = "\\H" + std::string(96, '0') + "7;x";   // 97 characters of value
+  std::string ok = "\\H" + std::string(96, '0') + "7;x";  // 97 characters of value
   EXPECT_DOUBLE_EQ(KxStripMTextBytes(ok, true), 7.0);
   EXPECT_EQ(ok, "x");
   std::string tooLong = "\\H" + std::string(97, '0') + "7;x";  // 98

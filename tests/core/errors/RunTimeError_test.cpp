@@ -58,8 +58,7 @@ TEST(ReportRunTimeError, TheErrorInformationIsCollectedOnce) {
 }
 
 TEST(ReportRunTimeErrorDetail, DetailedForm) {
-  EXPECT_EQ(ReportRunTimeErrorDetail(3, u"kxDimstyle::TextStyle", u"no such style"),
-            static_cast<HRESULT>(0x80040303));
+  EXPECT_EQ(ReportRunTimeErrorDetail(3, u"kxDimstyle::TextStyle", u"no such style"), static_cast<HRESULT>(0x80040303));
   EXPECT_EQ(TakeThreadDescription(), u"\nQuarnel Run Time Error: 3(80040303)kxDimstyle::TextStyle->no such style");
 }
 

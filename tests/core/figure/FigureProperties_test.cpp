@@ -86,8 +86,7 @@ TEST_F(FigureSetters, EachRecordedSetterWritesOneRecordSetsAndMarksModified) {
   const Case cases[] = {
       {"label", [](CKxFigure& f) { f.SetLabel(u"x"); }, [](const CKxFigure& f) { return f.GetLabel() == u"x"; }},
       {"URL", [](CKxFigure& f) { f.SetURL(u"x"); }, [](const CKxFigure& f) { return f.GetURL() == u"x"; }},
-      {"tool tip", [](CKxFigure& f) { f.SetToolTip(u"x"); },
-       [](const CKxFigure& f) { return f.GetToolTip() == u"x"; }},
+      {"tool tip", [](CKxFigure& f) { f.SetToolTip(u"x"); }, [](const CKxFigure& f) { return f.GetToolTip() == u"x"; }},
       {"highlight", [](CKxFigure& f) { f.SetHighLight(1); }, [](const CKxFigure& f) { return f.GetHighLight() == 1; }},
       {"pen style", [](CKxFigure& f) { f.SetPenStyle(101); },
        [](const CKxFigure& f) { return f.GetPenStyle() == 101; }},

@@ -164,8 +164,8 @@ TEST(FigureNativeRecord, LoadsVisibilityAndValidatesTheLineWeight) {
       const auto figure = KxMakeObject<RecordFigure>();
       const std::string visibleHex = visible == 1 ? "0100" : visible == 0 ? "0000" : "0500";
       const std::string hex = std::string(c.hex) +
-                              "0000000000000040 | 0000000000000000 0000000000000000 000000000000F03F |" +
-                              visibleHex + " | " + kRest;
+                              "0000000000000040 | 0000000000000000 0000000000000000 000000000000F03F |" + visibleHex +
+                              " | " + kRest;
       const auto bytes = HexBytes(hex);
       LoadBytes(ArchiveAt(4, 4), bytes, [&](CKxArchive& archive) { figure->SerializeNative(archive); });
       EXPECT_EQ(figure->GetLineWeight(), c.lineWeight);

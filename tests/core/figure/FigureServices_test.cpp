@@ -403,8 +403,7 @@ TEST_F(FigureServices, DrawGripsOutlinesEachVisibleGrip) {
   figure->SetGripsShown(true);
   figure->DrawGrips(nullptr, nullptr);
   EXPECT_EQ(render.pens, 1);
-  EXPECT_EQ(render.canvas.calls,
-            (std::vector<std::string>{"M97,47", "L103,47", "L103,53", "L97,53", "L97,47"}));
+  EXPECT_EQ(render.canvas.calls, (std::vector<std::string>{"M97,47", "L103,47", "L103,53", "L97,53", "L97,47"}));
 
   render.canvas.calls.clear();
   render.picking = true;

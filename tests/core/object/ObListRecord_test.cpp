@@ -101,7 +101,8 @@ class ListRecord : public testing::Test {
   }
   std::vector<WORD> Tags() const {
     std::vector<WORD> tags;
-    for (POSITION pos = list->GetHeadPosition(); pos;) tags.push_back(static_cast<TestFigure*>(list->GetNext(pos))->m_tag);
+    for (POSITION pos = list->GetHeadPosition(); pos;)
+      tags.push_back(static_cast<TestFigure*>(list->GetNext(pos))->m_tag);
     return tags;
   }
 
@@ -157,9 +158,9 @@ TEST_F(ListRecord, PropertiesHaveNoInternetForm) {
 
 TEST_F(ListRecord, BadCodesEmptyAnOwningList) {
   for (const char* fixture : {
-           "02000000 | 07000000 0100 FFFEFF00 | 00000000",           // code 0
-           "02000000 | 07000000 0100 FFFEFF00 | 17000000",           // code 23
-           "02000000 | 07000000 0100 FFFEFF00 | 01000000",           // a class not registered
+           "02000000 | 07000000 0100 FFFEFF00 | 00000000",                       // code 0
+           "02000000 | 07000000 0100 FFFEFF00 | 17000000",                       // code 23
+           "02000000 | 07000000 0100 FFFEFF00 | 01000000",                       // a class not registered
            "03000000 | 07000000 0100 FFFEFF00 | 07000000 0200 FFFEFF00 | 0700",  // a code cut off
        }) {
     AddTwo();

@@ -69,8 +69,8 @@ void ExpectPiece(const Piece& actual, const Piece& expected) {
 
 constexpr LONG kNoBounds = 0;
 
-HRESULT Regions(CVariant& out, CKxFigure* a, CKxFigure* b, CKxFigure* c, LONG flags = kNoBounds,
-                double yMin = 0, double yMax = 0, double xMin = 0, double xMax = 0) {
+HRESULT Regions(CVariant& out, CKxFigure* a, CKxFigure* b, CKxFigure* c, LONG flags = kNoBounds, double yMin = 0,
+                double yMax = 0, double xMin = 0, double xMax = 0) {
   return KxRegionsBetweenDispatch(out.out(), a ? FaceOf(*a) : nullptr, b ? FaceOf(*b) : nullptr,
                                   c ? FaceOf(*c) : nullptr, 8, 0.01, yMin, yMax, xMin, xMax, flags);
 }
@@ -173,7 +173,8 @@ TEST(RegionsBetween, ArgumentsThatAreNoFiguresGiveTheEmptyResult) {
     IDispatch* a;
     IDispatch* b;
   };
-  const Case cases[] = {{"no A", nullptr, nullptr}, {"A no figure", plain, nullptr}, {"B no figure", FaceOf(*a), plain}};
+  const Case cases[] = {
+      {"no A", nullptr, nullptr}, {"A no figure", plain, nullptr}, {"B no figure", FaceOf(*a), plain}};
   for (const Case& c : cases) {
     CVariant result;
     EXPECT_EQ(KxRegionsBetweenDispatch2(result.out(), c.a, c.b, 8, 0.01, 0, 0, 0, 0, 0), S_OK) << c.name;
@@ -183,8 +184,8 @@ TEST(RegionsBetween, ArgumentsThatAreNoFiguresGiveTheEmptyResult) {
 
 TEST(RegionsBetween, CutPiecesMeetAtTheCrossingAndItsFoot) {
   PointList outline;
-  for (const PointNode& node : std::vector<PointNode>{{1, 0, 0, 0, 0}, {1, 0, 4, 0, 0}, {2, 0, 4, -0.5, 0},
-                                                       {2, 0, 0, -0.5, 0}, {3, 0, 0, 0, 0}}) {
+  for (const PointNode& node : std::vector<PointNode>{
+           {1, 0, 0, 0, 0}, {1, 0, 4, 0, 0}, {2, 0, 4, -0.5, 0}, {2, 0, 0, -0.5, 0}, {3, 0, 0, 0, 0}}) {
     outline.AppendNode(node);
   }
   PointList cutter;

@@ -31,16 +31,45 @@ class FakeXyz final : public kxxyz {
   HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
   HRESULT get_Value(VARIANT*) override { return E_NOTIMPL; }
   HRESULT put_Value(VARIANT) override { return E_NOTIMPL; }
-  HRESULT get_Flag(LONG* out) override { *out = flag; return S_OK; }
-  HRESULT put_Flag(LONG value) override { flag = value; return S_OK; }
-  HRESULT get_x(double* out) override { *out = x; return S_OK; }
-  HRESULT put_x(double value) override { x = value; return S_OK; }
-  HRESULT get_y(double* out) override { *out = y; return S_OK; }
-  HRESULT put_y(double value) override { y = value; return S_OK; }
-  HRESULT get_z(double* out) override { *out = z; return S_OK; }
-  HRESULT put_z(double value) override { z = value; return S_OK; }
+  HRESULT get_Flag(LONG* out) override {
+    *out = flag;
+    return S_OK;
+  }
+  HRESULT put_Flag(LONG value) override {
+    flag = value;
+    return S_OK;
+  }
+  HRESULT get_x(double* out) override {
+    *out = x;
+    return S_OK;
+  }
+  HRESULT put_x(double value) override {
+    x = value;
+    return S_OK;
+  }
+  HRESULT get_y(double* out) override {
+    *out = y;
+    return S_OK;
+  }
+  HRESULT put_y(double value) override {
+    y = value;
+    return S_OK;
+  }
+  HRESULT get_z(double* out) override {
+    *out = z;
+    return S_OK;
+  }
+  HRESULT put_z(double value) override {
+    z = value;
+    return S_OK;
+  }
   HRESULT Transformby(IDispatch*) override { return E_NOTIMPL; }
-  HRESULT SetValueEx(double px, double py, double pz) override { x = px; y = py; z = pz; return S_OK; }
+  HRESULT SetValueEx(double px, double py, double pz) override {
+    x = px;
+    y = py;
+    z = pz;
+    return S_OK;
+  }
 
   static kxxyz* Make(const KxPoint3d& p) { return new FakeXyz(p.x, p.y, p.z); }
 

@@ -33,11 +33,11 @@ TEST(SectionClip, VisibleSideIsWhereTheDirectionPoints) {
       {{0, 0, 0}, {0, 0, 1}, {0, 0, 5}, true},
       {{0, 0, 0}, {0, 0, 1}, {0, 0, -0.001}, false},
       {{0, 0, 0}, {0, 0, 1}, {3, 4, 0}, true},        // on the plane
-      {{0, 0, 0}, {0, 0, 2}, {0, 0, -0.001}, false},   // length does not matter
+      {{0, 0, 0}, {0, 0, 2}, {0, 0, -0.001}, false},  // length does not matter
       {{0, 0, 0}, {0, 0, 2}, {1, 1, 0.001}, true},
-      {{1, 2, 3}, {1, 0, 0}, {0.9, 50, 50}, false},    // plane x = 1
+      {{1, 2, 3}, {1, 0, 0}, {0.9, 50, 50}, false},  // plane x = 1
       {{1, 2, 3}, {1, 0, 0}, {1.1, -50, -50}, true},
-      {{0, 0, 5}, {0, 0, -1}, {0, 0, 6}, false},       // plane z = 5 facing down
+      {{0, 0, 5}, {0, 0, -1}, {0, 0, 6}, false},  // plane z = 5 facing down
       {{0, 0, 5}, {0, 0, -1}, {7, 7, 4}, true},
       {{0, 0, 0}, {1, 1, 0}, {-1, 0.5, 0}, false},
       {{0, 0, 0}, {1, 1, 0}, {1, -0.5, 9}, true},
@@ -45,9 +45,8 @@ TEST(SectionClip, VisibleSideIsWhereTheDirectionPoints) {
   for (const VisibilityCase& c : cases) {
     ClipHolder clip(c.origin, c.direction);
     EXPECT_EQ(clip->IsPointVisible(c.point), c.visible)
-        << "origin " << c.origin.x << "," << c.origin.y << "," << c.origin.z << " direction " << c.direction.x
-        << "," << c.direction.y << "," << c.direction.z << " point " << c.point.x << "," << c.point.y << ","
-        << c.point.z;
+        << "origin " << c.origin.x << "," << c.origin.y << "," << c.origin.z << " direction " << c.direction.x << ","
+        << c.direction.y << "," << c.direction.z << " point " << c.point.x << "," << c.point.y << "," << c.point.z;
   }
 }
 

@@ -142,8 +142,8 @@ struct PresenceCase {
 
 TEST(SectionClipsRecord, SMarkerFilesHoldClipsOnlyFromTheirVersion) {
   const PresenceCase cases[] = {
-      {'S', 4, 1, 4, 2, false}, {'S', 4, 2, 4, 2, true},  {'S', 4, 2, 4, 3, false},
-      {'S', 5, 0, 4, 3, true},  {80, 4, 1, 4, 2, true},   {80, 3, 6, 4, 3, true},
+      {'S', 4, 1, 4, 2, false}, {'S', 4, 2, 4, 2, true}, {'S', 4, 2, 4, 3, false},
+      {'S', 5, 0, 4, 3, true},  {80, 4, 1, 4, 2, true},  {80, 3, 6, 4, 3, true},
   };
   for (const PresenceCase& c : cases) {
     CMemFile file;

@@ -429,7 +429,9 @@ TEST_F(UndoTest, ReadBlockTakesOnlyACountTheStreamHolds) {
     bool ok;
   };
   const Case cases[] = {
-      {"nothing", 0, true},       {"all of it", 3, true},          {"one byte past the end", 4, false},
+      {"nothing", 0, true},
+      {"all of it", 3, true},
+      {"one byte past the end", 4, false},
       {"a huge count", 1ull << 40, false},
   };
   for (const Case& c : cases) {

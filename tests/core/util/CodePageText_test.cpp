@@ -20,8 +20,8 @@ TEST(CodePageText, IndexTableIsClampedAtBothEnds) {
     int index;
     UINT codePage;
   };
-  for (const Case c : {Case{-5, 0}, Case{0, 0}, Case{2, 28591}, Case{11, 437}, Case{22, 932},
-                       Case{30, 1252}, Case{31, 20936}, Case{43, 0}, Case{44, 1258}, Case{99, 1258}}) {
+  for (const Case c : {Case{-5, 0}, Case{0, 0}, Case{2, 28591}, Case{11, 437}, Case{22, 932}, Case{30, 1252},
+                       Case{31, 20936}, Case{43, 0}, Case{44, 1258}, Case{99, 1258}}) {
     EXPECT_EQ(c.codePage, KxCodePageFromIndex(c.index)) << c.index;
   }
 }

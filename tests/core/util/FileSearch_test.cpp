@@ -31,9 +31,7 @@ class FileSearch : public testing::Test {
     path.Replace(u'/', u'\\');
     return path;
   }
-  CString Posix(const std::string& rest = "") const {
-    return CString::FromUtf8(dir_.path().string() + "/" + rest);
-  }
+  CString Posix(const std::string& rest = "") const { return CString::FromUtf8(dir_.path().string() + "/" + rest); }
 
   quarn::test::TempDir dir_;
 };
@@ -74,8 +72,8 @@ TEST_F(FileSearch, WildcardsAreOrdinaryCharacters) {
 
 TEST_F(FileSearch, MissingAndUnnamedPathsAreNotFound) {
   Write("here.txt");
-  for (const CString& path : {Posix("gone.txt"), Posix("nofolder/here.txt"), Posix(""), Posix("."),
-                              Posix(".."), CString(), Windows("here.txt") + CString(u"\\")}) {
+  for (const CString& path : {Posix("gone.txt"), Posix("nofolder/here.txt"), Posix(""), Posix("."), Posix(".."),
+                              CString(), Windows("here.txt") + CString(u"\\")}) {
     EXPECT_TRUE(KxFindFile(path).IsEmpty()) << path;
     EXPECT_FALSE(KxFileExists(path)) << path;
   }

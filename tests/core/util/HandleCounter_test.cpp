@@ -59,8 +59,7 @@ TEST(HandleCounter, DoublesNoCounterCanHoldAreClamped) {
     Bytes expected;
   };
   for (const Clamp& c : {Clamp{-1.0, zero}, Clamp{std::nan(""), zero}, Clamp{1e30, full},
-                         Clamp{std::numeric_limits<double>::infinity(), full},
-                         Clamp{18446744073709551616.0, full}}) {
+                         Clamp{std::numeric_limits<double>::infinity(), full}, Clamp{18446744073709551616.0, full}}) {
     Bytes bytes{1, 2, 3, 4, 5, 6, 7, 8};
     KxDoubleToHandleBytes(c.value, bytes.data());
     EXPECT_EQ(c.expected, bytes) << c.value;

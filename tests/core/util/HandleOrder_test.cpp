@@ -14,7 +14,7 @@ TEST(HandleOrder, ComparesAsCountersNotAsTexts) {
   for (const Case& c : {
            Case{u"FF", u"100", u"100"},  // as texts "FF" would sort last
            Case{u"100", u"FF", u"100"},
-           Case{u"A", u"a", u"A"},       // the same counter: the first wins
+           Case{u"A", u"a", u"A"},  // the same counter: the first wins
            Case{u"00A", u"A", u"00A"},
            Case{u"", u"1", u"1"},
            Case{u"FFFFFFFFFFFFFFFF", u"1", u"FFFFFFFFFFFFFFFF"},

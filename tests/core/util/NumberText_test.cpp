@@ -38,9 +38,8 @@ struct DoubleCase {
 };
 
 TEST(NumberText, StrToDoubleReadsTheLeadingNumber) {
-  for (const DoubleCase& c : {DoubleCase{u"2.5", 2.5}, DoubleCase{u"  -3.25mm", -3.25},
-                              DoubleCase{u"1e3", 1000.0}, DoubleCase{u"abc", 0.0},
-                              DoubleCase{u"", 0.0}, DoubleCase{u"7\u00e9", 7.0}}) {
+  for (const DoubleCase& c : {DoubleCase{u"2.5", 2.5}, DoubleCase{u"  -3.25mm", -3.25}, DoubleCase{u"1e3", 1000.0},
+                              DoubleCase{u"abc", 0.0}, DoubleCase{u"", 0.0}, DoubleCase{u"7\u00e9", 7.0}}) {
     EXPECT_DOUBLE_EQ(c.value, KxStrToDouble(c.text)) << CString(c.text);
   }
 }

@@ -11,14 +11,12 @@ struct FolderCase {
 };
 
 TEST(PathNames, GetFolderCutsAtTheLaterOfBothSeparators) {
-  for (const FolderCase& c : {FolderCase{"C:\\dir/sub\\file.qnb", FALSE, "C:\\dir/sub\\"},
-                              FolderCase{"C:\\dir/sub\\file.qnb", TRUE, "C:\\dir/sub"},
-                              FolderCase{"C:\\dir\\sub/file.qnb", FALSE, "C:\\dir\\sub/"},
-                              FolderCase{"/usr/share/x", TRUE, "/usr/share"},
-                              FolderCase{"/x", TRUE, ""},
-                              FolderCase{"/x", FALSE, "/"},
-                              FolderCase{"file.qnb", FALSE, ""},
-                              FolderCase{"", TRUE, ""}}) {
+  for (const FolderCase& c :
+       {FolderCase{"C:\\dir/sub\\file.qnb", FALSE, "C:\\dir/sub\\"},
+        FolderCase{"C:\\dir/sub\\file.qnb", TRUE, "C:\\dir/sub"},
+        FolderCase{"C:\\dir\\sub/file.qnb", FALSE, "C:\\dir\\sub/"}, FolderCase{"/usr/share/x", TRUE, "/usr/share"},
+        FolderCase{"/x", TRUE, ""}, FolderCase{"/x", FALSE, "/"}, FolderCase{"file.qnb", FALSE, ""},
+        FolderCase{"", TRUE, ""}}) {
     EXPECT_EQ(CString(c.folder), KxGetFolder(CString(c.path), c.drop)) << c.path << " " << c.drop;
   }
 }
@@ -30,12 +28,10 @@ struct TitleCase {
 };
 
 TEST(PathNames, GetFileTitleKeepsTheNameAndOptionallyDropsTheExtension) {
-  for (const TitleCase& c : {TitleCase{"C:\\a\\Brick.bmp", FALSE, "Brick.bmp"},
-                             TitleCase{"C:\\a/b\\Brick.bmp", TRUE, "Brick"},
-                             TitleCase{"dir/archive.tar.gz", TRUE, "archive.tar"},
-                             TitleCase{"noext", TRUE, "noext"},
-                             TitleCase{"folder\\", FALSE, ""},
-                             TitleCase{"plain.shx", FALSE, "plain.shx"}}) {
+  for (const TitleCase& c :
+       {TitleCase{"C:\\a\\Brick.bmp", FALSE, "Brick.bmp"}, TitleCase{"C:\\a/b\\Brick.bmp", TRUE, "Brick"},
+        TitleCase{"dir/archive.tar.gz", TRUE, "archive.tar"}, TitleCase{"noext", TRUE, "noext"},
+        TitleCase{"folder\\", FALSE, ""}, TitleCase{"plain.shx", FALSE, "plain.shx"}}) {
     CString path(c.path);
     KxGetFileTitle(path, c.dropExtension);
     EXPECT_EQ(CString(c.title), path) << c.path;

@@ -36,9 +36,8 @@ TEST(PrivateHeap, ForeignAndFreedAddressesAreNotBlocks) {
   void* freed = KxAlloc(32);
   KxFree(freed);
 
-  for (const void* address : {static_cast<const void*>(onTheStack.data()),
-                              static_cast<const void*>(fromNew.get()), static_cast<const void*>(freed),
-                              static_cast<const void*>(nullptr)}) {
+  for (const void* address : {static_cast<const void*>(onTheStack.data()), static_cast<const void*>(fromNew.get()),
+                              static_cast<const void*>(freed), static_cast<const void*>(nullptr)}) {
     EXPECT_EQ(0u, KxAllocSize(address));
     EXPECT_FALSE(KxIsHeapBlock(address));
   }

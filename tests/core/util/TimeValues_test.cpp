@@ -15,8 +15,8 @@ TEST(TimeValues, UnixSecondsAndJulianDays) {
     LONG seconds;
     double julian;
   };
-  for (const Case c : {Case{0, 2440588.0}, Case{43200, 2440588.5}, Case{86400 * 10957, 2451545.0},
-                       Case{-86400, 2440587.0}}) {
+  for (const Case c :
+       {Case{0, 2440588.0}, Case{43200, 2440588.5}, Case{86400 * 10957, 2451545.0}, Case{-86400, 2440587.0}}) {
     EXPECT_DOUBLE_EQ(c.julian, KxUnixTimeToJulian(c.seconds)) << c.seconds;
     EXPECT_EQ(c.seconds, KxJulianToUnixTime(c.julian)) << c.julian;
   }

@@ -82,8 +82,7 @@ TEST(COlePoint, FromVariantAndMeanDirection) {
   EXPECT_TRUE(point == COlePoint(1, 2, 3 + 1e-8));
   EXPECT_FALSE(point == refused);
 
-  const COlePoint mean =
-      COlePoint::MeanDirection(COlePoint(0, 0, 0), COlePoint(1, 0, 0), COlePoint(1, 1, 0));
+  const COlePoint mean = COlePoint::MeanDirection(COlePoint(0, 0, 0), COlePoint(1, 0, 0), COlePoint(1, 1, 0));
   EXPECT_NEAR(mean.x, 1 / std::sqrt(2.0), 1e-12);
   EXPECT_NEAR(mean.y, 1 / std::sqrt(2.0), 1e-12);
   EXPECT_EQ(mean.z, 0.0);

@@ -113,7 +113,9 @@ TEST(VariantToPlineVertices, ShapesOfAPointList) {
       {"2 x 3 grid", R8Grid(2, 3), true, {{10, 11, 12}, {20, 21, 22}}},
       // Rows are taken from the array's own lower bounds: no point is lost.
       {"1-based 2 x 3 grid", R8Grid(2, 3, 1), true, {{10, 11, 12}, {20, 21, 22}}},
-      {"point arrays; a non-point element is the origin", VariantVector(pointArrays), true,
+      {"point arrays; a non-point element is the origin",
+       VariantVector(pointArrays),
+       true,
        {{1, 2, 3}, {4, 5, 0}, {0, 0, 0}}},
       {"VARIANT strings", VariantVector(strings), false, {}},
       {"four columns", R8Grid(2, 4), false, {}},

@@ -19,9 +19,12 @@ TEST(VariantToDouble, NumbersOnly) {
   refToRef.vt = VT_BYREF | VT_VARIANT;
   refToRef.pvarVal = &ref;
   const std::vector<std::pair<VARIANT, double>> accepted = {
-      {CVariant(SHORT{-4}).get(), -4.0}, {CVariant(LONG{70000}).get(), 70000.0},
-      {CVariant(0.5f).get(), 0.5},       {cy, 2.5},
-      {ref, 3.25},                       {refToRef, 3.25},
+      {CVariant(SHORT{-4}).get(), -4.0},
+      {CVariant(LONG{70000}).get(), 70000.0},
+      {CVariant(0.5f).get(), 0.5},
+      {cy, 2.5},
+      {ref, 3.25},
+      {refToRef, 3.25},
   };
   for (const auto& [value, expected] : accepted) {
     double out = -1;

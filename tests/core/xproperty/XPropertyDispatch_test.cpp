@@ -29,7 +29,7 @@ class XPropertyDispatch : public ::testing::Test {
 TEST_F(XPropertyDispatch, AddAPropertyAndReadItsValueBackByName) {
   CVariant added;
   ASSERT_EQ(InvokeByName(properties, u"addxproperty", DISPATCH_METHOD,
-                 {CVariant(u"Width"), CVariant(LONG{XD_REAL}), CVariant(SHORT{7})}, added.out()),
+                         {CVariant(u"Width"), CVariant(LONG{XD_REAL}), CVariant(SHORT{7})}, added.out()),
             S_OK);
   ASSERT_EQ(added.vt(), VT_DISPATCH);
   ASSERT_NE(added.get().pdispVal, nullptr);
@@ -54,7 +54,7 @@ TEST_F(XPropertyDispatch, AddAPropertyAndReadItsValueBackByName) {
 TEST_F(XPropertyDispatch, AValueThatDoesNotConvertAddsNothing) {
   CVariant added;
   ASSERT_EQ(InvokeByName(properties, u"AddXProperty", DISPATCH_METHOD,
-                 {CVariant(u"I"), CVariant(LONG{XD_INT}), CVariant(3.5)}, added.out()),
+                         {CVariant(u"I"), CVariant(LONG{XD_INT}), CVariant(3.5)}, added.out()),
             S_OK);
   ASSERT_EQ(added.vt(), VT_DISPATCH);
   EXPECT_EQ(added.get().pdispVal, nullptr);

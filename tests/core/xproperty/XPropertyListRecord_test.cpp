@@ -132,8 +132,8 @@ TEST(CKxXPropertyListRecordTest, ErasedPropertiesAreNotStored) {
   auto* figure = static_cast<PropertyFigure*>(list->GetHead());
   figure->GetXProperties().GetItemProperty(0)->MarkDeleted();
   const auto image = Store(*list, 4, 1);
-  EXPECT_EQ(image, Join({Bytes("01000000 04000000 0102 01000000 10000000 08000000 504f530000000000 f3030000 1800"),
-                         kPoint}));
+  EXPECT_EQ(image,
+            Join({Bytes("01000000 04000000 0102 01000000 10000000 08000000 504f530000000000 f3030000 1800"), kPoint}));
 }
 
 TEST(CKxXPropertyListRecordTest, TheInternetFormCarriesNoProperties) {

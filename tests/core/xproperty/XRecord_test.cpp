@@ -131,8 +131,7 @@ TEST(KxXRecordTest, PropertyWithoutValueStillWritesAReadableRecord) {
 TEST(KxXRecordTest, Named8TakesCodesAndBytesAsStoredAndCapsTheName) {
   const auto [read, left] = Read(KxXRecordForm::Named8, Bytes("00000000 67120000 0300 010203"));
   EXPECT_EQ(read.value, KxXValue(4711, {1, 2, 3}));
-  const auto longName =
-      Join({Bytes("10020000"), std::vector<BYTE>(528, 'n'), Bytes("2f040000 0400 01000000")});
+  const auto longName = Join({Bytes("10020000"), std::vector<BYTE>(528, 'n'), Bytes("2f040000 0400 01000000")});
   EXPECT_EQ(Read(KxXRecordForm::Named8, longName).first.name, std::string(511, 'n'));
 }
 

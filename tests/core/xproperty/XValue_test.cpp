@@ -10,9 +10,9 @@ struct LengthCase {
 };
 
 TEST(KxXValueTest, FromRecordGivesEachKindItsLength) {
-  const LengthCase cases[] = {{XD_STRING, 5}, {XD_OBJHANDLE, 5}, {XD_POINT, 24}, {XD_WORLDPOS, 24},
-                              {XD_WORLDDISP, 24}, {XD_WORLDDIR, 24}, {XD_REAL, 8}, {XD_DIST, 8},
-                              {XD_SCALE, 8}, {XD_INT, 4}, {XD_LONG, 4}};
+  const LengthCase cases[] = {{XD_STRING, 5},     {XD_OBJHANDLE, 5}, {XD_POINT, 24}, {XD_WORLDPOS, 24},
+                              {XD_WORLDDISP, 24}, {XD_WORLDDIR, 24}, {XD_REAL, 8},   {XD_DIST, 8},
+                              {XD_SCALE, 8},      {XD_INT, 4},       {XD_LONG, 4}};
   for (const auto& c : cases) {
     KxXValueRecord record;
     record.SetText("hello");

@@ -91,9 +91,8 @@ TEST(ZlibEngine, EmptyInputGivesTheEmptyStream) {
 TEST(ZlibEngine, AnyFeedShapeGivesTheSameOutput) {
   const Bytes input = zlibtest::MixedBytes(300'000);
   const Bytes stream = Compressed(input);
-  for (const std::size_t chunk :
-       {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{32767}, std::size_t{32768},
-        std::size_t{32769}, stream.size()}) {
+  for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{32767},
+                                  std::size_t{32768}, std::size_t{32769}, stream.size()}) {
     SCOPED_TRACE(chunk);
     ZlibEngine engine;
     zlibtest::ChunkedSource inflateSource(stream, chunk);
@@ -141,9 +140,7 @@ std::vector<Damaged> DamagedStreams() {
     bytes[at] ^= mask;
     return bytes;
   };
-  auto cut = [&](std::size_t size) {
-    return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
-  };
+  auto cut = [&](std::size_t size) { return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)); };
   return {
       {"empty", {}, Z_BUF_ERROR},
       {"one header byte", {0x78}, Z_BUF_ERROR},
@@ -215,8 +212,8 @@ TEST(ZlibEngine, OutputLimitStopsADecompressionBomb) {
 
   const quarn::test::TempDir folder;
   zlibtest::WriteFile(folder / "bomb.z", bomb);
-  EXPECT_EQ(kZlibOutputLimit, ZlibEngine::DecompressFile(PathText(folder / "bomb.z"),
-                                                         PathText(folder / "out.bin"), kLimit));
+  EXPECT_EQ(kZlibOutputLimit,
+            ZlibEngine::DecompressFile(PathText(folder / "bomb.z"), PathText(folder / "out.bin"), kLimit));
   EXPECT_EQ((std::vector<std::string>{"bomb.z"}), zlibtest::FolderEntries(folder.path()));
 }
 
@@ -242,26 +239,22 @@ TEST(ZlibEngine, AbortFromProgressLeavesNoOutputFile) {
   const quarn::test::TempDir folder;
   const Bytes input = zlibtest::RandomBytes(1 << 20);
   zlibtest::WriteFile(folder / "plain.bin", input);
-  ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(PathText(folder / "plain.bin"),
-                                              PathText(folder / "packed.z"), kLevel));
+  ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
   zlibtest::WriteFile(folder / "old.bin", {'o', 'l', 'd'});
   // 1 MiB in 32 KiB chunks gives 32 progress calls in the loop and a last one.
   for (const AbortCase& c :
-       {AbortCase{"deflate early", false, 3, 4},
-        AbortCase{"deflate at the closing call", false, 33, 33},
+       {AbortCase{"deflate early", false, 3, 4}, AbortCase{"deflate at the closing call", false, 33, 33},
         AbortCase{"inflate early", true, 1, 2}, AbortCase{"inflate late", true, 20, 21}}) {
     SCOPED_TRACE(c.name);
     zlibtest::RecordingEngine engine(c.abortAt);
-    const int result =
-        c.inflating
-            ? engine.decompress(PathText(folder / "packed.z"), PathText(folder / "old.bin"))
-            : engine.compress(PathText(folder / "plain.bin"), PathText(folder / "old.bin"), kLevel);
+    const int result = c.inflating
+                           ? engine.decompress(PathText(folder / "packed.z"), PathText(folder / "old.bin"))
+                           : engine.compress(PathText(folder / "plain.bin"), PathText(folder / "old.bin"), kLevel);
     EXPECT_EQ(kZlibUserAbort, result);
     EXPECT_EQ(c.progressCalls, engine.progress.size());
     EXPECT_EQ((std::vector<std::string>{"User Abort"}), engine.statuses);
     EXPECT_EQ((Bytes{'o', 'l', 'd'}), zlibtest::ReadFile(folder / "old.bin"));
-    EXPECT_EQ((std::vector<std::string>{"old.bin", "packed.z", "plain.bin"}),
-              zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ((std::vector<std::string>{"old.bin", "packed.z", "plain.bin"}), zlibtest::FolderEntries(folder.path()));
   }
 }
 
@@ -279,8 +272,7 @@ TEST(ZlibEngine, ProgressClimbsToAHundredAndStatusSaysSuccess) {
   const quarn::test::TempDir folder;
   zlibtest::WriteFile(folder / "plain.bin", zlibtest::MixedBytes(500'000));
   zlibtest::RecordingEngine engine;
-  ASSERT_EQ(kZlibOk,
-            engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
+  ASSERT_EQ(kZlibOk, engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
   ASSERT_FALSE(engine.progress.empty());
   EXPECT_TRUE(std::is_sorted(engine.progress.begin(), engine.progress.end()));
   EXPECT_GE(engine.progress.front(), 0);
@@ -307,20 +299,17 @@ TEST(ZlibEngine, FilesThatCannotBeUsedFailWithACode) {
     fs::path source;
     fs::path destination;
   };
-  for (const Case& c :
-       {Case{"missing source", folder / "missing.bin", folder / "out.z"},
-        Case{"source is a folder", folder / "sub", folder / "out.z"},
-        Case{"missing destination folder", folder / "plain.bin", folder / "none" / "out.z"},
-        Case{"destination is a folder", folder / "plain.bin", folder / "sub"},
-        Case{"empty destination", folder / "plain.bin", fs::path()}}) {
+  for (const Case& c : {Case{"missing source", folder / "missing.bin", folder / "out.z"},
+                        Case{"source is a folder", folder / "sub", folder / "out.z"},
+                        Case{"missing destination folder", folder / "plain.bin", folder / "none" / "out.z"},
+                        Case{"destination is a folder", folder / "plain.bin", folder / "sub"},
+                        Case{"empty destination", folder / "plain.bin", fs::path()}}) {
     SCOPED_TRACE(c.name);
     zlibtest::RecordingEngine engine;
     EXPECT_EQ(kZlibFileError, engine.compress(PathText(c.source), PathText(c.destination), kLevel));
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
-    EXPECT_EQ(kZlibFileError,
-              ZlibEngine::DecompressFile(PathText(c.source), PathText(c.destination)));
-    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}),
-              zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ(kZlibFileError, ZlibEngine::DecompressFile(PathText(c.source), PathText(c.destination)));
+    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}), zlibtest::FolderEntries(folder.path()));
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
   }
 }
@@ -360,8 +349,7 @@ TEST(ZlibEngine, WindowsSeparatorsNameTheSameFiles) {
   fs::create_directory(folder / "sub");
   zlibtest::WriteFile(folder / "sub" / "plain.bin", zlibtest::RandomBytes(5000));
   const CString base = PathText(folder.path());
-  EXPECT_EQ(kZlibOk, ZlibEngine::CompressFile(base + u"\\sub\\plain.bin", base + u"\\sub\\packed.z",
-                                              kLevel));
+  EXPECT_EQ(kZlibOk, ZlibEngine::CompressFile(base + u"\\sub\\plain.bin", base + u"\\sub\\packed.z", kLevel));
   EXPECT_TRUE(fs::exists(folder / "sub" / "packed.z"));
 }
 
@@ -385,9 +373,7 @@ class FailingSource : public ZlibSource {
 class FailingSink : public ZlibSink {
  public:
   explicit FailingSink(std::size_t failAt) : m_failAt(failAt) {}
-  int Write(std::span<const BYTE> /*bytes*/) override {
-    return ++m_calls == m_failAt ? kZlibFileError : kZlibOk;
-  }
+  int Write(std::span<const BYTE> /*bytes*/) override { return ++m_calls == m_failAt ? kZlibFileError : kZlibOk; }
   int Finish() override {
     finished = true;
     return kZlibOk;
@@ -408,17 +394,15 @@ TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
     std::size_t sourceFailAt;
     std::size_t sinkFailAt;
   };
-  for (const Case& c :
-       {Case{"deflate, first read", false, 1, 0}, Case{"deflate, later read", false, 50, 0},
-        Case{"deflate, first write", false, 0, 1}, Case{"deflate, last write", false, 0, 7},
-        Case{"inflate, later read", true, 50, 0}, Case{"inflate, first write", true, 0, 1},
-        Case{"inflate, later write", true, 0, 4}}) {
+  for (const Case& c : {Case{"deflate, first read", false, 1, 0}, Case{"deflate, later read", false, 50, 0},
+                        Case{"deflate, first write", false, 0, 1}, Case{"deflate, last write", false, 0, 7},
+                        Case{"inflate, later read", true, 50, 0}, Case{"inflate, first write", true, 0, 1},
+                        Case{"inflate, later write", true, 0, 4}}) {
     SCOPED_TRACE(c.name);
     FailingSource source(c.inflating ? stream : input, c.sourceFailAt);
     FailingSink sink(c.sinkFailAt);
     zlibtest::RecordingEngine engine;
-    const int result =
-        c.inflating ? engine.decompress(source, sink) : engine.compress(source, sink, kLevel);
+    const int result = c.inflating ? engine.decompress(source, sink) : engine.compress(source, sink, kLevel);
     EXPECT_EQ(kZlibFileError, result);
     EXPECT_FALSE(sink.finished);
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
@@ -427,23 +411,19 @@ TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
 
 class ThrowingEngine : public ZlibEngine {
  protected:
-  void ReportProgress(int /*percent*/) override {
-    throw std::runtime_error("progress window gone");
-  }
+  void ReportProgress(int /*percent*/) override { throw std::runtime_error("progress window gone"); }
 };
 
 TEST(ZlibEngine, AnExceptionFromANotificationLeavesNoFileBehind) {
   const quarn::test::TempDir folder;
   zlibtest::WriteFile(folder / "plain.bin", zlibtest::RandomBytes(100'000));
   ThrowingEngine engine;
-  EXPECT_THROW(
-      engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel),
-      std::runtime_error);
+  EXPECT_THROW(engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel),
+               std::runtime_error);
   EXPECT_EQ((std::vector<std::string>{"plain.bin"}), zlibtest::FolderEntries(folder.path()));
   // The same engine runs again with fresh zlib state.
   ZlibEngine plain;
-  EXPECT_EQ(kZlibOk,
-            plain.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
+  EXPECT_EQ(kZlibOk, plain.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ constexpr Case kCases[] = {
 
 TEST(ZlibProgress, PercentOfTheInputConsumed) {
   for (const Case& c : kCases) {
-    EXPECT_EQ(c.percent, ZlibProgressPercent(c.consumed, c.length))
-        << c.consumed << " of " << c.length;
+    EXPECT_EQ(c.percent, ZlibProgressPercent(c.consumed, c.length)) << c.consumed << " of " << c.length;
   }
 }
 

@@ -101,7 +101,8 @@ TEST(ZlibStreams, TheReadersLimitIsInclusiveAndHoldsAsTheOutputGrows) {
     ULONGLONG limit;
     int status;
   };
-  for (const Case& c : {Case{input.size(), kZlibOk}, Case{input.size() - 1, kZlibOutputLimit}, Case{0, kZlibOutputLimit}}) {
+  for (const Case& c :
+       {Case{input.size(), kZlibOk}, Case{input.size() - 1, kZlibOutputLimit}, Case{0, kZlibOutputLimit}}) {
     SCOPED_TRACE(c.limit);
     ZlibMemorySource source(stream);
     ZlibInflateReader reader(source, c.limit);
@@ -297,9 +298,8 @@ TEST(CompressedBody, TheLengthComesFirstAndTheTargetIsLeftAtItsEnd) {
   const Bytes input = zlibtest::MixedBytes(300'000);
   CMemFile target;
   target.Write("HEAD", 4);
-  const KxStreamedWrite written = KxWriteLengthAndCompressed(target, kLevel, [&](CFile& deflating) {
-    deflating.Write(input.data(), static_cast<UINT>(input.size()));
-  });
+  const KxStreamedWrite written = KxWriteLengthAndCompressed(
+      target, kLevel, [&](CFile& deflating) { deflating.Write(input.data(), static_cast<UINT>(input.size())); });
   ASSERT_EQ(kZlibOk, written.result);
   const Bytes stream = EngineDeflate(input);
   EXPECT_EQ(stream.size(), written.written);

@@ -31,8 +31,7 @@ inline Bytes RandomBytes(std::size_t count, unsigned seed = 7) {
 inline Bytes RepetitiveBytes(std::size_t count) {
   static const std::string kLine = "LINE 0 layer \"Walls\" 12.5 100.25 0.0 -> 37.75 88.0 0.0\n";
   Bytes bytes(count);
-  for (std::size_t i = 0; i < count; ++i)
-    bytes[i] = static_cast<BYTE>(kLine[i % kLine.size()] + (i / 4096) % 3);
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<BYTE>(kLine[i % kLine.size()] + (i / 4096) % 3);
   return bytes;
 }
 
@@ -42,16 +41,13 @@ inline Bytes MixedBytes(std::size_t count) {
   const Bytes noise = RandomBytes(count, 11);
   for (std::size_t start = 0; start < count; start += 20000) {
     const std::size_t end = std::min(count, start + 7000);
-    std::copy(noise.begin() + static_cast<std::ptrdiff_t>(start),
-              noise.begin() + static_cast<std::ptrdiff_t>(end),
+    std::copy(noise.begin() + static_cast<std::ptrdiff_t>(start), noise.begin() + static_cast<std::ptrdiff_t>(end),
               bytes.begin() + static_cast<std::ptrdiff_t>(start));
   }
   return bytes;
 }
 
-inline CString PathText(const std::filesystem::path& path) {
-  return CString::FromUtf8(path.string());
-}
+inline CString PathText(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
 
 inline Bytes ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -60,8 +56,7 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
 
 inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
@@ -78,8 +73,7 @@ inline std::vector<std::string> FolderEntries(const std::filesystem::path& folde
 inline int PlainInflate(const Bytes& stream, std::size_t expectedSize, Bytes& output) {
   output.assign(expectedSize + 1, 0);  // one spare byte: a longer result shows
   uLongf size = static_cast<uLongf>(output.size());
-  const int result =
-      uncompress(output.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
+  const int result = uncompress(output.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
   output.resize(result == Z_OK ? size : 0);
   return result;
 }

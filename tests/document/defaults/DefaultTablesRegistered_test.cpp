@@ -64,7 +64,7 @@ TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
 TEST_F(RegisteredDefaults, TheDefaultTablesTravelThroughTheirListRecords) {
   const ArchiveSetup setup{.major = 5, .minor = 1, .document = document.get()};
   for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetTextStyles(), &document->GetDimStyles(),
-                                                           &document->GetBlocks()}) {
+                                                            &document->GetBlocks()}) {
     const auto bytes = StoreBytes(setup, [&](CKxArchive& a) { table->SerializeNative(a); });
     auto loaded = KxMakeObject<CKxObList>();
     loaded->SetAssignHandles(false);

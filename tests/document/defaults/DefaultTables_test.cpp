@@ -59,9 +59,9 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
 
   // Every entry that joined a table got a handle of its own from the counter.
   std::set<ULONGLONG> handles{KxHandleValue(document->GetModelLayoutHandle())};
-  for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetSelections(), &document->GetLayers(),
-                                                           &document->GetTextStyles(), &document->GetDimStyles(),
-                                                           &blocks}) {
+  for (CKxObList* table :
+       std::initializer_list<CKxObList*>{&document->GetSelections(), &document->GetLayers(), &document->GetTextStyles(),
+                                         &document->GetDimStyles(), &blocks}) {
     for (POSITION pos = table->GetHeadPosition(); pos;) {
       const auto* primary = dynamic_cast<CKxPrimary*>(table->GetNext(pos));
       ASSERT_NE(nullptr, primary);
@@ -117,15 +117,16 @@ TEST(DefaultTables, AStandInEntryRefusesToBeWritten) {
   document->NewDocument(true, false, false);
   ASSERT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetActiveTextStyle()));
   for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetTextStyles(), &document->GetDimStyles(),
-                                                           &document->GetBlocks()}) {
+                                                            &document->GetBlocks()}) {
     for (const bool internet : {false, true}) {
-      EXPECT_THROW(quarn::test::StoreBytes({}, [&](CKxArchive& a) {
-                     if (internet) {
-                       table->SerializeInternet(a);
-                     } else {
-                       table->SerializeNative(a);
-                     }
-                   }),
+      EXPECT_THROW(quarn::test::StoreBytes({},
+                                           [&](CKxArchive& a) {
+                                             if (internet) {
+                                               table->SerializeInternet(a);
+                                             } else {
+                                               table->SerializeNative(a);
+                                             }
+                                           }),
                    CNotSupportedException);
     }
   }

@@ -61,9 +61,9 @@ TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
     const char16_t* name;
     DISPID id;
   };
-  for (const Case& c : {Case{u"Item", 0}, Case{u"_NewEnum", -4}, Case{u"Count", 1}, Case{u"EraseAll", 0x64},
-                        Case{u"AddLine", 0x66}, Case{u"AddDimAngular", 0x7A}, Case{u"MoveAfter", 0x13FC},
-                        Case{u"objectptr", 0x1388}, Case{u"Start", 0x3E9}}) {
+  for (const Case& c :
+       {Case{u"Item", 0}, Case{u"_NewEnum", -4}, Case{u"Count", 1}, Case{u"EraseAll", 0x64}, Case{u"AddLine", 0x66},
+        Case{u"AddDimAngular", 0x7A}, Case{u"MoveAfter", 0x13FC}, Case{u"objectptr", 0x1388}, Case{u"Start", 0x3E9}}) {
     EXPECT_EQ(IdOf(c.name), c.id) << CString(c.name).ToUtf8();
   }
   ITypeInfo* info = reinterpret_cast<ITypeInfo*>(1);

@@ -160,8 +160,8 @@ TEST_F(EntityListFactories, TextHeightFallsBackToStyleThenDocumentThenOne) {
   struct Case {
     double argument, styleHeight, activeHeight, stored;
   };
-  for (const Case& c : {Case{3.0, 2.5, 4.0, 3.0}, Case{0.0, 2.5, 4.0, 2.5}, Case{0.0, 0.0, 4.0, 4.0},
-                        Case{-1.0, 0.0, 1.0, 1.0}}) {
+  for (const Case& c :
+       {Case{3.0, 2.5, 4.0, 3.0}, Case{0.0, 2.5, 4.0, 2.5}, Case{0.0, 0.0, 4.0, 4.0}, Case{-1.0, 0.0, 1.0, 1.0}}) {
     auto doc = KxMakeObject<CQUARNDataBase>();
     auto* style = new HeightStyle(u"STANDARD", c.styleHeight);
     doc->GetTextStyles().Add(style);

@@ -34,8 +34,8 @@ TEST_F(EntityList, AddItemTakesEntitiesOnly) {
     DWORD code;
     bool taken;
   };
-  for (const Case& c : {Case{7, true}, Case{21, true}, Case{15, true}, Case{6, false}, Case{3, false},
-                        Case{10, false}, Case{22, false}}) {
+  for (const Case& c : {Case{7, true}, Case{21, true}, Case{15, true}, Case{6, false}, Case{3, false}, Case{10, false},
+                        Case{22, false}}) {
     auto entity = Entity(c.code);
     EXPECT_EQ(list->AddItem(entity->GetIDispatch(FALSE)), c.taken) << c.code;
     if (c.taken) {

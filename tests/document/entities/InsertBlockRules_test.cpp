@@ -33,9 +33,9 @@ TEST(InsertBlockRules, NameFileAndReloadMarker) {
     std::vector<std::string> calls;
   };
   for (const Case& c : {
-           Case{u"DOOR.V2", true, "DOOR", {}},                // a title names the block
-           Case{u"WINDOW", true, "WINDOW", {}},               // no openable extension: inserted anyway
-           Case{u"/lib/door.qnb", true, "door", {}},          // the block exists: the file is not read
+           Case{u"DOOR.V2", true, "DOOR", {}},        // a title names the block
+           Case{u"WINDOW", true, "WINDOW", {}},       // no openable extension: inserted anyway
+           Case{u"/lib/door.qnb", true, "door", {}},  // the block exists: the file is not read
            Case{u"/lib/good.qnb", true, "good", {"load /lib/good.qnb"}},
            Case{u"/lib/bad.qnb", false, "bad", {"load /lib/bad.qnb"}},
            Case{u"=/lib/door.qnb", true, "door", {"reload /lib/door.qnb"}},  // failed, but DOOR exists

@@ -82,7 +82,7 @@ TEST(DialogFilters, SaveFilterCarriesOneVersionCodePerEntryAfterItsEnd) {
   EXPECT_GT(filter.Find(u"QNB 4x0 (*.qnb)|*.qnb|DXF 2000 (*.dxf)|*.dxf|DXF 12 (*.dxf)|*.dxf|QNW 5x1 (*.qnw)"), 0);
   EXPECT_GT(filter.Find(u"|PNG (*.png)|*.png|TGA (*.tga)|*.tga||? 501 "), 0);
   EXPECT_EQ(filter.GetLength() - 1, filter.ReverseFind(u'0'));  // the code text is last
-  EXPECT_GT(filter.Find(u"? 7 ? 4 ?501 ? 500"), 0);  // no converter codes without converters
+  EXPECT_GT(filter.Find(u"? 7 ? 4 ?501 ? 500"), 0);             // no converter codes without converters
   const CString both = KxGetSaveFilter(nullptr, kBothConverters);
   EXPECT_GT(both.Find(u"||? 501 ? 500 ? 406 ? 405 ? 404 ? 403 ? 402 ? 401 ? 400 ? 7 ? 4 ? 8 ? 7 ? 6 ? 5 ? 8 ?501 "
                       u"? 500 ? 406 ? 405 ? 404 ? 403 ? 402 ? 401 ? 400 ? 100"),
@@ -204,7 +204,8 @@ TEST(DialogFilters, KnownOpenFormatsNeedNoHost) {
   for (const OpenFormatCase& c :
        {OpenFormatCase{u"a.qnb", kNoConverters, true}, OpenFormatCase{u"A.DXF", kNoConverters, true},
         OpenFormatCase{u"x.Png", kNoConverters, true}, OpenFormatCase{u"x.dwg", kNoConverters, false},
-        OpenFormatCase{u"x.dwg", kBothConverters, true}, OpenFormatCase{u"x.dgn", KxConverterModules{true, false}, false},
+        OpenFormatCase{u"x.dwg", kBothConverters, true},
+        OpenFormatCase{u"x.dgn", KxConverterModules{true, false}, false},
         OpenFormatCase{u"x.dgn", kBothConverters, true}, OpenFormatCase{u"x.abc", kBothConverters, false},
         OpenFormatCase{u"qnb", kNoConverters, false}, OpenFormatCase{u"x.jpeg", kNoConverters, false}}) {
     EXPECT_EQ(c.valid, KxIsValidOpenFormat(c.name, nullptr, c.converters) != FALSE) << CString(c.name);

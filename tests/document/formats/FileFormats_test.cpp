@@ -134,7 +134,7 @@ TEST_F(RegisteredKind, TheDialogsOfferItAtItsPlace) {
 
   const CString save = KxGetSaveFilter(nullptr, KxConverterModules{});
   EXPECT_GT(save.Find(u"|QNJ (*.qnj)|*.qnj|ZZZ 4x6 (*.zzz)|*.zzz|ZZZ 4x0 (*.zzz)|*.zzz|XML (*.xml)|"), 0);
-  EXPECT_GT(save.Find(u"? 400 ? 100? 406 ? 400 "), 0);  // its codes follow the entries before it
+  EXPECT_GT(save.Find(u"? 400 ? 100? 406 ? 400 "), 0);                   // its codes follow the entries before it
   EXPECT_EQ(23, KxFilterIndexFromFileName(save, u"plan.zzz", 0, 4, 0));  // 9 QNB, 2 DXF, 9 QNW, QNJ, 4x6
 }
 

@@ -55,12 +55,10 @@ TEST(FileVersionText, ByNameAndVersions) {
     KxSaveVersions versions;
     const char16_t* expected;
   } cases[] = {
-      {u"a.qnb", {7, 5, 1}, u"QNB 5.01"}, {u"a.QNB", {7, 4, 6}, u"QNB 4.06"},
-      {u"a.qnw", {7, 3, 5}, u"QNW 3.05"}, {u"a.qnj", {7, 5, 1}, u"QNJ 5.01"},
-      {u"a.dgn", {51, 5, 1}, u"DGN 8"},   {u"a.dwg", {7, 5, 1}, u"DWG 2000"},
-      {u"a.dxf", {6, 5, 1}, u"DXF 14"},   {u"a.dwg", {0, 5, 1}, u"DWG 2000"},
-      {u"a.dwg", {8, 5, 1}, u"DWG 2004"}, {u"a.dxf", {1, 5, 1}, u"DXF 2.6"},
-      {u"", {7, 5, 1}, u"QNB 5.01"},      {u"a.abc", {7, 4, 0}, u"QNB 4.00"},
+      {u"a.qnb", {7, 5, 1}, u"QNB 5.01"}, {u"a.QNB", {7, 4, 6}, u"QNB 4.06"}, {u"a.qnw", {7, 3, 5}, u"QNW 3.05"},
+      {u"a.qnj", {7, 5, 1}, u"QNJ 5.01"}, {u"a.dgn", {51, 5, 1}, u"DGN 8"},   {u"a.dwg", {7, 5, 1}, u"DWG 2000"},
+      {u"a.dxf", {6, 5, 1}, u"DXF 14"},   {u"a.dwg", {0, 5, 1}, u"DWG 2000"}, {u"a.dwg", {8, 5, 1}, u"DWG 2004"},
+      {u"a.dxf", {1, 5, 1}, u"DXF 2.6"},  {u"", {7, 5, 1}, u"QNB 5.01"},      {u"a.abc", {7, 4, 0}, u"QNB 4.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(CString(c.name).ToUtf8());

@@ -95,8 +95,8 @@ TEST_F(LayerDispatch, LayerPropertiesCrossInTheirClientForms) {
   // Pen styles 999 and 998 are the by-layer and by-block words; a line
   // weight outside the table becomes by layer (-1); switches read 1, not -1.
   const PutCase puts[] = {
-      {u"PenStyle", 999, 999}, {u"PenStyle", 998, 998}, {u"PenStyle", 5, 5},   {u"LineWeight", 211, 211},
-      {u"LineWeight", 17, -1}, {u"LineWeight", -2, -2}, {u"Frozen", -1, 1},    {u"Frozen", 0, 0},
+      {u"PenStyle", 999, 999}, {u"PenStyle", 998, 998}, {u"PenStyle", 5, 5}, {u"LineWeight", 211, 211},
+      {u"LineWeight", 17, -1}, {u"LineWeight", -2, -2}, {u"Frozen", -1, 1},  {u"Frozen", 0, 0},
       {u"Lock", -1, 1},        {u"Lock", 0, 0},
   };
   for (const PutCase& c : puts) {

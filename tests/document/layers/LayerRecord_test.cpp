@@ -58,11 +58,9 @@ const RecordCase kRecordCases[] = {
      "0580"},
     // From 4.5: line weight, label, handle, colour index, pen style, name,
     // extended properties, flags; no widths.
-    {"ShortNative45", 4, 5, false,
-     "D300 FFFEFF00 FFFEFF02 31004100 0100 0200 FFFEFF014C00 00000000 0580"},
+    {"ShortNative45", 4, 5, false, "D300 FFFEFF00 FFFEFF02 31004100 0100 0200 FFFEFF014C00 00000000 0580"},
     // From 4.7 the colour is the packed value.
-    {"ShortNative51", 5, 1, false,
-     "D300 FFFEFF00 FFFEFF02 31004100 010000C3 0200 FFFEFF014C00 00000000 0580"},
+    {"ShortNative51", 5, 1, false, "D300 FFFEFF00 FFFEFF02 31004100 010000C3 0200 FFFEFF014C00 00000000 0580"},
     // Name, flags, pen width, colour index, pen style, thickness; floats
     // below 4.6 whatever the old-floats switch says.
     {"Internet45", 4, 5, true, "FFFEFF014C00 0580 0000003F 0100 0200 00004040"},
@@ -124,8 +122,7 @@ TEST(LayerRecord, ACutRecordEndsInTheArchiveException) {
   for (std::size_t length : {std::size_t{1}, std::size_t{9}, std::size_t{20}, whole.size() - 1}) {
     const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
     auto layer = KxMakeObject<CKxLayer>();
-    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { layer->SerializeNative(a); }), CArchiveException)
-        << length;
+    EXPECT_THROW(LoadBytes(setup, cut, [&](CKxArchive& a) { layer->SerializeNative(a); }), CArchiveException) << length;
   }
 }
 

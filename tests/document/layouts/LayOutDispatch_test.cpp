@@ -35,9 +35,8 @@ TEST_F(LayOutDispatch, DispatchIdsClientsRelyOn) {
   const struct {
     const char16_t* name;
     DISPID id;
-  } cases[] = {{u"Name", 0x11},        {u"ViewCenter", 0x12},   {u"ActiveViewPort", 0xfa0},
-               {u"TransPoint", 0xffd}, {u"TransEntity", 0xffe}, {u"Elevation", 0x13e8},
-               {u"Handle", 0x36},      {u"objectptr", 0x1388}};
+  } cases[] = {{u"Name", 0x11},         {u"ViewCenter", 0x12},  {u"ActiveViewPort", 0xfa0}, {u"TransPoint", 0xffd},
+               {u"TransEntity", 0xffe}, {u"Elevation", 0x13e8}, {u"Handle", 0x36},          {u"objectptr", 0x1388}};
   for (const auto& c : cases) EXPECT_EQ(IdOf(*face, c.name), c.id) << CString(c.name).ToUtf8();
   face->Release();
 }

@@ -64,13 +64,11 @@ TEST(LayOutFrames, HandComputedPointsBetweenWorldUcsAndView) {
     LONG from, to;
     KxPoint3d out;
   } cases[] = {
-      {{10, 1, 0}, 0, 1, {1, 0, 0}},    // one along the UCS x axis
-      {{10, 0, 4}, 0, 1, {0, 0, 4}},    // the UCS z axis is world z
-      {{9, 0, 0}, 0, 1, {0, 1, 0}},     // one along the UCS y axis (world -x)
-      {{1, 0, 0}, 1, 0, {10, 1, 0}},
-      {{1, 0, 0}, 0, 2, {0, -1, 0}},    // the view turned 90 degrees about z
-      {{0, -1, 0}, 2, 0, {1, 0, 0}},
-      {{1, 0, 0}, 1, 2, {1, -10, 0}},   // UCS (1, 0, 0) is world (10, 1, 0)
+      {{10, 1, 0}, 0, 1, {1, 0, 0}},                                   // one along the UCS x axis
+      {{10, 0, 4}, 0, 1, {0, 0, 4}},                                   // the UCS z axis is world z
+      {{9, 0, 0}, 0, 1, {0, 1, 0}},                                    // one along the UCS y axis (world -x)
+      {{1, 0, 0}, 1, 0, {10, 1, 0}},  {{1, 0, 0}, 0, 2, {0, -1, 0}},   // the view turned 90 degrees about z
+      {{0, -1, 0}, 2, 0, {1, 0, 0}},  {{1, 0, 0}, 1, 2, {1, -10, 0}},  // UCS (1, 0, 0) is world (10, 1, 0)
       {{1, -10, 0}, 2, 1, {1, 0, 0}},
   };
   for (const auto& c : cases) {

@@ -90,9 +90,9 @@ const Bytes kPrintSettings = Concat({
     // "Quarnel Printer Drawing"
     HexBytes("FFFEFF17 51007500610072006E0065006C00 2000 5000720069006E0074006500720020004400720061007700"
              "69006E006700"),
-    HexBytes(std::string(32 * 2, '0')),    // margins
-    HexBytes("00000000"),                  // colour printing
-    HexBytes(std::string(2048 * 2, '0')),  // pen widths
+    HexBytes(std::string(32 * 2, '0')),                                               // margins
+    HexBytes("00000000"),                                                             // colour printing
+    HexBytes(std::string(2048 * 2, '0')),                                             // pen widths
     HexBytes("0000000000000000 0000000000000000 0000000000002440 0000000000002440"),  // window
     HexBytes("0000000000408F40 0000000000005940"),                                    // scale
 });
@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {4, 2},
                    Concat({FigurePart({4, 2}), kNameAndView, k3DView, kPrintSettings, kNoClips, HexBytes("0000"),
                            kNoEntities})},
-        NativeCase{"V45_OwnCommonPart",
-                   {4, 5},
-                   Concat({kOwnCommonPart, kNameAndView, k3DView, kPrintSettings, kNoClips, HexBytes("0000"),
-                           kNoEntities})},
+        NativeCase{
+            "V45_OwnCommonPart",
+            {4, 5},
+            Concat({kOwnCommonPart, kNameAndView, k3DView, kPrintSettings, kNoClips, HexBytes("0000"), kNoEntities})},
         NativeCase{"V51_PackedColour",
                    {5, 1},
                    Concat({kOwnCommonPart, kNameAndView, k3DView, kPrintSettings, kNoClips, HexBytes("000000C3"),
@@ -157,8 +157,8 @@ TEST(LayOutRecord, LoadedDrawModesAreCorrected) {
     const char* stored;
     LONG loaded;
   } cases[] = {
-      {"02000000", 8},  {"00000000", 4}, {"01000000", 4},   {"FFFFFFFF", 4},
-      {"03000000", 9},  {"04000000", 4}, {"10000000", 16},  {"0A000000", 8},
+      {"02000000", 8}, {"00000000", 4}, {"01000000", 4},  {"FFFFFFFF", 4},
+      {"03000000", 9}, {"04000000", 4}, {"10000000", 16}, {"0A000000", 8},
   };
   auto layout = MakeLayout();
   const Bytes image = Store(*layout, {5, 1});
@@ -223,13 +223,12 @@ TEST_P(LayOutInternetRecord, HoldsNameCentreSizeAndEntities) {
   EXPECT_TRUE(loaded->GetHandle().IsEmpty());  // the handle is not in this record
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VersionGates, LayOutInternetRecord,
-    ::testing::Values(InternetCase{"V45_Floats", {4, 5}, HexBytes(R"(
+INSTANTIATE_TEST_SUITE_P(VersionGates, LayOutInternetRecord,
+                         ::testing::Values(InternetCase{"V45_Floats", {4, 5}, HexBytes(R"(
                         FFFEFF02 5000 3100
                         0000803F 00000040 00004040 00002041   # 1, 2, 3, size 10 as floats
                         00000000)")},
-                      InternetCase{"V46_Doubles", {4, 6}, Concat({kNameAndView, kNoEntities})}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                           InternetCase{"V46_Doubles", {4, 6}, Concat({kNameAndView, kNoEntities})}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -209,8 +209,8 @@ TEST_F(LightDispatch, ANewDocumentHasOnlyTheDefaultLightWithItsDefaults) {
     std::vector<double> expected;
   };
   const ArrayCase arrays[] = {
-      {u"Position", {0, 0, 1, 1}},     {u"Ambient", {0.4, 0.4, 0.4, 1}},  {u"Diffuse", {0.3, 0.3, 0.3, 1}},
-      {u"Specular", {1, 1, 1, 1}},     {u"Spotdirection", {0, 0, -1}},
+      {u"Position", {0, 0, 1, 1}}, {u"Ambient", {0.4, 0.4, 0.4, 1}}, {u"Diffuse", {0.3, 0.3, 0.3, 1}},
+      {u"Specular", {1, 1, 1, 1}}, {u"Spotdirection", {0, 0, -1}},
   };
   for (const ArrayCase& c : arrays) {
     ASSERT_EQ(S_OK, Get(*face, c.member, result)) << Utf8(c.member);
@@ -343,11 +343,9 @@ TEST_F(LightDispatch, ChangeOrderMovesToEitherEnd) {
     const char* order;
   };
   const Step steps[] = {
-      {Face(a), 0, "BCA"},
-      {Face(c), 1, "CBA"},
-      {Face(c), 1, "CBA"},
-      {Face(&Lights().GetDefaultLight()), 1, "CBA"},  // not in the list
-      {Face(a), 2, "CBA"},                            // anything but 1 is the end
+      {Face(a), 0, "BCA"}, {Face(c), 1, "CBA"},
+      {Face(c), 1, "CBA"}, {Face(&Lights().GetDefaultLight()), 1, "CBA"},  // not in the list
+      {Face(a), 2, "CBA"},                                                 // anything but 1 is the end
   };
   for (const Step& step : steps) {
     const CVariant light(step.light);
@@ -371,10 +369,8 @@ TEST_F(LightDispatch, AddItemTakesAFreeLightOfANewName) {
     VARIANT_BOOL added;
   };
   const Case cases[] = {
-      {"new name", Face(lamp), 1},
-      {"already in the list", Face(lamp), 0},
-      {"taken name", Face(twin), 0},
-      {"the default light", Face(&Lights().GetDefaultLight()), 0},
+      {"new name", Face(lamp), 1},   {"already in the list", Face(lamp), 0},
+      {"taken name", Face(twin), 0}, {"the default light", Face(&Lights().GetDefaultLight()), 0},
       {"nothing", nullptr, 0},
   };
   CVariant result;
@@ -406,8 +402,8 @@ TEST_F(LightDispatch, RemoveItemSelectsByIndexNameOrObject) {
       {"unknown name", [](LightDispatch&) { return CVariant(u"LAMP"); }, 0, "ABC"},
       {"default light's name", [](LightDispatch&) { return CVariant(u"DEFAULT"); }, 0, "ABC"},
       {"object", [](LightDispatch& t) { return CVariant(Face(t.Lights().GetItem(1))); }, 1, "AC"},
-      {"built-in IDispatch",
-       [](LightDispatch& t) { return CVariant(t.Lights().GetItem(2)->GetIDispatch(FALSE)); }, 1, "AB"},
+      {"built-in IDispatch", [](LightDispatch& t) { return CVariant(t.Lights().GetItem(2)->GetIDispatch(FALSE)); }, 1,
+       "AB"},
       {"default light", [](LightDispatch& t) { return CVariant(Face(&t.Lights().GetDefaultLight())); }, 0, "ABC"},
       {"the collection", [](LightDispatch& t) { return CVariant(t.Collection()); }, 0, "ABC"},
       {"double", [](LightDispatch&) { return CVariant(1.0); }, 0, "ABC"},
@@ -476,10 +472,8 @@ TEST_F(LightDispatch, BadCallsGiveTheDispatchErrors) {
       {"Add with two names", lights, u"Add", DISPATCH_METHOD, {&text, &text}, DISP_E_BADPARAMCOUNT},
       {"AddItem of the collection", lights, u"AddItem", DISPATCH_METHOD, {&collection}, DISP_E_TYPEMISMATCH},
       {"AddItem of a number", lights, u"AddItem", DISPATCH_METHOD, {&number}, DISP_E_TYPEMISMATCH},
-      {"ChangeOrder of a number", lights, u"ChangeOrder", DISPATCH_METHOD, {&number, &number},
-       DISP_E_TYPEMISMATCH},
-      {"ChangeOrder without ToBack", lights, u"ChangeOrder", DISPATCH_METHOD, {&collection},
-       DISP_E_BADPARAMCOUNT},
+      {"ChangeOrder of a number", lights, u"ChangeOrder", DISPATCH_METHOD, {&number, &number}, DISP_E_TYPEMISMATCH},
+      {"ChangeOrder without ToBack", lights, u"ChangeOrder", DISPATCH_METHOD, {&collection}, DISP_E_BADPARAMCOUNT},
       {"Spotexponent of a text", face, u"Spotexponent", DISPATCH_PROPERTYPUT, {&text}, DISP_E_TYPEMISMATCH},
       {"EnableLight of a text", face, u"EnableLight", DISPATCH_PROPERTYPUT, {&text}, DISP_E_TYPEMISMATCH},
   };
@@ -494,10 +488,10 @@ TEST_F(LightDispatch, BadCallsGiveTheDispatchErrors) {
     DISPID id = 0;
     EXPECT_EQ(DISP_E_UNKNOWNNAME, object->GetIDsOfNames(IID_NULL, names, 1, 0, &id));
     DISPPARAMS none{nullptr, nullptr, 0, 0};
-    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, object->Invoke(0x7777, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr,
-                                                    nullptr));
-    EXPECT_EQ(DISP_E_UNKNOWNINTERFACE, object->Invoke(1, IID_kxLight, 0, DISPATCH_PROPERTYGET, &none, nullptr,
-                                                      nullptr, nullptr));
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND,
+              object->Invoke(0x7777, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr));
+    EXPECT_EQ(DISP_E_UNKNOWNINTERFACE,
+              object->Invoke(1, IID_kxLight, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr, nullptr));
   }
 }
 

@@ -32,7 +32,8 @@ std::vector<std::uint8_t> DefaultLightBytes() {
 // byte that is not a terminator.
 std::vector<std::uint8_t> LampBytes(const char* lastNameByte) {
   return HexBytes(std::string(R"(
-    4C414D5000580000 0000000000000000 0000000000000000 00000000000000)") + lastNameByte + R"(
+    4C414D5000580000 0000000000000000 0000000000000000 00000000000000)") +
+                  lastNameByte + R"(
     00
     000000000000F03F 0000000000000040 0000000000000840 0000000000000000  # position 1 2 3 0
     0000000000000000 0000000000000000 0000000000000000 000000000000F03F  # ambient 0 0 0 1

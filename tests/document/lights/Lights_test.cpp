@@ -141,15 +141,15 @@ TEST(LightsRecord, ACountBeyondTheBytesEndsInTheArchiveException) {
     auto damaged = Concat({std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 225), HexBytes(count),
                            std::vector<std::uint8_t>(bytes.begin() + 229, bytes.end())});
     CKxLights lights;
-    EXPECT_THROW(LoadBytes({}, damaged, [&](CKxArchive& a) { lights.SerializeNative(a); }), CArchiveException)
-        << count;
+    EXPECT_THROW(LoadBytes({}, damaged, [&](CKxArchive& a) { lights.SerializeNative(a); }), CArchiveException) << count;
   }
   CKxLights lights;
   EXPECT_THROW(LoadBytes({}, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 227),
                          [&](CKxArchive& a) { lights.SerializeNative(a); }),
                CArchiveException);
-  EXPECT_EQ(0u, LoadBytes({}, Concat({std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 225),
-                                      HexBytes("FFFFFFFF # a negative count: none")}),
+  EXPECT_EQ(0u, LoadBytes({},
+                          Concat({std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 225),
+                                  HexBytes("FFFFFFFF # a negative count: none")}),
                           [&](CKxArchive& a) { lights.SerializeNative(a); }));
   EXPECT_EQ(0, lights.GetCount());
 }

@@ -6,9 +6,9 @@
 
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
+#include "core/util/HandleBytes.h"
 #include "document/defaults/DefaultTableEntry.h"
 #include "document/persist/BlockDirectory.h"
-#include "core/util/HandleBytes.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/support/HexBytes.h"

@@ -71,7 +71,8 @@ TEST(BodyDamaged, ABodyCutAnywhereEndsInTheException) {
       EXPECT_TRUE(EndsInArchiveException([&] {
         auto document = KxMakeObject<CQUARNDataBase>();
         LoadBody(*document, cutBytes);
-      })) << major << "." << minor << " cut at " << cut;
+      })) << major
+          << "." << minor << " cut at " << cut;
     }
   }
 }

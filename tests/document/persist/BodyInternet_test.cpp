@@ -30,7 +30,9 @@ KxObjectRef<CQUARNDataBase> EmptyDrawing(int major, int minor) {
 
 Bytes Head(int minor) {
   return Concat({
-      HexBytes(minor == 0 ? "03000000 00000000" : minor == 1 ? "03000000 01000000" : "03000000 03000000"),
+      HexBytes(minor == 0   ? "03000000 00000000"
+               : minor == 1 ? "03000000 01000000"
+                            : "03000000 03000000"),
       HexBytes("FFFEFF15 5100610075007200 6E0065006C00 49006E00740065007200 6E0065007400"
                "46006F0072006D0061007400  # \"QaurnelInternetFormat\""),
       HexBytes("FFFEFF00 | 00000000         # body string, no pictures"),
@@ -58,8 +60,8 @@ Bytes Tail(CQUARNDataBase& document, int minor) {
 
 TEST(BodyInternet, EmptyDrawingAt31) {
   auto document = EmptyDrawing(3, 1);
-  const Bytes expected = Concat({Head(1), HexBytes("FFFF FFFEFF00 FFFEFF00 FFFEFF00  # pen style and names"),
-                                 Tail(*document, 1)});
+  const Bytes expected =
+      Concat({Head(1), HexBytes("FFFF FFFEFF00 FFFEFF00 FFFEFF00  # pen style and names"), Tail(*document, 1)});
   EXPECT_EQ(ToHex(expected), ToHex(StoreBody(*document, Form::kInternet)));
 }
 

@@ -42,9 +42,8 @@ TEST_P(MaterialsBlockRead, ReadsTheRecordsItCountsAndThePalette) {
   const BlockCase& c = GetParam();
   MaterialControl control;
   control.materials.records[1] = kMarked;
-  const ULONGLONG left = quarn::test::LoadBytes(ArchiveSetup{c.major, c.minor}, c.bytes, [&](CKxArchive& a) {
-    KxSerializeMaterialsBlock(a, &control, true);
-  });
+  const ULONGLONG left = quarn::test::LoadBytes(ArchiveSetup{c.major, c.minor}, c.bytes,
+                                                [&](CKxArchive& a) { KxSerializeMaterialsBlock(a, &control, true); });
   EXPECT_EQ(0u, left);
   EXPECT_EQ(bodytest::ShiftedPalette(), control.Entries());
   if (c.recordsRead > 0) {
@@ -73,9 +72,9 @@ TEST(MaterialsBlock, AReadThatDoesNotApplyOrIsCutLeavesTheControl) {
   EXPECT_EQ(KxMaterialRecords{}, control.materials);
 
   const Bytes cut(whole.begin(), whole.end() - 4);
-  EXPECT_THROW(quarn::test::LoadBytes(ArchiveSetup{}, cut,
-                                      [&](CKxArchive& a) { KxSerializeMaterialsBlock(a, &control, true); }),
-               CArchiveException);
+  EXPECT_THROW(
+      quarn::test::LoadBytes(ArchiveSetup{}, cut, [&](CKxArchive& a) { KxSerializeMaterialsBlock(a, &control, true); }),
+      CArchiveException);
   EXPECT_EQ(0, control.paletteWrites);
   EXPECT_EQ(KxMaterialRecords{}, control.materials);
 }
@@ -149,9 +148,8 @@ TEST(BodyViewBlock, Major2CarriesCentreAndSizeOnly) {
   layout->SetViewCenterValue({1.0, 2.0, 3.0});
   layout->SetViewSizeValue(4.0);
   layout->SetDrawModeValue(8);
-  const Bytes bytes = quarn::test::StoreBytes(ArchiveSetup{2, 9}, [&](CKxArchive& a) {
-    KxSerializeViewBlock(a, *layout, true);
-  });
+  const Bytes bytes =
+      quarn::test::StoreBytes(ArchiveSetup{2, 9}, [&](CKxArchive& a) { KxSerializeViewBlock(a, *layout, true); });
   EXPECT_EQ(quarn::test::ToHex(HexBytes("000000000000F03F 0000000000000040 0000000000001040")),
             quarn::test::ToHex(bytes));
 }

@@ -100,9 +100,7 @@ Bytes TablesAndModel(CQUARNDataBase& document, int major, int minor) {
   });
 }
 
-void ExpectBytes(const Bytes& expected, const Bytes& actual) {
-  EXPECT_EQ(ToHex(expected), ToHex(actual));
-}
+void ExpectBytes(const Bytes& expected, const Bytes& actual) { EXPECT_EQ(ToHex(expected), ToHex(actual)); }
 
 TEST(BodyNativeGates, Version44HasNoWideStringsAndEndsWithTheLineTypes) {
   auto document = EmptyDrawing(4, 4);
@@ -206,8 +204,8 @@ TEST(BodyNativeGates, ExtentsComeFromTheRenderObject) {
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   document->SetNativeVersion(5, 1);
   const Bytes bytes = StoreBody(*document);
-  const Bytes box = HexBytes(
-      "000000000000F03F 0000000000000040 0000000000000840 0000000000001040 0000000000001440 0000000000001840");
+  const Bytes box =
+      HexBytes("000000000000F03F 0000000000000040 0000000000000840 0000000000001040 0000000000001440 0000000000001840");
   EXPECT_NE(std::search(bytes.begin(), bytes.end(), box.begin(), box.end()), bytes.end());
 }
 

@@ -114,7 +114,7 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
       HexBytes("01000000 | 0000000000000040  # ortho on, line-type scale 2"),
       HexBytes("030000C3                    # colour index 3, packed"),
       HexBytes("0200                        # pen style 2"),
-      DrawingString(layerName),                                     // active layer name
+      DrawingString(layerName),  // active layer name
       HexBytes("FFFEFF00 | FFFEFF03 440053003900  # \"\", \"DS9\""),
       HexBytes("05000000                    # progress total 5"),
       HexBytes(R"(
@@ -124,12 +124,12 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
       HexBytes("00000000                    # no hatch patterns"),
       HexBytes("00000000                    # no line types"),
       HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # block B"),
-      LayerListWithL(5, 1),                                         // layers
+      LayerListWithL(5, 1),  // layers
       HexBytes("00000000 | 00000000 | 00000000  # no styles, no blocks"),
-      ModelLayOutRecord(),                                          // the Model layout's own record
-      DefaultLights(5, 1),                                          // lights
-      LayOutListWithP1(5, 1),                                       // layouts
-      DrawingString(layoutName),                                    // active layout name
+      ModelLayOutRecord(),        // the Model layout's own record
+      DefaultLights(5, 1),        // lights
+      LayOutListWithP1(5, 1),     // layouts
+      DrawingString(layoutName),  // active layout name
       HexBytes("00000000 00000030             # handle counter 0x30, the later value"),
   });
 }
@@ -231,26 +231,23 @@ TEST_P(BodyActiveNames, NamesFindTheirEntriesOrFallBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, BodyActiveNames,
-    ::testing::Values(NameCase{"BothFound", u"L", u"P1", u"L", u"P1"},
-                      NameCase{"FoundWithoutRegardToCase", u"l", u"p1", u"L", u"P1"},
-                      NameCase{"MissingLayerEmptyLayout", u"GONE", u"", u"0", nullptr},
-                      NameCase{"EmptyLayerUnknownLayout", u"", u"P9", u"0", nullptr},
-                      NameCase{"TheModelByName", u"0", u"Model", u"0", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, BodyActiveNames,
+                         ::testing::Values(NameCase{"BothFound", u"L", u"P1", u"L", u"P1"},
+                                           NameCase{"FoundWithoutRegardToCase", u"l", u"p1", u"L", u"P1"},
+                                           NameCase{"MissingLayerEmptyLayout", u"GONE", u"", u"0", nullptr},
+                                           NameCase{"EmptyLayerUnknownLayout", u"", u"P9", u"0", nullptr},
+                                           NameCase{"TheModelByName", u"0", u"Model", u"0", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 Bytes Body35() {
   return Concat({
       HexBytes("03000000 | 05000000         # version 3.5"),
       HexBytes("FFFEFF0D 51006100750072006E0065006C0046006F0072006D0061007400  # \"QaurnelFormat\""),
-      HexBytes("00000000                    # no preview"),
-      HexBytes("FFFEFF00                    # body string"),
+      HexBytes("00000000                    # no preview"), HexBytes("FFFEFF00                    # body string"),
       // code page to units came later
       HexBytes("41000000                    # handle counter as u32"),
       HexBytes("03000000 | 0000000000000040 # PtMode 3, PtSize 2"),
-      HexBytes("000000000000F03F 0000000000000040  # base point x, y; no z"),
-      HexBytes(R"(
+      HexBytes("000000000000F03F 0000000000000040  # base point x, y; no z"), HexBytes(R"(
         0000000000001040 0000000000001440 0000000000001840   # view centre (4, 5, 6)
         0000000000002440                                     # view size 10
         000000000000F03F 000000000000F03F 000000000000F03F   # target (1, 1, 1)
@@ -267,11 +264,9 @@ Bytes Body35() {
       HexBytes("0500                        # colour index 5 as u16"),
       HexBytes("0200                        # pen style 2"),
       HexBytes("FFFEFF01 4C00 | FFFEFF00 | FFFEFF00  # active layer, text style, dimension style"),
-      HexBytes("01000000                    # progress total"),
-      LayerListWithL(3, 5),                                         // layers
+      HexBytes("01000000                    # progress total"), LayerListWithL(3, 5),  // layers
       HexBytes("00000000 | 00000000 | 00000000  # text styles, dimension styles, blocks"),
-      HexBytes("00000000                    # the Model's entity list, empty"),
-      DefaultLights(3, 5),                                          // lights
+      HexBytes("00000000                    # the Model's entity list, empty"), DefaultLights(3, 5),  // lights
       HexBytes("00000000 | FFFEFF00          # no layouts, no active name"),
       // no line types before 4.0
   });

@@ -86,7 +86,8 @@ TEST_P(BodyRoundTrip, WriteReadWriteGivesTheSameBytes) {
   const Bytes second = StoreBody(*read);
   EXPECT_EQ(first.size(), second.size());
   const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
-  EXPECT_TRUE(a == first.end() && b == second.end()) << "first difference at byte " << (a - first.begin()) << ": "
+  EXPECT_TRUE(a == first.end() && b == second.end())
+      << "first difference at byte " << (a - first.begin()) << ": "
       << ToHex(std::span(first).subspan(a - first.begin(), std::min<std::size_t>(32, first.end() - a))) << " against "
       << ToHex(std::span(second).subspan(b - second.begin(), std::min<std::size_t>(32, second.end() - b)));
 }

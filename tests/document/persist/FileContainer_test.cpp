@@ -96,12 +96,10 @@ Bytes U32(DWORD value) {
 }
 
 const Bytes kNarrowTag = HexBytes("0D 5161 75726E656C 466F726D6174");
-const Bytes kWideTag = HexBytes(
-    "FF FEFF 0D | 5100 6100 7500 7200 6E00 6500 6C00 4600 6F00 7200 6D00 6100 7400");
+const Bytes kWideTag = HexBytes("FF FEFF 0D | 5100 6100 7500 7200 6E00 6500 6C00 4600 6F00 7200 6D00 6100 7400");
 // The stand-in body "N" with 1.5 as a double and as a float.
 Bytes StubBody(const char* version, bool asFloat) {
-  return Concat({HexBytes(version), HexBytes("FF FEFF 01 4E00"),
-                 HexBytes(asFloat ? "0000C03F" : "000000000000F83F")});
+  return Concat({HexBytes(version), HexBytes("FF FEFF 01 4E00"), HexBytes(asFloat ? "0000C03F" : "000000000000F83F")});
 }
 
 struct Opened {
@@ -125,10 +123,8 @@ TEST(FileContainerHeader, APlainSaveFramesTheBodyByVersion) {
     const char* version;
   };
   const Case cases[] = {
-      {4, 0, kNarrowTag, false, "04000000 00000000"},
-      {4, 1, kNarrowTag, true, "04000000 01000000"},
-      {4, 4, kNarrowTag, true, "04000000 04000000"},
-      {4, 5, kWideTag, true, "04000000 05000000"},
+      {4, 0, kNarrowTag, false, "04000000 00000000"}, {4, 1, kNarrowTag, true, "04000000 01000000"},
+      {4, 4, kNarrowTag, true, "04000000 04000000"},  {4, 5, kWideTag, true, "04000000 05000000"},
       {5, 1, kWideTag, true, "05000000 01000000"},
   };
   TempDir folder;
@@ -175,8 +171,7 @@ TEST(FileContainerHeader, ACompressedSaveStoresTheBodyAsOneStreamWithOldFloats) 
     ASSERT_GE(file.size(), at + 4);
     const DWORD length = file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<DWORD>(file[at + 3]) << 24;
     ASSERT_EQ(file.size(), at + 4 + length) << c.version;
-    EXPECT_EQ(ToHex(StubBody(c.version, c.asFloat)),
-              ToHex(Inflate(std::span(file).subspan(at + 4, length))))
+    EXPECT_EQ(ToHex(StubBody(c.version, c.asFloat)), ToHex(Inflate(std::span(file).subspan(at + 4, length))))
         << c.version;
   }
 }
@@ -196,19 +191,20 @@ TEST(FileContainerHeader, BareFormsBelow36AreTheBodyAloneOrOneStreamOfTheInterne
 // --- reading roads ------------------------------------------------------------------
 
 TEST(FileContainerOpen, HeaderFilesOfEitherTagFormOpenWithTheirProperties) {
-  const Bytes properties = HexBytes(
-      "44332211 | 55555555 | 03000000 | 02000000 6162 | 03000000 630064 | 00000000");
+  const Bytes properties = HexBytes("44332211 | 55555555 | 03000000 | 02000000 6162 | 03000000 630064 | 00000000");
   struct Case {
     const char* name;
     Bytes file;
     LONG major, minor;
   };
   const Case cases[] = {
-      {"a44.qnb", Concat({HexBytes("04000000 04000000"), kNarrowTag, HexBytes("00000000 00000000"), properties,
-                         StubBody("04000000 04000000", false)}),
+      {"a44.qnb",
+       Concat({HexBytes("04000000 04000000"), kNarrowTag, HexBytes("00000000 00000000"), properties,
+               StubBody("04000000 04000000", false)}),
        4, 4},
-      {"a45.qnb", Concat({HexBytes("04000000 05000000"), kWideTag, HexBytes("00000000 00000000"), properties,
-                         StubBody("04000000 05000000", false)}),
+      {"a45.qnb",
+       Concat({HexBytes("04000000 05000000"), kWideTag, HexBytes("00000000 00000000"), properties,
+               StubBody("04000000 05000000", false)}),
        4, 5},
   };
   TempDir folder;
@@ -258,14 +254,13 @@ TEST(FileContainerOpen, BareRoadsAreChosenByTheNameAndReadFromTheFirstByte) {
     Bytes file;
     const char* marker;
   };
-  const Bytes wrongTag = Concat({HexBytes("03000000 06000000 | 0D 5161 75726E656C 466F726D61 58"),
-                                 HexBytes("000000000000F83F")});
+  const Bytes wrongTag =
+      Concat({HexBytes("03000000 06000000 | 0D 5161 75726E656C 466F726D61 58"), HexBytes("000000000000F83F")});
   const Case cases[] = {
       // Below 3.6 the body carries its own version.
       {"old.qnb", StubBody("03000000 05000000", false), "N"},
       {"old.Qnb", StubBody("03000000 05000000", false), "N"},
-      {"old.qnw", Deflate(Concat({HexBytes("03000000 05000000 FF FEFF 01 4900"), HexBytes("000000000000F83F")})),
-       "I"},
+      {"old.qnw", Deflate(Concat({HexBytes("03000000 05000000 FF FEFF 01 4900"), HexBytes("000000000000F83F")})), "I"},
       // A negative major is no version.
       {"negative.qnb", StubBody("FFFFFFFF 01000000", false), "N"},
       // From 3.6 a wrong tag is no header: the bare body reads the tag as its string.
@@ -286,7 +281,8 @@ TEST(FileContainerOpen, BareRoadsAreChosenByTheNameAndReadFromTheFirstByte) {
 TEST(FileContainerOpen, ABareQnwIsNotTakenForANewerFile) {
   // The stream's first four bytes, read as a major version, are far above 5.
   const Bytes stream = Deflate(Concat({HexBytes("03000000 05000000 FF FEFF 01 4900"), HexBytes("000000000000F83F")}));
-  const LONG major = static_cast<LONG>(stream[0] | stream[1] << 8 | stream[2] << 16 | static_cast<DWORD>(stream[3]) << 24);
+  const LONG major =
+      static_cast<LONG>(stream[0] | stream[1] << 8 | stream[2] << 16 | static_cast<DWORD>(stream[3]) << 24);
   ASSERT_GT(major, 5);
   TempDir folder;
   for (const char* name : {"old.qnw", "old.QNW", "old.bin"}) {
@@ -330,8 +326,7 @@ TEST(FileContainerOpen, DamagedContainersEndInTheirFileErrors) {
       {"negative major, not a stream", "a.qnw", StubBody("FEFFFFFF 01000000", false), 19},
       {"preview longer than the file", "a.qnb",
        Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("FFFFFF7F 00")}), 15},
-      {"no compressed flag", "a.qnb", Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("00000000")}),
-       15},
+      {"no compressed flag", "a.qnb", Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("00000000")}), 15},
       {"property count past the end", "a.qnb", Concat({header51, HexBytes("00000000 | 00000000 00000000 FFFFFF00")}),
        15},
       {"property longer than the file", "a.qnb",
@@ -462,8 +457,8 @@ TEST(FileContainerProperties, NoPropertiesAreCountZeroAndAReadReplacesWhatWasThe
   const Bytes file = ReadAll(folder / "none.qnb");
   const std::size_t count = 8 + kNarrowTag.size() + 8 + 8;
   ASSERT_GE(file.size(), count + 4);
-  EXPECT_EQ(ToHex(U32(0)), ToHex(Bytes(file.begin() + static_cast<long>(count),
-                                       file.begin() + static_cast<long>(count) + 4)));
+  EXPECT_EQ(ToHex(U32(0)),
+            ToHex(Bytes(file.begin() + static_cast<long>(count), file.begin() + static_cast<long>(count) + 4)));
 
   auto reader = KxMakeObject<StubBodyDocument>();
   reader->AddFileProperty(u"left over");

@@ -146,8 +146,8 @@ TEST(FileSafeSave, ATargetThatCannotBeMadeIsReported) {
     fs::path target;
     LONG fileError;
   };
-  for (const Case& c : {Case{folder / "missing" / "a.qnb", 3}, Case{folder / "file" / "a.qnb", 3},
-                        Case{folder / "drawing.qnb", 5}}) {
+  for (const Case& c :
+       {Case{folder / "missing" / "a.qnb", 3}, Case{folder / "file" / "a.qnb", 3}, Case{folder / "drawing.qnb", 5}}) {
     for (const Road& road : kRoads) {
       auto document = KxMakeObject<FailingBodyDocument>();
       document->SetNativeVersion(road.major, road.minor);

@@ -42,7 +42,8 @@ TEST(MemoryImageBody, IsTheBodyAt51InTheModeAskedFor) {
     const Bytes body = bodytest::StoreBody(*document, bodytest::Form::kNative, mode);
     const Bytes image = BlockBytes(block);
     GlobalFree(block);
-    EXPECT_TRUE(image == body) << quarn::test::ToHex(std::span<const BYTE>(image.data(), std::min<std::size_t>(image.size(), 64)));
+    EXPECT_TRUE(image == body) << quarn::test::ToHex(
+        std::span<const BYTE>(image.data(), std::min<std::size_t>(image.size(), 64)));
   }
 }
 

@@ -88,12 +88,12 @@ TEST(SaveLeftovers, ASaveRemovesTheTemporariesOfItsTargetWhoseProcessIsGone) {
     TempDir dir;
     const std::string own = std::string(".") + target + ".qnsave-";
     const std::set<std::string> kept = {
-        own + running + "-00000000000A.tmp",          // a save still running
+        own + running + "-00000000000A.tmp",                // a save still running
         ".other.qnb.qnsave-" + gone + "-00000000000B.tmp",  // another target's
-        own + "x" + gone + "-00000000000C.tmp",        // no process id
-        own + gone + "-00000000000D.tmp.bak",          // another suffix
-        own + gone + "-link.tmp",                      // a link, not a file
-        own + gone + "-folder.tmp",                    // a folder
+        own + "x" + gone + "-00000000000C.tmp",             // no process id
+        own + gone + "-00000000000D.tmp.bak",               // another suffix
+        own + gone + "-link.tmp",                           // a link, not a file
+        own + gone + "-folder.tmp",                         // a folder
     };
     for (const std::string& name : kept) Touch(dir / name);
     fs::remove(dir / (own + gone + "-link.tmp"));

@@ -35,7 +35,8 @@ inline std::vector<std::uint8_t> KeyedBmp(const char* important) {
   return HexBytes(std::string(R"(
     424D | 42000000 | 0000 | 0000 | 3E000000
     28000000 | 01000000 | 01000000 | 0100 | 0800
-    00000000 | 04000000 | 00000000 | 00000000 | 02000000 | )") + important + R"(
+    00000000 | 04000000 | 00000000 | 00000000 | 02000000 | )") +
+                  important + R"(
     0000FF00 | 00FF0000                             # red, green
     00 000000
   )");

@@ -28,8 +28,8 @@ std::vector<std::uint8_t> Block(const std::vector<std::uint8_t>& file, std::uint
 
 // "a.bmp" with quality 50 and key colour white, then "none" without a DIB.
 std::vector<std::uint8_t> RecordFrom47() {
-  return Concat({HexBytes("02000000"), NameA(), HexBytes("32000000 | FFFFFF00"), Block(RedGreenBmp(), 0x3E),
-                 NameNone(), HexBytes("4B000000 | FFFFFFFF | 00000000")});
+  return Concat({HexBytes("02000000"), NameA(), HexBytes("32000000 | FFFFFF00"), Block(RedGreenBmp(), 0x3E), NameNone(),
+                 HexBytes("4B000000 | FFFFFFFF | 00000000")});
 }
 
 // The same pictures before 4.7: no quality, no key colour.
@@ -102,8 +102,7 @@ TEST(PictureListRecord, ADamagedPictureIsDroppedAndTheNextOneRead) {
   auto badHeader = RedGreenBmp();
   badHeader[26] = 2;  // two planes
   for (const auto& damaged : {Block(sizeDisagrees, 0x3E), Block(padded, 0x40), Block(badHeader, 0x3E)}) {
-    const auto record =
-        Concat({HexBytes("02000000"), NameNone(), damaged, NameA(), Block(RedGreenBmp(), 0x3E)});
+    const auto record = Concat({HexBytes("02000000"), NameNone(), damaged, NameA(), Block(RedGreenBmp(), 0x3E)});
     ULONGLONG left = 1;
     const KxPictureList list = Load(v46, record, &left);
     EXPECT_EQ(0u, left);
@@ -131,8 +130,7 @@ TEST(PictureListRecord, EveryCutEndsInTheArchiveExceptionKeepingWhatWasRead) {
   for (std::size_t keep = 1; keep < whole.size(); ++keep) {
     KxPictureList list;
     const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep));
-    EXPECT_THROW(LoadBytes(v47, cut, [&](CKxArchive& a) { list.ReadPictureList(a, {}); }), CArchiveException)
-        << keep;
+    EXPECT_THROW(LoadBytes(v47, cut, [&](CKxArchive& a) { list.ReadPictureList(a, {}); }), CArchiveException) << keep;
     EXPECT_EQ(keep >= firstPictureEnd ? 1 : 0, list.GetCount()) << keep;
   }
 }

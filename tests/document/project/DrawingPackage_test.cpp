@@ -39,8 +39,8 @@ TEST(DrawingPackage, WritesTheDrawingOnceAtTheVersionCode) {
   document->SetFileName(u"C:\\drawings\\Plan.qnb");
   document->SetNativeVersion(4, 2);
   CStringArray files;
-  ASSERT_EQ(1, ExportReferencedDrawing(*document, nullptr, CString(), CString(), files, Name(dir.path()),
-                                       u".qnw", 100, 0));
+  ASSERT_EQ(
+      1, ExportReferencedDrawing(*document, nullptr, CString(), CString(), files, Name(dir.path()), u".qnw", 100, 0));
   ASSERT_EQ(1, files.GetSize());
   EXPECT_EQ(CString(u"Plan.qnw"), files[0]);
   EXPECT_EQ(5, document->GetMajorVersion());
@@ -50,8 +50,8 @@ TEST(DrawingPackage, WritesTheDrawingOnceAtTheVersionCode) {
   // A name already listed (case ignored) is not written again.
   fs::remove(dir / "Plan.qnw");
   files[0] = u"PLAN.QNW";
-  EXPECT_EQ(0, ExportReferencedDrawing(*document, nullptr, CString(), CString(), files, Name(dir.path()),
-                                       u".qnw", 100, 0));
+  EXPECT_EQ(
+      0, ExportReferencedDrawing(*document, nullptr, CString(), CString(), files, Name(dir.path()), u".qnw", 100, 0));
   EXPECT_EQ(1, files.GetSize());
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }

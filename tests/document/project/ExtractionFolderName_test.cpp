@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "document/project/ProjectFile.h"
 #include "tests/support/TempDir.h"
@@ -56,8 +56,7 @@ TEST(ExtractionFolderName, NamesComeFromTheFileNameOnly) {
     fs::path expected;
   };
   for (const Case& c : {Case{dir / "old.d" / "plan", dir / "old.d" / "plan_0"},
-                        Case{dir / "old.d" / "x.y.qnj", dir / "old.d" / "x.y_0"},
-                        Case{dir / "B.QNJ", dir / "B_0"}}) {
+                        Case{dir / "old.d" / "x.y.qnj", dir / "old.d" / "x.y_0"}, Case{dir / "B.QNJ", dir / "B_0"}}) {
     CString folder;
     ASSERT_TRUE(MakeExtractionFolder(Name(c.file), folder)) << c.file;
     EXPECT_EQ(Name(c.expected), folder) << c.file;

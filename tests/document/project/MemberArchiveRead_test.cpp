@@ -116,7 +116,8 @@ TEST(MemberArchiveRead, DamagedArchivesAreRefusedAndLeaveNothing) {
       {"count of 1e9", WithCount(1000000000, Entry("d.qnw", 1, "x")), 15},
       {"negative count", WithCount(-1, Entry("d.qnw", 1, "x")), 15},
       {"no members", WithCount(0, {}), 15},
-      {"count beyond the members", WithCount(3, quarn::test::Concat({Entry("d.qnw", 1, "x"), Entry("e.qnw", 1, "y")})), 15},
+      {"count beyond the members", WithCount(3, quarn::test::Concat({Entry("d.qnw", 1, "x"), Entry("e.qnw", 1, "y")})),
+       15},
       {"truncated content", truncated, 15},
       {"truncated name", cutInName, 15},
   };

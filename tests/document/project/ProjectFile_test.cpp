@@ -161,8 +161,8 @@ TEST(ProjectFile, AFailedReadLeavesTheDrawingAndNothingOnDisk) {
       {"wrong header tag", ProjectFile(Header{5, 1, Wide("QaurnelFormaT")}, drawingLike), 15},
       {"wrong member tag", ProjectFile(Header{}, Deflate(MemberArchive({{"d.qnw", "x"}}, Wide("Zip")))), 15},
       {"member count of 1e9",
-       ProjectFile(Header{}, Deflate(quarn::test::Concat({Wide("QaurnelZipFormat"), I32(1000000000),
-                                                          Wide("d.qnw"), I32(1), Bytes{'x'}}))),
+       ProjectFile(Header{}, Deflate(quarn::test::Concat(
+                                 {Wide("QaurnelZipFormat"), I32(1000000000), Wide("d.qnw"), I32(1), Bytes{'x'}}))),
        15},
       {"payload that does not inflate", ProjectFile(Header{}, Bytes{1, 2, 3, 4}), 19},
       {"a first member that is no drawing", ProjectFile(Header{}, drawingLike), -1},

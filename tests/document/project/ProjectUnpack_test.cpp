@@ -68,8 +68,8 @@ TEST(ProjectUnpack, DamagedFilesEndInTheirFileErrorAndLeaveOnlyTheProject) {
   Bytes notZlib = payload;
   notZlib[0] ^= 0xFF;
   // A 4.1 header whose property count claims more strings than the file holds.
-  const Bytes manyProperties = quarn::test::Concat({I32(4), I32(1), Wide("QaurnelFormat"), I32(0), I32(1),
-                                                    I32(0), I32(0), I32(0x7FFFFFFF)});
+  const Bytes manyProperties =
+      quarn::test::Concat({I32(4), I32(1), Wide("QaurnelFormat"), I32(0), I32(1), I32(0), I32(0), I32(0x7FFFFFFF)});
   const Bytes bigPreview = quarn::test::Concat({I32(5), I32(1), Wide("QaurnelFormat"), I32(0x7FFFFFF0)});
 
   struct Case {
@@ -90,8 +90,8 @@ TEST(ProjectUnpack, DamagedFilesEndInTheirFileErrorAndLeaveOnlyTheProject) {
       {"payload that is no zlib stream", ProjectFile(Header{}, notZlib), 19},
       {"empty payload", ProjectFile(Header{}, Bytes{}), 19},
       {"member beyond the archive",
-       ProjectFile(Header{}, Deflate(quarn::test::Concat({Wide("QaurnelZipFormat"), I32(1), Wide("d.qnw"),
-                                                          I32(1 << 20), Bytes{'x'}}))),
+       ProjectFile(Header{}, Deflate(quarn::test::Concat(
+                                 {Wide("QaurnelZipFormat"), I32(1), Wide("d.qnw"), I32(1 << 20), Bytes{'x'}}))),
        15},
       {"member named out of the folder", ProjectFile(Header{}, Deflate(MemberArchive({{"..", "x"}}))), 15},
   };

@@ -23,8 +23,8 @@ TEST(ConverterVersions, LibraryNumbersToCodes) {
   const struct {
     WORD number;
     WORD code;
-  } cases[] = {{0, 0}, {9, 0}, {10, 1}, {11, 2}, {12, 3}, {13, 3}, {14, 4}, {16, 4},
-               {17, 5}, {19, 5}, {20, 6}, {21, 6}, {22, 7}, {23, 7}, {24, 8}, {25, 8}, {26, 7}};
+  } cases[] = {{0, 0},  {9, 0},  {10, 1}, {11, 2}, {12, 3}, {13, 3}, {14, 4}, {16, 4}, {17, 5},
+               {19, 5}, {20, 6}, {21, 6}, {22, 7}, {23, 7}, {24, 8}, {25, 8}, {26, 7}};
   for (const auto& c : cases) EXPECT_EQ(KxConverterVersionToCadVer(c.number), c.code) << c.number;
 }
 

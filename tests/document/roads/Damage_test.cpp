@@ -107,9 +107,9 @@ TEST_P(Damage, AFlippedByteOpensOrFailsWithAFileError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedForms, Damage,
-                         testing::Values(Form{5, 1, ".qnb"}, Form{5, 1, ".qnw"}, Form{4, 6, ".qnb"},
-                                         Form{4, 2, ".qnw"}, Form{3, 6, ".qnb"}, Form{3, 5, ".qnb"},
-                                         Form{3, 5, ".qnw"}, Form{5, 1, ".qnj"}),
+                         testing::Values(Form{5, 1, ".qnb"}, Form{5, 1, ".qnw"}, Form{4, 6, ".qnb"}, Form{4, 2, ".qnw"},
+                                         Form{3, 6, ".qnb"}, Form{3, 5, ".qnb"}, Form{3, 5, ".qnw"},
+                                         Form{5, 1, ".qnj"}),
                          FormName);
 
 }  // namespace

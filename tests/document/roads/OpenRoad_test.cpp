@@ -147,10 +147,9 @@ TEST_F(OpenRoad, ReadersByKeyOfTheFoundPath) {
     LONG error;
     size_t conversions;
   } cases[] = {
-      {"photo.JPG", 5, 0},   {"photo.png", 5, 0},     {"photo.jpeg", 18, 1}, {"shapes.emf", 18, 0},
-      {"shapes.WMF", 18, 0}, {"data.xml", 18, 0},     {"plan.dgn", 18, 1},   {"plan.DWG", 18, 1},
-      {"plan.dxf", 18, 1},   {"notes.abc", 18, 1},    {"plan.qnb", 15, 0},   {"plan.QNW", 15, 0},
-      {"plan.qnj", 15, 0},   {"qnb", 18, 1},
+      {"photo.JPG", 5, 0}, {"photo.png", 5, 0}, {"photo.jpeg", 18, 1}, {"shapes.emf", 18, 0}, {"shapes.WMF", 18, 0},
+      {"data.xml", 18, 0}, {"plan.dgn", 18, 1}, {"plan.DWG", 18, 1},   {"plan.dxf", 18, 1},   {"notes.abc", 18, 1},
+      {"plan.qnb", 15, 0}, {"plan.QNW", 15, 0}, {"plan.qnj", 15, 0},   {"qnb", 18, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

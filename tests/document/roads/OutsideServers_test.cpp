@@ -51,13 +51,12 @@ class RecordingServer final : public IDispatch {
   }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
-                 UINT*) override {
+  HRESULT Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*, UINT*) override {
     if (params->cArgs != 2 || params->rgvarg[0].vt != VT_BSTR) return DISP_E_BADPARAMCOUNT;
     const VARIANT& first = params->rgvarg[1];
-    IDispatch* control = first.vt == VT_DISPATCH ? first.pdispVal
+    IDispatch* control = first.vt == VT_DISPATCH                ? first.pdispVal
                          : first.vt == (VT_BYREF | VT_DISPATCH) ? *first.ppdispVal
-                                                                 : nullptr;
+                                                                : nullptr;
     m_calls.push_back({member, first.vt, control, CString(params->rgvarg[0].bstrVal)});
     if (result) {
       result->vt = VT_BOOL;
@@ -91,7 +90,8 @@ class OutsideServers : public ::testing::Test {
   }
 
   CClassRegistration Register(const char16_t* progId, const CLSID& clsid, VARIANT_BOOL answer) {
-    return CClassRegistration(clsid, progId, [this, answer]() -> IUnknown* { return new RecordingServer(calls, answer); });
+    return CClassRegistration(clsid, progId,
+                              [this, answer]() -> IUnknown* { return new RecordingServer(calls, answer); });
   }
 
   quarn::test::TempDir dir;

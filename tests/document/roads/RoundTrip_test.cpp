@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // The committed sample drawing (samples/sample.qnb, written by `quarn sample`).
 std::filesystem::path SampleDrawingPath() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "samples" /
@@ -109,7 +108,8 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   out << "line types " << document.GetLineTypes().GetCount() << ", hatch patterns "
       << document.GetHatchPatterns().GetCount() << '\n';
   out << "lights:";
-  for (int i = 0; i < document.GetLights().GetCount(); ++i) out << ' ' << document.GetLights().GetItem(i)->GetName().ToUtf8();
+  for (int i = 0; i < document.GetLights().GetCount(); ++i)
+    out << ' ' << document.GetLights().GetItem(i)->GetName().ToUtf8();
   out << "\npictures:";
   for (int i = 0; carries.pictures && i < document.GetPictures().GetCount(); ++i) {
     out << ' ' << document.GetPictures().GetAt(i).name.ToUtf8();
@@ -125,7 +125,6 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   }
   return out.str();
 }
-
 
 // The save time (the file-properties block's second word, header form from
 // 4.1) is the clock at the moment of writing: the one field two saves of the

@@ -122,10 +122,10 @@ TEST_F(SaveRoad, WritersByKeyOfTheTargetName) {
     size_t conversions;
     size_t nativeWrites;
   } cases[] = {
-      {"view.wmf", 0, 22, 0, 0}, {"view.EMF", 0, 22, 0, 0},  {"view.bmp", 0, 22, 0, 0}, {"view.GIF", 0, 22, 0, 0},
-      {"view.jpg", 0, 22, 0, 0}, {"view.tif", 0, 22, 0, 0},  {"view.tga", 0, 22, 0, 0}, {"view.png", 0, 22, 0, 0},
-      {"data.xml", 0, 0, 0, 0},  {"plan.qnb", 1, 0, 0, 1},   {"plan.QNW", 1, 0, 0, 1},  {"plan.dgn", 0, 0, 1, 1},
-      {"plan.DWG", 0, 0, 1, 1},  {"plan.dxf", 0, 0, 1, 1},   {"notes.abc", 0, 0, 1, 1}, {"photo.jpeg", 0, 0, 1, 1},
+      {"view.wmf", 0, 22, 0, 0}, {"view.EMF", 0, 22, 0, 0}, {"view.bmp", 0, 22, 0, 0}, {"view.GIF", 0, 22, 0, 0},
+      {"view.jpg", 0, 22, 0, 0}, {"view.tif", 0, 22, 0, 0}, {"view.tga", 0, 22, 0, 0}, {"view.png", 0, 22, 0, 0},
+      {"data.xml", 0, 0, 0, 0},  {"plan.qnb", 1, 0, 0, 1},  {"plan.QNW", 1, 0, 0, 1},  {"plan.dgn", 0, 0, 1, 1},
+      {"plan.DWG", 0, 0, 1, 1},  {"plan.dxf", 0, 0, 1, 1},  {"notes.abc", 0, 0, 1, 1}, {"photo.jpeg", 0, 0, 1, 1},
       {"qnb", 0, 0, 1, 1},       {"plan.qnj", 1, 0, 0, 1},
   };
   for (const auto& c : cases) {

@@ -18,20 +18,12 @@ TEST(CodePageNames, NamesFindTheFirstTableNameContainingThem) {
     int id;
   };
   for (const Case& c : {
-           Case{u"ansi_1252", 30},
-           Case{u"1252", 30},       // the first name containing it
-           Case{u"932", 22},        // dos932 comes before ansi_932
-           Case{u"ansi_932", 38},
-           Case{u"8859-5", 6},
-           Case{u"1", 2},           // iso8859-1
-           Case{u"big", 24},
-           Case{u"mac-roman", 23},
-           Case{u"ansi_1258", 44},
-           Case{u"ANSI_1252", 0},   // case-sensitive
-           Case{u"ISO8859-1", 0},
-           Case{u"utf-8", 0},
-           Case{u"ansi_1252_x", 0},    // 11 characters: searched, found nowhere
-           Case{u"xansi_1252xx", 0},   // longer than the search buffer holds
+           Case{u"ansi_1252", 30}, Case{u"1252", 30},                 // the first name containing it
+           Case{u"932", 22},                                          // dos932 comes before ansi_932
+           Case{u"ansi_932", 38}, Case{u"8859-5", 6}, Case{u"1", 2},  // iso8859-1
+           Case{u"big", 24}, Case{u"mac-roman", 23}, Case{u"ansi_1258", 44}, Case{u"ANSI_1252", 0},  // case-sensitive
+           Case{u"ISO8859-1", 0}, Case{u"utf-8", 0}, Case{u"ansi_1252_x", 0},  // 11 characters: searched, found nowhere
+           Case{u"xansi_1252xx", 0},                                           // longer than the search buffer holds
        }) {
     EXPECT_EQ(c.id, IdOf(CString(c.name))) << CString(c.name).ToUtf8();
   }

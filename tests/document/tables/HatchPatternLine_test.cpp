@@ -5,8 +5,8 @@
 #include <clocale>
 #include <string>
 
-#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
+#include "tests/document/tables/HatchTestSupport.h"
 
 namespace {
 
@@ -78,15 +78,15 @@ TEST_P(HatchPatternLineCases, ParsesIntoItsFamily) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HatchPatternLineCases,
-    testing::Values(
-        LineCase{"ThreeNumbersGiveAnOriginOnly", "0, 2.5, -1", {0, 2.5, -1, 0, 0, {}}},
-        LineCase{"EmptyLineIsAllZero", "", {0, 0, 0, 0, 0, {}}},
-        LineCase{"LeadingCommaLosesTheNextNumber", ",7, 1, 2, 3, 4", {0, 1, 2, 3, 4, {}}},
-        LineCase{"BlanksAndTrailingTextAreIgnored", "  0 ,\t1x, 2 ; 5,3,4  , -0.5e1 ", {0, 1, 2, 3, 4, {-5}}},
-        LineCase{"SixtyFourNumbersKeepFiftyEightDashes", Numbers(64), {0, 2, 3, 4, 5, Range(6, 63)}},
-        LineCase{"NumbersPastSixtyFourAreNotRead", Numbers(70), {0, 2, 3, 4, 5, Range(6, 63)}},
-        LineCase{"SixtyThreeNumbersKeepAllDashes", Numbers(63), {0, 2, 3, 4, 5, Range(6, 63)}},
-        LineCase{"FiveNumbersHaveNoDashes", "0, 1, 2, 3, 4", {0, 1, 2, 3, 4, {}}}),
+    testing::Values(LineCase{"ThreeNumbersGiveAnOriginOnly", "0, 2.5, -1", {0, 2.5, -1, 0, 0, {}}},
+                    LineCase{"EmptyLineIsAllZero", "", {0, 0, 0, 0, 0, {}}},
+                    LineCase{"LeadingCommaLosesTheNextNumber", ",7, 1, 2, 3, 4", {0, 1, 2, 3, 4, {}}},
+                    LineCase{
+                        "BlanksAndTrailingTextAreIgnored", "  0 ,\t1x, 2 ; 5,3,4  , -0.5e1 ", {0, 1, 2, 3, 4, {-5}}},
+                    LineCase{"SixtyFourNumbersKeepFiftyEightDashes", Numbers(64), {0, 2, 3, 4, 5, Range(6, 63)}},
+                    LineCase{"NumbersPastSixtyFourAreNotRead", Numbers(70), {0, 2, 3, 4, 5, Range(6, 63)}},
+                    LineCase{"SixtyThreeNumbersKeepAllDashes", Numbers(63), {0, 2, 3, 4, 5, Range(6, 63)}},
+                    LineCase{"FiveNumbersHaveNoDashes", "0, 1, 2, 3, 4", {0, 1, 2, 3, 4, {}}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(HatchPatternLine, NullLineReadsAsEmpty) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/archive/ArchiveTestSupport.h"
-#include "tests/document/tables/HatchTestSupport.h"
 #include "document/tables/HatchPatternTable.h"
 #include "platform/mfc/ArchiveException.h"
+#include "tests/core/archive/ArchiveTestSupport.h"
+#include "tests/document/tables/HatchTestSupport.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -140,9 +140,8 @@ TEST(HatchPatternTableRecord, AFailedReadKeepsThePatternsReadBefore) {
   bytes.pop_back();
   KxHatchPatternTable table;
   table.InitHatchPatterns();
-  EXPECT_THROW(
-      LoadBytes({}, bytes, [&](CKxArchive& archive) { SerializeHatchPatternTable(archive, table); }),
-      CArchiveException);
+  EXPECT_THROW(LoadBytes({}, bytes, [&](CKxArchive& archive) { SerializeHatchPatternTable(archive, table); }),
+               CArchiveException);
   ASSERT_EQ(1, table.GetCount());
   EXPECT_EQ("ANSI-X", table.GetAt(0)->GetNameText());
 }

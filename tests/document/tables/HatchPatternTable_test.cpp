@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
+#include "tests/document/tables/HatchTestSupport.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ KxHatchPatternTable BuiltIn() {
 
 TEST(HatchPatternTable, BuiltInPatternsInTheirOrder) {
   const std::vector<std::string> expected = {
-      "ANGLE",    "ANSI31",   "ANSI32",   "ANSI33",   "ANSI34",   "ANSI35",  "ANSI36", "ANSI37",  "ANSI38",
-      "AR-B816",  "AR-B816C", "AR-B88",   "AR-BRELM", "AR-BRSTD", "AR-CONC", "AR-HBONE", "AR-PARQ1", "AR-RROOF",
-      "AR-RSHKE", "AR-SAND",  "BOX",      "BRASS",    "BRICK",    "BRSTONE", "CLAY",   "CORK",    "CROSS",
-      "DASH",     "DOLMIT",   "DOTS",     "EARTH",    "ESCHER",   "FLEX",    "GRASS",  "GRATE",   "HEX",
-      "HONEY",    "HOUND",    "INSUL",    "LINE",     "MUDST",    "NET",     "NET3",   "PLAST",   "PLASTI",
-      "SACNCR",   "SQUARE",   "STARS",    "STEEL",    "SWAMP",    "TRANS",   "TRIANG", "ZIGZAG"};
+      "ANGLE",    "ANSI31",   "ANSI32", "ANSI33",   "ANSI34",   "ANSI35",  "ANSI36",   "ANSI37",   "ANSI38",
+      "AR-B816",  "AR-B816C", "AR-B88", "AR-BRELM", "AR-BRSTD", "AR-CONC", "AR-HBONE", "AR-PARQ1", "AR-RROOF",
+      "AR-RSHKE", "AR-SAND",  "BOX",    "BRASS",    "BRICK",    "BRSTONE", "CLAY",     "CORK",     "CROSS",
+      "DASH",     "DOLMIT",   "DOTS",   "EARTH",    "ESCHER",   "FLEX",    "GRASS",    "GRATE",    "HEX",
+      "HONEY",    "HOUND",    "INSUL",  "LINE",     "MUDST",    "NET",     "NET3",     "PLAST",    "PLASTI",
+      "SACNCR",   "SQUARE",   "STARS",  "STEEL",    "SWAMP",    "TRANS",   "TRIANG",   "ZIGZAG"};
   const KxHatchPatternTable table = BuiltIn();
   std::vector<std::string> names;
   for (const KxHatchPatternRecord& record : table.GetRecords()) names.push_back(record.GetNameText());

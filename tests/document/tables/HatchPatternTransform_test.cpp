@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/document/tables/HatchTestSupport.h"
 #include "core/geometry/Constants.h"
 #include "document/tables/HatchPatternLine.h"
+#include "tests/document/tables/HatchTestSupport.h"
 
 namespace {
 

@@ -45,13 +45,13 @@ constexpr std::size_t kFull = 6320;
 // Two line types in the 1520-byte form: DASHED (0.5, -0.25) and DOT (0, -0.25).
 std::vector<std::uint8_t> ShortTable() {
   return TableImage(kShort, {{{0, "02000000"},
-                              {4, "444153484544"},           // "DASHED"
-                              {516, "446173686564205F5F"},   // "Dashed __"
-                              {1032, "000000000000E03F"},    // element 0: 0.5
-                              {1048, "000000000000D0BF"},    // element 1: -0.25
-                              {1512, "000000000000E83F"}},   // segment 0.75
+                              {4, "444153484544"},          // "DASHED"
+                              {516, "446173686564205F5F"},  // "Dashed __"
+                              {1032, "000000000000E03F"},   // element 0: 0.5
+                              {1048, "000000000000D0BF"},   // element 1: -0.25
+                              {1512, "000000000000E83F"}},  // segment 0.75
                              {{0, "02000000"},
-                              {4, "444F54"},                 // "DOT", no comments
+                              {4, "444F54"},  // "DOT", no comments
                               {1048, "000000000000D0BF"},
                               {1512, "000000000000D03F"}}});
 }
@@ -60,18 +60,18 @@ std::vector<std::uint8_t> ShortTable() {
 // bytes and a stray byte after the name's terminator included.
 std::vector<std::uint8_t> FullTable() {
   return TableImage(kFull, {{{0, "02000000"},
-                             {4, "474153004100"},          // "GAS", then a stray 'A'
-                             {516, "476173206C696E65"},    // "Gas line"
-                             {1032, "000000000000E03F"},   // element 0: 0.5
+                             {4, "474153004100"},            // "GAS", then a stray 'A'
+                             {516, "476173206C696E65"},      // "Gas line"
+                             {1032, "000000000000E03F"},     // element 0: 0.5
                              {1040, "0102 0300 0700 0809"},  // reserved, flag 3, shape 7, reserved
-                             {1048, "000000000000F03F"},   // shape scale 1
-                             {1056, "333333333333D33F"},   // rotation 0.3
-                             {1064, "000000000000F83F"},   // offset x 1.5
-                             {1072, "000000000000C0BF"},   // offset y -0.125
-                             {1080, "5354414E44415244"},   // style "STANDARD"
-                             {1144, "474153"},             // text "GAS"
-                             {1208, "000000000000D0BF"},   // element 1: -0.25
-                             {6312, "000000000000E83F"}}}); // segment 0.75
+                             {1048, "000000000000F03F"},     // shape scale 1
+                             {1056, "333333333333D33F"},     // rotation 0.3
+                             {1064, "000000000000F83F"},     // offset x 1.5
+                             {1072, "000000000000C0BF"},     // offset y -0.125
+                             {1080, "5354414E44415244"},     // style "STANDARD"
+                             {1144, "474153"},               // text "GAS"
+                             {1208, "000000000000D0BF"},     // element 1: -0.25
+                             {6312, "000000000000E83F"}}});  // segment 0.75
 }
 
 KxLineTypeTable Load(const ArchiveSetup& setup, const std::vector<std::uint8_t>& bytes, ULONGLONG* left = nullptr) {
@@ -123,7 +123,7 @@ TEST(LineTypeTableRecord, FullFormRoundTripsByteForByte) {
 TEST(LineTypeTableRecord, ShortFormKeepsOnlyLengthsAndReservedBytes) {
   const KxLineTypeTable table = Load({5, 1}, FullTable());
   const auto expected = TableImage(kShort, {{{0, "02000000"},
-                                             {4, "474153"},               // the stray byte is gone
+                                             {4, "474153"},  // the stray byte is gone
                                              {516, "476173206C696E65"},
                                              {1032, "000000000000E03F 0102"},
                                              {1048, "000000000000D0BF"},
@@ -157,7 +157,7 @@ TEST(LineTypeTableRecord, SegmentLengthIsRecomputedOnReading) {
     const bool full = setup.minor == 1;
     const std::size_t at = full ? 6312 : 1512;
     const auto bytes = TableImage(full ? kFull : kShort, {{{0, "02000000"},
-                                                           {1032, "000000000000F03F"},       // 1
+                                                           {1032, "000000000000F03F"},  // 1
                                                            {full ? 1208u : 1048u, "000000000000D0BF"},
                                                            {at, "0000000000000040"}}});  // stored 2
     EXPECT_EQ(1.25, Load(setup, bytes).GetAt(0)->segmentLength) << setup.major << "." << setup.minor;
@@ -182,8 +182,7 @@ int LoadCause(const ArchiveSetup& setup, const std::vector<std::uint8_t>& bytes)
 }
 
 TEST(LineTypeTableRecord, EveryTruncationEndsInTheEndOfFileException) {
-  const std::pair<ArchiveSetup, std::vector<std::uint8_t>> images[] = {{{4, 5}, ShortTable()},
-                                                                         {{5, 1}, FullTable()}};
+  const std::pair<ArchiveSetup, std::vector<std::uint8_t>> images[] = {{{4, 5}, ShortTable()}, {{5, 1}, FullTable()}};
   for (const auto& [setup, bytes] : images) {
     for (std::size_t size = 0; size < bytes.size(); size += (size < 8 ? 1 : 97)) {
       const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
@@ -213,14 +212,13 @@ TEST_P(LineTypeTableDamage, EndsInTheArchiveException) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LineTypeTableDamage,
-    testing::Values(
-        DamageCase{"ShortHugeCount", {4, 5}, "FFFFFFFF", 0, CArchiveException::endOfFile},
-        DamageCase{"ShortCountPastTheRecords", {4, 5}, "03000000", 0, CArchiveException::endOfFile},
-        DamageCase{"ShortThirtyOneDashes", {4, 5}, "1F000000", 4, CArchiveException::genericException},
-        DamageCase{"ShortNegativeDashes", {4, 5}, "FFFFFFFF", 4, CArchiveException::genericException},
-        DamageCase{"FullHugeCount", {5, 1}, "00000001", 0, CArchiveException::endOfFile},
-        DamageCase{"FullThirtyOneDashes", {5, 1}, "1F000000", 4, CArchiveException::genericException},
-        DamageCase{"FullNegativeDashes", {5, 1}, "00000080", 4, CArchiveException::genericException}),
+    testing::Values(DamageCase{"ShortHugeCount", {4, 5}, "FFFFFFFF", 0, CArchiveException::endOfFile},
+                    DamageCase{"ShortCountPastTheRecords", {4, 5}, "03000000", 0, CArchiveException::endOfFile},
+                    DamageCase{"ShortThirtyOneDashes", {4, 5}, "1F000000", 4, CArchiveException::genericException},
+                    DamageCase{"ShortNegativeDashes", {4, 5}, "FFFFFFFF", 4, CArchiveException::genericException},
+                    DamageCase{"FullHugeCount", {5, 1}, "00000001", 0, CArchiveException::endOfFile},
+                    DamageCase{"FullThirtyOneDashes", {5, 1}, "1F000000", 4, CArchiveException::genericException},
+                    DamageCase{"FullNegativeDashes", {5, 1}, "00000080", 4, CArchiveException::genericException}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(LineTypeTableRecord, ThirtyDashesAreAccepted) {

@@ -14,14 +14,15 @@ KxLineTypeTable Predefined() {
 
 TEST(LineTypeTable, PredefinedNamesAndPatternLengths) {
   const std::vector<std::pair<std::string, double>> expected = {
-      {"CENTER", 2.0},    {"DASHDOT", 1.0},   {"DASHED", 0.75},    {"HIDDEN", 0.375},   {"HIDDEN2", 0.1875},
-      {"BORDER", 1.75},   {"BORDER2", 0.875}, {"BORDERX2", 3.5},   {"CENTER2", 1.125},  {"CENTERX2", 4.0},
-      {"DASHDOT2", 0.5},  {"DASHDOTX2", 2.0}, {"DASHED2", 0.375},  {"DASHEDX2", 1.5},   {"DIVIDE", 1.25},
-      {"DIVIDE2", 0.625}, {"DIVIDEX2", 2.5},  {"DOT", 0.25},       {"DOT2", 0.125},     {"DOTX2", 0.5},
-      {"HIDDENX2", 0.75}, {"PHANTOM", 2.5},   {"PHANTOM2", 1.25},  {"PHANTOMX2", 5.0}};
+      {"CENTER", 2.0},    {"DASHDOT", 1.0},   {"DASHED", 0.75},   {"HIDDEN", 0.375},  {"HIDDEN2", 0.1875},
+      {"BORDER", 1.75},   {"BORDER2", 0.875}, {"BORDERX2", 3.5},  {"CENTER2", 1.125}, {"CENTERX2", 4.0},
+      {"DASHDOT2", 0.5},  {"DASHDOTX2", 2.0}, {"DASHED2", 0.375}, {"DASHEDX2", 1.5},  {"DIVIDE", 1.25},
+      {"DIVIDE2", 0.625}, {"DIVIDEX2", 2.5},  {"DOT", 0.25},      {"DOT2", 0.125},    {"DOTX2", 0.5},
+      {"HIDDENX2", 0.75}, {"PHANTOM", 2.5},   {"PHANTOM2", 1.25}, {"PHANTOMX2", 5.0}};
   const KxLineTypeTable table = Predefined();
   std::vector<std::pair<std::string, double>> actual;
-  for (const KxLineTypeRecord& record : table.GetRecords()) actual.emplace_back(record.GetNameText(), record.segmentLength);
+  for (const KxLineTypeRecord& record : table.GetRecords())
+    actual.emplace_back(record.GetNameText(), record.segmentLength);
   EXPECT_EQ(expected, actual);
 }
 

@@ -79,8 +79,8 @@ TEST_F(FileSearch, EveryFolderOfTheListIsSearched) {
     void (*place)(CQUARNDataBase&, CQUARNDataBase&, const CString& folder);
   };
   const Case cases[] = {
-      {"main document's drawing", [](CQUARNDataBase&, CQUARNDataBase& main,
-                                     const CString& f) { main.SetFileName(f + u"/main.qnb"); }},
+      {"main document's drawing",
+       [](CQUARNDataBase&, CQUARNDataBase& main, const CString& f) { main.SetFileName(f + u"/main.qnb"); }},
       {"container path", [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) { d.SetContainerPath(f + u"/"); }},
       {"extraction folder's parent",
        [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) { d.SetExtractionFolder(f + u"/unpacked_1"); }},
@@ -147,12 +147,8 @@ TEST(SupportPath, PiecesAreKeptAroundEmptyOnes) {
     const char16_t* joined;
   };
   for (const Case& c : {
-           Case{u"c:\\fonts;d:\\img", u"c:\\fonts;d:\\img;"},
-           Case{u";a;b", u"a;b;"},
-           Case{u"a;;b;", u"a;b;"},
-           Case{u";;;", u""},
-           Case{u"", u""},
-           Case{u" /x ; /y", u" /x ; /y;"},  // untrimmed
+           Case{u"c:\\fonts;d:\\img", u"c:\\fonts;d:\\img;"}, Case{u";a;b", u"a;b;"}, Case{u"a;;b;", u"a;b;"},
+           Case{u";;;", u""}, Case{u"", u""}, Case{u" /x ; /y", u" /x ; /y;"},  // untrimmed
        }) {
     auto document = KxMakeObject<CQUARNDataBase>();
     document->SetSupportPath(c.text);

@@ -13,10 +13,10 @@
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
-#include "typelib/generated/entities.h"
 #include "platform/com/SafeArray.h"
 #include "tests/entities/line/LineTestSupport.h"
 #include "tests/support/LateBoundClient.h"
+#include "typelib/generated/entities.h"
 
 namespace {
 

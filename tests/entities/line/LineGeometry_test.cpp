@@ -44,12 +44,9 @@ struct AtDistCase {
 TEST(LineMeasures, PointAtDistanceAlongTheLineAndJustPastItsEnd) {
   const auto line = MakeLine({0, 0, 0}, {3, 4, 0});  // length 5
   const AtDistCase cases[] = {
-      {0.0, KxPoint3d{0, 0, 0}},
-      {2.5, KxPoint3d{1.5, 2, 0}},
-      {5.0, KxPoint3d{3, 4, 0}},
-      {5.00005, KxPoint3d{3.00003, 4.00004, 0}},  // within the 1e-4 allowance
-      {5.001, std::nullopt},
-      {-1.0, KxPoint3d{-0.6, -0.8, 0}},  // on the extension before the start
+      {0.0, KxPoint3d{0, 0, 0}}, {2.5, KxPoint3d{1.5, 2, 0}},
+      {5.0, KxPoint3d{3, 4, 0}}, {5.00005, KxPoint3d{3.00003, 4.00004, 0}},  // within the 1e-4 allowance
+      {5.001, std::nullopt},     {-1.0, KxPoint3d{-0.6, -0.8, 0}},           // on the extension before the start
   };
   for (const AtDistCase& c : cases) {
     SCOPED_TRACE(c.distance);
@@ -115,11 +112,15 @@ TEST(LineExtents, BoxOfTheSegmentWithThicknessAndPenWidth) {
       {"plain", {4, 5, 6}, {1, 2, 3}, 0.0, 0.0, {0, 0, 1}, Box(1, 2, 3, 4, 5, 6)},
       {"thickness up", {0, 0, 1}, {2, 1, 1}, 2.0, 0.0, {0, 0, 1}, Box(0, 0, 1, 2, 1, 3)},
       {"thickness down", {0, 0, 1}, {2, 1, 1}, -2.0, 0.0, {0, 0, 1}, Box(0, 0, -1, 2, 1, 1)},
-      {"half the pen width on every side", {0, 0, 0}, {2, 1, 0}, 0.0, 1.0, {0, 0, 1},
+      {"half the pen width on every side",
+       {0, 0, 0},
+       {2, 1, 0},
+       0.0,
+       1.0,
+       {0, 0, 1},
        Box(-0.5, -0.5, -0.5, 2.5, 1.5, 0.5)},
       // The object z of extrusion (0, 0, -1) is world -z: thickness grows down.
-      {"thickness along a reversed extrusion", {0, 0, 1}, {2, 1, 1}, 2.0, 0.0, {0, 0, -1},
-       Box(0, 0, -1, 2, 1, 1)},
+      {"thickness along a reversed extrusion", {0, 0, 1}, {2, 1, 1}, 2.0, 0.0, {0, 0, -1}, Box(0, 0, -1, 2, 1, 1)},
   };
   for (const ExtentsCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -150,8 +150,9 @@ TEST(LineRecords, ACutRecordRaisesTheArchiveException) {
     auto bytes = HexBytes(hex);
     bytes.erase(bytes.end() - 4, bytes.end());  // half of the end z
     const auto line = KxMakeObject<CKxLine>();
-    EXPECT_THROW(LoadBytes(ArchiveAt(5, 1, false), bytes, [&](CKxArchive& archive) { (line.get()->*serialize)(archive); }),
-                 CArchiveException);
+    EXPECT_THROW(
+        LoadBytes(ArchiveAt(5, 1, false), bytes, [&](CKxArchive& archive) { (line.get()->*serialize)(archive); }),
+        CArchiveException);
     // What came before the cut was taken.
     linetest::ExpectPoint(line->GetStart(), {1, 2, 3});
   }

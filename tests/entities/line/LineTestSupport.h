@@ -54,9 +54,7 @@ class LineDrawing : public ::testing::Test {
     env.Set("QUARN_TEMP_DIR", temp.path().string());
     document->CreateUndoStream();
   }
-  ~LineDrawing() override {
-    document->DeleteUndoStream();
-  }
+  ~LineDrawing() override { document->DeleteUndoStream(); }
 
   // A line of the model (the list holds the creator reference).
   CKxLine* AddLine(const KxPoint3d& start, const KxPoint3d& end) {

@@ -42,13 +42,12 @@ TEST_P(BstrLength, LengthsAndTerminator) {
   SysFreeString(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BstrLength, ::testing::ValuesIn(kLengthCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (ch == ' ') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BstrLength, ::testing::ValuesIn(kLengthCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == ' ') ch = '_';
+  return n;
+});
 
 TEST(Bstr, EmbeddedNulContentSurvives) {
   BSTR s = SysAllocStringLen(u"a\0b", 3);

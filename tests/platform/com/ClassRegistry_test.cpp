@@ -148,8 +148,7 @@ TEST_F(ClassRegistryTest, FactoryFailuresBecomeResults) {
   char16_t* progId = nullptr;
   EXPECT_EQ(ProgIDFromCLSID(kOtherClass, &progId), REGDB_E_CLASSNOTREG);  // no ProgID
 
-  const CClassRegistration throwing(
-      kMissing, u"THROWS", []() -> IUnknown* { throw std::runtime_error("cannot"); });
+  const CClassRegistration throwing(kMissing, u"THROWS", []() -> IUnknown* { throw std::runtime_error("cannot"); });
   EXPECT_EQ(CoCreateInstance(kMissing, nullptr, CLSCTX_ALL, IID_IUnknown, &object), E_FAIL);
   EXPECT_EQ(object, nullptr);
 }

@@ -54,15 +54,33 @@ CVariant Typed(VARTYPE vt, LONGLONG bits) {
   if (a.vt != b.vt) return ::testing::AssertionFailure() << "type " << a.vt << " vs " << b.vt;
   bool same = false;
   switch (a.vt) {
-    case VT_EMPTY: same = true; break;
-    case VT_I1: same = a.cVal == b.cVal; break;
-    case VT_UI1: same = a.bVal == b.bVal; break;
-    case VT_I2: same = a.iVal == b.iVal; break;
-    case VT_BOOL: same = a.boolVal == b.boolVal; break;
-    case VT_I4: same = a.lVal == b.lVal; break;
-    case VT_R4: same = a.fltVal == b.fltVal; break;
-    case VT_R8: same = a.dblVal == b.dblVal; break;
-    case VT_CY: same = a.cyVal.int64 == b.cyVal.int64; break;
+    case VT_EMPTY:
+      same = true;
+      break;
+    case VT_I1:
+      same = a.cVal == b.cVal;
+      break;
+    case VT_UI1:
+      same = a.bVal == b.bVal;
+      break;
+    case VT_I2:
+      same = a.iVal == b.iVal;
+      break;
+    case VT_BOOL:
+      same = a.boolVal == b.boolVal;
+      break;
+    case VT_I4:
+      same = a.lVal == b.lVal;
+      break;
+    case VT_R4:
+      same = a.fltVal == b.fltVal;
+      break;
+    case VT_R8:
+      same = a.dblVal == b.dblVal;
+      break;
+    case VT_CY:
+      same = a.cyVal.int64 == b.cyVal.int64;
+      break;
     case VT_BSTR:
       same = std::u16string_view(a.bstrVal, SysStringLen(a.bstrVal)) ==
              std::u16string_view(b.bstrVal, SysStringLen(b.bstrVal));
@@ -71,7 +89,9 @@ CVariant Typed(VARTYPE vt, LONGLONG bits) {
         return ::testing::AssertionFailure() << "text differs (" << std::string(x.begin(), x.end()) << ")";
       }
       break;
-    default: same = a.llVal == b.llVal; break;
+    default:
+      same = a.llVal == b.llVal;
+      break;
   }
   return same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "value differs";
 }

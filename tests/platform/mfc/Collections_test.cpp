@@ -107,15 +107,9 @@ TEST(ObList, RefusesNullForeignAndRemovedPositions) {
   list.RemoveAt(removed);
   POSITION null = nullptr;
   const std::vector<std::function<void()>> misuses = {
-      [&] { list.GetAt(nullptr); },
-      [&] { list.SetAt(nullptr, &a); },
-      [&] { list.RemoveAt(nullptr); },
-      [&] { list.GetNext(null); },
-      [&] { list.GetPrev(null); },
-      [&] { list.GetAt(theirs); },
-      [&] { list.RemoveAt(theirs); },
-      [&] { list.GetAt(removed); },
-      [&] { list.InsertAfter(removed, &a); },
+      [&] { list.GetAt(nullptr); },   [&] { list.SetAt(nullptr, &a); }, [&] { list.RemoveAt(nullptr); },
+      [&] { list.GetNext(null); },    [&] { list.GetPrev(null); },      [&] { list.GetAt(theirs); },
+      [&] { list.RemoveAt(theirs); }, [&] { list.GetAt(removed); },     [&] { list.InsertAfter(removed, &a); },
       [&] { list.Find(&a, theirs); },
   };
   for (std::size_t i = 0; i < misuses.size(); ++i) {
@@ -197,11 +191,20 @@ TEST(Array, RefusesOutOfRangeIndexesAndSizes) {
   values.SetSize(2);
   const CArray<int, int>& view = values;
   const std::vector<std::function<void()>> misuses = {
-      [&] { values.GetAt(2); },          [&] { view.GetAt(-1); },       [&] { values[2]; },
-      [&] { view[-1]; },                 [&] { values.ElementAt(5); },  [&] { values.SetAt(2, 0); },
-      [&] { values.RemoveAt(2); },       [&] { values.RemoveAt(1, 2); }, [&] { values.RemoveAt(0, -1); },
-      [&] { values.RemoveAt(-1); },      [&] { values.SetSize(-1); },   [&] { values.InsertAt(-1, 0); },
-      [&] { values.InsertAt(0, 0, -1); }, [&] { values.SetAtGrow(-1, 0); },
+      [&] { values.GetAt(2); },
+      [&] { view.GetAt(-1); },
+      [&] { values[2]; },
+      [&] { view[-1]; },
+      [&] { values.ElementAt(5); },
+      [&] { values.SetAt(2, 0); },
+      [&] { values.RemoveAt(2); },
+      [&] { values.RemoveAt(1, 2); },
+      [&] { values.RemoveAt(0, -1); },
+      [&] { values.RemoveAt(-1); },
+      [&] { values.SetSize(-1); },
+      [&] { values.InsertAt(-1, 0); },
+      [&] { values.InsertAt(0, 0, -1); },
+      [&] { values.SetAtGrow(-1, 0); },
       [&] { values.InsertAt(0, static_cast<const CArray<int, int>*>(nullptr)); },
   };
   for (std::size_t i = 0; i < misuses.size(); ++i) {

@@ -82,12 +82,9 @@ TEST(FileException, ErrnoMapsToCause) {
 
 TEST(FileException, CausesAreNamedAsTheEnumerationSpellsThem) {
   const std::pair<int, std::string> cases[] = {
-      {CFileException::none, "none"},
-      {CFileException::genericException, "genericException"},
-      {CFileException::badPath, "badPath"},
-      {CFileException::sharingViolation, "sharingViolation"},
-      {CFileException::diskFull, "diskFull"},
-      {CFileException::endOfFile, "endOfFile"},
+      {CFileException::none, "none"},         {CFileException::genericException, "genericException"},
+      {CFileException::badPath, "badPath"},   {CFileException::sharingViolation, "sharingViolation"},
+      {CFileException::diskFull, "diskFull"}, {CFileException::endOfFile, "endOfFile"},
   };
   for (const auto& [cause, name] : cases) {
     ASSERT_NE(CFileException::CauseName(cause), nullptr) << cause;
@@ -109,8 +106,7 @@ TEST(FileException, ThrowOsErrorCarriesCauseErrorAndName) {
     EXPECT_EQ(file->m_lOsError, ENOSPC);
     EXPECT_TRUE(file->m_strFileName == u"d.qnb");
   }
-  EXPECT_EQ(ThrownCause([] { AfxThrowFileException(CFileException::endOfFile); }),
-            CFileException::endOfFile);
+  EXPECT_EQ(ThrownCause([] { AfxThrowFileException(CFileException::endOfFile); }), CFileException::endOfFile);
 }
 
 TEST(File, OpenFailuresReportTheirCause) {
@@ -126,12 +122,10 @@ TEST(File, OpenFailuresReportTheirCause) {
   };
   const Case cases[] = {
       {"missing file", dir / "missing.qnb", CFile::modeRead, CFileException::fileNotFound},
-      {"missing folder", dir / "nofolder" / "a.qnb", CFile::modeCreate | CFile::modeWrite,
-       CFileException::badPath},
+      {"missing folder", dir / "nofolder" / "a.qnb", CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
       {"file used as folder", dir / "plain" / "a.qnb", CFile::modeRead, CFileException::badPath},
       {"folder for reading", dir / "folder", CFile::modeRead, CFileException::accessDenied},
-      {"folder for creating", dir / "folder", CFile::modeCreate | CFile::modeReadWrite,
-       CFileException::accessDenied},
+      {"folder for creating", dir / "folder", CFile::modeCreate | CFile::modeReadWrite, CFileException::accessDenied},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OpenCause(PathText(c.path), c.flags), c.cause) << c.what;
@@ -243,8 +237,7 @@ TEST(File, WrongDirectionAndClosedFileRaise) {
 TEST(File, InvalidAccessModeAndReopenAreRefused) {
   quarn::test::TempDir dir;
   Put(dir / "a", "x");
-  EXPECT_EQ(OpenCause(PathText(dir / "a"), CFile::modeWrite | CFile::modeReadWrite),
-            CFileException::genericException);
+  EXPECT_EQ(OpenCause(PathText(dir / "a"), CFile::modeWrite | CFile::modeReadWrite), CFileException::genericException);
 
   CFile file(PathText(dir / "a"), CFile::modeRead);
   CFileException error;
@@ -283,8 +276,7 @@ TEST(File, RemoveAndRename) {
 
   CFile::Remove(PathText(dir / "target.qnb"));
   EXPECT_FALSE(std::filesystem::exists(dir / "target.qnb"));
-  EXPECT_EQ(ThrownCause([&] { CFile::Remove(PathText(dir / "target.qnb")); }),
-            CFileException::fileNotFound);
+  EXPECT_EQ(ThrownCause([&] { CFile::Remove(PathText(dir / "target.qnb")); }), CFileException::fileNotFound);
   EXPECT_EQ(ThrownCause([&] { CFile::Rename(PathText(dir / "gone"), PathText(dir / "x")); }),
             CFileException::fileNotFound);
 }

@@ -106,7 +106,7 @@ TEST(MemFile, LentGrowableBlockStartsEmptyAndMovesOutWhenFull) {
   EXPECT_EQ(memory[0], 'a');  // still written in place
   file.Write("defg", 4);
   EXPECT_EQ(Text(file), "abcdefg");
-  EXPECT_EQ(memory[3], 0);  // the caller's block is not run over
+  EXPECT_EQ(memory[3], 0);            // the caller's block is not run over
   EXPECT_EQ(file.Detach(), nullptr);  // the content was in the file's own storage
 }
 

@@ -54,7 +54,7 @@ TEST(RuntimeClass, KindFollowsTheBaseChain) {
     bool expected;
   };
   const Case cases[] = {
-      {RUNTIME_CLASS(Circle), true}, {RUNTIME_CLASS(Shape), true},   {RUNTIME_CLASS(CObject), true},
+      {RUNTIME_CLASS(Circle), true},  {RUNTIME_CLASS(Shape), true},    {RUNTIME_CLASS(CObject), true},
       {RUNTIME_CLASS(Square), false}, {RUNTIME_CLASS(CObList), false}, {nullptr, false},
   };
   EXPECT_EQ(object.GetRuntimeClass(), RUNTIME_CLASS(Circle));

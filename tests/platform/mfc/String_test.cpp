@@ -18,7 +18,9 @@ TEST(String, ConstructsFromEveryForm) {
   EXPECT_EQ(CString(u'x', 3), u"xxx");
   EXPECT_EQ(CString(u'x', -2), u"");
   EXPECT_EQ(CString(u"ab\0cd", 5).GetLength(), 5);
-  EXPECT_EQ(CString("Gr\xC3\xBC\xC3\x9F" "e"), u"Grüße");
+  EXPECT_EQ(CString("Gr\xC3\xBC\xC3\x9F"
+                    "e"),
+            u"Grüße");
   EXPECT_EQ(CString(static_cast<const char*>(nullptr)), u"");
 }
 
@@ -27,7 +29,9 @@ TEST(String, Utf8RoundTripAndReplacement) {
   EXPECT_EQ(text.GetLength(), 4);  // surrogate pair + space + euro
   EXPECT_EQ(text.ToUtf8(), "\xF0\x9F\x98\x80 \xE2\x82\xAC");
   const char16_t lone[] = {u'a', 0xD800, u'b', 0};
-  EXPECT_EQ(CString(lone).ToUtf8(), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(CString(lone).ToUtf8(),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(String, ValueSemantics) {
@@ -103,11 +107,12 @@ TEST(String, CompareNoCase) {
     int expected;
   };
   const Case cases[] = {
-      {u"Layer", u"LAYER", 0},    {u"straße", u"STRASSE", 1},  // ß has no single upper case
-      {u"ÄÖÜ", u"äöü", 0},       {u"ŁÓDŹ", u"łódź", 0},       {u"ΣΙΓΜΑ", u"σιγμα", 0},
-      {u"МОСКВА", u"москва", 0}, {u"ЁЖ", u"ёж", 0},           {u"a", u"B", -1},
+      {u"Layer", u"LAYER", 0}, {u"straße", u"STRASSE", 1},  // ß has no single upper case
+      {u"ÄÖÜ", u"äöü", 0},     {u"ŁÓDŹ", u"łódź", 0},
+      {u"ΣΙΓΜΑ", u"σιγμα", 0}, {u"МОСКВА", u"москва", 0},
+      {u"ЁЖ", u"ёж", 0},       {u"a", u"B", -1},
       {u"_", u"a", -1},  // folded to lower case: '_' (0x5F) sorts before 'a'
-      {u"ab", u"AB C", -1},     {u"", u"", 0},
+      {u"ab", u"AB C", -1},    {u"", u"", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CString(c.a).CompareNoCase(c.b), c.expected) << CString(c.a) << " / " << CString(c.b);
@@ -127,14 +132,26 @@ TEST(String, ExtractionClampsOutOfRangeArguments) {
     const char16_t* expected;
   };
   const Case cases[] = {
-      {text.Left(2), u"ab"},      {text.Left(-1), u""},        {text.Left(99), u"abcdef"},
-      {text.Right(2), u"ef"},     {text.Right(-3), u""},       {text.Right(99), u"abcdef"},
-      {text.Mid(4), u"ef"},       {text.Mid(-2), u"abcdef"},   {text.Mid(6), u""},
-      {text.Mid(99), u""},        {text.Mid(1, 2), u"bc"},     {text.Mid(-1, 2), u"ab"},
-      {text.Mid(4, 99), u"ef"},   {text.Mid(2, -1), u""},      {text.Mid(INT32_MAX, INT32_MAX), u""},
+      {text.Left(2), u"ab"},
+      {text.Left(-1), u""},
+      {text.Left(99), u"abcdef"},
+      {text.Right(2), u"ef"},
+      {text.Right(-3), u""},
+      {text.Right(99), u"abcdef"},
+      {text.Mid(4), u"ef"},
+      {text.Mid(-2), u"abcdef"},
+      {text.Mid(6), u""},
+      {text.Mid(99), u""},
+      {text.Mid(1, 2), u"bc"},
+      {text.Mid(-1, 2), u"ab"},
+      {text.Mid(4, 99), u"ef"},
+      {text.Mid(2, -1), u""},
+      {text.Mid(INT32_MAX, INT32_MAX), u""},
       {text.Mid(1, INT32_MAX), u"bcdef"},
-      {text.SpanIncluding(u"cba"), u"abc"}, {text.SpanExcluding(u"dx"), u"abc"},
-      {text.SpanIncluding(u"x"), u""},      {text.SpanExcluding(u"x"), u"abcdef"},
+      {text.SpanIncluding(u"cba"), u"abc"},
+      {text.SpanExcluding(u"dx"), u"abc"},
+      {text.SpanIncluding(u"x"), u""},
+      {text.SpanExcluding(u"x"), u"abcdef"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;

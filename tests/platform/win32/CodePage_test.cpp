@@ -12,23 +12,22 @@
 namespace {
 
 std::u16string ToWide(UINT codePage, const std::string& bytes, DWORD flags = 0) {
-  const int size = MultiByteToWideChar(codePage, flags, bytes.data(), static_cast<int>(bytes.size()),
-                                       nullptr, 0);
+  const int size = MultiByteToWideChar(codePage, flags, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::u16string wide(static_cast<std::size_t>(size), u'\0');
   if (size > 0) {
-    EXPECT_EQ(size, MultiByteToWideChar(codePage, flags, bytes.data(),
-                                        static_cast<int>(bytes.size()), wide.data(), size));
+    EXPECT_EQ(size,
+              MultiByteToWideChar(codePage, flags, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size));
   }
   return wide;
 }
 
 std::string ToBytes(UINT codePage, const std::u16string& wide, BOOL* usedDefault = nullptr) {
-  const int size = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, usedDefault);
+  const int size =
+      WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, usedDefault);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (size > 0) {
-    EXPECT_EQ(size, WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                        bytes.data(), size, nullptr, usedDefault));
+    EXPECT_EQ(size, WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                                        nullptr, usedDefault));
   }
   return bytes;
 }
@@ -56,29 +55,21 @@ TEST_P(CodePageRoundTrip, BytesAndCharactersMapBothWays) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CodePageRoundTrip,
     testing::Values(
-        RoundTripCase{"Euro1252", 1252, "\x80", u"\u20AC"},
-        RoundTripCase{"EAcute1252", 1252, "\xE9", u"\u00E9"},
+        RoundTripCase{"Euro1252", 1252, "\x80", u"\u20AC"}, RoundTripCase{"EAcute1252", 1252, "\xE9", u"\u00E9"},
         RoundTripCase{"Mixed1252", 1252, "a\x80z\xE9", u"a\u20ACz\u00E9"},
         // Bytes that 1252 leaves unassigned pass through as C1 controls.
         RoundTripCase{"Unassigned1252", 1252, "\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},
         RoundTripCase{"Hiragana932", 932, "\x82\xA0", u"\u3042"},
-        RoundTripCase{"Halfwidth932", 932, "A\xB1", u"A\uFF71"},
-        RoundTripCase{"Han936", 936, "\xD6\xD0", u"\u4E2D"},
-        RoundTripCase{"Hangul949", 949, "\xC7\xD1", u"\uD55C"},
-        RoundTripCase{"Han950", 950, "\xA4\xA4", u"\u4E2D"},
+        RoundTripCase{"Halfwidth932", 932, "A\xB1", u"A\uFF71"}, RoundTripCase{"Han936", 936, "\xD6\xD0", u"\u4E2D"},
+        RoundTripCase{"Hangul949", 949, "\xC7\xD1", u"\uD55C"}, RoundTripCase{"Han950", 950, "\xA4\xA4", u"\u4E2D"},
         RoundTripCase{"Cyrillic1251", 1251, "\xC0\xFF", u"\u0410\u044F"},
-        RoundTripCase{"Greek1253", 1253, "\xC1", u"\u0391"},
-        RoundTripCase{"Thai874", 874, "\xA1", u"\u0E01"},
+        RoundTripCase{"Greek1253", 1253, "\xC1", u"\u0391"}, RoundTripCase{"Thai874", 874, "\xA1", u"\u0E01"},
         // 1258 holds the last letter back for a combining mark that may follow.
-        RoundTripCase{"Vietnamese1258", 1258, "a\xC3", u"a\u0102"},
-        RoundTripCase{"Box437", 437, "\xC9", u"\u2554"},
-        RoundTripCase{"Dos850", 850, "\x82", u"\u00E9"},
-        RoundTripCase{"Cyrillic866", 866, "\x80", u"\u0410"},
-        RoundTripCase{"Latin2Iso", 28592, "\xA1", u"\u0104"},
-        RoundTripCase{"MacRoman", 10000, "\x8E", u"\u00E9"},
+        RoundTripCase{"Vietnamese1258", 1258, "a\xC3", u"a\u0102"}, RoundTripCase{"Box437", 437, "\xC9", u"\u2554"},
+        RoundTripCase{"Dos850", 850, "\x82", u"\u00E9"}, RoundTripCase{"Cyrillic866", 866, "\x80", u"\u0410"},
+        RoundTripCase{"Latin2Iso", 28592, "\xA1", u"\u0104"}, RoundTripCase{"MacRoman", 10000, "\x8E", u"\u00E9"},
         RoundTripCase{"MacRomanDrawingNumber", 1000, "\x8E", u"\u00E9"},
-        RoundTripCase{"Gb2312", 20936, "\xD6\xD0", u"\u4E2D"},
-        RoundTripCase{"Johab", 1361, "\x88\x61", u"\uAC00"},
+        RoundTripCase{"Gb2312", 20936, "\xD6\xD0", u"\u4E2D"}, RoundTripCase{"Johab", 1361, "\x88\x61", u"\uAC00"},
         RoundTripCase{"Ascii", 20127, "Az", u"Az"},
         RoundTripCase{"Utf8", CP_UTF8, "\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u20AC\U0001F600"},
         RoundTripCase{"Utf8Edges", CP_UTF8, "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
@@ -88,11 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every Windows code page the drawing's code-page list can name must convert.
 TEST(CodePage, EveryDrawingCodePageIsValid) {
-  const std::vector<UINT> pages = {28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599,
-                                   437,   850,   852,   855,   857,   860,   861,   863,   864,
-                                   865,   869,   932,   1000,  950,   949,   1361,  866,   1250,
-                                   1251,  1252,  20936, 1253,  1254,  1255,  1256,  1257,  874,
-                                   936,   1258};
+  const std::vector<UINT> pages = {28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437, 850, 852,  855,
+                                   857,   860,   861,   863,   864,   865,   869,   932,   1000,  950, 949, 1361, 866,
+                                   1250,  1251,  1252,  20936, 1253,  1254,  1255,  1256,  1257,  874, 936, 1258};
   for (const UINT page : pages) {
     EXPECT_TRUE(IsValidCodePage(page)) << page;
     EXPECT_EQ(1, MultiByteToWideChar(page, 0, "A", 1, nullptr, 0)) << page;
@@ -115,15 +104,16 @@ TEST_P(CodePageUnmappable, BecomesDefaultCharacterAndSaysSo) {
   EXPECT_TRUE(usedDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CodePageUnmappable,
-    testing::Values(UnmappableCase{"HanIn1252", 1252, u"a\u4E2Db", "a?b"},
-                    // A character outside the BMP is one character, so one '?'.
-                    UnmappableCase{"EmojiIn1252", 1252, u"\U0001F600", "?"},
-                    UnmappableCase{"LoneSurrogateIn1252", 1252, u"x\xD800y", "x?y"},
-                    UnmappableCase{"CyrillicInAscii", 20127, u"\u0416", "?"},
-                    UnmappableCase{"HangulIn932", 932, u"\uD55C", "?"}),
-    [](const testing::TestParamInfo<UnmappableCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CodePageUnmappable,
+                         testing::Values(UnmappableCase{"HanIn1252", 1252, u"a\u4E2Db", "a?b"},
+                                         // A character outside the BMP is one character, so one '?'.
+                                         UnmappableCase{"EmojiIn1252", 1252, u"\U0001F600", "?"},
+                                         UnmappableCase{"LoneSurrogateIn1252", 1252, u"x\xD800y", "x?y"},
+                                         UnmappableCase{"CyrillicInAscii", 20127, u"\u0416", "?"},
+                                         UnmappableCase{"HangulIn932", 932, u"\uD55C", "?"}),
+                         [](const testing::TestParamInfo<UnmappableCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(CodePage, CallerDefaultCharacterReplacesUnmappable) {
   const std::u16string wide = u"\u4E2D";
@@ -147,8 +137,8 @@ TEST_P(CodePageInvalidInput, IsReplacedOrRefusedWhenStrict) {
   const auto& c = GetParam();
   EXPECT_EQ(c.expected, ToWide(c.codePage, c.bytes));
   SetLastError(0);
-  EXPECT_EQ(0, MultiByteToWideChar(c.codePage, MB_ERR_INVALID_CHARS, c.bytes.data(),
-                                   static_cast<int>(c.bytes.size()), nullptr, 0));
+  EXPECT_EQ(0, MultiByteToWideChar(c.codePage, MB_ERR_INVALID_CHARS, c.bytes.data(), static_cast<int>(c.bytes.size()),
+                                   nullptr, 0));
   EXPECT_EQ(static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION), GetLastError());
 }
 
@@ -163,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidInputCase{"Utf8NeverALead", CP_UTF8, "\xF5z", u"\uFFFDz"},
                     InvalidInputCase{"Utf8CutBeforeAscii", CP_UTF8, "\xF0\x9F\x98z", u"\uFFFDz"},
                     InvalidInputCase{"LeadByteAtEnd932", 932, "a\x82", u"a?"},
-                    InvalidInputCase{"BadTrailByte936", 936, "\x81\x7F" "b", u"?\u007Fb"}),
+                    InvalidInputCase{"BadTrailByte936", 936,
+                                     "\x81\x7F"
+                                     "b",
+                                     u"?\u007Fb"}),
     [](const testing::TestParamInfo<InvalidInputCase>& info) { return std::string(info.param.name); });
 
 TEST(CodePage, MinusOneLengthConvertsAndCountsTheTerminator) {
@@ -208,19 +201,18 @@ TEST_P(CodePageBadCall, FailsWithInvalidParameter) {
   const auto& c = GetParam();
   char16_t target[4] = {};
   SetLastError(0);
-  EXPECT_EQ(0, MultiByteToWideChar(c.codePage, 0, c.source, c.sourceLength,
-                                   c.targetLength > 0 ? target : nullptr, c.targetLength));
+  EXPECT_EQ(0, MultiByteToWideChar(c.codePage, 0, c.source, c.sourceLength, c.targetLength > 0 ? target : nullptr,
+                                   c.targetLength));
   EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CodePageBadCall,
-    testing::Values(BadCallCase{"UnknownCodePage", 4242, "a", 1, 0},
-                    BadCallCase{"NullSource", 1252, nullptr, 1, 0},
-                    BadCallCase{"ZeroLength", 1252, "a", 0, 0},
-                    BadCallCase{"NegativeLength", 1252, "a", -2, 0},
-                    BadCallCase{"NegativeTarget", 1252, "a", 1, -1}),
-    [](const testing::TestParamInfo<BadCallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CodePageBadCall,
+                         testing::Values(BadCallCase{"UnknownCodePage", 4242, "a", 1, 0},
+                                         BadCallCase{"NullSource", 1252, nullptr, 1, 0},
+                                         BadCallCase{"ZeroLength", 1252, "a", 0, 0},
+                                         BadCallCase{"NegativeLength", 1252, "a", -2, 0},
+                                         BadCallCase{"NegativeTarget", 1252, "a", 1, -1}),
+                         [](const testing::TestParamInfo<BadCallCase>& info) { return std::string(info.param.name); });
 
 TEST(CodePage, UnknownCodePageFailsForWideToBytesToo) {
   SetLastError(0);
@@ -239,8 +231,7 @@ TEST(CodePage, Utf8RefusesADefaultCharacter) {
 TEST(CodePage, Utf8LoneSurrogateIsReplacedUnlessStrict) {
   EXPECT_EQ("\xEF\xBF\xBD", ToBytes(CP_UTF8, std::u16string(1, char16_t{0xDC00})));
   const char16_t lone[] = {0xD800};
-  EXPECT_EQ(0, WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 1, nullptr, 0, nullptr,
-                                   nullptr));
+  EXPECT_EQ(0, WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 1, nullptr, 0, nullptr, nullptr));
   EXPECT_EQ(static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION), GetLastError());
 }
 
@@ -271,7 +262,9 @@ TEST(CodePage, LongTextCrossesConverterChunks) {
   std::string bytes;
   std::u16string wide;
   for (int i = 0; i < 5000; ++i) {
-    bytes += "\x82\xA0" "b";
+    bytes +=
+        "\x82\xA0"
+        "b";
     wide += u"\u3042b";
   }
   EXPECT_EQ(wide, ToWide(932, bytes));

@@ -56,11 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GlobalAllocCases,
                          testing::Values(AllocCase{"FixedZeroInit", GPTR, 4096},
                                          AllocCase{"MoveableZeroInit", GHND, 100},
                                          AllocCase{"OddSize", GMEM_FIXED | GMEM_ZEROINIT, 13},
-                                         AllocCase{"OneByte", GHND, 1},
-                                         AllocCase{"FixedEmpty", GPTR, 0}),
-                         [](const testing::TestParamInfo<AllocCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                                         AllocCase{"OneByte", GHND, 1}, AllocCase{"FixedEmpty", GPTR, 0}),
+                         [](const testing::TestParamInfo<AllocCase>& info) { return std::string(info.param.name); });
 
 TEST(GlobalMemory, FixedHandleIsItsAddressAndNeverCountsLocks) {
   OwnedBlock block(GlobalAlloc(GPTR, 8));
@@ -100,8 +97,8 @@ TEST(GlobalMemory, MoveableEmptyBlockIsDiscarded) {
 TEST(GlobalMemory, BadHandlesGiveNullOrZeroAndDoNotCrash) {
   int notABlock = 0;
   std::uintptr_t garbage = 0xDEADBEEF;
-  for (HGLOBAL bad : {static_cast<HGLOBAL>(nullptr), static_cast<HGLOBAL>(&notABlock),
-                      reinterpret_cast<HGLOBAL>(garbage)}) {
+  for (HGLOBAL bad :
+       {static_cast<HGLOBAL>(nullptr), static_cast<HGLOBAL>(&notABlock), reinterpret_cast<HGLOBAL>(garbage)}) {
     EXPECT_EQ(0u, GlobalSize(bad));
     EXPECT_EQ(nullptr, GlobalLock(bad));
     EXPECT_FALSE(GlobalUnlock(bad));

@@ -47,8 +47,7 @@ class RegistryTest : public testing::Test {
   HKEY Create(HKEY root, const char16_t* path, REGSAM access = KEY_ALL_ACCESS) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    EXPECT_EQ(ERROR_SUCCESS,
-              RegCreateKeyExW(root, path, 0, nullptr, 0, access, nullptr, &key, &disposition));
+    EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyExW(root, path, 0, nullptr, 0, access, nullptr, &key, &disposition));
     return key;
   }
 
@@ -79,8 +78,7 @@ struct StoredValue {
   Bytes data;
 };
 
-class RegistryValueSurvives : public RegistryTest,
-                              public testing::WithParamInterface<StoredValue> {};
+class RegistryValueSurvives : public RegistryTest, public testing::WithParamInterface<StoredValue> {};
 
 // Each value goes to the file and comes back, found under another spelling of
 // its key and of its name.
@@ -92,8 +90,7 @@ TEST_P(RegistryValueSurvives, ClosingAndReopeningTheStore) {
   quarn::registry::CloseStore();
 
   HKEY reopened = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS,
-            RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\QUARNEL\\uservalues", 0, KEY_READ, &reopened));
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\QUARNEL\\uservalues", 0, KEY_READ, &reopened));
   std::u16string otherCase(c.name);
   for (auto& ch : otherCase) {
     if (ch >= u'a' && ch <= u'z') ch = static_cast<char16_t>(ch - 0x20);
@@ -106,21 +103,20 @@ TEST_P(RegistryValueSurvives, ClosingAndReopeningTheStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegistryValueSurvives,
-    testing::Values(
-        StoredValue{"String", u"CPass", REG_SZ, StringBytes(u"dlgcancel")},
-        StoredValue{"EmptyString", u"DrawingConvertAppSavedDrawing", REG_SZ, StringBytes(u"")},
-        StoredValue{"StringNeedingEscapes", u"Path \"q\"", REG_SZ,
-                    StringBytes(u"C:\\a\\\"b\"\n\t\r\u00E9\u20AC\U0001F600 end")},
-        StoredValue{"LoneSurrogate", u"odd", REG_SZ, StringBytes(std::u16string(u"a\xD800z"))},
-        StoredValue{"StringWithoutTerminator", u"raw", REG_SZ, StringBytes(u"abc", false)},
-        StoredValue{"OddStringBytes", u"odd", REG_SZ, Bytes{0x41}},
-        StoredValue{"Dword", u"PixelFormat", REG_DWORD, Bytes{7, 0, 0, 0}},
-        StoredValue{"DwordMax", u"PixelFormat2", REG_DWORD, Bytes{0xFF, 0xFF, 0xFF, 0xFF}},
-        StoredValue{"Qword", u"big", REG_QWORD, Bytes{1, 2, 3, 4, 5, 6, 7, 0x80}},
-        StoredValue{"Binary", u"blob", REG_BINARY, Bytes{0x00, 0xFF, 0x10, 0x0A, 0x22}},
-        StoredValue{"EmptyBinary", u"none", REG_BINARY, Bytes{}},
-        StoredValue{"MultiString", u"list", REG_MULTI_SZ, Bytes{'a', 0, 0, 0, 0, 0}},
-        StoredValue{"DefaultValue", u"", REG_SZ, StringBytes(u"C:\\quarn\\quarn.dll")}),
+    testing::Values(StoredValue{"String", u"CPass", REG_SZ, StringBytes(u"dlgcancel")},
+                    StoredValue{"EmptyString", u"DrawingConvertAppSavedDrawing", REG_SZ, StringBytes(u"")},
+                    StoredValue{"StringNeedingEscapes", u"Path \"q\"", REG_SZ,
+                                StringBytes(u"C:\\a\\\"b\"\n\t\r\u00E9\u20AC\U0001F600 end")},
+                    StoredValue{"LoneSurrogate", u"odd", REG_SZ, StringBytes(std::u16string(u"a\xD800z"))},
+                    StoredValue{"StringWithoutTerminator", u"raw", REG_SZ, StringBytes(u"abc", false)},
+                    StoredValue{"OddStringBytes", u"odd", REG_SZ, Bytes{0x41}},
+                    StoredValue{"Dword", u"PixelFormat", REG_DWORD, Bytes{7, 0, 0, 0}},
+                    StoredValue{"DwordMax", u"PixelFormat2", REG_DWORD, Bytes{0xFF, 0xFF, 0xFF, 0xFF}},
+                    StoredValue{"Qword", u"big", REG_QWORD, Bytes{1, 2, 3, 4, 5, 6, 7, 0x80}},
+                    StoredValue{"Binary", u"blob", REG_BINARY, Bytes{0x00, 0xFF, 0x10, 0x0A, 0x22}},
+                    StoredValue{"EmptyBinary", u"none", REG_BINARY, Bytes{}},
+                    StoredValue{"MultiString", u"list", REG_MULTI_SZ, Bytes{'a', 0, 0, 0, 0, 0}},
+                    StoredValue{"DefaultValue", u"", REG_SZ, StringBytes(u"C:\\quarn\\quarn.dll")}),
     [](const testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.label); });
 
 struct DamagedFile {
@@ -158,8 +154,7 @@ std::string DeepKeyLine() {
 INSTANTIATE_TEST_SUITE_P(
     Table, RegistryDamagedFile,
     testing::Values(
-        DamagedFile{"Garbage", "\x01\x02 not a registry\n"},
-        DamagedFile{"Empty", ""},
+        DamagedFile{"Garbage", "\x01\x02 not a registry\n"}, DamagedFile{"Empty", ""},
         DamagedFile{"NoHeader", "key \"HKEY_CURRENT_USER\" \"SOFTWARE\"\n"},
         DamagedFile{"ValueBeforeKey", "quarn-registry 1\nvalue \"a\" dword 1\n"},
         DamagedFile{"UnclosedQuote", "quarn-registry 1\nkey \"HKEY_CURRENT_USER\" \"SOFT\n"},
@@ -192,8 +187,8 @@ TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
   HKEY key = Create(HKEY_CURRENT_USER, u"Software\\Quarnel");
   DWORD disposition = 0;
   HKEY same = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\QUARNEL", 0, nullptr, 0,
-                                           KEY_ALL_ACCESS, nullptr, &same, &disposition));
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\QUARNEL", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                           nullptr, &same, &disposition));
   EXPECT_EQ(REG_OPENED_EXISTING_KEY, disposition);
 
   ASSERT_EQ(ERROR_SUCCESS, Set(key, u"MixedName", REG_DWORD, Bytes{1, 0, 0, 0}));
@@ -212,8 +207,7 @@ TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
   EXPECT_EQ(ERROR_NO_MORE_ITEMS, RegEnumValueW(key, 2, name, &length, nullptr, nullptr, nullptr, nullptr));
 
   length = 32;
-  ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(HKEY_CURRENT_USER, 0, name, &length, nullptr, nullptr,
-                                         nullptr, nullptr));
+  ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyExW(HKEY_CURRENT_USER, 0, name, &length, nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(u"Software", std::u16string(name, length));
   RegCloseKey(key);
   RegCloseKey(same);
@@ -237,8 +231,7 @@ TEST_F(RegistryTest, QueryFollowsTheSizeConventions) {
   size = 0;
   DWORD type = 99;
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueExW(key, u"Never", nullptr, &type, nullptr, &size));
-  EXPECT_EQ(ERROR_INVALID_PARAMETER,
-            RegQueryValueExW(key, u"CPass", nullptr, nullptr, small.data(), nullptr));
+  EXPECT_EQ(ERROR_INVALID_PARAMETER, RegQueryValueExW(key, u"CPass", nullptr, nullptr, small.data(), nullptr));
   RegCloseKey(key);
 }
 
@@ -260,8 +253,8 @@ TEST_F(RegistryTest, EnumerationReportsShortNameBuffers) {
   Create(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel\\A");
   DWORD subkeys = 0;
   DWORD values = 0;
-  ASSERT_EQ(ERROR_SUCCESS, RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr,
-                                            nullptr, &values, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_EQ(ERROR_SUCCESS, RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                                            nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(2u, subkeys);
   EXPECT_EQ(1u, values);
   length = 8;
@@ -297,8 +290,8 @@ TEST_F(RegistryTest, HandlesAreCheckedForValidityAndAccess) {
   ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel", 0, KEY_READ, &readOnly));
   EXPECT_EQ(ERROR_ACCESS_DENIED, Set(readOnly, u"v", REG_DWORD, Bytes{1, 0, 0, 0}));
   HKEY child = nullptr;
-  EXPECT_EQ(ERROR_ACCESS_DENIED, RegCreateKeyExW(readOnly, u"New", 0, nullptr, 0, KEY_ALL_ACCESS,
-                                                 nullptr, &child, nullptr));
+  EXPECT_EQ(ERROR_ACCESS_DENIED,
+            RegCreateKeyExW(readOnly, u"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr));
 
   EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(readOnly));
   EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(readOnly));
@@ -306,19 +299,16 @@ TEST_F(RegistryTest, HandlesAreCheckedForValidityAndAccess) {
   EXPECT_EQ(ERROR_INVALID_HANDLE, RegQueryValueExW(readOnly, u"v", nullptr, nullptr, nullptr, &size));
   EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(reinterpret_cast<HKEY>(ULONG_PTR{0x12345})));
   EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(HKEY_CURRENT_USER));  // predefined keys stay usable
-  EXPECT_EQ(ERROR_BAD_PATHNAME, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\\\Quarnel", 0,
-                                              KEY_READ, &child));
+  EXPECT_EQ(ERROR_BAD_PATHNAME, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\\\Quarnel", 0, KEY_READ, &child));
 }
 
 TEST_F(RegistryTest, RootsAreSeparateTrees) {
   HKEY machine = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Quarnel");
   ASSERT_EQ(ERROR_SUCCESS, Set(machine, u"where", REG_SZ, StringBytes(u"machine")));
   HKEY user = nullptr;
-  EXPECT_EQ(ERROR_FILE_NOT_FOUND,
-            RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel", 0, KEY_READ, &user));
+  EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel", 0, KEY_READ, &user));
   quarn::registry::CloseStore();
-  ASSERT_EQ(ERROR_SUCCESS,
-            RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Quarnel", 0, KEY_READ, &user));
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Quarnel", 0, KEY_READ, &user));
   EXPECT_EQ(StringBytes(u"machine"), Query(user, u"where").second);
   RegCloseKey(machine);
   RegCloseKey(user);
@@ -346,8 +336,7 @@ TEST_F(RegistryTest, HandWrittenFileReadsValueByValue) {
             "value \"m\" hex 7 x6100\n"
             "\n");
   HKEY key = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel\\UserValues", 0,
-                                         KEY_READ, &key));
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel\\UserValues", 0, KEY_READ, &key));
   EXPECT_EQ(std::make_pair(REG_SZ, StringBytes(u"a\\b \"q\" \u0001\u00E9")), Query(key, u"text"));
   EXPECT_EQ(std::make_pair(REG_EXPAND_SZ, StringBytes(u"%HOME%")), Query(key, u""));
   EXPECT_EQ(std::make_pair(REG_DWORD, Bytes{0xFF, 0xFF, 0xFF, 0xFF}), Query(key, u"n"));
@@ -366,11 +355,10 @@ TEST_F(RegistryTest, FailedWriteLeavesTheStoreAsItWas) {
   WriteFile(dir_ / "blocker", "x");
   environment_.Set("QUARN_REGISTRY_FILE", (dir_ / "blocker" / "registry.ini").string());
   HKEY blocked = nullptr;
-  EXPECT_EQ(ERROR_CANTWRITE, RegCreateKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, nullptr, 0,
-                                             KEY_ALL_ACCESS, nullptr, &blocked, nullptr));
+  EXPECT_EQ(ERROR_CANTWRITE,
+            RegCreateKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &blocked, nullptr));
   EXPECT_EQ(nullptr, blocked);
-  EXPECT_EQ(ERROR_FILE_NOT_FOUND,
-            RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, KEY_READ, &blocked));
+  EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, KEY_READ, &blocked));
 
   environment_.Set("QUARN_REGISTRY_FILE", file_.string());
   ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Quarnel", 0, KEY_READ, &key));
@@ -385,8 +373,8 @@ TEST_F(RegistryTest, OversizedInputIsRefused) {
   EXPECT_EQ(ERROR_INVALID_PARAMETER, RegSetValueExW(key, u"null", 0, REG_BINARY, nullptr, 4));
   const std::u16string longName(256, u'k');
   HKEY child = nullptr;
-  EXPECT_EQ(ERROR_INVALID_PARAMETER, RegCreateKeyExW(key, longName.c_str(), 0, nullptr, 0,
-                                                     KEY_ALL_ACCESS, nullptr, &child, nullptr));
+  EXPECT_EQ(ERROR_INVALID_PARAMETER,
+            RegCreateKeyExW(key, longName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr));
   RegCloseKey(key);
 }
 

@@ -30,13 +30,12 @@ TEST_P(TempFolderCases, FollowsTheVariablesInOrder) {
   EXPECT_EQ(GetParam().expected, quarn::settings::TempFolder());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TempFolderCases,
-    testing::Values(FolderCase{"Own", {{"QUARN_TEMP_DIR", "/a"}, {"TMPDIR", "/b"}}, "/a"},
-                    FolderCase{"TmpDir", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "/b"}}, "/b"},
-                    FolderCase{"EmptyIsUnset", {{"QUARN_TEMP_DIR", ""}, {"TMPDIR", "/b"}}, "/b"},
-                    FolderCase{"Default", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "-"}}, "/tmp"}),
-    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TempFolderCases,
+                         testing::Values(FolderCase{"Own", {{"QUARN_TEMP_DIR", "/a"}, {"TMPDIR", "/b"}}, "/a"},
+                                         FolderCase{"TmpDir", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "/b"}}, "/b"},
+                                         FolderCase{"EmptyIsUnset", {{"QUARN_TEMP_DIR", ""}, {"TMPDIR", "/b"}}, "/b"},
+                                         FolderCase{"Default", {{"QUARN_TEMP_DIR", "-"}, {"TMPDIR", "-"}}, "/tmp"}),
+                         [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 class RegistryFileCases : public testing::TestWithParam<FolderCase> {};
 

@@ -129,13 +129,12 @@ TEST_P(TempFileRefused, FailsAndCreatesNothing) {
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TempFileRefused,
-    testing::Values(RefusedCase{"SlashInPrefix", nullptr, u"a/b", ERROR_INVALID_PARAMETER},
-                    RefusedCase{"BackslashInPrefix", nullptr, u"..\\", ERROR_INVALID_PARAMETER},
-                    RefusedCase{"MissingFolder", u"/nonexistent-quarn-folder", u"QNW",
-                                ERROR_PATH_NOT_FOUND}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TempFileRefused,
+                         testing::Values(RefusedCase{"SlashInPrefix", nullptr, u"a/b", ERROR_INVALID_PARAMETER},
+                                         RefusedCase{"BackslashInPrefix", nullptr, u"..\\", ERROR_INVALID_PARAMETER},
+                                         RefusedCase{"MissingFolder", u"/nonexistent-quarn-folder", u"QNW",
+                                                     ERROR_PATH_NOT_FOUND}),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TempFileTest, NameLongerThanThePathBufferIsRefused) {
   const std::u16string folder = Wide(dir_.path()) + u"/" + std::u16string(250, u'd');

@@ -180,8 +180,8 @@ TEST_F(HostCommands, AnOutputOfAKindWithoutAWriterIsAnUnsupportedFileType) {
         std::vector<std::string>{"convert", sample, Path("noextension")}}) {
     const Result result = Run(args);
     EXPECT_EQ(1, result.code) << args.back();
-    EXPECT_NE(std::string::npos, result.err.find("cannot save " + args.back() +
-                                                 ": file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE)"))
+    EXPECT_NE(std::string::npos,
+              result.err.find("cannot save " + args.back() + ": file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE)"))
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(args.back()));
   }

@@ -24,13 +24,20 @@ class JsonChecker {
   bool Value() {
     if (m_pos >= m_text.size()) return false;
     switch (m_text[m_pos]) {
-      case '{': return Object();
-      case '[': return Array();
-      case '"': return String();
-      case 't': return Word("true");
-      case 'f': return Word("false");
-      case 'n': return Word("null");
-      default: return Number();
+      case '{':
+        return Object();
+      case '[':
+        return Array();
+      case '"':
+        return String();
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
     }
   }
   bool Object() {

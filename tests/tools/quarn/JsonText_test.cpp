@@ -17,7 +17,10 @@ TEST(JsonText, StringsAreQuotedWithEveryCharacterJsonReservesEscaped) {
       {"line\nnext\ttab\rcr", "\"line\\nnext\\ttab\\rcr\""},
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x1f\b\f", "\"\\u001f\\b\\f\""},
-      {"Gr\xc3\xbc\xc3\x9f" "e", "\"Gr\xc3\xbc\xc3\x9f" "e\""},  // UTF-8 passes as it is
+      {"Gr\xc3\xbc\xc3\x9f"
+       "e",
+       "\"Gr\xc3\xbc\xc3\x9f"
+       "e\""},  // UTF-8 passes as it is
       {"", "\"\""},
   };
   for (const auto& [text, json] : cases) EXPECT_EQ(json, KxJsonString(text)) << json;

@@ -10,8 +10,8 @@
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ObjectFactory.h"
-#include "core/values/MatrixValue.h"
 #include "core/object/ObjectRef.h"
+#include "core/values/MatrixValue.h"
 #include "platform/com/SafeArray.h"
 #include "tests/support/LateBoundClient.h"
 #include "typelib/generated/color.h"
@@ -194,9 +194,8 @@ TEST_F(FigureInterface, TableRecordsDoNotAnswerKxFigure) {
     DWORD code;
     bool answers;
   };
-  const Case cases[] = {{kxTypeLine, true},       {kxTypeViewPort, true},   {kxTypeLayer, false},
-                        {kxTypeBlock, false},     {kxTypeLayOut, false},    {kxTypeTextStyle, false},
-                        {kxTypeDimStyle, false}};
+  const Case cases[] = {{kxTypeLine, true},    {kxTypeViewPort, true},   {kxTypeLayer, false},   {kxTypeBlock, false},
+                        {kxTypeLayOut, false}, {kxTypeTextStyle, false}, {kxTypeDimStyle, false}};
   for (const Case& c : cases) {
     auto coded = KxMakeObject<CodedFigure>(c.code);
     void* asked = nullptr;
@@ -330,9 +329,7 @@ class ForeignObject final : public kxObject {
   HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
   HRESULT get_objectptr(LONG_PTR* out) override {
     *out = m_claimed;
     return S_OK;
