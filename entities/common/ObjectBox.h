@@ -1,0 +1,17 @@
+#pragma once
+
+// The box of an entity worked out in the object plane of its extrusion,
+// widened for the figure's thickness and pen width before it is taken back
+// to world coordinates.
+
+#include "core/geometry/Extents.h"
+
+class CKxFigure;
+
+// Every side moved out by by.
+void KxGrowBox(C_extents& box, double by);
+
+// box, built in figure's object plane: along the object z axis by the
+// thickness (downwards when it is negative), then half the pen width on
+// every side.
+void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
