@@ -59,11 +59,9 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
                       PointList& points) override;
   LONG AddBlocks(CKxObList* target) override;
   LONG AddStyles(CKxObList* target) override;
-  // The line's layer (a clone of it when clone is set) joins target unless
-  // a layer of that name is there; 0 when the line's layer does not resolve.
-  // Without the flag a clone goes: the layer itself stays in its own table.
+  // A clone of the line's layer joins target unless a layer of that name is
+  // there; 0 when the line's layer does not resolve.
   LONG AddLayers(CKxObList* target) override;
-  LONG AddLayers(CKxObList* target, bool clone);
 
   // --- KxEntityOperations ---------------------------------------------------------------
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,

@@ -1,11 +1,9 @@
 // The line's box, its transformation, the section-clip test and the copy of
 // its layer into another drawing's table.
 
-#include "core/object/ObjectKind.h"
-#include "document/layers/Layer.h"
-#include "document/layers/LayerList.h"
 #include "document/settings/DocumentSettings.h"
 #include "entities/common/ActiveSectionClips.h"
+#include "entities/common/LayerCopy.h"
 #include "entities/common/LineTypePatternBox.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -48,19 +46,4 @@ BOOL CKxLine::IsInsideClip(const KxMatrix* matrix) {
   return KxAnyPointInsideClips(*this, {m_start, m_end}, matrix) ? TRUE : FALSE;
 }
 
-LONG CKxLine::AddLayers(CKxObList* target) { return AddLayers(target, true); }
-
-LONG CKxLine::AddLayers(CKxObList* target, bool clone) {
-  Update();  // drops the cached layer, so that the current name is looked up
-  CKxLayer* layer = ResolveLayer();
-  auto* layers = KxObjectAs<CKxLayerList>(target);
-  if (!layer || !layers) return 0;
-  if (layers->FindName(layer->GetLayerName())) return 1;
-  if (clone) {
-    CKxFigure* copy = layer->Clone();
-    if (!layers->Add(copy)) copy->ExternalRelease();
-  } else {
-    layers->Add(layer);
-  }
-  return 1;
-}
+LONG CKxLine::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }
