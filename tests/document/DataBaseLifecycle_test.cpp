@@ -17,8 +17,8 @@
 
 namespace {
 
-using doctest::NamedEntry;
-using doctest::RecordingControl;
+using quarn::test::NamedEntry;
+using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
 
 class DocumentLifecycle : public testing::Test {

@@ -22,9 +22,9 @@
 
 namespace {
 
-using doctest::NamedEntry;
-using doctest::RecordingControl;
 using quarn::test::HexBytes;
+using quarn::test::NamedEntry;
+using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
 using quarn::test::ToHex;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using layertest::LayerDocumentTest;
+using quarn::test::LayerDocumentTest;
 
 using LayerTable = LayerDocumentTest;
 
@@ -302,7 +302,7 @@ TEST_F(LayerTable, ACloneCopiesEverythingButTheHandleAndBelongsToNoList) {
 
 namespace {
 
-using FigureLayers = layertest::LayerDocumentTest;
+using FigureLayers = quarn::test::LayerDocumentTest;
 
 // Figures resolve their layer through the table, falling back to "0".
 TEST_F(FigureLayers, AFigureResolvesItsLayerByNameOrFallsBackToLayerZero) {
@@ -338,7 +338,7 @@ TEST_F(FigureLayers, NamingAnUnknownLayerOnAFigureCreatesThatLayer) {
 
 namespace {
 
-using PurgedLayers = layertest::LayerDocumentTest;
+using PurgedLayers = quarn::test::LayerDocumentTest;
 
 // A figure that resolved a layer later purged must not keep its address.
 TEST_F(PurgedLayers, APurgedLayerLeavesNoFigureHoldingIt) {

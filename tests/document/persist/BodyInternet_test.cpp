@@ -13,13 +13,13 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::Form;
-using bodytest::LoadBody;
-using bodytest::RecordBytes;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
 using quarn::test::Concat;
+using quarn::test::Form;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::RecordBytes;
+using quarn::test::StoreBody;
 using quarn::test::ToHex;
 
 KxObjectRef<CQUARNDataBase> EmptyDrawing(int major, int minor) {
@@ -143,7 +143,7 @@ TEST(BodyInternet, ACutBodyEndsInTheArchiveException) {
   for (std::size_t cut : {std::size_t{4}, std::size_t{60}, bytes.size() / 2, bytes.size() - 1}) {
     auto read = KxMakeObject<CQUARNDataBase>();
     const Bytes cutBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-    EXPECT_TRUE(bodytest::EndsInArchiveException([&] { LoadBody(*read, cutBytes, Form::kInternet); })) << cut;
+    EXPECT_TRUE(quarn::test::EndsInArchiveException([&] { LoadBody(*read, cutBytes, Form::kInternet); })) << cut;
   }
 }
 

@@ -24,11 +24,11 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::LoadBody;
-using bodytest::RecordBytes;
+using quarn::test::Bytes;
 using quarn::test::Concat;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::RecordBytes;
 
 // The records the body carries of other objects, each written by its owner.
 Bytes LayerListWithL(int major, int minor) {
@@ -66,7 +66,7 @@ Bytes DefaultLights(int major, int minor) {
 using Xyz = std::vector<double>;
 Xyz XyzOf(const KxPoint3d& point) { return {point.x, point.y, point.z}; }
 
-KxPaletteEntries FixturePalette() { return bodytest::ShiftedPalette(); }
+KxPaletteEntries FixturePalette() { return quarn::test::ShiftedPalette(); }
 
 // A 5.1 body naming layer and layout as its active ones.
 Bytes Body51(const CString& layerName = u"L", const CString& layoutName = u"P1");
@@ -86,7 +86,7 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
         000000000000E03F FFFEFF01 4D00 000000000000D03F   # scale 0.5, "M", transparency 0.25
         0000000000000040 FFFEFF00 000000000000F03F        # scale 2, no file, transparency 1
       )"),
-      bodytest::PaletteBytes(FixturePalette()),  // the palette; no trailing u16 from 5.0
+      quarn::test::PaletteBytes(FixturePalette()),  // the palette; no trailing u16 from 5.0
       HexBytes("00000000                    # no pictures"),
       HexBytes("1900 | 0000                 # line weight 25, display off"),
       HexBytes("000000000000F83F            # Angbase 1.5"),
@@ -135,7 +135,7 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
 }
 
 TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
-  bodytest::MaterialControl control;
+  quarn::test::MaterialControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   EXPECT_EQ(0u, LoadBody(*document, Body51()));
 
@@ -313,13 +313,13 @@ namespace {
 // Bit 23 of the action-validation flags saves the picture list as empty.
 TEST(BodyNativeRead, PicturesTravelUnlessTheControlSaysNone) {
   for (const DWORD validates : {DWORD{0}, DWORD{0x800000}}) {
-    bodytest::MaterialControl control;
+    quarn::test::MaterialControl control;
     control.validates = validates;
     auto written = KxMakeObject<CQUARNDataBase>(&control);
     const Bytes bmp = quarn::test::RedGreenBmp();
     ASSERT_NE(nullptr, written->GetPictures().AddPictureToList(u"red.bmp", bmp, false));
     auto read = KxMakeObject<CQUARNDataBase>();
-    LoadBody(*read, bodytest::StoreBody(*written));
+    LoadBody(*read, quarn::test::StoreBody(*written));
     EXPECT_EQ(validates == 0 ? 1 : 0, read->GetPictures().GetCount()) << validates;
   }
 }
@@ -380,7 +380,7 @@ TEST(BodyNativeFile, HandWrittenFilesOpenWithTheirContent) {
   WriteFile(folder / "hand51.qnb", file51);
   WriteFile(folder / "hand35.qnb", Body35());
 
-  bodytest::MaterialControl control;
+  quarn::test::MaterialControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   ASSERT_TRUE(document->OpenFile(CString::FromUtf8((folder / "hand51.qnb").string())));
   EXPECT_EQ(5, document->GetMajorVersion());

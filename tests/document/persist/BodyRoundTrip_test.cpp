@@ -20,9 +20,9 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::LoadBody;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
+using quarn::test::LoadBody;
+using quarn::test::StoreBody;
 using quarn::test::ToHex;
 
 struct Version {
@@ -106,14 +106,14 @@ class BodyInternetRoundTrip : public ::testing::TestWithParam<Version> {};
 
 TEST_P(BodyInternetRoundTrip, WriteReadWriteGivesTheSameBytes) {
   auto written = FilledDrawing(GetParam());
-  const Bytes first = StoreBody(*written, bodytest::Form::kInternet);
+  const Bytes first = StoreBody(*written, quarn::test::Form::kInternet);
   auto read = KxMakeObject<CQUARNDataBase>();
-  EXPECT_EQ(0u, LoadBody(*read, first, bodytest::Form::kInternet));
+  EXPECT_EQ(0u, LoadBody(*read, first, quarn::test::Form::kInternet));
   // The internet body sets the defaults active, whatever was stored.
   read->SetActiveLayer(u"L");
   read->SetActiveTextStyle(u"T1");
   read->SetActiveDimStyle(u"D1");
-  EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, bodytest::Form::kInternet)));
+  EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, quarn::test::Form::kInternet)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, BodyInternetRoundTrip, ::testing::Values(Version{3, 0}, Version{3, 1}, Version{3, 3}),

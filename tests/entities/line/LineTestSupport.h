@@ -21,7 +21,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
-namespace linetest {
+namespace quarn::test {
 
 inline CVariant ClientPoint(double x, double y, double z) {
   CVariant point;
@@ -72,4 +72,4 @@ class LineDrawing : public ::testing::Test {
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
 };
 
-}  // namespace linetest
+}  // namespace quarn::test
