@@ -13,7 +13,7 @@ IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
 
 namespace {
 
-const KxObjectFactoryRegistration kRegistration(kxTypeLayOut, &CKxLayOut::CreateObject);
+const KxObjectFactoryRegistration kRegistration(kxTypeLayout, &CKxLayOut::CreateObject);
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void CKxLayOut::ColorRelease::operator()(kxCmEntityColor* colour) const {
 void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->Release(); }
 
 CKxLayOut::CKxLayOut()
-    : CKxFigure(kxTypeLayOut, kTypeName),
+    : CKxFigure(kxTypeLayout, kTypeName),
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips) {
@@ -102,7 +102,7 @@ void CKxLayOut::RedrawExtents(int /*margin*/) {
   }
   KxFigureView* view = control->GetView();
   if (!view) return;
-  if (&tables->GetDrawnLayOut() == this) view->Invalidate(view->GetClientRect(), false);
+  if (&tables->GetDrawnLayout() == this) view->Invalidate(view->GetClientRect(), false);
 }
 
 CKxFigure* CKxLayOut::Clone() {

@@ -196,7 +196,7 @@ TEST_F(LayerTable, ARenameReachesTheEntitiesOfEveryLayout) {
   CKxLayer* walls = Register(u"WALLS");
   auto* layout = new CKxLayOut;
   layout->SetNameText(u"Sheet");
-  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
+  document->GetLayouts().Add(static_cast<CKxObject*>(layout));
   auto* on = new CKxFigure;
   on->SetLayerNameText(u"WALLS");
   layout->GetEntityList()->Add(on);

@@ -40,7 +40,7 @@ Bytes LayerListWithL(int major, int minor) {
   return RecordBytes(major, minor, nullptr, [&](CKxArchive& a) { layers->SerializeNative(a); });
 }
 
-Bytes ModelLayOutRecord() {
+Bytes ModelLayoutRecord() {
   auto model = KxMakeObject<CKxLayOut>();
   model->SetNameText(u"Model");
   model->SetHandleText(u"3");
@@ -49,7 +49,7 @@ Bytes ModelLayOutRecord() {
   return RecordBytes(5, 1, nullptr, [&](CKxArchive& a) { model->SerializeNative(a); });
 }
 
-Bytes LayOutListWithP1(int major, int minor) {
+Bytes LayoutListWithP1(int major, int minor) {
   auto layouts = KxMakeObject<CKxLayOutList>();
   auto paper = KxMakeObject<CKxLayOut>();
   paper->SetNameText(u"P1");
@@ -126,9 +126,9 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
       HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # block B"),
       LayerListWithL(5, 1),  // layers
       HexBytes("00000000 | 00000000 | 00000000  # no styles, no blocks"),
-      ModelLayOutRecord(),        // the Model layout's own record
+      ModelLayoutRecord(),        // the Model layout's own record
       DefaultLights(5, 1),        // lights
-      LayOutListWithP1(5, 1),     // layouts
+      LayoutListWithP1(5, 1),     // layouts
       DrawingString(layoutName),  // active layout name
       HexBytes("00000000 00000030             # handle counter 0x30, the later value"),
   });
@@ -160,7 +160,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ((std::vector<int>{1, 2, 3, 2, 6}), (std::vector<int>{s.angdir, s.aunits, s.auprec, s.lunits, s.luprec}));
   EXPECT_EQ(3, s.ptMode);
   EXPECT_EQ(2.0, s.ptSize);
-  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 3.0}), s.basePoint);
+  EXPECT_EQ((KxPoint3d{1.0, 2.0, 3.0}), s.basePoint);
   EXPECT_EQ(1u, s.gridMode);
   EXPECT_EQ((KxPlanePoint{0.5, 0.25}), s.gridSpace);
   EXPECT_EQ(1u, s.snapMode);
@@ -284,7 +284,7 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ(CString(u"42"), document->GetLayers().FindName(u"0")->GetHandle());
 
   const KxDrawingSettings& s = document->GetSettings();
-  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 0.0}), s.basePoint);
+  EXPECT_EQ((KxPoint3d{1.0, 2.0, 0.0}), s.basePoint);
   EXPECT_EQ((KxPlanePoint{0.5, 0.5}), s.gridSpace);
   EXPECT_EQ((KxPlanePoint{2.0, 2.0}), s.snapSpace);
   EXPECT_EQ(5, document->GetActiveColor().ColorIndex());
@@ -339,7 +339,7 @@ TEST(BodyNativeRead, AnActiveColourOfNoKnownMethodBecomesByLayer) {
 // A Model layout record without a handle: the layout gets a new one.
 TEST(BodyNativeRead, AModelLayoutWithoutHandleGetsOne) {
   Bytes bytes = Body51();
-  const Bytes model = ModelLayOutRecord();
+  const Bytes model = ModelLayoutRecord();
   const auto at = std::search(bytes.begin(), bytes.end(), model.begin(), model.end());
   ASSERT_NE(at, bytes.end());
   auto unnamed = KxMakeObject<CKxLayOut>();

@@ -63,7 +63,7 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
   document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
-  CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
+  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->SetViewCenterValue({4.0, 5.0, 6.0});
   paper->SetViewSizeValue(20.0);
@@ -150,9 +150,9 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
 TEST(BodyRoundTripContent, A31DrawingLeavesOnlyTheModelLayout) {
   auto written = FilledDrawing({3, 1});
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayOuts().Add(u"OLD");
+  read->GetLayouts().Add(u"OLD");
   LoadBody(*read, StoreBody(*written));
-  EXPECT_EQ(0, read->GetLayOuts().GetCount());
+  EXPECT_EQ(0, read->GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
   EXPECT_EQ(20.0, read->GetModelLayout().GetViewSize());
 }
