@@ -6,7 +6,6 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
-#include "document/DataBase.h"
 #include "document/tables/DrawingTables.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
