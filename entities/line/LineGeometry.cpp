@@ -16,19 +16,15 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
     return 1;
   }
 
-  KxMatrix toWorld;
-  KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
-  KxMatrix toObject;
-  KxMatrix::Invert(toWorld, toObject);
-  C_extents result;
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
-  KxWidenObjectBox(*this, result);
-  if (const KxDocumentSettings* settings = KxDocumentSettings::Of(GetDocument())) {
-    const double pattern = KxLineTypePatternHalfWidth(*this);
-    if (pattern != 0.0) KxGrowBox(result, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
-  }
-  C_extents::Transform(result, toWorld);
+  const C_extents result = KxObjectPlaneBox(*this, [&](const KxMatrix& toObject, C_extents& inPlane) {
+    C_extents::AddPoint(inPlane, KxMatrix::TransformPoint(toObject, m_start));
+    C_extents::AddPoint(inPlane, KxMatrix::TransformPoint(toObject, m_end));
+    // Growing on every side commutes with the widening that follows.
+    if (const KxDocumentSettings* settings = KxDocumentSettings::Of(GetDocument())) {
+      const double pattern = KxLineTypePatternHalfWidth(*this);
+      if (pattern != 0.0) KxGrowBox(inPlane, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
+    }
+  });
   cached = result;
   box = result;
   return result.IsEmpty() ? 0 : 1;

@@ -138,22 +138,17 @@ int CKxPoint::GetExtents(C_extents& box, BOOL /*filter*/) {
     return 1;
   }
 
-  KxMatrix toWorld;
-  KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
-  KxMatrix toObject;
-  KxMatrix::Invert(toWorld, toObject);
-  const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
-  C_extents result;
   // A point outside any drawing shows nothing but still has its position.
   const DisplaySettings shown = m_displayMadeFor.value_or(DisplaySettings{});
-  if (shown.mode >= kKxPointShapePlus) {
-    C_extents::AddXYZ(result, p.x - shown.size, p.y - shown.size, p.z);
-    C_extents::AddXYZ(result, p.x + shown.size, p.y + shown.size, p.z);
-  } else {
-    C_extents::AddPoint(result, p);
-  }
-  KxWidenObjectBox(*this, result);
-  C_extents::Transform(result, toWorld);
+  const C_extents result = KxObjectPlaneBox(*this, [&](const KxMatrix& toObject, C_extents& inPlane) {
+    const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
+    if (shown.mode >= kKxPointShapePlus) {
+      C_extents::AddXYZ(inPlane, p.x - shown.size, p.y - shown.size, p.z);
+      C_extents::AddXYZ(inPlane, p.x + shown.size, p.y + shown.size, p.z);
+    } else {
+      C_extents::AddPoint(inPlane, p);
+    }
+  });
   cached = result;
   box = result;
   return result.IsEmpty() ? 0 : 1;
