@@ -200,6 +200,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CKxLayer* FindLayer(const CString& name) const override;
   WORD GetLayerFlags(const CKxLayer& layer) const override;
   void RegisterLayer(const CString& name) override;
+  bool IsHandleHeld(const CString& handle, const CKxObject& except) const override;
   bool GetActiveViewExtents(C_extents& box) const override;
   void TransformToActiveView(C_extents& box) const override;
 

@@ -2,6 +2,7 @@
 // code that needs one of them and not the whole document.
 
 #include "document/DataBase.h"
+#include "document/DataBaseControl.h"
 
 KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
@@ -25,4 +26,9 @@ const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface* 
 KxDocumentInterface* KxExternalReferences::RootOf(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetRootDocument() : nullptr;
+}
+
+KxDocumentControl* KxDocumentControl::Of(KxDocumentInterface* document) {
+  CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? drawing->GetControl() : nullptr;
 }

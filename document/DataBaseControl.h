@@ -8,6 +8,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class KxDocumentInterface;
 class KxFigureControl;
 class KxPalette;
 struct C_extents;
@@ -15,6 +16,9 @@ struct KxMaterialRecords;
 
 class KxDocumentControl {
  public:
+  // The control of the drawing behind document, or null without one.
+  static KxDocumentControl* Of(KxDocumentInterface* document);
+
   // The action-validation flags (ActionValidates).
   virtual DWORD GetActionValidates() const = 0;
   // UndoMode: a new drawing gets an undo stream while it is on.
@@ -40,6 +44,11 @@ class KxDocumentControl {
   // The undo stream switched itself off after a failed write (a CFileException
   // cause); the change went ahead without its record.
   virtual void OnUndoStreamFailed(int cause) = 0;
+  // A new object of the kind typeName names ("KXLINE", "KXLAYER", ...,
+  // compared exactly), with its defaults and the control's document, as
+  // kxPrimary (kxXProperty for "KXXPROPERTY") carrying its only reference;
+  // null for any other name.
+  virtual IDispatch* CreateNewKxFigure(const CString& /*typeName*/) { return nullptr; }
   // What the document's figures ask of the control (events, repaint), or null.
   virtual KxFigureControl* GetFigureControl() const { return nullptr; }
   // The material records (colour indices 1 to 255) a drawing carries; null

@@ -23,6 +23,10 @@ void CQUARNDataBase::RegisterLayer(const CString& name) {
   if (!IsReleased()) GetLayers().RegisterLayer(name);
 }
 
+bool CQUARNDataBase::IsHandleHeld(const CString& handle, const CKxObject& except) const {
+  return !IsReleased() && FindObjectByHandle(handle, &except) != nullptr;
+}
+
 bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
   if (IsReleased()) return false;
   GetDrawnLayout().GetViewExtents(box);

@@ -1,5 +1,7 @@
 #include "control/headless/HeadlessControl.h"
 
+#include "control/objects/CreateNewKxFigure.h"
+
 KxHeadlessControl::KxHeadlessControl()
     : m_palette(CKxDefaultPalette::Create()), m_colorTable(static_cast<CKxDefaultPalette*>(m_palette.get())) {
   m_document = KxMakeObject<CQUARNDataBase>(this);
@@ -26,4 +28,8 @@ void KxHeadlessControl::SetDwgCodePage(const CString& name) {
 
 void KxHeadlessControl::SetPaletteEntries(const DWORD* entries) {
   for (int i = 0; i < kKxPaletteSize; ++i) m_colorTable->SetEntry(i, entries[i]);
+}
+
+IDispatch* KxHeadlessControl::CreateNewKxFigure(const CString& typeName) {
+  return KxCreateNewKxFigure(m_document.get(), typeName);
 }

@@ -68,6 +68,8 @@ class KxHeadlessControl final : public KxDocumentControl {
   KxMaterialRecords* GetMaterials() override { return &m_materials; }
   void SetPaletteEntries(const DWORD* entries) override;
   KxFigureControl* GetFigureControl() const override { return &m_figureControl; }
+  // Of the kinds the module's classes registered, in the control's document.
+  IDispatch* CreateNewKxFigure(const CString& typeName) override;
 
  private:
   KxPaletteRef m_palette;

@@ -47,7 +47,7 @@ bool CKxFigure::HasDocumentAndHandle() const { return GetDocument() && !GetHandl
 
 // ---- defaults of the contract ----
 
-BOOL CKxFigure::IsInsideClip(int /*flag*/) { return TRUE; }
+BOOL CKxFigure::IsInsideClip(const KxMatrix* /*matrix*/) { return TRUE; }
 
 WORD CKxFigure::SetHighLightState(WORD state) {
   const WORD previous = m_state;
@@ -94,24 +94,24 @@ CKxObList* CKxFigure::GetEntityList() const { return nullptr; }
 
 void CKxFigure::GetGripPoints(std::vector<CKxDoublePoint>& points) { points.clear(); }
 
-bool CKxFigure::GetOsnapPoints(const KxMatrix& /*m*/, int /*mode*/, const KxPoint3d& /*pick*/, PointList& /*points*/) {
+bool CKxFigure::GetOsnapPoints(const KxMatrix& /*view*/, int /*mode*/, const KxPoint3d& /*pick*/,
+                               const KxPoint3d& /*reference*/, int /*part*/, PointList& /*points*/) {
   return false;
 }
 
 bool CKxFigure::GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out) {
-  constexpr int kOsnapNearest = 32;
   KxMatrix identity;
   KxMatrix::Identity(identity);
   PointList found;
-  if (!GetOsnapPoints(identity, kOsnapNearest, pick, found) || found.begin() == found.end()) return false;
+  if (!GetOsnapPoints(identity, KxOsnapNearest, pick, pick, 0, found) || found.begin() == found.end()) return false;
   out = found.begin()->Point();
   return true;
 }
 
 void CKxFigure::IntersectWith() {}
 void CKxFigure::Break() {}
-void CKxFigure::Explode() {}
-void CKxFigure::Reserved(const KxPoint3d& /*point*/, double /*a*/, double /*b*/, double /*c*/) {}
+void CKxFigure::Explode(CKxObList& /*target*/, LONG /*keep*/, LONG /*addToOwner*/) {}
+void CKxFigure::Reserved(const VARIANT& /*point*/, double /*x*/, double /*y*/, double /*z*/) {}
 LONG CKxFigure::AddBlocks(CKxObList* /*target*/) { return 0; }
 LONG CKxFigure::AddStyles(CKxObList* /*target*/) { return 0; }
 LONG CKxFigure::AddDimStyles(CKxObList* /*target*/) { return 0; }

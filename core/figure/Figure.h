@@ -77,7 +77,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // --- the contract (slots 27-93) ----------------------------------------------
   virtual BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second);
   virtual void UpdateSamplePoints(KxFigureRender* render);
-  virtual BOOL IsInsideClip(int flag);
+  // Whether the figure survives the active layout's section clips, its
+  // points taken through matrix first (null: as they are); true here.
+  virtual BOOL IsInsideClip(const KxMatrix* matrix);
   // Stores the state word; no undo, no modified mark. Returns the old state.
   virtual WORD SetHighLightState(WORD state);
   // The sample points in world coordinates; empty without any.
@@ -113,12 +115,25 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void DrawGrips(KxFigureRender* render, KxGripCanvas* canvas);
   virtual void GetGripPoints(std::vector<CKxDoublePoint>& points);
   virtual bool GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out);
-  // mode: a mask of KxConstOsnap values; the points found are appended.
-  virtual bool GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points);
+  // The object snaps. view: applied to every point handed out; mode: a mask
+  // of KxConstOsnap bits; pick: the cursor point; reference: the point the
+  // perpendicular and tangent snaps start from; part: the segment or vertex
+  // a multi-part figure is asked about (single-part kinds ignore it). Each
+  // point found is appended with the bit that found it as its flag; true
+  // when any was. None here.
+  virtual bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
+                              int part, PointList& points);
   virtual void IntersectWith();
   virtual void Break();
-  virtual void Explode();
-  virtual void Reserved(const KxPoint3d& point, double a, double b, double c);
+  // The figure as new simpler entities, each appended to target with its
+  // owning append (which takes the creator's reference); with addToOwner and
+  // an owning list of its own, each goes to that list first (and target then
+  // takes a reference of its own). Unless keep, the figure is erased after.
+  // Nothing here.
+  virtual void Explode(CKxObList& target, LONG keep, LONG addToOwner);
+  // Kept for the slots after it; does nothing in any figure. The automation
+  // member past the type library of the same name is this one.
+  virtual void Reserved(const VARIANT& point, double x, double y, double z);
   // Copy what the figure refers to into another drawing's tables; 0 here.
   virtual LONG AddBlocks(CKxObList* target);
   virtual LONG AddStyles(CKxObList* target);
@@ -147,6 +162,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void SetPenWidth(double width);
   virtual double GetThickness() const;
   virtual void SetThickness(double thickness);
+  // The same two without undo record or modified mark: a transformation,
+  // whose caller recorded the figure once, sets them through these.
+  void SetPenWidthValue(double width) { m_penWidth = width; }
+  void SetThicknessValue(double thickness) { m_thickness = thickness; }
   // Slots 84 and 85 are CKxObject::GetID and CKxPrimary::GetHandle.
   virtual CString GetType() const;
   virtual void RedrawGrips();
@@ -238,8 +257,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   CString get_Type() const { return GetType(); }
   LONG get_ID() const { return GetID(); }
   const CString& get_Handle() const { return GetHandle(); }
-  // The text as it is: no undo record, no modified mark, no test that it is free.
-  void put_Handle(const CString& handle) { SetHandleText(handle); }
+  // The text as it is, without undo record or modified mark; E_INVALIDARG,
+  // and the handle unchanged, when another object of the drawing holds it.
+  // The drawing's counter is raised past it, so that no new handle repeats it.
+  HRESULT put_Handle(const CString& handle);
   // The clone as kxPrimary, with the caller's only reference; null without one.
   HRESULT Copy(kxPrimary** copy);
   CKxObject& get_XProperties() const;
@@ -276,8 +297,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_URL(const CString& url) { SetURL(url); }
   CString get_ToolTip() const { return GetToolTip(); }
   void put_ToolTip(const CString& toolTip) { SetToolTip(toolTip); }
-  // No figure class here makes parts: the result stays empty.
-  void Explode(bool /*keepEntity*/, VARIANT& /*parts*/) {}
+  // The parts Explode makes into a temporary list, as kxFigure interfaces
+  // in list order; the result stays empty when there are none. keepEntity
+  // is the client's 16-bit boolean, passed on with its sign.
+  void Explode(VARIANT_BOOL keepEntity, VARIANT& parts);
   double get_LineTypeScale() const { return GetLineTypeScale(); }
   void put_LineTypeScale(double scale) { SetLineTypeScale(scale); }
   // The weight read as signed (0xFFFF is -1, by layer).
@@ -285,7 +308,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_LineWeight(LONG weight) { SetLineWeight(static_cast<WORD>(weight)); }
   void get_ExtrusionVector(VARIANT& out) const { GetExtrusionVector(out); }
   void put_ExtrusionVector(const VARIANT& point) { SetExtrusionVector(point); }
-  // Only a matrix object of this module is read; anything else changes nothing.
+  // Only a matrix object of this module is read; anything else changes
+  // nothing. The control's before-modify hook (code 312) may veto first; its
+  // after-modify hook hears of a transformation that happened.
   void Transformby(IDispatch* matrix);
   void GetSamplePoints(LONG resolution, double pixelSize, VARIANT& points);
   // The polyface made for the caller, whose reference is its only one.
@@ -294,9 +319,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   KxComRef<IDispatch> get_Layer() const;
   bool get_IsInView() { return IsInView(TRUE); }
   void Redraw() { RedrawExtents(2); }
-  void DrawGrips() { RedrawGrips(); }
-  // Kept for the members after it; does nothing.
-  void Reserved(const VARIANT& /*point*/, double /*x*/, double /*y*/, double /*z*/) {}
+  // The view draws the figure's grips; nothing without one.
+  void DrawGrips();
   HRESULT get_GripPoints(VARIANT* points);
   SHORT get_ShowGrips() const { return static_cast<SHORT>(m_gripsShown); }
   void put_ShowGrips(SHORT shown) { m_gripsShown = shown; }

@@ -5,6 +5,7 @@
 // document without a control gives none, and then nothing is fired.
 
 #include "platform/com/Dispatch.h"
+#include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 
 class KxFigureView;
@@ -14,6 +15,9 @@ class kxCmEntityColor;
 // Bits of the control's action-validation flags that figures test.
 inline constexpr DWORD kKxActionNoRepaint = 0x2;
 inline constexpr DWORD kKxActionNoUndoRecords = 0x80;
+
+// The modify code of a client's transformation (BeforeModifyHook).
+inline constexpr LONG kKxModifyTransform = 312;
 
 class KxFigureControl {
  public:
@@ -43,6 +47,13 @@ class KxFigureControl {
   virtual void SetPartialRedraw() = 0;
   // The drawing view, or null.
   virtual KxFigureView* GetView() const = 0;
+
+  // Around a change a client makes to figure: the before hook may veto it
+  // (1) and the after hook hears of a change that happened. code: what
+  // changes (312 a transformation); value: the new value, or empty. Nobody
+  // vetoes here.
+  virtual LONG BeforeModifyHook(IDispatch* /*figure*/, LONG /*code*/, const VARIANT& /*value*/) { return 0; }
+  virtual LONG AfterModifyHook(IDispatch* /*figure*/, LONG /*code*/) { return 1; }
 
  protected:
   ~KxFigureControl() = default;

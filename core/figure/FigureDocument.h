@@ -11,6 +11,7 @@
 #include "platform/win32/Types.h"
 
 class CKxFigure;
+class CKxObject;
 class CKxLayer;
 class KxFigureControl;
 
@@ -29,6 +30,10 @@ class KxFigureDocument {
   virtual WORD GetLayerFlags(const CKxLayer& layer) const = 0;
   // Makes sure the layer table has a layer of that name.
   virtual void RegisterLayer(const CString& name) = 0;
+
+  // Whether an object of the drawing other than except carries handle
+  // (compared without regard to case).
+  virtual bool IsHandleHeld(const CString& handle, const CKxObject& except) const = 0;
 
   // The active layout's view box; false when there is none.
   virtual bool GetActiveViewExtents(C_extents& box) const = 0;

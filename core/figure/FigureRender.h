@@ -9,6 +9,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/win32/Types.h"
 
+class CKxFigure;
 class kxCmEntityColor;
 
 // A rectangle in pixels, laid out as the platform's RECT.
@@ -65,6 +66,9 @@ class KxFigureView {
   virtual KxPixelRect GetClientRect() const = 0;
   // The view's render object, or null.
   virtual KxFigureRender* GetRender() const = 0;
+  // Draws figure's grip squares in the control's grip colour, unless the
+  // figure is erased, invisible or on a locked layer.
+  virtual void DrawGrips(CKxFigure& figure) = 0;
 
  protected:
   ~KxFigureView() = default;

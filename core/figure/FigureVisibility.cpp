@@ -37,7 +37,7 @@ bool CKxFigure::IsInView(BOOL check) {
   const KxFigureDocument* document = FigureDocument();
   if (!document || !document->GetFigureControl() || !IsVisible()) return false;
   if (!check) return true;
-  if (!IsInsideClip(0)) return false;
+  if (!IsInsideClip(nullptr)) return false;
   C_extents view;
   if (!document->GetActiveViewExtents(view)) return false;
   GetExtents(m_extents, TRUE);

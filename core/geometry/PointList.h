@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -107,6 +108,21 @@ class PointList {
   // The nearest foot over all segments, inserted with flag -2 after its
   // segment's first node.
   bool InsertNearestFoot(const PointNode& p);
+  // --- matching and splitting across chains (PointListCrossings.cpp) ---
+  // The first non-null candidate whose point equals point within 0.001 in
+  // each coordinate; null when none does.
+  static PointNode* FindPointAmongFour(const KxPoint3d& point, const std::array<PointNode*, 4>& candidates);
+  // The same, but when none matches a new node with the point is appended
+  // to this chain and returned.
+  PointNode& FindOrAppendAmongFour(const KxPoint3d& point, const std::array<PointNode*, 4>& candidates);
+  // When a, b, c, d share one z (within 1e-5) and segment a-b crosses
+  // segment c-d at a point apart (beyond 1e-5) from all four, a node with
+  // that point goes after a in first and another after c in second. True
+  // when it split.
+  static bool SplitAtCrossing(PointList& first, iterator a, iterator b, PointList& second, iterator c, iterator d);
+  // SplitAtCrossing of segment a-b with each segment of second in turn.
+  static void SplitAllCrossings(PointList& first, iterator a, iterator b, PointList& second);
+
   // Keeps the part of the chain within yMin..yMax (either bound optional),
   // inserting the crossings with the bounds; all flags end 0.
   void ClipToBand(std::optional<double> yMin, std::optional<double> yMax);

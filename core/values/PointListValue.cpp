@@ -97,6 +97,13 @@ HRESULT Ckxxyzlist::AddItem(IDispatch* Object, VARIANT_BOOL* retvalue) {
   return KxGuardedMember([&]() -> HRESULT {
     if (retvalue != nullptr) *retvalue = VARIANT_FALSE;
     if (Object == nullptr) return S_OK;
+    // An object that is no point is simply not taken; one that claims to be a
+    // point but is not one of ours cannot be read, and is refused.
+    kxxyz* asked = nullptr;
+    if (FAILED(Object->QueryInterface(KxInterfaceTraits<kxxyz>::kDescribed, reinterpret_cast<void**>(&asked)))) {
+      return S_OK;
+    }
+    if (KxComRef<kxxyz>::Attach(asked).get() == nullptr) return S_OK;
     Ckxxyz* ours = Ckxxyz::FromUnknown(Object);
     if (ours == nullptr) return E_INVALIDARG;
     ours->AddRef();

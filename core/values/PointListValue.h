@@ -26,7 +26,8 @@ class Ckxxyzlist : public KxValueObject<Ckxxyzlist, kxxyzlist> {
   HRESULT get_Count(LONG* Count) override;
   HRESULT put_Count(LONG Count) override;
   HRESULT Add(double x, double y, double z, kxxyz** point) override;
-  // retvalue is false also on success; E_INVALIDARG for a foreign point.
+  // retvalue is false also on success. S_OK and nothing added for an object
+  // that is no point; E_INVALIDARG for a point of another implementation.
   HRESULT AddItem(IDispatch* Object, VARIANT_BOOL* retvalue) override;
   HRESULT RemoveAll() override;
   HRESULT get_Value(VARIANT* Value) override;

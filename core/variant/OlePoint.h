@@ -30,6 +30,8 @@ class COlePoint {
   // exception rather than reading past the point.
   double& ElementAt(int i);
   double GetAt(int i) const;
+  // Stores value through target, a coordinate ElementAt handed out.
+  static void SetDouble(double& target, double value) { target = value; }
 
   bool IsEqual(const COlePoint& other, double tol) const;
   bool operator==(const COlePoint& other) const { return IsEqual(other, m_tolerance); }

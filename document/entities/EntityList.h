@@ -15,6 +15,7 @@
 #include "core/automation/AutomationPart.h"
 #include "core/figure/Figure.h"
 #include "core/object/ObList.h"
+#include "platform/com/ComRef.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
@@ -78,8 +79,10 @@ class CKxEntityList : public CKxObList {
   using CKxObList::SetPosition;
   std::optional<bool> SetPosition(IDispatch* entity) { return SetPositionOf<CKxFigure>(entity); }
   HRESULT get__NewEnum(IUnknown** out);
-  // No control service makes objects by type name here: the result is null.
-  std::nullptr_t Add(const CString& /*name*/) const { return nullptr; }
+  // The control's new object of that type name, appended when it is an
+  // entity: its kxFigure for the caller (the list holding a reference of its
+  // own), or null without a control and for what answers no kxFigure.
+  KxComRef<IDispatch> Add(const CString& name);
   CKxFigure* FindName(const CString& name) const { return FindHandle(name); }
   // The reference the client's object is asked with becomes the list's.
   HRESULT AddItem(IDispatch* object, VARIANT_BOOL* added);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/variant/EnumVariant.h"
+#include "document/DataBaseControl.h"
 #include "document/entities/EntityList.h"
 #include "platform/com/SafeArray.h"
 
@@ -50,4 +51,18 @@ HRESULT CKxEntityList::AddItem(IDispatch* object, VARIANT_BOOL* added) {
   if (!appended) dispatch->Release();
   *added = appended ? 1 : 0;
   return S_OK;
+}
+
+KxComRef<IDispatch> CKxEntityList::Add(const CString& name) {
+  KxDocumentControl* control = KxDocumentControl::Of(GetDocument());
+  if (!control) return nullptr;
+  const auto made = KxComRef<IDispatch>::Attach(control->CreateNewKxFigure(name));
+  kxFigure* figure = nullptr;
+  if (!made || FAILED(made->QueryInterface(IID_kxFigure, reinterpret_cast<void**>(&figure))) || !figure) {
+    return nullptr;  // a layer, a style: made for nobody, it goes again
+  }
+  auto result = KxComRef<IDispatch>::Attach(figure);
+  VARIANT_BOOL added = 0;
+  AddItem(figure, &added);
+  return result;
 }

@@ -43,7 +43,7 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   // --- the figure contract ------------------------------------------------------------
   // True without a document, outside the 3D view modes, without enabled
   // clips, or while either end survives the active layout's clips.
-  BOOL IsInsideClip(int flag) override;
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
   int GetExtents(C_extents& box, BOOL filter) override;
@@ -54,19 +54,14 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   double GetLength() override;
   double GetArea() override;
   void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // The reference point is the pick point.
-  bool GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points) override;
-  // view: applied to every point handed out; reference: the point the
-  // perpendicular snap starts from.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
-                      PointList& points);
+  // End, middle, perpendicular, nearest and intersection; part is not read.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
   LONG AddBlocks(CKxObList* target) override;
   LONG AddStyles(CKxObList* target) override;
-  // The line's layer (a clone of it when clone is set) joins target unless
-  // a layer of that name is there; 0 when the line's layer does not resolve.
-  // Without the flag a clone goes: the layer itself stays in its own table.
+  // A clone of the line's layer joins target unless a layer of that name is
+  // there; 0 when the line's layer does not resolve.
   LONG AddLayers(CKxObList* target) override;
-  LONG AddLayers(CKxObList* target, bool clone);
 
   // --- KxEntityOperations ---------------------------------------------------------------
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
@@ -98,9 +93,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xLine.AnswerFor(iid); }
 
  private:
-  // Thickness and pen width after a transformation; a value that stays as
-  // it was is not set again, so no further undo record is written for it.
-  void SetGeometryWidths(double thickness, double penWidth);
   bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                      bool swapped) const;
   bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,

@@ -13,13 +13,6 @@
 
 namespace {
 
-// KxConstOsnap bits the line answers.
-constexpr int kOsnapEnd = 1;
-constexpr int kOsnapMiddle = 2;
-constexpr int kOsnapPerpendicular = 16;
-constexpr int kOsnapNearest = 32;
-constexpr int kOsnapIntersection = 64;
-
 constexpr double kOnLineTolerance = 1e-6;
 // The 3D on-segment test of KxIsPointOnSegment.
 constexpr int kSegmentTest3d = 0;
@@ -75,12 +68,8 @@ class SnapOutput {
 
 }  // namespace
 
-bool CKxLine::GetOsnapPoints(const KxMatrix& m, int mode, const KxPoint3d& pick, PointList& points) {
-  return GetOsnapPoints(m, mode, pick, pick, points);
-}
-
 bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
-                             PointList& points) {
+                             int /*part*/, PointList& points) {
   KxMatrix toWorld;
   KxgeoRenderGeometry::ExtrusionToOcsMatrix(GetExtrusion(), toWorld);
   KxMatrix toObject;
@@ -94,31 +83,31 @@ bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pi
   const KxPoint3d a = out.Out(start);
   const KxPoint3d b = out.Out(end);
 
-  if ((mode & kOsnapEnd) != 0) {
-    out.Append(a, kOsnapEnd);
-    out.Append(b, kOsnapEnd);
+  if ((mode & KxOsnapEnd) != 0) {
+    out.Append(a, KxOsnapEnd);
+    out.Append(b, KxOsnapEnd);
     if (raised) {
-      out.Append(out.Out(Raised(start, thickness)), kOsnapEnd);
-      out.Append(out.Out(Raised(end, thickness)), kOsnapEnd);
+      out.Append(out.Out(Raised(start, thickness)), KxOsnapEnd);
+      out.Append(out.Out(Raised(end, thickness)), KxOsnapEnd);
     }
   }
-  if ((mode & kOsnapMiddle) != 0) {
+  if ((mode & KxOsnapMidle) != 0) {
     const KxPoint3d middle = KxMidPoint(start, end);
-    out.Append(out.Out(middle), kOsnapMiddle);
-    if (raised) out.Append(out.Out(Raised(middle, thickness)), kOsnapMiddle);
+    out.Append(out.Out(middle), KxOsnapMidle);
+    if (raised) out.Append(out.Out(Raised(middle, thickness)), KxOsnapMidle);
   }
-  if ((mode & kOsnapPerpendicular) != 0) {
-    if (const auto foot = PerpendicularFoot(a, b, reference)) out.Append(*foot, kOsnapPerpendicular);
+  if ((mode & KxOsnapPerpendicular) != 0) {
+    if (const auto foot = PerpendicularFoot(a, b, reference)) out.Append(*foot, KxOsnapPerpendicular);
     if (raised) {
       const KxPoint3d raisedA = out.Out(Raised(start, thickness));
       const KxPoint3d raisedB = out.Out(Raised(end, thickness));
-      if (const auto foot = PerpendicularFoot(raisedA, raisedB, reference)) out.Append(*foot, kOsnapPerpendicular);
+      if (const auto foot = PerpendicularFoot(raisedA, raisedB, reference)) out.Append(*foot, KxOsnapPerpendicular);
     }
   }
-  if ((mode & (kOsnapNearest | kOsnapIntersection)) != 0) {
+  if ((mode & (KxOsnapNearest | KxOsnapIntersection)) != 0) {
     if (const auto nearest = NearestOnSegment(a, b, pick)) {
-      int kind = (mode & kOsnapNearest) != 0 ? kOsnapNearest : 0;
-      if ((mode & kOsnapIntersection) != 0) kind = kOsnapIntersection;
+      int kind = (mode & KxOsnapNearest) != 0 ? KxOsnapNearest : 0;
+      if ((mode & KxOsnapIntersection) != 0) kind = KxOsnapIntersection;
       out.Append(*nearest, kind);
     }
   }

@@ -7,13 +7,21 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureDocument.h"
+#include "core/figure/FigureRender.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ListMembers.h"
+#include "core/object/ObList.h"
+#include "core/object/ObjectRef.h"
 #include "core/values/MatrixValue.h"
 #include "core/variant/OleArrays.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "core/xproperty/XPropertyList.h"
+#include "platform/com/SafeArray.h"
 #include "platform/mfc/Array.h"
+#include "platform/mfc/Exception.h"
 
 namespace {
 
@@ -43,6 +51,15 @@ HRESULT PointsToClient(const std::vector<CKxDoublePoint>& found, VARIANT& out) {
 }
 
 }  // namespace
+
+HRESULT CKxFigure::put_Handle(const CString& handle) {
+  if (const KxFigureDocument* document = FigureDocument(); document && !handle.IsEmpty()) {
+    if (document->IsHandleHeld(handle, *this)) return E_INVALIDARG;
+    GetDocument()->CorrectMaxHandle(handle);
+  }
+  SetHandleText(handle);
+  return S_OK;
+}
 
 HRESULT CKxFigure::Copy(kxPrimary** copy) {
   if (!copy) return E_POINTER;
@@ -104,7 +121,49 @@ HRESULT CKxFigure::Break(VARIANT p1, VARIANT p2, kxFigure** thisEntity, kxFigure
 double CKxFigure::get_Area() { return std::fabs(GetArea()); }
 
 void CKxFigure::Transformby(IDispatch* matrix) {
-  if (const Ckxmatrix* own = Ckxmatrix::FromUnknown(matrix)) Transformby(own->Matrix(), 1);
+  KxFigureControl* control = FigureControl();
+  IDispatch* self = GetIDispatch(FALSE);
+  if (control && control->BeforeModifyHook(self, kKxModifyTransform, CVariant().get()) == 1) return;
+  const Ckxmatrix* own = Ckxmatrix::FromUnknown(matrix);
+  if (!own) return;
+  Transformby(own->Matrix(), 1);
+  if (control) control->AfterModifyHook(self, kKxModifyTransform);
+}
+
+void CKxFigure::Explode(VARIANT_BOOL keepEntity, VARIANT& parts) {
+  const auto made = KxMakeObject<CKxObList>(10);
+  Explode(*made, static_cast<LONG>(keepEntity), 1);
+  const auto count = static_cast<ULONG>(made->GetCount());
+  if (count > 0) {
+    SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, count);
+    if (!array) AfxThrowMemoryException();
+    LONG index = 0;
+    for (CKxFigure& part : KxLiveMembers<CKxFigure>(*made)) {
+      kxFigure* face = FigureFace(part);
+      // The array takes a reference of its own; the one the query took goes.
+      const HRESULT put = SafeArrayPutElement(array, &index, static_cast<IDispatch*>(face));
+      if (face) face->Release();
+      if (FAILED(put)) {
+        SafeArrayDestroy(array);
+        AfxThrowMemoryException();
+      }
+      ++index;
+    }
+    VariantClear(&parts);
+    parts.vt = VT_ARRAY | VT_DISPATCH;
+    parts.parray = array;
+  }
+  // Parts that also joined this figure's own list keep it as their owner
+  // when the temporary list lets them go.
+  CKxObList* home = GetOwnerList();
+  std::vector<CKxObject*> alsoHome;
+  if (home) {
+    for (CKxObject& part : KxLiveMembers<CKxObject>(*made)) {
+      if (home->Find(&part)) alsoHome.push_back(&part);
+    }
+  }
+  made->ReleaseAllIfOwner();
+  for (CKxObject* part : alsoHome) part->SetOwnerList(home);
 }
 
 void CKxFigure::GetSamplePoints(LONG resolution, double pixelSize, VARIANT& points) {
@@ -127,6 +186,11 @@ KxComRef<IDispatch> CKxFigure::get_Layer() const {
   CKxLayer* layer = ResolveLayer();
   if (!layer || !KxGetLayerInterfaceProvider()) return nullptr;
   return KxComRef<IDispatch>::Attach(KxGetLayerInterfaceProvider()(layer));
+}
+
+void CKxFigure::DrawGrips() {
+  const KxFigureControl* control = FigureControl();
+  if (KxFigureView* view = control ? control->GetView() : nullptr) view->DrawGrips(*this);
 }
 
 HRESULT CKxFigure::get_GripPoints(VARIANT* points) {

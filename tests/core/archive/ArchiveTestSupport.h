@@ -25,6 +25,15 @@ struct ArchiveSetup {
   }
 };
 
+// An archive setup of that version, otherwise the defaults.
+inline ArchiveSetup ArchiveAt(int major, int minor, bool oldFloats = false) {
+  ArchiveSetup setup;
+  setup.major = major;
+  setup.minor = minor;
+  setup.oldFloats = oldFloats;
+  return setup;
+}
+
 inline std::vector<std::uint8_t> StoreBytes(const ArchiveSetup& setup, const std::function<void(CKxArchive&)>& write) {
   CMemFile file;
   CKxArchive archive(&file, CArchive::store);

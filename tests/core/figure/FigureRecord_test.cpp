@@ -12,6 +12,7 @@
 
 namespace {
 
+using quarn::test::ArchiveAt;
 using quarn::test::ArchiveSetup;
 using quarn::test::HexBytes;
 using quarn::test::LoadBytes;
@@ -96,14 +97,6 @@ const NativeCase kNativeCases[] = {
      "000000000000E03F 010000C3 0200 0000000000000840\n"
      "FFFEFF014C00 00000000\n"},
 };
-
-ArchiveSetup ArchiveAt(int major, int minor, bool oldFloats = false) {
-  ArchiveSetup setup;
-  setup.major = major;
-  setup.minor = minor;
-  setup.oldFloats = oldFloats;
-  return setup;
-}
 
 std::string Version(int major, int minor) { return std::to_string(major) + "." + std::to_string(minor); }
 

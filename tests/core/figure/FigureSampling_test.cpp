@@ -23,8 +23,11 @@ class SampledFigure : public CKxFigure {
     points->Append(1.0, 2.0, 0.0);
     points->Append(3.0, 0.0, 5.0);
   }
-  bool GetOsnapPoints(const KxMatrix&, int mode, const KxPoint3d& pick, PointList& points) override {
+  bool GetOsnapPoints(const KxMatrix&, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override {
     lastMode = mode;
+    lastReference = reference;
+    lastPart = part;
     if (!snaps) return false;
     points.Append(pick.x + 1.0, pick.y + 1.0, pick.z);
     points.Append(0.0, 0.0, 0.0);
@@ -37,6 +40,8 @@ class SampledFigure : public CKxFigure {
   double lastPrecision = 0.0;
   BOOL lastObjectPlane = -1;
   int lastMode = 0;
+  KxPoint3d lastReference{-1.0, -1.0, -1.0};
+  int lastPart = -1;
 };
 
 TEST(FigureSampling, ThePrecisionIsOnePixelInTheRendersYScale) {
@@ -85,6 +90,11 @@ TEST(FigureSampling, TheNearestPointIsTheFirstNearestSnap) {
   KxPoint3d out{7.0, 7.0, 7.0};
   ASSERT_TRUE(figure->GetNearestPoint({1.0, 2.0, 3.0}, out));
   EXPECT_EQ(figure->lastMode, 32);
+  // The pick is also the reference point; the part asked is the first.
+  EXPECT_EQ(figure->lastReference.x, 1.0);
+  EXPECT_EQ(figure->lastReference.y, 2.0);
+  EXPECT_EQ(figure->lastReference.z, 3.0);
+  EXPECT_EQ(figure->lastPart, 0);
   EXPECT_EQ(out.x, 2.0);
   EXPECT_EQ(out.y, 3.0);
   figure->snaps = false;
@@ -113,7 +123,7 @@ TEST(FigureSampling, TheBaseHasNoGeometry) {
   EXPECT_EQ(figure->GetSubEntity(1), nullptr);
   EXPECT_EQ(figure->GetPolyFace(8), nullptr);
   EXPECT_EQ(figure->AddDimStyles(nullptr), 0);
-  EXPECT_TRUE(figure->IsInsideClip(0));
+  EXPECT_TRUE(figure->IsInsideClip(nullptr));
   std::vector<CKxDoublePoint> grips{CKxDoublePoint(1, 1, 1)};
   figure->GetGripPoints(grips);
   EXPECT_TRUE(grips.empty());

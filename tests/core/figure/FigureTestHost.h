@@ -82,8 +82,10 @@ class TestView : public KxFigureView {
   KxPoint3d GetViewCenter() const override { return {0.0, 0.0, 0.0}; }
   KxPixelRect GetClientRect() const override { return {0, 0, 200, 100}; }
   KxFigureRender* GetRender() const override { return render; }
+  void DrawGrips(CKxFigure& figure) override { gripsDrawn.push_back(&figure); }
 
   KxFigureRender* render = nullptr;
+  std::vector<const CKxFigure*> gripsDrawn;
   std::vector<KxPixelRect> invalidated;
 };
 
@@ -112,6 +114,21 @@ class TestControl : public KxFigureControl {
   const kxCmEntityColor& GetGripColor() const override { return gripColour; }
   void SetPartialRedraw() override { ++partialRedraws; }
   KxFigureView* GetView() const override { return view; }
+  LONG BeforeModifyHook(IDispatch* figure, LONG code, const VARIANT& value) override {
+    hooks.push_back({figure, code, true, value.vt});
+    return vetoModify ? 1 : 0;
+  }
+  LONG AfterModifyHook(IDispatch* figure, LONG code) override {
+    hooks.push_back({figure, code, false, VT_EMPTY});
+    return 1;
+  }
+
+  struct Hook {
+    IDispatch* figure;
+    LONG code;
+    bool before;
+    VARTYPE value;
+  };
 
   DWORD validates = 0;
   WORD suppression = 0;
@@ -130,6 +147,8 @@ class TestControl : public KxFigureControl {
   int drawsAfter = 0;
   int partialRedraws = 0;
   std::vector<std::u16string> traced;
+  bool vetoModify = false;
+  std::vector<Hook> hooks;
 };
 
 }  // namespace quarn::test
@@ -140,7 +159,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
 
   // --- KxDocumentInterface --------------------------------------------------
   CString NewHandle(int) override { return CString(std::to_string(++handles).c_str()); }
-  void CorrectMaxHandle(const CString&) override {}
+  void CorrectMaxHandle(const CString& handle) override { corrected.push_back(handle.ToUtf8()); }
   UINT GetWindowsCodePage() const override { return 0; }
   void ConvertToCodePage(CString&, const CKxArchive*) const override {}
   void SetModifiedFlag(BOOL value) override { modified = value != 0; }
@@ -170,6 +189,13 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
   }
   WORD GetLayerFlags(const CKxLayer& layer) const override { return layer.flags; }
   void RegisterLayer(const CString& name) override { registered.push_back(name.ToUtf8()); }
+  bool IsHandleHeld(const CString& handle, const CKxObject& except) const override {
+    for (const CKxObject* holder : handleHolders) {
+      const auto* primary = dynamic_cast<const CKxPrimary*>(holder);
+      if (holder != &except && primary && primary->GetHandle().CompareNoCase(handle.GetString()) == 0) return true;
+    }
+    return false;
+  }
   bool GetActiveViewExtents(C_extents& box) const override {
     box = viewBox;
     return true;
@@ -178,6 +204,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
 
   bool modified = false;
   int handles = 0;
+  std::vector<std::string> corrected;
   std::vector<double> progress;
   LONG expectedObjects = 0;
   CUndo* undo = nullptr;
@@ -189,5 +216,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
   const CKxFigure* modelLayout = nullptr;
   std::map<std::string, CKxLayer> layers{{"0", CKxLayer{}}};
   std::vector<std::string> registered;
+  // The objects whose handles count as taken.
+  std::vector<const CKxObject*> handleHolders;
   C_extents viewBox;
 };

@@ -90,7 +90,9 @@ TEST(Ckxxyzlist, AddItemAndItemPutTakeOnlyItsOwnPoints) {
   EXPECT_EQ(result, VARIANT_FALSE);
   EXPECT_EQ(list->put_Item(0, reinterpret_cast<kxxyz*>(&foreign)), E_INVALIDARG);
   Owned matrix(Ckxmatrix::Create());
-  EXPECT_EQ(list->AddItem(matrix.p, &result), E_INVALIDARG);
+  result = VARIANT_TRUE;
+  EXPECT_EQ(list->AddItem(matrix.p, &result), S_OK) << "an object that is no point is not taken, without fault";
+  EXPECT_EQ(result, VARIANT_FALSE);
   EXPECT_EQ(CountOf(list.p), 1);
   EXPECT_EQ(foreign.refs, 1u);
 

@@ -88,6 +88,11 @@ TEST(COlePoint, FromVariantAndMeanDirection) {
   EXPECT_EQ(mean.z, 0.0);
   COlePoint p(1, 2, 3);
   EXPECT_THROW(p.ElementAt(3), CInvalidArgException);
+  COlePoint::SetDouble(p.ElementAt(1), -4.5);
+  EXPECT_EQ(p.GetAt(0), 1.0);
+  EXPECT_EQ(p.GetAt(1), -4.5);
+  EXPECT_EQ(p.GetAt(2), 3.0);
+  EXPECT_FALSE(p.IsEmpty());
 }
 
 }  // namespace

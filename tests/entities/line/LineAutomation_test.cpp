@@ -13,6 +13,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
 #include "document/entities/EntityMakers.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/SafeArray.h"
 #include "tests/entities/line/LineTestSupport.h"
 #include "tests/support/LateBoundClient.h"
@@ -80,6 +81,25 @@ TEST_F(LineAutomation, AValueThatIsNoPointChangesNothingButTheModifiedMark) {
   ExpectPoint(line->GetEnd(), {3, 4, 0});
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(Undo().GetRecordCount(), 0u);
+}
+
+TEST_F(LineAutomation, AHandleTheDrawingGaveAnotherObjectIsRefused) {
+  CKxLine* first = AddLine({0, 0, 0}, {1, 0, 0});
+  CKxLine* second = AddLine({0, 0, 0}, {2, 0, 0});
+  const CString taken = first->GetHandle();
+  ASSERT_FALSE(taken.IsEmpty());
+  IDispatch& object = *Ask<IDispatch>(*second, IID_IDispatch);
+  const CString own = second->GetHandle();
+  const CBstr lowerCase(CString(taken).MakeLower().GetString());
+  EXPECT_EQ(Ask(*second)->put_Handle(lowerCase.get()), E_INVALIDARG);
+  EXPECT_TRUE(FAILED(PutByName(object, u"Handle", CVariant(taken.GetString()))));
+  EXPECT_EQ(second->GetHandle(), own);
+
+  // A free handle is taken, and the drawing's next handle comes after it.
+  EXPECT_EQ(PutByName(object, u"Handle", CVariant(u"7FFF")), S_OK);
+  EXPECT_EQ(second->GetHandle(), CString(u"7FFF"));
+  EXPECT_EQ(document->NewHandle(1), CString(u"8000"));
+  EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(LineAutomation, BreakInsideHandsOutTheSecondPart) {

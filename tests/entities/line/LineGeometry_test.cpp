@@ -232,21 +232,21 @@ TEST_F(LineInDrawing, SectionClipsHideALineOnlyWhenBothEndsAreCut) {
   CKxLine* line = AddLine({0, 0, -2}, {0, 0, -1});
   auto& layout = document->GetModelLayout();
   document->SetActiveLayOut(&layout);
-  EXPECT_TRUE(line->IsInsideClip(0));  // no clip yet
+  EXPECT_TRUE(line->IsInsideClip(nullptr));  // no clip yet
 
   // Keeps z >= 0.
   auto* clip = new CkxSectionClip(KxPoint3d{0, 0, 0}, KxVector{0, 0, 1});
   layout.GetSections().Append(clip);
   clip->Release();
   layout.SetDrawModeValue(4);
-  EXPECT_TRUE(line->IsInsideClip(0));  // plane views ignore clips
+  EXPECT_TRUE(line->IsInsideClip(nullptr));  // plane views ignore clips
   layout.SetDrawModeValue(5);
-  EXPECT_FALSE(line->IsInsideClip(0));
+  EXPECT_FALSE(line->IsInsideClip(nullptr));
   line->SetEndValue({0, 0, 1});
-  EXPECT_TRUE(line->IsInsideClip(0));
+  EXPECT_TRUE(line->IsInsideClip(nullptr));
   clip->SetEnabled(0);
   line->SetEndValue({0, 0, -1});
-  EXPECT_TRUE(line->IsInsideClip(0));
+  EXPECT_TRUE(line->IsInsideClip(nullptr));
 }
 
 TEST_F(LineInDrawing, AddLayersCopiesTheLayerOnceIntoAnotherTable) {

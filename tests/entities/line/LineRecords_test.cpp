@@ -11,43 +11,25 @@
 #include "entities/line/Line.h"
 #include "platform/mfc/ArchiveException.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
+#include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/line/LineTestSupport.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
 
+using quarn::test::ArchiveAt;
 using quarn::test::ArchiveSetup;
 using quarn::test::HexBytes;
 using quarn::test::LoadBytes;
 using quarn::test::StoreBytes;
 using quarn::test::ToHex;
 
-// The common record of a default figure on layer "0".
-// 5.1: line weight, line-type scale, extrusion, visible, URL, tool tip,
-// label, handle, pen width, colour (packed), pen style, thickness, layer,
-// extended properties.
-constexpr const char* kCommon51 =
-    "FFFF 000000000000F03F\n"
-    "0000000000000000 0000000000000000 000000000000F03F 0100\n"
-    "FFFEFF00 FFFEFF00 FFFEFF00 FFFEFF00\n"
-    "0000000000000000 000000C3 FFFF 0000000000000000\n"
-    "FFFEFF013000 00000000\n";
-// 4.5 without old floats: as 5.1 but the colour is a palette index.
-constexpr const char* kCommon45 =
-    "FFFF 000000000000F03F\n"
-    "0000000000000000 0000000000000000 000000000000F03F 0100\n"
-    "FFFEFF00 FFFEFF00 FFFEFF00 FFFEFF00\n"
-    "0000000000000000 0000 FFFF 0000000000000000\n"
-    "FFFEFF013000 00000000\n";
-// 4.5 with old floats: every native-rule double is a float.
-constexpr const char* kCommon45Floats =
-    "FFFF 0000803F\n"
-    "00000000 00000000 0000803F 0100\n"
-    "FFFEFF00 FFFEFF00 FFFEFF00 FFFEFF00\n"
-    "00000000 0000 FFFF 00000000\n"
-    "FFFEFF013000 00000000\n";
-// 1.9: pen width, colour index, pen style, layer; nothing else yet.
-constexpr const char* kCommon19 = "0000000000000000 0000 FFFF FFFEFF013000\n";
+using quarn::test::kCommonInternet45;
+using quarn::test::kCommonInternet51;
+constexpr const char* kCommon51 = quarn::test::kCommonRecord51;
+constexpr const char* kCommon45 = quarn::test::kCommonRecord45;
+constexpr const char* kCommon45Floats = quarn::test::kCommonRecord45Floats;
+constexpr const char* kCommon19 = quarn::test::kCommonRecord19;
 
 // start (1, 2, 3), end (4, 5, 6)
 constexpr const char* kPointsDoubles =
@@ -64,14 +46,6 @@ struct RecordCase {
   bool oldFloats;
   std::string hex;
 };
-
-ArchiveSetup ArchiveAt(int major, int minor, bool oldFloats) {
-  ArchiveSetup setup;
-  setup.major = major;
-  setup.minor = minor;
-  setup.oldFloats = oldFloats;
-  return setup;
-}
 
 KxObjectRef<CKxLine> SampleLine() { return KxMakeObject<CKxLine>(KxPoint3d{1, 2, 3}, KxPoint3d{4, 5, 6}); }
 
@@ -108,19 +82,9 @@ TEST(LineNativeRecord, ReadsEachGateBack) {
   }
 }
 
-// Internet common record: extrusion (raw doubles), handle, URL, tool tip,
-// pen width, colour index, pen style, thickness, layer name.
 const RecordCase kInternetCases[] = {
-    {"5.1", 5, 1, false,
-     "0000000000000000 0000000000000000 000000000000F03F\n"
-     "FFFEFF00 FFFEFF00 FFFEFF00\n"
-     "0000000000000000 0000 FFFF 0000000000000000 FFFEFF013000\n" +
-         std::string(kPointsDoubles)},
-    {"4.5 always floats", 4, 5, false,
-     "0000000000000000 0000000000000000 000000000000F03F\n"
-     "FFFEFF00 FFFEFF00 FFFEFF00\n"
-     "00000000 0000 FFFF 00000000 FFFEFF013000\n" +
-         std::string(kPointsFloats)},
+    {"5.1", 5, 1, false, std::string(kCommonInternet51) + kPointsDoubles},
+    {"4.5 always floats", 4, 5, false, std::string(kCommonInternet45) + kPointsFloats},
 };
 
 TEST(LineInternetRecord, WritesAndReadsEachGate) {
@@ -221,6 +185,20 @@ TEST_F(LineUndo, ACutRecordFailsAndKeepsWhatItReached) {
   // End x and y came back; the cut end z did not.
   quarn::test::ExpectPoint(line->GetEnd(), {4, 5, 7});
   EXPECT_FALSE(line->ReadUndo(nullptr, static_cast<int>(kUndoModified)));
+}
+
+TEST_F(LineUndo, AClientTransformationRecordsTheLineOnce) {
+  CKxLine* line = AddLine({1, 0, 0}, {2, 0, 0});
+  line->SetThicknessValue(1.0);
+  line->SetPenWidthValue(0.5);
+  line->Scale(quarn::test::ClientPoint(0, 0, 0).get(), 2.0);
+  // The record holds the line as it was; thickness and pen width follow the
+  // scale without records of their own.
+  EXPECT_EQ(Undo().GetRecordCount(), 1u);
+  EXPECT_EQ(line->GetThickness(), 2.0);
+  EXPECT_EQ(line->GetPenWidth(), 1.0);
+  quarn::test::ExpectPoint(line->GetEnd(), {4, 0, 0});
+  EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(LineUndo, AFreeLineRecordsNothing) {

@@ -19,7 +19,7 @@ struct Snap {
 std::vector<Snap> Snaps(CKxLine& line, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
                         const KxMatrix& view = KxMatrix{}) {
   PointList list;
-  const bool found = line.GetOsnapPoints(view, mode, pick, reference, list);
+  const bool found = line.GetOsnapPoints(view, mode, pick, reference, 0, list);
   std::vector<Snap> snaps;
   for (const PointNode& node : list) snaps.push_back({node.flag, node.Point()});
   EXPECT_EQ(found, !snaps.empty());

@@ -1,0 +1,127 @@
+#pragma once
+
+// CKxPoint: the point entity, one insertion point in world coordinates with
+// the common figure properties. How it shows is the drawing's choice, not
+// the point's: the document's point display mode and size (PtMode, PtSize)
+// make it a dot, nothing, a plus, a cross or a tick, optionally inside a
+// square and a circle. The point turns them into short vertex lists that it
+// keeps for the drawing unit until the next update or until those settings
+// change. Object-type code 17.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/point.h"
+
+class CKxArchive;
+class CUndo;
+
+// The bits of the point display mode beside its base shape.
+inline constexpr LONG kKxPointModeCircle = 32;
+inline constexpr LONG kKxPointModeSquare = 64;
+
+// Base shapes of the point display mode; any other base value is a dot.
+inline constexpr LONG kKxPointShapeDot = 0;
+inline constexpr LONG kKxPointShapeNone = 1;
+inline constexpr LONG kKxPointShapePlus = 2;
+inline constexpr LONG kKxPointShapeCross = 3;
+inline constexpr LONG kKxPointShapeTick = 4;
+
+class CKxPoint : public CKxFigure {
+  DECLARE_DYNCREATE(CKxPoint)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXPOINT";
+  static constexpr std::size_t kDisplayListCount = 10;
+  using DisplayList = std::vector<KxPoint3d>;
+
+  // At the origin, in no document.
+  CKxPoint();
+  explicit CKxPoint(const KxPoint3d& position);
+  ~CKxPoint() override;
+
+  // --- records ------------------------------------------------------------------
+  // The common record, then x, y, z by the native rule; no field is gated.
+  void SerializeNative(CKxArchive& archive) override;
+  // The common internet record, then x, y, z by the plain rule.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) x, y, z as raw doubles.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  // True without a document, outside the 3D view modes, without enabled
+  // clips, or while the position survives the active layout's clips.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // The position; in a drawing whose display mode draws more than a dot (2
+  // and above, or with a square or circle), the square reaching the display
+  // size from it on every side. Widened for thickness and pen width.
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  // The figure's update; the display lists go too.
+  void Update() override;
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // Only the node snap answers: the position through view, flag 128.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // A clone of the point's layer joins target unless a layer of that name is
+  // there; 0 when the point's layer does not resolve.
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- display ------------------------------------------------------------------------
+  // The drawing's display mode without the square and circle bits; 0 without
+  // a document. The drawing unit raises the render's dot flag for a shape 0.
+  LONG GetBaseShape() const;
+  // Fills the display lists when they are empty (and the display settings
+  // have not changed since they were made); nothing without a document.
+  void BuildDisplayShape();
+  // Polylines in world coordinates, drawn as segments between neighbours;
+  // empty ones draw nothing.
+  const std::array<DisplayList, kDisplayListCount>& GetDisplayLists() const { return m_display; }
+
+  // --- the position -------------------------------------------------------------------
+  const KxPoint3d& GetPosition() const { return m_position; }
+  // A field store without undo record or modified mark (loaders, factories);
+  // the cached box and the display lists go.
+  void SetPositionValue(const KxPoint3d& position);
+  void GetInsertionPoint(VARIANT& out) const;
+  // A client point: one that converts is stored after the undo record; the
+  // document is marked modified either way.
+  void SetInsertionPoint(const VARIANT& point);
+
+  // --- kxPoint ------------------------------------------------------------------------
+  void get_InsertionPoint(VARIANT& out) const { GetInsertionPoint(out); }
+  void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPoint: the
+  // interface part, the point's one identity.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPoint.AnswerFor(iid); }
+
+ private:
+  // What the display lists and the cached box follow of the drawing.
+  struct DisplaySettings {
+    LONG mode = 0;      // 0 on the layer "DEFPOINTS", where a point is a dot
+    double size = 1.0;  // |PtSize|, 1 for a size of 0
+    bool operator==(const DisplaySettings&) const = default;
+  };
+  // The drawing's settings for this point; none without a document.
+  std::optional<DisplaySettings> CurrentDisplaySettings() const;
+  // Drops the display lists and the cached box when the settings they were
+  // made under are no longer the drawing's.
+  void FollowDisplaySettings();
+  void ClearDisplay();
+
+  std::array<DisplayList, kDisplayListCount> m_display;
+  std::optional<DisplaySettings> m_displayMadeFor;
+  KxPoint3d m_position;
+  // Last: the interface part finds its point by reference.
+  KxAutomationPart<kxPoint, CKxPoint> m_xPoint{*this};
+};
