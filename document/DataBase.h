@@ -236,6 +236,12 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // Raises the counter to the largest handle of the live objects, walked in
   // the order above.
   void InitMaxHandle();
+  // MaxHandle: the counter's text, empty for 0.
+  CString GetMaxHandle() const;
+  // The counter read from text as up to 16 hexadecimal digits (a longer text
+  // reads as 0), then raised to the largest handle in use: a new handle never
+  // repeats one the drawing holds.
+  void SetMaxHandle(const CString& text);
   // The nodes, erased ones included, of the Model's entities, of the layer,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block: the denominator of a file road's progress.
