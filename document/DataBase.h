@@ -257,6 +257,24 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   static CKxPrimary* FindPrimaryByID(LONG id);
   const CString& GetModelLayoutHandle() const;
 
+  // --- drawing extents and the view ------------------------------------------------
+  // The active layout's extents (its GetExtents with the filter on) as six R8
+  // values: min x, min y, max x, max y, min z, max z; an empty drawing gives
+  // the empty box's values.
+  void GetActiveExtents(VARIANT& out);
+  // kxDocument's GetBoundExtends.
+  void GetBoundExtends(VARIANT& out) { GetActiveExtents(out); }
+  // The active layout's view height in drawing units as the view shows it;
+  // 0 without a view.
+  double GetViewSize() const;
+  // The view's client height in drawing units (pixels times the pixel
+  // size); 0 without a view.
+  double GetClientHeightDU() const;
+  // kxDocument's GetGridSpace and GetSnapSpace: the x and y spacing; a null
+  // pointer is E_POINTER.
+  HRESULT GetGridSpace(double* x, double* y) const;
+  HRESULT GetSnapSpace(double* x, double* y) const;
+
   // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
   // kxDocument's InitMaxHandle.
