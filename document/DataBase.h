@@ -253,6 +253,33 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // to them. Layer "0", the "STANDARD" styles, the active entries and the
   // dimension blocks are never listed.
   void PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxObList* dimStyles, CKxObList* blocks) const;
+  // The maintenance members (document/maintenance). Recovery checks every
+  // live object for a handle that is empty or held twice, entities and
+  // attributes for layers the table lacks, and table names for characters
+  // no table name may hold; errors receives one numbered line per finding,
+  // each repaired unless returnErrorInfoOnly is set (no undo records, the
+  // drawing marked modified). The number of findings.
+  int RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly);
+  // kxDocument's Recover: the lines as a string array, empty for none.
+  HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);
+  // kxDocument's FixDXF14TableNames: line-type, layer, text-style,
+  // dimension-style and block names cut to 31 characters of 0-9, A-Z, a-z,
+  // "_" and "$" (others become "_"), "$" appended while a fixed name is taken.
+  HRESULT FixDXF14TableNames();
+  // kxDocument's Purge, by the flag upper-cased: "LAYERS", "TEXTSTYLES",
+  // "DIMSTYLES" and "BLOCKS" erase the entries PurgeTables lists (the host
+  // may refuse each through the erase event), "LINETYPES" removes the line
+  // types nothing selects, "IMAGES" runs PurgeImages, "ALL" all of these in
+  // that order; "GETLAYERS", "GETTEXTSTYLES", "GETDIMSTYLES" and "GETBLOCKS"
+  // change nothing and give the entries as an array of their own dispatch
+  // interfaces, "GETLINETYPES" the line types' names. Any other flag does
+  // nothing; out is empty but for the lists. Always S_OK.
+  HRESULT Purge(const CString& flag, VARIANT* out);
+  // Removes the pictures no live image entity shows.
+  void PurgeImages();
+  // A live image entity of model space, a block or a layout names the
+  // picture (its file-name part, without regard to case).
+  bool IsPictureUsed(const CString& name) const;
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
   const CString& GetModelLayoutHandle() const;
