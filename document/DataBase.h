@@ -335,6 +335,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   LONG GetMinorVersion() const { return m_minorVersion; }
   void SetNativeVersion(LONG major, LONG minor);
   WORD GetCadSaveVersion() const { return m_cadSaveVersion; }
+  // The release a converter reported for the drawing it read.
+  void SetCadSaveVersion(WORD code) { m_cadSaveVersion = code; }
   // The CAD save version becomes code (100, the default, becomes 7); the
   // native version becomes code / 100 . code % 100 for codes 301..501 and
   // 5.1 for every other code.
