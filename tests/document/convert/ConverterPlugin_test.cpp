@@ -17,7 +17,9 @@
 
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
+#include "core/variant/PointVariants.h"
 #include "core/variant/VariantLists.h"
+#include "document/layouts/LayOut.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
@@ -214,6 +216,33 @@ TEST_F(ConverterPlugin, AnExportPassesItsFormatVersionPaletteAndRectangle) {
   ASSERT_TRUE(KxExportToFile(document.get(), Text(out), true, 406, {0, 0, 1024, 768}));
   EXPECT_EQ("svg=1 version=406 palette=256/00000000 rectangle=0,0,1024,768 decimal=1.5", CallOf(out));
   EXPECT_FALSE(ReadFile(out).empty());
+}
+
+TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
+  // An empty drawing twice as wide as high (its limits), and no view.
+  const double limits[4] = {0, 0, 40, 20};
+  CVariant limitsValue;
+  ASSERT_TRUE(DoublesToVariant(*limitsValue.out(), limits, 4, VT_R8));
+  ASSERT_EQ(S_OK, document->GetDrawnLayout().put_Limits(limitsValue.get()));
+  CArray<LONG> box;
+  for (const LONG value : {10, 20, 110, 220}) box.Add(value);
+  CVariant given;
+  ASSERT_TRUE(LongArrayToVariant(box, *given.out()));
+  const struct {
+    const char* name;
+    const VARIANT* properties;
+    const char* call;
+  } cases[] = {
+      {"sheet.svg", &CVariant().get(), "svg=1 version=7 palette=256/00000000 rectangle=0,0,1024,512"},
+      {"sheet.DWF", &CVariant().get(), "svg=0 version=7 palette=256/00000000 rectangle=0,0,36000,18000"},
+      {"boxed.svg", &given.get(), "svg=1 version=7 palette=256/00000000 rectangle=10,20,110,70"},
+  };
+  for (const auto& c : cases) {
+    VARIANT_BOOL written = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / c.name), 7, *c.properties, &written));
+    EXPECT_EQ(VARIANT_TRUE, written) << c.name;
+    EXPECT_EQ(std::string(c.call) + " decimal=1.5", CallOf(dir / c.name));
+  }
 }
 
 TEST_F(ConverterPlugin, NumbersAreFormattedWithAPointOnlyDuringTheCall) {
