@@ -30,19 +30,11 @@
 #include "platform/win32/InstalledModule.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class RegisterClasses : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kClasses = ::testing::AddGlobalTestEnvironment(new RegisterClasses);
 
 CString Text(const fs::path& path) { return CString::FromUtf8(path.string()); }
 

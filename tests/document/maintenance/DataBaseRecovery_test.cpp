@@ -21,19 +21,11 @@
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class RegisterClasses : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kClasses = ::testing::AddGlobalTestEnvironment(new RegisterClasses);
 
 Lines LinesOf(const CStringArray& findings) {
   Lines lines;

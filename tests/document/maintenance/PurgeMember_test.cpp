@@ -18,19 +18,11 @@
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/com/SafeArray.h"
+#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-class RegisterClasses : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kClasses = ::testing::AddGlobalTestEnvironment(new RegisterClasses);
 
 // An image entity as the picture purge sees it: a figure naming a file.
 class TestImage : public CKxFigure, public KxImageFileReference {

@@ -19,17 +19,9 @@
 #include "document/tables/NamedTableEntry.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
+#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
-
-class RegisterClasses : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kClasses = ::testing::AddGlobalTestEnvironment(new RegisterClasses);
 
 struct NameCase {
   const char16_t* name;

@@ -22,20 +22,12 @@
 #include "entities/line/Line.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
-
-class RegisterClasses : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kClasses = ::testing::AddGlobalTestEnvironment(new RegisterClasses);
 
 CString Text(const fs::path& path) { return CString::FromUtf8(path.string()); }
 
