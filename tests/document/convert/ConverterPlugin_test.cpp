@@ -220,13 +220,14 @@ TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
   for (const LONG value : {10, 20, 110, 220}) box.Add(value);
   CVariant given;
   ASSERT_TRUE(LongArrayToVariant(box, *given.out()));
+  const CVariant none;
   const struct {
     const char* name;
     const VARIANT* properties;
     const char* call;
   } cases[] = {
-      {"sheet.svg", &CVariant().get(), "svg=1 version=7 palette=256/00000000 rectangle=0,0,1024,512"},
-      {"sheet.DWF", &CVariant().get(), "svg=0 version=7 palette=256/00000000 rectangle=0,0,36000,18000"},
+      {"sheet.svg", &none.get(), "svg=1 version=7 palette=256/00000000 rectangle=0,0,1024,512"},
+      {"sheet.DWF", &none.get(), "svg=0 version=7 palette=256/00000000 rectangle=0,0,36000,18000"},
       {"boxed.svg", &given.get(), "svg=1 version=7 palette=256/00000000 rectangle=10,20,110,70"},
   };
   for (const auto& c : cases) {
