@@ -237,6 +237,12 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // Raises the counter to the largest handle of the live objects, walked in
   // the order above.
   void InitMaxHandle();
+  // MaxHandle: the counter's text, empty for 0.
+  CString GetMaxHandle() const;
+  // The counter read from text as up to 16 hexadecimal digits (a longer text
+  // reads as 0), then raised to the largest handle in use: a new handle never
+  // repeats one the drawing holds.
+  void SetMaxHandle(const CString& text);
   // The nodes, erased ones included, of the Model's entities, of the layer,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block: the denominator of a file road's progress.
@@ -248,9 +254,54 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // to them. Layer "0", the "STANDARD" styles, the active entries and the
   // dimension blocks are never listed.
   void PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxObList* dimStyles, CKxObList* blocks) const;
+  // The maintenance members (document/maintenance). Recovery checks every
+  // live object for a handle that is empty or held twice, entities and
+  // attributes for layers the table lacks, and table names for characters
+  // no table name may hold; errors receives one numbered line per finding,
+  // each repaired unless returnErrorInfoOnly is set (no undo records, the
+  // drawing marked modified). The number of findings.
+  int RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly);
+  // kxDocument's Recover: the lines as a string array, empty for none.
+  HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);
+  // kxDocument's FixDXF14TableNames: line-type, layer, text-style,
+  // dimension-style and block names cut to 31 characters of 0-9, A-Z, a-z,
+  // "_" and "$" (others become "_"), "$" appended while a fixed name is taken.
+  HRESULT FixDXF14TableNames();
+  // kxDocument's Purge, by the flag upper-cased: "LAYERS", "TEXTSTYLES",
+  // "DIMSTYLES" and "BLOCKS" erase the entries PurgeTables lists (the host
+  // may refuse each through the erase event), "LINETYPES" removes the line
+  // types nothing selects, "IMAGES" runs PurgeImages, "ALL" all of these in
+  // that order; "GETLAYERS", "GETTEXTSTYLES", "GETDIMSTYLES" and "GETBLOCKS"
+  // change nothing and give the entries as an array of their own dispatch
+  // interfaces, "GETLINETYPES" the line types' names. Any other flag does
+  // nothing; out is empty but for the lists. Always S_OK.
+  HRESULT Purge(const CString& flag, VARIANT* out);
+  // Removes the pictures no live image entity shows.
+  void PurgeImages();
+  // A live image entity of model space, a block or a layout names the
+  // picture (its file-name part, without regard to case).
+  bool IsPictureUsed(const CString& name) const;
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
   const CString& GetModelLayoutHandle() const;
+
+  // --- drawing extents and the view ------------------------------------------------
+  // The active layout's extents (its GetExtents with the filter on) as six R8
+  // values: min x, min y, max x, max y, min z, max z; an empty drawing gives
+  // the empty box's values.
+  void GetActiveExtents(VARIANT& out);
+  // kxDocument's GetBoundExtends.
+  void GetBoundExtends(VARIANT& out) { GetActiveExtents(out); }
+  // The active layout's view height in drawing units as the view shows it;
+  // 0 without a view.
+  double GetViewSize() const;
+  // The view's client height in drawing units (pixels times the pixel
+  // size); 0 without a view.
+  double GetClientHeightDU() const;
+  // kxDocument's GetGridSpace and GetSnapSpace: the x and y spacing; a null
+  // pointer is E_POINTER.
+  HRESULT GetGridSpace(double* x, double* y) const;
+  HRESULT GetSnapSpace(double* x, double* y) const;
 
   // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);
@@ -285,6 +336,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   LONG GetMinorVersion() const { return m_minorVersion; }
   void SetNativeVersion(LONG major, LONG minor);
   WORD GetCadSaveVersion() const { return m_cadSaveVersion; }
+  // The release a converter reported for the drawing it read.
+  void SetCadSaveVersion(WORD code) { m_cadSaveVersion = code; }
   // The CAD save version becomes code (100, the default, becomes 7); the
   // native version becomes code / 100 . code % 100 for codes 301..501 and
   // 5.1 for every other code.
@@ -455,6 +508,23 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // be made); LoadFromGlobalMemory gives 1 when the drawing was read.
   HGLOBAL SaveToGlobalMemory(DWORD mode);
   int LoadFromGlobalMemory(HGLOBAL block);
+  // kxDocument's ExportDistributionFiles: the drawing and the files it
+  // refers to, written into folder (made when absent) by the package worker
+  // (document/project), the document itself unchanged; files receives the
+  // bare names written, empty when none or when the folder cannot be made.
+  // Flag is accepted and not used. Always S_OK.
+  HRESULT ExportDistributionFiles(const CString& folder, const CString& extension, LONG cadVersion, LONG flag,
+                                  VARIANT* files);
+  // The package of this drawing into an existing folder; 1 when the drawing
+  // itself was written.
+  int ExportDistributionPackage(const CString& folder, const CString& extension, int code, CStringArray& files);
+  // kxDocument's ExportToFile: ".svg" and ".dwf" names through the converter
+  // bridge within a rectangle (fileProperties, four or more longs, replaces
+  // the default one before it is fitted to the drawing's aspect); any other
+  // name through the save dispatcher at fileVersion, the document's name,
+  // versions and modified flag unchanged. The outcome is in result; S_OK.
+  HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties,
+                       VARIANT_BOOL* result);
   // kxDocument's SaveToMemory and CreateFromMemory.
   HRESULT SaveToMemory(VARIANT* byteArray, LONG* size);
   HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);

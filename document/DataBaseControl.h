@@ -107,6 +107,9 @@ class KxDocumentControl {
   virtual bool ConvertByHost(CString& /*source*/, CString& /*target*/, LONG /*version*/, CString& /*savedDrawing*/) {
     return false;
   }
+  // The password of a protected file a converter reads: the control's
+  // password event, then its dialog. False after a cancel or without a host.
+  virtual bool GetPassword(const CString& /*fileName*/, CString& /*password*/) { return false; }
 
  protected:
   ~KxDocumentControl() = default;

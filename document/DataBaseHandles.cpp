@@ -1,9 +1,46 @@
 // Handles and the lookups by handle and by run-time id.
 
+#include <algorithm>
+
+#include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
 #include "core/object/Primary.h"
 #include "core/util/HandleBytes.h"
 #include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
 #include "platform/com/HResult.h"
+
+namespace {
+
+void RaiseToHandles(const CKxObList& list, ULONGLONG& largest) {
+  for (const CKxPrimary& object : KxAllMembers<CKxPrimary>(list)) {
+    largest = std::max(largest, KxHandleValue(object.GetHandle()));
+  }
+}
+
+// The largest handle any object holds, erased ones included: an erased
+// object lives on in its list and comes back with its handle when a client
+// sets Deleted false.
+ULONGLONG LargestHandleHeld(const CQUARNDataBase& document) {
+  ULONGLONG largest = 0;
+  if (document.IsReleased()) return largest;
+  largest = KxHandleValue(document.GetModelLayout().GetHandle());
+  RaiseToHandles(document.GetModelEntities(), largest);
+  RaiseToHandles(document.GetLayers(), largest);
+  RaiseToHandles(document.GetTextStyles(), largest);
+  RaiseToHandles(document.GetDimStyles(), largest);
+  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetLayouts()),
+                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
+    RaiseToHandles(*owners, largest);
+    for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
+      if (const CKxObList* entities = owner.GetEntityList()) RaiseToHandles(*entities, largest);
+    }
+  }
+  return largest;
+}
+
+}  // namespace
 
 LPDISPATCH CQUARNDataBase::FindObjectByHandle(const CString& handle, const CKxObject* skip) const {
   CKxPrimary* found = m_tables.VisitPrimaries(
@@ -21,6 +58,12 @@ void CQUARNDataBase::InitMaxHandle() {
     return false;
   });
   m_handles.SetValue(largest);
+}
+
+CString CQUARNDataBase::GetMaxHandle() const { return KxHandleText(m_handles.GetBytes()); }
+
+void CQUARNDataBase::SetMaxHandle(const CString& text) {
+  m_handles.SetValue(std::max(KxHandleValue(text), LargestHandleHeld(*this)));
 }
 
 CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }

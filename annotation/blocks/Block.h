@@ -10,6 +10,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/persist/BlockDirectory.h"
+#include "document/xref/ExternalReferenceBlock.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -18,7 +19,7 @@
 inline constexpr DWORD kKxXrefOff = 0;
 inline constexpr DWORD kKxXrefOn = 1;
 
-class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirectoryEntry {
+class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalReferenceBlock {
   DECLARE_DYNCREATE(CKxBlock)
 
  public:
@@ -95,6 +96,7 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxBlockDirec
   bool IsExternalReferenceBlock() const override { return IsXref(); }
   CString GetExternalReferencePath() const override { return m_xrefPath; }
   void SetXrefPathValue(const CString& path) { m_xrefPath = path; }
+  void SetExternalReferencePathValue(const CString& path) override { SetXrefPathValue(path); }
 
  private:
   // Sum of the entities' answers to one of the Add* services, as 0 or 1.

@@ -1,19 +1,159 @@
-// The converter libraries' side of the bridge. No converter library is
-// loaded in this build: every DWG, DXF and DGN file goes to the host.
+// The converter libraries' side of the bridge: each call loads the library
+// from the install folder, looks its entry up by name and hands it the
+// drawing as a memory image. Without the library the host converts.
 
 #include "document/convert/ConverterBridge.h"
 
-KxConverterModules KxGetLoadedConverters() { return KxConverterModules{}; }
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
-BOOL KxOpenWithConverter(bool dgn, CQUARNDataBase* document, WORD /*fileChecking*/, const CString& path) {
-  const KxConverterModules loaded = KxGetLoadedConverters();
-  if (!(dgn ? loaded.dgn : loaded.dwg)) return KxOpenByHostConversion(document, path);
-  // A loaded library is never reported, so its call is never reached.
-  return FALSE;
+#include "core/color/Palette.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/convert/ConverterCall.h"
+#include "document/convert/ConverterEntries.h"
+#include "document/convert/ConverterVersions.h"
+#include "platform/win32/GlobalMemory.h"
+#include "platform/win32/InstalledModule.h"
+
+namespace {
+
+constexpr WORD kOpenVersionOnEntry = 7;
+
+KxInstalledModule LoadConverter(bool dgn) {
+  return KxInstalledModule::Load(dgn ? kKxDgnConverterLibrary : kKxDwgConverterLibrary);
 }
 
-BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, int /*dxf*/, WORD cadSaveVersion) {
-  const KxConverterModules loaded = KxGetLoadedConverters();
-  if (!(dgn ? loaded.dgn : loaded.dwg)) return KxSaveByHostConversion(document, path, cadSaveVersion);
-  return FALSE;
+struct GlobalBlockFree {
+  void operator()(void* block) const { GlobalFree(block); }
+};
+using GlobalBlock = std::unique_ptr<void, GlobalBlockFree>;
+
+struct MallocFree {
+  void operator()(char* block) const { std::free(block); }
+};
+
+// The control's palette, kept across a read that brings its own.
+class PaletteKept {
+ public:
+  explicit PaletteKept(KxDocumentControl* control) : m_control(control) {
+    const KxPalette* palette = control ? control->GetPalette() : nullptr;
+    if (!palette) return;
+    const DWORD* entries = palette->GetEntries();
+    m_entries.assign(entries, entries + kKxPaletteSize);
+  }
+  void Restore() const {
+    if (m_control && !m_entries.empty()) m_control->SetPaletteEntries(m_entries.data());
+  }
+
+ private:
+  KxDocumentControl* m_control;
+  std::vector<DWORD> m_entries;
+};
+
+// The palette the export is given: the control's, or all zero without one.
+std::array<DWORD, kKxPaletteSize> ExportPalette(KxDocumentControl* control) {
+  std::array<DWORD, kKxPaletteSize> entries{};
+  if (const KxPalette* palette = control ? control->GetPalette() : nullptr) {
+    const DWORD* source = palette->GetEntries();
+    std::copy(source, source + kKxPaletteSize, entries.begin());
+  }
+  return entries;
+}
+
+// The image a library is given; the handle counter first takes in every
+// handle the drawing holds.
+GlobalBlock DrawingImage(CQUARNDataBase& document) {
+  document.InitMaxHandle();
+  return GlobalBlock(document.SaveToGlobalMemory(2));
+}
+
+}  // namespace
+
+KxConverterModules KxGetLoadedConverters() {
+  return KxConverterModules{static_cast<bool>(LoadConverter(false)), static_cast<bool>(LoadConverter(true))};
+}
+
+BOOL KxOpenWithConverter(bool dgn, CQUARNDataBase* document, WORD fileChecking, const CString& path) {
+  const KxInstalledModule library = LoadConverter(dgn);
+  if (!library) return KxOpenByHostConversion(document, path);
+  if (!document) return FALSE;
+  std::string ansiPath;
+  if (!KxConverterPath(path, ansiPath)) return FALSE;
+  KxDocumentControl* control = document->GetControl();
+  const PaletteKept palette(control);
+
+  char* properties = nullptr;
+  std::uint32_t propertiesLength = 0;
+  std::uint16_t version = kOpenVersionOnEntry;
+  GlobalBlock image;
+  {
+    KxConverterCall call(control);
+    image.reset(call.Run<HGLOBAL>(nullptr, library.FindFunction<KxConverterOpen>(kKxConverterOpenEntry),
+                                  ansiPath.c_str(), control ? control->GetActionValidates() : 0, fileChecking,
+                                  KxConverterCall::Progress(), &properties, &propertiesLength, &version,
+                                  KxConverterCall::Password()));
+  }
+  const std::unique_ptr<char, MallocFree> propertiesBlock(properties);
+  if (!image) return FALSE;
+
+  const int result = document->LoadFromGlobalMemory(image.get());
+  document->SetCadSaveVersion(dgn ? static_cast<WORD>(version + kKxDgnCadVersionBase)
+                                  : KxConverterVersionToCadVer(version));
+  if (properties) {
+    document->SetFilePropertiesFromBuffer(reinterpret_cast<const BYTE*>(properties),
+                                          static_cast<LONG>(propertiesLength));
+  }
+  // A DGN read keeps the palette its drawing brought.
+  if (!dgn) palette.Restore();
+  return result ? TRUE : FALSE;
+}
+
+BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, int dxf, WORD cadSaveVersion) {
+  const KxInstalledModule library = LoadConverter(dgn);
+  if (!library) return KxSaveByHostConversion(document, path, cadSaveVersion);
+  if (!document) return FALSE;
+  auto* save = library.FindFunction<KxConverterSave>(kKxConverterSaveEntry);
+  if (!save) return FALSE;
+  std::string ansiPath;
+  if (!KxConverterPath(path, ansiPath)) return FALSE;
+  const GlobalBlock image = DrawingImage(*document);
+  if (!image) return FALSE;
+
+  const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
+  std::vector<BYTE> block = document->GetFilePropertiesBuffer();
+  char* properties = block.empty() ? nullptr : reinterpret_cast<char*>(block.data());
+  auto propertiesLength = static_cast<std::uint32_t>(block.size());
+  // No preview is passed: the view's bitmap is the renderer's.
+  KxConverterCall call(document->GetControl());
+  const std::int32_t written = call.Run<std::int32_t>(0, save, ansiPath.c_str(), dxf, version, std::uint8_t{0},
+                                                      KxConverterCall::Progress(), image.get(), nullptr,
+                                                      std::uint32_t{0}, &properties, &propertiesLength);
+  return written != 0 ? TRUE : FALSE;
+}
+
+BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
+                    const std::array<LONG, 4>& rectangle) {
+  const KxInstalledModule library = LoadConverter(false);
+  if (!library) return KxSaveByHostConversion(document, path, fileVersion);
+  if (!document) return FALSE;
+  auto* exportFile = library.FindFunction<KxConverterExport>(kKxConverterExportEntry);
+  if (!exportFile) return FALSE;
+  std::string ansiPath;
+  if (!KxConverterPath(path, ansiPath)) return FALSE;
+  const GlobalBlock image = DrawingImage(*document);
+  if (!image) return FALSE;
+
+  KxDocumentControl* control = document->GetControl();
+  const std::array<DWORD, kKxPaletteSize> palette = ExportPalette(control);
+  const std::array<std::int32_t, 4> box{rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
+  KxConverterCall call(control);
+  const std::int32_t written =
+      call.Run<std::int32_t>(0, exportFile, ansiPath.c_str(), image.get(), KxConverterCall::Progress(),
+                             std::int32_t{svg ? 1 : 0}, static_cast<std::int32_t>(fileVersion), palette.data(),
+                             std::int32_t{kKxPaletteSize}, box.data());
+  return written != 0 ? TRUE : FALSE;
 }

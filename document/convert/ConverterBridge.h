@@ -6,22 +6,30 @@
 // temporary native drawing. The bridge sets no FileError: the open and save
 // roads turn its failures into their codes.
 
+#include <array>
+
 #include "core/util/FileDialogHost.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 class CQUARNDataBase;
 
-// Which converter libraries are loaded. This build loads none, so every
-// conversion is the host's.
+// Which converter libraries the install folder holds (by their fixed names)
+// and load; a missing one makes its conversions the host's.
 KxConverterModules KxGetLoadedConverters();
 
 // Reads path through the DGN or DWG library into document (cleared by the
 // caller); without the library through the host. FALSE on failure.
 BOOL KxOpenWithConverter(bool dgn, CQUARNDataBase* document, WORD fileChecking, const CString& path);
 // Writes document to path at cadSaveVersion through the DGN or DWG library
-// (dxf: as DXF); without the library through the host.
+// (dxf: as DXF); without the library through the host. A library without
+// the save entry fails.
 BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, int dxf, WORD cadSaveVersion);
+// Exports document to path as SVG (svg) or DWF through the DWG library at
+// fileVersion, within rectangle (left, top, right, bottom); without the
+// library through the host.
+BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
+                    const std::array<LONG, 4>& rectangle);
 
 // The host converts path into a temporary native drawing, which is read into
 // document; FileName becomes the source name as the host left it.

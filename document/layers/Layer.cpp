@@ -19,14 +19,15 @@ const KxObjectFactoryRegistration kLayerFactory(kxTypeLayer, &CKxLayer::CreateOb
 
 bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b.GetString()) == 0; }
 
-// The entity takes the new name when it is on the old one.
-void RenameEntity(CKxFigure& entity, const CString& oldName, const CString& newName) {
-  if (!SameNameNoCase(entity.GetLayerName(), oldName)) return;
-  entity.SetLayerNameText(newName);
-  entity.Update();
-}
-
 }  // namespace
+
+void KxRenameLayerReferences(const KxDrawingTables& tables, const CString& oldName, const CString& newName) {
+  KxVisitDrawingEntities(tables, KxEntityWalk::kLive, [&](CKxFigure& entity) {
+    if (!SameNameNoCase(entity.GetLayerName(), oldName)) return;
+    entity.SetLayerNameText(newName);
+    entity.Update();
+  });
+}
 
 CKxLayer::CKxLayer() : CKxFigure(kxTypeLayer, u"KXLAYER") {
   EnableAutomation();
@@ -124,8 +125,7 @@ void CKxLayer::RenameReferences(const CString& oldName, const CString& newName) 
   // External-reference children share their parent's control but are not
   // its own document: their entities keep their names.
   if (!references || !tables || !document->HasControl() || !references->IsMainDocument()) return;
-  KxVisitDrawingEntities(*tables, KxEntityWalk::kLive,
-                         [&](CKxFigure& entity) { RenameEntity(entity, oldName, newName); });
+  KxRenameLayerReferences(*tables, oldName, newName);
 }
 
 LPUNKNOWN CKxLayer::GetInterfaceHook(const void* iid) {

@@ -12,6 +12,7 @@
 #include "typelib/generated/layers.h"
 
 class CKxLayerList;
+class KxDrawingTables;
 
 class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   DECLARE_DYNCREATE(CKxLayer)
@@ -97,3 +98,8 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   WORD m_flags = 0;
   KxAutomationPart<kxLayer, CKxLayer> m_interface{*this};
 };
+
+// Every live entity and insert attribute of the drawing on the layer oldName
+// (without regard to case) takes newName and is updated; no undo records,
+// nothing drawn.
+void KxRenameLayerReferences(const KxDrawingTables& tables, const CString& oldName, const CString& newName);

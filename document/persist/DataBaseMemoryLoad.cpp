@@ -12,6 +12,7 @@
 #include "document/DataBaseControl.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/roads/ControlGuards.h"
+#include "document/roads/ReadDrawingDefaults.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/MemFile.h"
@@ -120,6 +121,8 @@ HRESULT CQUARNDataBase::CreateFromMemory(const VARIANT& byteArray, LONG size) {
     NewDocument(false, false, true);
     return E_FAIL;
   }
+  // As after an open: the drawing keeps the handle counter it was saved with.
+  KxSetReadPreviousSelectionSet(*this);
   InitDefaultTables();
   m_modified = 0;
   return S_OK;

@@ -103,3 +103,19 @@ std::optional<std::span<const BYTE>> KxPackedDibOfBitmapFile(std::span<const BYT
   if (!layout || header->pixelOffset != kBitmapFileHeaderBytes + layout->PixelOffset()) return std::nullopt;
   return dib;
 }
+
+std::vector<BYTE> KxBitmapFileOfPackedDib(std::span<const BYTE> dib) {
+  const auto layout = KxCheckPackedDib(dib);
+  const std::size_t fileSize = kBitmapFileHeaderBytes + dib.size();
+  if (!layout || fileSize > 0xFFFFFFFFu) return {};
+  const auto put32 = [](BYTE* at, std::size_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(value >> (8 * i));
+  };
+  std::vector<BYTE> file(kBitmapFileHeaderBytes, 0);
+  file[0] = static_cast<BYTE>(kBitmapFileType & 0xFF);
+  file[1] = static_cast<BYTE>(kBitmapFileType >> 8);
+  put32(&file[2], fileSize);
+  put32(&file[10], kBitmapFileHeaderBytes + layout->PixelOffset());
+  file.insert(file.end(), dib.begin(), dib.end());
+  return file;
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/win32/Types.h"
 
@@ -53,3 +54,7 @@ std::optional<KxDibLayout> KxCheckPackedDib(std::span<const BYTE> dib);
 // the file header says "BM", its file size is exactly the bytes given, its
 // pixel offset is where the packed DIB puts them, and the DIB is sound.
 std::optional<std::span<const BYTE>> KxPackedDibOfBitmapFile(std::span<const BYTE> file);
+
+// The BMP file of a sound packed DIB (the reverse of the above); empty for a
+// damaged one.
+std::vector<BYTE> KxBitmapFileOfPackedDib(std::span<const BYTE> dib);

@@ -1,26 +1,147 @@
 #include "document/project/DrawingPackage.h"
 
+#include <vector>
+
+#include "core/figure/Figure.h"
+#include "core/object/ListMembers.h"
+#include "core/object/ObjectRef.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
+#include "document/layouts/LayOutList.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/ImageFileReference.h"
+#include "document/pictures/PackedDib.h"
+#include "document/project/PackageFolder.h"
+#include "document/xref/ExternalReferenceBlock.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
 
 namespace {
 
-bool IsListed(const CStringArray& files, const CString& entry) {
-  for (INT_PTR i = 0; i < files.GetSize(); ++i) {
-    if (files[i].CompareNoCase(entry) == 0) return true;
-  }
-  return false;
+constexpr char16_t kUnnamedDrawing[] = u"BasicDrawing";
+
+bool HasExtension(const CString& name, const char16_t* extension) {
+  const CString lower = name.Right(4);
+  return lower.CompareNoCase(extension) == 0;
 }
 
-// The drawing saved as folder/entry through the save road, which picks the
-// writer by the extension.
-int ExportDrawingEntry(CQUARNDataBase& document, CStringArray& files, const CString& entry, const CString& folder,
-                       int code) {
-  if (IsListed(files, entry)) return 0;
-  document.SetFileVersion(code);
-  if (!document.SaveDocument(folder + u"/" + entry)) return 0;
-  files.Add(entry);
+// The drawing as a document of its own, through its memory image: a change
+// of the copy never reaches the drawing. It searches files as the drawing
+// does.
+KxObjectRef<CQUARNDataBase> CopyOf(CQUARNDataBase& document) {
+  CVariant image;
+  LONG size = 0;
+  if (FAILED(document.SaveToMemory(image.out(), &size))) return {};
+  auto copy = KxMakeObject<CQUARNDataBase>();
+  if (FAILED(copy->CreateFromMemory(image.get(), size))) return {};
+  copy->SetFileName(document.GetFileName());
+  const CBstr paths = CBstr::Attach(document.GetSupportPath());
+  copy->SetSupportPath(CString(paths.view()));
+  const std::vector<BYTE> properties = document.GetFilePropertiesBuffer();
+  if (!properties.empty()) copy->SetFilePropertiesFromBuffer(properties.data(), static_cast<LONG>(properties.size()));
+  return copy;
+}
+
+template <class Visit>
+void VisitImages(CQUARNDataBase& document, const Visit& visit) {
+  const auto visitList = [&](const CKxObList& entities) {
+    for (CKxFigure& entity : KxLiveMembers<CKxFigure>(entities)) {
+      if (auto* image = dynamic_cast<KxImageFileReference*>(&entity)) visit(*image);
+    }
+  };
+  visitList(document.GetModelEntities());
+  for (const CKxObList* owners :
+       {static_cast<const CKxObList*>(&document.GetBlocks()), static_cast<const CKxObList*>(&document.GetLayouts())}) {
+    for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
+      if (const CKxObList* entities = owner.GetEntityList()) visitList(*entities);
+    }
+  }
+}
+
+// Each image's file joins the copy's picture list (read where the drawing
+// finds it) and the image names its bare file name.
+void TakeInImages(CQUARNDataBase& copy) {
+  const KxPictureList::Context context = copy.GetPictureContext();
+  VisitImages(copy, [&](KxImageFileReference& image) {
+    const CString file = image.GetImageFileName();
+    if (file.IsEmpty()) return;
+    if (!copy.GetPictures().IsPictureInList(file)) copy.GetPictures().AddPicture(file, context);
+    image.SetImageFileNameValue(KxBareFileName(file));
+  });
+}
+
+// The bitmaps of the picture list as BMP files; a picture of another kind
+// waits for the raster module, a picture without its bitmap has nothing to
+// write.
+void ExportPictures(const CQUARNDataBase& copy, KxPackageFolder& package) {
+  const KxPictureList& pictures = copy.GetPictures();
+  for (int i = 0; i < pictures.GetCount(); ++i) {
+    const KxPictureList::Picture& picture = pictures.GetAt(i);
+    const CString entry = KxBareFileName(picture.name);
+    if (!HasExtension(entry, u".bmp") || !picture.dib) continue;
+    const KxGlobalBytes dib(picture.dib.Get());
+    package.WriteEntry(entry, KxBitmapFileOfPackedDib(dib.Bytes()));
+  }
+}
+
+// drawing saved into the package as name ("BasicDrawing" when empty) with
+// the package's extension, at its version code, through the save road (the
+// writer follows the extension).
+int SaveIntoPackage(CQUARNDataBase& drawing, const CString& name, KxPackageFolder& package) {
+  const CString entry = KxChangeExtension(name.IsEmpty() ? CString(kUnnamedDrawing) : name, package.GetExtension());
+  const CString target = package.TargetOf(entry);
+  if (target.IsEmpty()) return 0;
+  drawing.SetFileVersion(package.GetCode());
+  if (!drawing.SaveDocument(target)) return 0;
+  package.AddEntry(entry);
   return 1;
+}
+
+// Opens source, found from searcher, into a temporary document with
+// searcher's control and packs it as name. A drawing met before, or one that
+// cannot be found or opened, gives 0.
+int ExportReferencedFile(CQUARNDataBase& searcher, const CString& source, const CString& name,
+                         KxPackageFolder& package) {
+  if (source.IsEmpty()) return 0;
+  CString resolved;
+  if (!searcher.FindFile(source, resolved)) resolved = source;
+  if (!package.FirstVisit(resolved)) return 0;
+  auto drawing = KxMakeObject<CQUARNDataBase>();
+  drawing->SetControl(searcher.GetControl());
+  drawing->SetMainDocument(false);
+  drawing->NewDocument(true, false, true);
+  const int opened = drawing->OpenDocument(resolved, 0, 0);
+  const int result = opened ? KxExportDrawingPackage(*drawing, name, package) : 0;
+  drawing->SetControl(nullptr);
+  return result;
+}
+
+// Every external-reference drawing, each with what it refers to; in the
+// copy the reference names the drawing's file in the package.
+void ExportExternalReferences(CQUARNDataBase& document, CQUARNDataBase& copy, KxPackageFolder& package) {
+  document.ResolveXRefs();
+  std::vector<KxObjectRef<CQUARNDataBase>> children;
+  for (POSITION pos = document.GetChildDocuments().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(document.GetChildDocuments().GetNext(pos));
+    if (!child) continue;
+    // Held while packing: a nested open may change the list.
+    child->ExternalAddRef();
+    children.emplace_back(child);
+  }
+  for (const KxObjectRef<CQUARNDataBase>& child : children) {
+    const CString& reference = child->GetReferences().GetReferencePath();
+    ExportReferencedFile(document, reference.IsEmpty() ? child->GetFileName() : reference, child->GetFileName(),
+                         package);
+  }
+  for (CKxFigure& block : KxLiveMembers<CKxFigure>(copy.GetBlocks())) {
+    auto* xref = dynamic_cast<KxExternalReferenceBlock*>(&block);
+    if (xref && xref->IsExternalReferenceBlock()) {
+      xref->SetExternalReferencePathValue(KxChangeExtension(xref->GetExternalReferencePath(),
+                                                            package.GetExtension()));
+    }
+  }
 }
 
 }  // namespace
@@ -31,11 +152,26 @@ CString KxChangeExtension(const CString& path, const CString& extension) {
   return title + extension;
 }
 
-int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& /*source*/,
-                            const CString& /*name*/, CStringArray& files, const CString& folder,
+int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPackageFolder& package) {
+  if (!document.GetFileName().IsEmpty()) package.FirstVisit(document.GetFileName());
+  const KxObjectRef<CQUARNDataBase> copy = CopyOf(document);
+  if (!copy) return 0;
+  ExportExternalReferences(document, *copy, package);
+  TakeInImages(*copy);
+  ExportPictures(*copy, package);
+  // Font files of the text styles and the control's material images join
+  // here, each through package.WriteEntry, when they are kept as files.
+
+  return SaveIntoPackage(*copy, name, package);
+}
+
+int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
+                            const CString& name, CStringArray& files, const CString& folder,
                             const CString& extension, int code, int /*mode*/) {
-  if (control) return 0;
-  const CString& fileName = document.GetFileName();
-  const CString base = KxChangeExtension(fileName.IsEmpty() ? CString(u"BasicDrawing") : fileName, extension);
-  return ExportDrawingEntry(document, files, base, folder, code);
+  KxPackageFolder package(folder, extension, code, files);
+  if (control) return ExportReferencedFile(document, source, name, package);
+  // The project writer's drawing is the document itself, through its own
+  // writer, which keeps its name and modified flag around the package; what
+  // it refers to is not packed into a project yet.
+  return SaveIntoPackage(document, document.GetFileName(), package);
 }

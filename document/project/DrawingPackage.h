@@ -1,24 +1,33 @@
 #pragma once
 
-// The package worker behind the project writer: it writes a drawing and the
-// files it needs into one folder and lists what it wrote.
+// The package worker behind the distribution export and the project writer:
+// it writes a drawing and the files it refers to into one folder and lists
+// what it wrote. It packs a copy: the drawing's own references, file name
+// and versions stay as they were. In the copy every reference names the
+// file's bare name in the folder.
 //
-// This is its least form: only the drawing itself is written. Its fonts,
-// pictures, material images and external-reference drawings, and packaging a
-// drawing other than the document (with a control, from a source path), come
-// with the distribution export.
+// Packed now: the drawing, its pictures (the picture list's bitmaps and the
+// files its image entities show) and its external-reference drawings, each
+// with its own. Font files of text styles and the control's material images
+// join at the one seam in DrawingPackage.cpp when their kinds keep files.
 
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
 
 class CQUARNDataBase;
 class KxDocumentControl;
+class KxPackageFolder;
 
-// Without a control: the document is saved into folder as the title of its
-// FileName ("BasicDrawing" when it has none) with extension, at the version
-// code (SetFileVersion), and that bare name is added to files unless files
-// already holds it (case ignored). 1 when the drawing was written, else 0.
-// With a control nothing is written yet and the result is 0.
+// Packs document as name ("BasicDrawing" when empty) with the package's
+// extension and version code. 1 when the drawing itself was written, else 0;
+// what its dependencies gave is not counted.
+int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPackageFolder& package);
+
+// The project writer's road: without a control the document itself (not a
+// copy, at the version code) is written under the title of its FileName
+// ("BasicDrawing" when it has none), its dependencies not yet. With a
+// control source is searched for from document, opened into a temporary
+// document and packed as name; an empty source gives 0.
 int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
                             const CString& name, CStringArray& files, const CString& folder, const CString& extension,
                             int code, int mode);

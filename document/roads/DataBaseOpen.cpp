@@ -8,10 +8,10 @@
 #include "core/util/FileSearch.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
-#include "document/defaults/DefaultTables.h"
 #include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
+#include "document/roads/ReadDrawingDefaults.h"
 #include "platform/com/HResult.h"
 #include "typelib/generated/fileerrors_constants.h"
 
@@ -85,15 +85,7 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       }
       UpdateXRefs();
       if (m_control) m_control->RefreshStatusBarPanes();
-      {
-        // Selection sets are never saved: the previous one takes no handle, so
-        // that an open and save leaves the drawing's handle counter as read.
-        KxNamedTable<CKxObject>& sets = GetSelections();
-        const bool assigning = sets.IsAssigningHandles();
-        sets.SetAssignHandles(false);
-        m_tables.SetPreviousSelectionSet(KxFindOrCreateTableEntry(sets, kPreviousSelectionSetName, 0, u"KXSELSET"));
-        sets.SetAssignHandles(assigning);
-      }
+      KxSetReadPreviousSelectionSet(*this);
       m_previousSelectionFlag = 0;
       if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
       SetCodePageId(GetCodePageId());

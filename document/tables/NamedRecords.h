@@ -47,6 +47,10 @@ class KxNamedRecords {
   }
 
   void Append(Record record) { m_records.push_back(std::move(record)); }
+  // Nothing outside 0 .. count - 1.
+  void RemoveAt(int index) {
+    if (IsIndex(index)) m_records.erase(m_records.begin() + index);
+  }
   void Reserve(std::size_t count) { m_records.reserve(count); }
   void Clear() { m_records.clear(); }
   const std::vector<Record>& GetRecords() const { return m_records; }

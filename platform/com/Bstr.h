@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/win32/InstalledModule.h"
 #include "platform/win32/Types.h"
 
 using OLECHAR = char16_t;
@@ -16,7 +17,7 @@ using LPCOLESTR = const OLECHAR*;
 using BSTR = OLECHAR*;
 
 // A copy of the NUL-terminated text; null text gives a null BSTR.
-BSTR SysAllocString(const OLECHAR* text);
+KX_MODULE_API BSTR SysAllocString(const OLECHAR* text);
 // length characters of text (NULs included); null text gives that many zeros.
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 // byteLength bytes of data; an odd count leaves half a character, as stored.
@@ -26,7 +27,7 @@ BOOL SysReAllocString(BSTR* target, const OLECHAR* text);
 BOOL SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length);
 UINT SysStringLen(BSTR text);
 UINT SysStringByteLen(BSTR text);
-void SysFreeString(BSTR text);
+KX_MODULE_API void SysFreeString(BSTR text);
 
 // Owns one BSTR; the project's code holds automation strings through it.
 class CBstr {

@@ -6,6 +6,7 @@
 // against the blocks that are alive, so a stale or foreign handle gives
 // null/0 and ERROR_INVALID_HANDLE instead of touching memory.
 
+#include "platform/win32/InstalledModule.h"
 #include "platform/win32/Types.h"
 
 using HGLOBAL = HANDLE;
@@ -24,17 +25,17 @@ inline constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 // Null when the size cannot be had (ERROR_NOT_ENOUGH_MEMORY) or the flags ask for
 // something not kept here (ERROR_INVALID_PARAMETER). A moveable block of size 0
 // is a discarded block: it has a handle but no memory.
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+KX_MODULE_API HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 
 // The block's address; a moveable block's lock count goes up by one (at most 255).
-LPVOID GlobalLock(HGLOBAL block);
+KX_MODULE_API LPVOID GlobalLock(HGLOBAL block);
 
 // TRUE while the block stays locked; FALSE with last error 0 when the count
 // reaches 0, FALSE with ERROR_NOT_LOCKED when it was not locked.
-BOOL GlobalUnlock(HGLOBAL block);
+KX_MODULE_API BOOL GlobalUnlock(HGLOBAL block);
 
 // The size asked for; 0 for a discarded block and for a handle that is not alive.
-SIZE_T GlobalSize(HGLOBAL block);
+KX_MODULE_API SIZE_T GlobalSize(HGLOBAL block);
 
 // The lock count in the low byte, GMEM_DISCARDED for a discarded block;
 // GMEM_INVALID_HANDLE for a handle that is not alive.
@@ -44,7 +45,7 @@ UINT GlobalFlags(HGLOBAL block);
 HGLOBAL GlobalHandle(LPCVOID address);
 
 // Null on success; the handle itself when it is not alive.
-HGLOBAL GlobalFree(HGLOBAL block);
+KX_MODULE_API HGLOBAL GlobalFree(HGLOBAL block);
 
 // A new size, with GMEM_ZEROINIT clearing the bytes it adds. A fixed block, or a
 // locked moveable one, may move only when flags hold GMEM_MOVEABLE; a fixed

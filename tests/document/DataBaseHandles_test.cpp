@@ -5,6 +5,7 @@
 #include "core/util/HandleBytes.h"
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTableEntry.h"
+#include "document/layouts/LayOut.h"
 #include "tests/core/object/TestFigure.h"
 
 namespace {
@@ -63,6 +64,54 @@ TEST(DataBaseHandles, MakeNewHandleNameAdvancesTheCounterOnce) {
   document->ResetHandleCounter(0x1A3);
   EXPECT_EQ(CString(u"PROXY_1A4"), document->MakeNewHandleName(u"PROXY_"));
   EXPECT_EQ(0x1A4u, KxHandleBytesToU64(document->GetHandleBytes()));
+}
+
+TEST(DataBaseHandles, MaxHandleReadsHexTextButNeverGoesBelowAHandleHeld) {
+  struct Case {
+    const char* what;
+    const char16_t* text;
+    const char16_t* read;
+  };
+  for (const Case& c : {
+           Case{"above every handle", u"1A3", u"1A3"},
+           Case{"leading zeros", u"00000000000001A3", u"1A3"},
+           Case{"lower-case digits", u"abc", u"ABC"},
+           Case{"just the largest held", u"50", u"50"},
+           Case{"between the live and the erased handle", u"45", u"50"},
+           Case{"below the live handle", u"3F", u"50"},
+           Case{"zero", u"0", u"50"},
+           Case{"empty", u"", u"50"},
+           Case{"more than 16 characters reads as 0", u"00000000000000FFFF", u"50"},
+       }) {
+    auto document = KxMakeObject<CQUARNDataBase>();
+    document->ResetHandleCounter(0x10);
+    AddWithHandle(document->GetModelEntities(), new TestFigure, u"40");
+    // An erased object comes back with its handle when Deleted is set false.
+    AddWithHandle(document->GetModelEntities(), new TestFigure, u"50")->SetDeleted(TRUE);
+    document->SetMaxHandle(c.text);
+    EXPECT_EQ(CString(c.read), document->GetMaxHandle()) << c.what;
+  }
+}
+
+TEST(DataBaseHandles, MaxHandleKeepsAboveTheModelLayoutAndTheTables) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->NewDocument(false, false, false);
+  EXPECT_EQ(CString(u"3"), document->GetModelLayout().GetHandle());
+  document->SetMaxHandle(u"1");
+  EXPECT_EQ(CString(u"3"), document->GetMaxHandle());
+
+  auto* block = new CKxDefaultTableEntry(3, u"KXBLOCK", u"B");
+  AddWithHandle(document->GetBlocks(), block, u"70");
+  document->SetMaxHandle(u"1");
+  EXPECT_EQ(CString(u"70"), document->GetMaxHandle());
+}
+
+TEST(DataBaseHandles, MaxHandleOfAnEmptyCounterIsEmpty) {
+  auto document = KxMakeObject<CQUARNDataBase>();
+  document->ResetHandleCounter(0);
+  EXPECT_EQ(CString(), document->GetMaxHandle());
+  document->ResetHandleCounter(0xA);
+  EXPECT_EQ(CString(u"A"), document->GetMaxHandle());
 }
 
 }  // namespace

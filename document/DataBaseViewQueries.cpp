@@ -1,0 +1,48 @@
+// What the document answers about its extents and its view. The view is the
+// control's; a document without one answers as a drawing nobody shows.
+
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureRender.h"
+#include "document/DataBase.h"
+#include "document/layouts/LayOut.h"
+#include "platform/com/HResult.h"
+
+namespace {
+
+const KxFigureView* ViewOf(const CQUARNDataBase& document) {
+  const KxFigureControl* control = document.GetFigureControl();
+  return control ? control->GetView() : nullptr;
+}
+
+HRESULT GetSpacing(const KxPlanePoint& spacing, double* x, double* y) {
+  if (!x || !y) return E_POINTER;
+  *x = spacing.x;
+  *y = spacing.y;
+  return S_OK;
+}
+
+}  // namespace
+
+void CQUARNDataBase::GetActiveExtents(VARIANT& out) {
+  VariantClear(&out);
+  if (IsReleased()) return;
+  // The figure's bounding box is the box of GetExtents with the filter on
+  // (the layout's own automation member takes it without).
+  static_cast<CKxFigure&>(GetDrawnLayout()).GetBoundingBox(out);
+}
+
+double CQUARNDataBase::GetViewSize() const {
+  // The view shows the layout drawn at that layout's view size.
+  return ViewOf(*this) && !IsReleased() ? GetDrawnLayout().GetViewSize() : 0.0;
+}
+
+double CQUARNDataBase::GetClientHeightDU() const {
+  const KxFigureView* view = ViewOf(*this);
+  if (!view) return 0.0;
+  const KxPixelRect client = view->GetClientRect();
+  return static_cast<double>(client.bottom - client.top) * view->GetPixelSize();
+}
+
+HRESULT CQUARNDataBase::GetGridSpace(double* x, double* y) const { return GetSpacing(GetGridSpace(), x, y); }
+
+HRESULT CQUARNDataBase::GetSnapSpace(double* x, double* y) const { return GetSpacing(GetSnapSpace(), x, y); }

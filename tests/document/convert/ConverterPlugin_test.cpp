@@ -1,0 +1,259 @@
+// The converter bridge end to end through a converter library the tests
+// build: the open and save roads reach it by the file's extension, its
+// progress and password callbacks reach the control, a library without an
+// entry fails instead of going to the host, and the C runtime formats
+// numbers with "." only for the call.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale.h>
+#include <string>
+#include <vector>
+
+#include "annotation/AnnotationClasses.h"
+#include "core/object/ObjectRef.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantLists.h"
+#include "document/layouts/LayOut.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/convert/ConverterBridge.h"
+#include "document/convert/ConverterEntries.h"
+#include "entities/EntityClasses.h"
+#include "entities/line/Line.h"
+#include "platform/win32/GlobalMemory.h"
+#include "platform/win32/InstalledModule.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+#include "tests/document/persist/DrawingClasses.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CString Text(const fs::path& path) { return CString::FromUtf8(path.string()); }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string CallOf(const fs::path& path) { return ReadFile(path.string() + ".call"); }
+
+class ConverterControl : public KxDocumentControl {
+ public:
+  DWORD GetActionValidates() const override { return 0x10; }
+  bool GetUndoMode() const override { return false; }
+  CString GetDwgCodePage() const override { return {}; }
+  WORD GetCadSaveVersion() const override { return 5; }
+  void FreezeEvents(bool) override {}
+  void ResetToolTip() override {}
+  void OnActiveLayoutChanged() override {}
+  void HideCrossHair() override {}
+  bool IsStatusBarOn() const override { return false; }
+  void RefreshStatusBarPanes() override {}
+  void ReportProgress(double fraction) override { progress.push_back(fraction); }
+  KxPalette* GetPalette() const override { return nullptr; }
+  void OnUndoStreamFailed(int) override {}
+  bool ConvertByHost(CString&, CString&, LONG, CString&) override {
+    ++hostConversions;
+    return false;
+  }
+  bool GetPassword(const CString&, CString& answer) override {
+    ++passwordsAsked;
+    if (password.IsEmpty()) return false;
+    answer = password;
+    return true;
+  }
+
+  std::vector<double> progress;
+  int hostConversions = 0;
+  int passwordsAsked = 0;
+  CString password;
+};
+
+class ConverterPlugin : public ::testing::Test {
+ protected:
+  ConverterPlugin() {
+    environment.Set("QUARN_INSTALL_DIR", QUARN_TEST_CONVERTERS);
+    environment.Set("QUARN_TEMP_DIR", dir.path().string());
+    document->SetControl(&control);
+    document->NewDocument(true, false, false);
+  }
+  ~ConverterPlugin() override { document->SetControl(nullptr); }
+
+  // A drawing of two lines as the memory image a converter hands back.
+  std::string DrawingImage() {
+    auto source = KxMakeObject<CQUARNDataBase>();
+    source->NewDocument(true, false, false);
+    source->GetModelEntities().Add(new CKxLine(KxPoint3d{0, 0, 0}, KxPoint3d{4, 2, 0}));
+    source->GetModelEntities().Add(new CKxLine(KxPoint3d{1, 1, 0}, KxPoint3d{-3, 5, 0}));
+    HGLOBAL image = source->SaveToGlobalMemory(2);
+    EXPECT_NE(nullptr, image);
+    const std::string bytes(static_cast<const char*>(GlobalLock(image)), GlobalSize(image));
+    GlobalUnlock(image);
+    GlobalFree(image);
+    return bytes;
+  }
+
+  void WriteDrawing(const fs::path& path) { std::ofstream(path, std::ios::binary) << DrawingImage(); }
+
+  quarn::test::TempDir dir;
+  quarn::test::ScopedEnvironment environment;
+  ConverterControl control;
+  KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
+};
+
+TEST_F(ConverterPlugin, BothLibrariesAreFoundInTheInstallFolderOnly) {
+  const KxConverterModules loaded = KxGetLoadedConverters();
+  EXPECT_TRUE(loaded.dwg);
+  EXPECT_TRUE(loaded.dgn);
+  // A relative install folder would be the current one's.
+  environment.Set("QUARN_INSTALL_DIR", "tests/converters");
+  EXPECT_FALSE(KxGetLoadedConverters().dwg);
+  environment.Set("QUARN_INSTALL_DIR", dir.path().string());
+  EXPECT_FALSE(KxGetLoadedConverters().dwg);
+}
+
+TEST_F(ConverterPlugin, OnlyABareFileNameIsLoaded) {
+  const fs::path folder = QUARN_TEST_CONVERTERS;
+  const std::u16string names[] = {u"", u".", u"..", u"../converters/libquarn_dwgconvert.so",
+                                  u"./libquarn_dwgconvert.so", u"sub\\libquarn_dwgconvert.so",
+                                  std::u16string(u"libquarn_dwgconvert.so\0x", 24)};
+  for (const std::u16string& name : names) EXPECT_FALSE(KxInstalledModule::Load(name)) << name.size();
+  const KxInstalledModule dwg = KxInstalledModule::Load(kKxDwgConverterLibrary);
+  ASSERT_TRUE(dwg);
+  EXPECT_NE(nullptr, dwg.FindEntry(kKxConverterSaveEntry));
+  EXPECT_EQ(nullptr, dwg.FindEntry("NoSuchEntry"));
+  EXPECT_EQ(nullptr, dwg.FindEntry(nullptr));
+  EXPECT_EQ(nullptr, KxInstalledModule().FindEntry(kKxConverterOpenEntry));
+}
+
+TEST_F(ConverterPlugin, AnOpenReadsTheImageTheLibraryHandsBack) {
+  const fs::path plan = dir / "plan.DWG";
+  WriteDrawing(plan);
+  ASSERT_TRUE(document->OpenDocument(Text(plan), 0, 3));
+  EXPECT_EQ(2, document->GetModelEntities().GetCount());
+  // Release 21 is the CAD save version 6.
+  EXPECT_EQ(6, document->GetCadSaveVersion());
+  CStringArray properties;
+  ASSERT_TRUE(VariantToStringArray(document->GetFileProperties(), properties));
+  ASSERT_EQ(2, properties.GetSize());
+  EXPECT_EQ(CString(u"Author"), properties[0]);
+  EXPECT_EQ(CString(u"Plan"), properties[1]);
+  // The road reports its own progress around the library's.
+  const std::vector<double> library{0.25, 1.0};
+  EXPECT_NE(control.progress.end(),
+            std::search(control.progress.begin(), control.progress.end(), library.begin(), library.end()));
+  EXPECT_EQ("validates=16 checking=3 version=7 decimal=1.5", CallOf(plan));
+  EXPECT_EQ(0, control.hostConversions);
+}
+
+TEST_F(ConverterPlugin, APasswordComesFromTheControl) {
+  const fs::path locked = dir / "locked.dwg";
+  WriteDrawing(locked);
+  EXPECT_FALSE(document->OpenDocument(Text(locked), 0, 0));
+  EXPECT_EQ(1, control.passwordsAsked);
+  control.password = u"wrong";
+  EXPECT_FALSE(document->OpenDocument(Text(locked), 0, 0));
+  control.password = u"sesame";
+  ASSERT_TRUE(document->OpenDocument(Text(locked), 0, 0));
+  EXPECT_EQ(3, control.passwordsAsked);
+  EXPECT_EQ(2, document->GetModelEntities().GetCount());
+}
+
+TEST_F(ConverterPlugin, ASaveHandsTheLibraryTheDrawingItsReleaseAndProperties) {
+  document->GetModelEntities().Add(new CKxLine(KxPoint3d{0, 0, 0}, KxPoint3d{1, 1, 0}));
+  document->AddFileProperty(u"Checked");
+  const struct {
+    WORD code;
+    const char* release;
+  } cases[] = {{4, "16"}, {8, "25"}, {100, "23"}};
+  for (const auto& c : cases) {
+    const fs::path out = dir / ("out" + std::to_string(c.code) + ".dwg");
+    document->SetCadSaveVersion(c.code);
+    ASSERT_TRUE(document->SaveDocument(Text(out))) << c.code;
+    EXPECT_EQ(std::string("dxf=0 version=") + c.release + " preview=0/0 properties=Checked| decimal=1.5", CallOf(out));
+    // What was written reads back as the drawing.
+    auto reread = KxMakeObject<CQUARNDataBase>();
+    const std::string bytes = ReadFile(out);
+    HGLOBAL image = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(image)));
+    GlobalUnlock(image);
+    EXPECT_EQ(1, reread->LoadFromGlobalMemory(image));
+    GlobalFree(image);
+    EXPECT_EQ(1, reread->GetModelEntities().GetCount());
+  }
+}
+
+TEST_F(ConverterPlugin, ALibraryWithoutTheEntryFailsAndTheHostIsNotAsked) {
+  // The DGN library answers the open entry only.
+  EXPECT_FALSE(KxSaveFromHandle(true, document.get(), Text(dir / "out.dgn"), 0, 5));
+  EXPECT_FALSE(fs::exists(dir / "out.dgn"));
+  EXPECT_EQ(0, control.hostConversions);
+  // Its open converts: the DGN release read plus 50.
+  const fs::path plan = dir / "plan.dgn";
+  WriteDrawing(plan);
+  ASSERT_TRUE(KxOpenWithConverter(true, document.get(), 0, Text(plan)));
+  EXPECT_EQ(71, document->GetCadSaveVersion());
+}
+
+TEST_F(ConverterPlugin, AnExportPassesItsFormatVersionPaletteAndRectangle) {
+  const fs::path out = dir / "sheet.svg";
+  ASSERT_TRUE(KxExportToFile(document.get(), Text(out), true, 406, {0, 0, 1024, 768}));
+  EXPECT_EQ("svg=1 version=406 palette=256/00000000 rectangle=0,0,1024,768 decimal=1.5", CallOf(out));
+  EXPECT_FALSE(ReadFile(out).empty());
+}
+
+TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
+  // An empty drawing twice as wide as high (its limits), and no view.
+  const double limits[4] = {0, 0, 40, 20};
+  CVariant limitsValue;
+  ASSERT_TRUE(DoublesToVariant(*limitsValue.out(), limits, 4, VT_R8));
+  ASSERT_EQ(S_OK, document->GetDrawnLayout().put_Limits(limitsValue.get()));
+  CArray<LONG> box;
+  for (const LONG value : {10, 20, 110, 220}) box.Add(value);
+  CVariant given;
+  ASSERT_TRUE(LongArrayToVariant(box, *given.out()));
+  const CVariant none;
+  const struct {
+    const char* name;
+    const VARIANT* properties;
+    const char* call;
+  } cases[] = {
+      {"sheet.svg", &none.get(), "svg=1 version=7 palette=256/00000000 rectangle=0,0,1024,512"},
+      {"sheet.DWF", &none.get(), "svg=0 version=7 palette=256/00000000 rectangle=0,0,36000,18000"},
+      {"boxed.svg", &given.get(), "svg=1 version=7 palette=256/00000000 rectangle=10,20,110,70"},
+  };
+  for (const auto& c : cases) {
+    VARIANT_BOOL written = VARIANT_FALSE;
+    ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / c.name), 7, *c.properties, &written));
+    EXPECT_EQ(VARIANT_TRUE, written) << c.name;
+    EXPECT_EQ(std::string(c.call) + " decimal=1.5", CallOf(dir / c.name));
+  }
+}
+
+TEST_F(ConverterPlugin, NumbersAreFormattedWithAPointOnlyDuringTheCall) {
+  const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const fs::path out = dir / "plan.dwg";
+  const bool saved = document->SaveDocument(Text(out));
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 1.5);
+  const std::string after = std::setlocale(LC_ALL, nullptr);
+  const bool global = ::uselocale(nullptr) == LC_GLOBAL_LOCALE;
+  std::setlocale(LC_ALL, "C");
+  ASSERT_TRUE(saved);
+  EXPECT_NE(std::string::npos, CallOf(out).find("decimal=1.5"));
+  EXPECT_STREQ("1,5", text);
+  EXPECT_EQ(before, after);
+  EXPECT_TRUE(global);
+}
+
+}  // namespace
