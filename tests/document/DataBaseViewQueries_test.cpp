@@ -27,6 +27,7 @@ class StubView : public KxFigureView {
   KxPoint3d GetViewCenter() const override { return {}; }
   KxPixelRect GetClientRect() const override { return client; }
   KxFigureRender* GetRender() const override { return nullptr; }
+  void DrawGrips(CKxFigure&) override {}
 
   double pixelSize = 0.25;
   KxPixelRect client{10, 20, 650, 500};
