@@ -250,7 +250,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxObList* dimStyles, CKxObList* blocks) const;
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
-  const CString& GetModelLayoutHandle() const;
+  CString GetModelLayoutHandle() const;
 
   // --- automation members -------------------------------------------------------
   HRESULT CreateNewHandle(BSTR* out);

@@ -1,5 +1,7 @@
 #include "core/figure/Figure.h"
 
+#include <cstring>
+
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
@@ -19,12 +21,22 @@ CKxFigure::CKxFigure() : m_penColor(new kxCmEntityColor(kxCmEntityColor::kByLaye
   m_penColor->SetOwner(this, kxCmEntityColor::kPenColorTag);
 }
 
-CKxFigure::CKxFigure(DWORD typeCode, const CString& typeName) : CKxFigure() {
+CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
   SetTypeCode(typeCode);
   SetTypeName(typeName);
 }
 
 CKxFigure::~CKxFigure() = default;
+
+void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
+  if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) == 0) {
+    m_extrusion.reset();
+  } else if (m_extrusion) {
+    *m_extrusion = extrusion;
+  } else {
+    m_extrusion = std::make_unique<KxPoint3d>(extrusion);
+  }
+}
 
 void CKxFigure::OnJoinOwningList(CKxObList* list) { SetOwnerList(list); }
 
@@ -64,7 +76,7 @@ void CKxFigure::GetSamplePoints(double resolution, double precision, std::vector
   CalcSamplePoints(resolution, precision, list, TRUE);
   if (!list) return;
   KxMatrix toWorld;
-  KxMatrix::FromExtrusion(m_extrusion, toWorld);
+  KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
   for (const PointNode& node : *list) points.push_back(KxMatrix::TransformPoint(toWorld, node.Point()));
 }
 

@@ -47,6 +47,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
  public:
   static constexpr WORD kDefaultPenStyle = 0xFFFF;
   static constexpr WORD kDefaultLineWeight = 0xFFFF;
+  static constexpr KxPoint3d kDefaultExtrusion{0.0, 0.0, 1.0};
 
   CKxFigure();
   // The pen colour loses its owner and the figure's reference.
@@ -174,7 +175,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD GetLineWeight() const { return m_lineWeight; }
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
-  const KxPoint3d& GetExtrusion() const { return m_extrusion; }
+  const KxPoint3d& GetExtrusion() const { return m_extrusion ? *m_extrusion : kDefaultExtrusion; }
   // The extrusion as a client point.
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
@@ -191,7 +192,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     m_layerName = name;
     OnLayerNameChanged();
   }
-  void SetExtrusionValue(const KxPoint3d& extrusion) { m_extrusion = extrusion; }
+  // The default extrusion (the very bits of 0, 0, 1) is kept as none.
+  void SetExtrusionValue(const KxPoint3d& extrusion);
 
   // The cached layer: from the layer table by name, else layer "0".
   CKxLayer* ResolveLayer() const;
@@ -237,7 +239,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_Label(const CString& label) { SetLabel(label); }
   CString get_Type() const { return GetType(); }
   LONG get_ID() const { return GetID(); }
-  const CString& get_Handle() const { return GetHandle(); }
+  CString get_Handle() const { return GetHandle(); }
   // The text as it is: no undo record, no modified mark, no test that it is free.
   void put_Handle(const CString& handle) { SetHandleText(handle); }
   // The clone as kxPrimary, with the caller's only reference; null without one.
@@ -302,8 +304,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_ShowGrips(SHORT shown) { m_gripsShown = shown; }
 
  protected:
-  // Concrete figures set their object-type code and type name.
-  CKxFigure(DWORD typeCode, const CString& typeName);
+  // Concrete figures set their object-type code and type name (a literal:
+  // the figure keeps the pointer).
+  CKxFigure(DWORD typeCode, const char16_t* typeName);
 
   // The services of the figure's document, and its control; null without.
   KxFigureDocument* FigureDocument() const;
@@ -325,7 +328,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   bool ReadUndoBody(CUndo& undo, int mode);
 
   WORD m_state = kKxHighLightNormal;
-  KxPoint3d m_extrusion{0.0, 0.0, 1.0};
+  std::unique_ptr<KxPoint3d> m_extrusion;  // none for the default
   std::unique_ptr<PointList> m_samplePoints;
   mutable CKxLayer* m_layer = nullptr;
   C_extents m_extents;
@@ -335,8 +338,6 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD m_penStyle = kDefaultPenStyle;
   std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
   CString m_layerName{u"0"};
-  CString m_url;
-  CString m_toolTip;
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;
   CKxFigure* m_drawingParent = nullptr;

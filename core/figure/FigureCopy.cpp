@@ -9,9 +9,9 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   if (!source) return;
   AttachDocument(source->GetDocument());
   SetLabelText(source->CKxPrimary::GetLabel());
-  GetXProperties().CopyFrom(&source->GetXProperties());
+  if (source->HasXProperties() || HasXProperties()) GetXProperties().CopyFrom(&source->GetXProperties());
   m_state = source->m_state;
-  m_extrusion = source->m_extrusion;
+  SetExtrusionValue(source->GetExtrusion());
   m_gripsShown = source->m_gripsShown;
   m_thickness = source->m_thickness;
   m_penWidth = source->m_penWidth;
@@ -21,8 +21,8 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
     m_penColor->SetPalette(source->m_penColor->GetPalette());
   }
   SetLayerNameText(source->m_layerName);
-  m_url = source->m_url;
-  m_toolTip = source->m_toolTip;
+  SetRareString(&KxRareStrings::url, source->RareString(&KxRareStrings::url));
+  SetRareString(&KxRareStrings::toolTip, source->RareString(&KxRareStrings::toolTip));
   m_lineWeight = source->m_lineWeight;
   m_lineTypeScale = source->m_lineTypeScale;
   Update();

@@ -26,19 +26,19 @@ void CKxFigure::SetLabel(const CString& label) {
   MarkModified();
 }
 
-CString CKxFigure::GetURL() const { return m_url; }
+CString CKxFigure::GetURL() const { return RareString(&KxRareStrings::url); }
 
 void CKxFigure::SetURL(const CString& url) {
   RecordModification();
-  m_url = url;
+  SetRareString(&KxRareStrings::url, url);
   MarkModified();
 }
 
-CString CKxFigure::GetToolTip() const { return m_toolTip; }
+CString CKxFigure::GetToolTip() const { return RareString(&KxRareStrings::toolTip); }
 
 void CKxFigure::SetToolTip(const CString& toolTip) {
   RecordModification();
-  m_toolTip = toolTip;
+  SetRareString(&KxRareStrings::toolTip, toolTip);
   MarkModified();
 }
 

@@ -32,8 +32,8 @@ LONG CKxFigure::SaveUndo(CUndo* undo, int mode) {
 }
 
 void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
-  undo.WriteString(m_url);
-  undo.WriteString(m_toolTip);
+  undo.WriteString(RareString(&KxRareStrings::url));
+  undo.WriteString(RareString(&KxRareStrings::toolTip));
   undo.WriteString(CKxPrimary::GetLabel());
   undo.WriteString(GetHandle());
   undo.WriteDouble(m_penWidth);
@@ -43,9 +43,10 @@ void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
   undo.WriteWord(m_penStyle);
   undo.WriteString(m_layerName);
   undo.WriteDouble(m_thickness);
-  undo.WriteDouble(m_extrusion.x);
-  undo.WriteDouble(m_extrusion.y);
-  undo.WriteDouble(m_extrusion.z);
+  const KxPoint3d& extrusion = GetExtrusion();
+  undo.WriteDouble(extrusion.x);
+  undo.WriteDouble(extrusion.y);
+  undo.WriteDouble(extrusion.z);
   GetXProperties().WriteStream(undo, mode);
 }
 
@@ -72,8 +73,8 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
       !undo.ReadValue(extrusion.z)) {
     return false;
   }
-  m_url = url;
-  m_toolTip = toolTip;
+  SetRareString(&KxRareStrings::url, url);
+  SetRareString(&KxRareStrings::toolTip, toolTip);
   SetLabelText(label);
   SetHandleText(handle);
   m_penWidth = penWidth;
@@ -84,6 +85,6 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   SetLayerNameText(layerName);
   m_layer = nullptr;
   m_thickness = thickness;
-  m_extrusion = extrusion;
+  SetExtrusionValue(extrusion);
   return GetXProperties().ReadStream(undo, mode);
 }
