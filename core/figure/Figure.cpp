@@ -17,9 +17,7 @@ void CKxFigure::PenColorRelease::operator()(kxCmEntityColor* colour) const {
   colour->Release();
 }
 
-CKxFigure::CKxFigure() : m_penColor(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)) {
-  m_penColor->SetOwner(this, kxCmEntityColor::kPenColorTag);
-}
+CKxFigure::CKxFigure() = default;
 
 CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
   SetTypeCode(typeCode);
@@ -27,6 +25,29 @@ CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
 }
 
 CKxFigure::~CKxFigure() = default;
+
+kxCmEntityColor& CKxFigure::PenColor() const {
+  if (!m_penColor) {
+    m_penColor.reset(new kxCmEntityColor);
+    m_penColor->SetColorValue(m_penColorValue);
+    m_penColor->SetOwner(const_cast<CKxFigure*>(this), kxCmEntityColor::kPenColorTag);
+  }
+  return *m_penColor;
+}
+
+DWORD CKxFigure::GetPenColorValue() const { return m_penColor ? m_penColor->GetColorValue() : m_penColorValue; }
+
+void CKxFigure::SetPenColorValue(DWORD value) {
+  if (m_penColor) {
+    m_penColor->SetColorValue(value);
+  } else {
+    m_penColorValue = value;
+  }
+}
+
+void CKxFigure::SetPenColorPalette(KxPalette* palette) {
+  if (palette || m_penColor) PenColor().SetPalette(palette);
+}
 
 void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
   if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) == 0) {

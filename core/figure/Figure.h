@@ -27,6 +27,7 @@
 
 class CKxLayer;
 class CKxObList;
+class KxPalette;
 class CUndo;
 class KxFigureControl;
 class KxFigureDocument;
@@ -48,6 +49,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   static constexpr WORD kDefaultPenStyle = 0xFFFF;
   static constexpr WORD kDefaultLineWeight = 0xFFFF;
   static constexpr KxPoint3d kDefaultExtrusion{0.0, 0.0, 1.0};
+  // Palette index 0 under the indexed method.
+  static constexpr DWORD kByLayerColorValue = 0xC3000000;
 
   CKxFigure();
   // The pen colour loses its owner and the figure's reference.
@@ -180,8 +183,16 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
   void SetGripsShown(bool shown) { m_gripsShown = shown ? 1 : 0; }
-  // The figure's colour object itself (no reference added).
-  kxCmEntityColor& PenColor() const { return *m_penColor; }
+  // The figure's colour object itself (no reference added). Most figures are
+  // never asked: the colour is kept as its packed value and the object made
+  // here on first use, after which the object holds the value.
+  kxCmEntityColor& PenColor() const;
+  // The packed pen colour, without making the colour object.
+  DWORD GetPenColorValue() const;
+  void SetPenColorValue(DWORD value);
+  // A palette of the pen colour's own; null on a figure without a colour
+  // object has nothing to change.
+  void SetPenColorPalette(KxPalette* palette);
   CKxFigure* GetDrawingParent() const { return m_drawingParent; }
   void SetDrawingParent(CKxFigure* parent) { m_drawingParent = parent; }
   const PointList* GetCachedSamplePoints() const { return m_samplePoints.get(); }
@@ -328,6 +339,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   bool ReadUndoBody(CUndo& undo, int mode);
 
   WORD m_state = kKxHighLightNormal;
+  DWORD m_penColorValue = kByLayerColorValue;  // while there is no colour object
   std::unique_ptr<KxPoint3d> m_extrusion;  // none for the default
   std::unique_ptr<PointList> m_samplePoints;
   mutable CKxLayer* m_layer = nullptr;
@@ -336,7 +348,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   double m_thickness = 0.0;
   double m_penWidth = 0.0;
   WORD m_penStyle = kDefaultPenStyle;
-  std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
+  mutable std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
   CString m_layerName{u"0"};
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;

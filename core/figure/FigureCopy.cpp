@@ -16,10 +16,8 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   m_thickness = source->m_thickness;
   m_penWidth = source->m_penWidth;
   m_penStyle = source->m_penStyle;
-  if (source->m_penColor) {
-    m_penColor->SetColorValue(source->m_penColor->GetColorValue());
-    m_penColor->SetPalette(source->m_penColor->GetPalette());
-  }
+  SetPenColorValue(source->GetPenColorValue());
+  SetPenColorPalette(source->m_penColor ? source->m_penColor->GetPalette() : nullptr);
   SetLayerNameText(source->m_layerName);
   SetRareString(&KxRareStrings::url, source->RareString(&KxRareStrings::url));
   SetRareString(&KxRareStrings::toolTip, source->RareString(&KxRareStrings::toolTip));

@@ -63,10 +63,11 @@ void CKxFigure::SetHighLight(WORD state) {
 kxCmEntityColor* CKxFigure::GetPenColor() {
   if (GetDocument()) {
     const KxFigureControl* control = FigureControl();
-    m_penColor->SetPalette(control ? control->GetPalette() : nullptr);
+    PenColor().SetPalette(control ? control->GetPalette() : nullptr);
   }
-  m_penColor->AddRef();
-  return m_penColor.get();
+  kxCmEntityColor& colour = PenColor();
+  colour.AddRef();
+  return &colour;
 }
 
 WORD CKxFigure::GetPenStyle() const { return m_penStyle; }

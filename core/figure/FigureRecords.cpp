@@ -59,7 +59,13 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (loading) SetHandleText(handle);
   }
   KxExchangeDouble2(archive, m_penWidth);
-  m_penColor->Serialize(archive);
+  // The packed form needs no colour object; the palette index of older
+  // versions is the colour's to work out.
+  if (archive.IsAtLeast(4, 7) && !m_penColor) {
+    KxExchange(archive, m_penColorValue);
+  } else {
+    PenColor().Serialize(archive);
+  }
   KxExchange(archive, m_penStyle);
   if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
   KxExchangeDrawingString(archive, m_layerName);
@@ -85,7 +91,7 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
   ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeString);
   KxExchangeDouble(archive, m_penWidth);
-  KxExchangeColorIndex(archive, *m_penColor);
+  KxExchangeColorIndex(archive, PenColor());
   KxExchange(archive, m_penStyle);
   KxExchangeDouble(archive, m_thickness);
   KxExchangeString(archive, m_layerName);

@@ -39,7 +39,7 @@ void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
   undo.WriteDouble(m_penWidth);
   undo.WriteDouble(m_lineTypeScale);
   undo.WriteWord(m_lineWeight);
-  undo.WriteColor(*m_penColor);
+  undo.WriteDword(GetPenColorValue());
   undo.WriteWord(m_penStyle);
   undo.WriteString(m_layerName);
   undo.WriteDouble(m_thickness);
@@ -65,10 +65,10 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   double penWidth = 0.0, lineTypeScale = 0.0, thickness = 0.0;
   WORD lineWeight = 0, penStyle = 0;
   KxPoint3d extrusion;
-  kxCmEntityColor colour(*m_penColor);
+  DWORD colour = GetPenColorValue();
   if (!undo.ReadString(url) || !undo.ReadString(toolTip) || !undo.ReadString(label) || !undo.ReadString(handle) ||
       !undo.ReadValue(penWidth) || !undo.ReadValue(lineTypeScale) || !undo.ReadValue(lineWeight) ||
-      !undo.ReadColor(colour) || !undo.ReadValue(penStyle) || !undo.ReadString(layerName) ||
+      !undo.ReadValue(colour) || !undo.ReadValue(penStyle) || !undo.ReadString(layerName) ||
       !undo.ReadValue(thickness) || !undo.ReadValue(extrusion.x) || !undo.ReadValue(extrusion.y) ||
       !undo.ReadValue(extrusion.z)) {
     return false;
@@ -80,7 +80,7 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   m_penWidth = penWidth;
   m_lineTypeScale = lineTypeScale;
   m_lineWeight = lineWeight;
-  m_penColor->SetColorValue(colour.GetColorValue());
+  SetPenColorValue(colour);
   m_penStyle = penStyle;
   SetLayerNameText(layerName);
   m_layer = nullptr;
