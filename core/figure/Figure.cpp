@@ -110,10 +110,16 @@ CKxFigure* CKxFigure::ToPolyline() { return nullptr; }
 CKxFigure* CKxFigure::Clone() { return nullptr; }
 CKxFigure* CKxFigure::GetPolyFace(int /*curveResolution*/) { return nullptr; }
 
-void CKxFigure::Update() {
-  m_layer = nullptr;
-  m_extents.empty = 1;
-  m_samplePoints.reset();
+void CKxFigure::Update() { m_caches.reset(); }
+
+CKxFigure::FigureCaches& CKxFigure::Caches() const {
+  if (!m_caches) m_caches = std::make_unique<FigureCaches>();
+  return *m_caches;
+}
+
+const C_extents& CKxFigure::GetCachedExtents() const {
+  static const C_extents kNone;
+  return m_caches ? m_caches->extents : kNone;
 }
 
 BOOL CKxFigure::GetPointAtDist(double /*distance*/, KxPoint3d& /*point*/) { return FALSE; }
@@ -159,8 +165,8 @@ IDispatch* CKxFigure::Copy() {
 }
 
 void CKxFigure::GetBoundingBox(VARIANT& out) {
-  GetExtents(m_extents, TRUE);
-  const double box[6] = {m_extents.minX, m_extents.minY, m_extents.maxX,
-                         m_extents.maxY, m_extents.minZ, m_extents.maxZ};
+  C_extents& extents = CachedExtents();
+  GetExtents(extents, TRUE);
+  const double box[6] = {extents.minX, extents.minY, extents.maxX, extents.maxY, extents.minZ, extents.maxZ};
   DoublesToVariant(out, box, 6, VT_R8);
 }

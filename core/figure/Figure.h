@@ -179,6 +179,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
   const KxPoint3d& GetExtrusion() const { return m_extrusion ? *m_extrusion : kDefaultExtrusion; }
+  // While the extrusion is the default one, object and world coordinates
+  // are the same: no matrix needs making or inverting.
+  bool HasDefaultExtrusion() const { return !m_extrusion; }
   // The extrusion as a client point.
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
@@ -195,8 +198,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void SetPenColorPalette(KxPalette* palette);
   CKxFigure* GetDrawingParent() const { return m_drawingParent; }
   void SetDrawingParent(CKxFigure* parent) { m_drawingParent = parent; }
-  const PointList* GetCachedSamplePoints() const { return m_samplePoints.get(); }
-  const C_extents& GetCachedExtents() const { return m_extents; }
+  const PointList* GetCachedSamplePoints() const { return m_caches ? m_caches->samplePoints.get() : nullptr; }
+  const C_extents& GetCachedExtents() const;
 
   // Field stores without undo or modified mark, for records and loaders.
   void SetLayerNameText(const CString& name) {
@@ -322,15 +325,26 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The services of the figure's document, and its control; null without.
   KxFigureDocument* FigureDocument() const;
   KxFigureControl* FigureControl() const;
-  void MarkExtentsDirty() { m_extents.empty = 1; }
-  std::unique_ptr<PointList>& SamplePoints() { return m_samplePoints; }
-  C_extents& CachedExtents() { return m_extents; }
+  void MarkExtentsDirty() {
+    if (m_caches) m_caches->extents.empty = 1;
+  }
+  std::unique_ptr<PointList>& SamplePoints() { return Caches().samplePoints; }
+  C_extents& CachedExtents() { return Caches().extents; }
   // After every change of the layer-name field, whatever made it (setters,
   // records, undo, copies); a layer, whose own name the field holds, tells
   // the tables that file it.
   virtual void OnLayerNameChanged() {}
 
  private:
+  // What drawing works out and keeps, made when first needed: a figure
+  // that is never drawn or asked for its box carries none of it.
+  struct FigureCaches {
+    C_extents extents;
+    std::unique_ptr<PointList> samplePoints;
+    CKxLayer* layer = nullptr;
+  };
+  FigureCaches& Caches() const;
+
   struct PenColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };
@@ -341,9 +355,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD m_state = kKxHighLightNormal;
   DWORD m_penColorValue = kByLayerColorValue;  // while there is no colour object
   std::unique_ptr<KxPoint3d> m_extrusion;  // none for the default
-  std::unique_ptr<PointList> m_samplePoints;
-  mutable CKxLayer* m_layer = nullptr;
-  C_extents m_extents;
+  mutable std::unique_ptr<FigureCaches> m_caches;
   LONG m_gripsShown = 0;
   double m_thickness = 0.0;
   double m_penWidth = 0.0;

@@ -45,7 +45,7 @@ void CKxFigure::SetToolTip(const CString& toolTip) {
 CString CKxFigure::GetLayerName() const { return m_layerName; }
 
 LONG CKxFigure::SetLayerName(const CString& name) {
-  m_layer = nullptr;
+  if (m_caches) m_caches->layer = nullptr;
   SetLayerNameText(name);
   if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
   MarkModified();

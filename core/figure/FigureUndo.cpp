@@ -83,7 +83,7 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   SetPenColorValue(colour);
   m_penStyle = penStyle;
   SetLayerNameText(layerName);
-  m_layer = nullptr;
+  if (m_caches) m_caches->layer = nullptr;
   m_thickness = thickness;
   SetExtrusionValue(extrusion);
   return GetXProperties().ReadStream(undo, mode);

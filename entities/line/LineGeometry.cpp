@@ -40,13 +40,18 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
     return 1;
   }
 
+  // The default extrusion's frame is the identity, which every transform
+  // below passes through unchanged: it is skipped.
+  const bool plain = HasDefaultExtrusion();
   KxMatrix toWorld;
-  KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
   KxMatrix toObject;
-  KxMatrix::Invert(toWorld, toObject);
+  if (!plain) {
+    KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
+    KxMatrix::Invert(toWorld, toObject);
+  }
   C_extents result;
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
+  C_extents::AddPoint(result, plain ? m_start : KxMatrix::TransformPoint(toObject, m_start));
+  C_extents::AddPoint(result, plain ? m_end : KxMatrix::TransformPoint(toObject, m_end));
 
   // Thickness runs along the object z axis, down when negative.
   const double thickness = GetThickness();
@@ -59,7 +64,7 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
     if (pattern != 0.0) Grow(result, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
   }
 
-  C_extents::Transform(result, toWorld);
+  if (!plain) C_extents::Transform(result, toWorld);
   cached = result;
   box = result;
   return result.IsEmpty() ? 0 : 1;
