@@ -1,15 +1,28 @@
 // Native files at scale: 1,000,000 lines on 10 layers saved and reopened as a
 // plain 5.1 .qnb, a compressed .qnb and a .qnw, beside zlib's own deflate and
-// inflate of the same body bytes. Counters: MB/s of file bytes, entities/s
-// and the peak resident set of the process.
+// inflate of the same body bytes and beside the floor of any open: reading
+// the file and summing it as doubles. Counters: MB/s of file bytes,
+// entities/s and the peak resident set of the process.
+//
+// BM_Targets measures the roads side by side in one run (the best of a few
+// rounds each, so that a busy machine disturbs the ratios less) and reports
+// them as ratios: open against the floor, save speed, the compressed forms
+// against zlib's own work, the time per line at 1M against 100k lines and
+// the resident memory an opened drawing takes per line.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -26,8 +39,10 @@
 namespace {
 
 constexpr int kLineCount = 1'000'000;
+constexpr int kSmallLineCount = 100'000;
 constexpr int kLayerCount = 10;
 constexpr int kCompressionLevel = 5;
+constexpr int kRounds = 3;
 
 double PeakResidentMegabytes() {
   rusage usage{};
@@ -35,9 +50,31 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The resident set now, after the allocator has given back what it holds free.
+double ResidentBytes() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4096.0;
+}
+
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double BestSeconds(const std::function<void()>& work) {
+  double best = Seconds(work);
+  for (int round = 1; round < kRounds; ++round) best = std::min(best, Seconds(work));
+  return best;
 }
 
 // A private folder for the run's files, removed at exit.
@@ -59,18 +96,24 @@ class BenchFolder {
   std::filesystem::path m_path;
 };
 
-// The drawing every benchmark uses, built once.
+BenchFolder& Folder() {
+  static BenchFolder folder;
+  return folder;
+}
+
+// A drawing of count lines on 10 layers, built once per size.
 class LargeDrawing {
  public:
-  static LargeDrawing& Get() {
-    static LargeDrawing drawing;
-    return drawing;
+  static LargeDrawing& Get(int count = kLineCount) {
+    static LargeDrawing large(kLineCount);
+    static LargeDrawing small(kSmallLineCount);
+    return count == kSmallLineCount ? small : large;
   }
   CQUARNDataBase& Document() { return m_control->GetDocument(); }
-  const std::filesystem::path& Folder() const { return m_folder.path(); }
+  int Count() const { return m_count; }
 
  private:
-  LargeDrawing() {
+  explicit LargeDrawing(int count) : m_count(count) {
     KxRegisterModuleClasses();
     m_control = std::make_unique<KxHeadlessControl>();
     CQUARNDataBase& document = m_control->GetDocument();
@@ -81,7 +124,7 @@ class LargeDrawing {
       document.GetLayers().Add(layers.back());
     }
     CKxObList& entities = document.GetModelEntities();
-    for (int i = 0; i < kLineCount; ++i) {
+    for (int i = 0; i < count; ++i) {
       const double x = i % 1000;
       const double y = i / 1000;
       auto* line = new CKxLine(KxPoint3d{x, y, 0}, KxPoint3d{x + 0.5, y + 0.5, 0});
@@ -94,27 +137,54 @@ class LargeDrawing {
     }
   }
 
-  BenchFolder m_folder;
+  int m_count;
   std::unique_ptr<KxHeadlessControl> m_control;
 };
 
 enum class Form { kPlainQnb, kCompressedQnb, kQnw };
 
-std::filesystem::path FormPath(Form form) {
-  const char* name = form == Form::kPlainQnb ? "plain.qnb" : form == Form::kCompressedQnb ? "packed.qnb" : "packed.qnw";
-  return LargeDrawing::Get().Folder() / name;
+std::filesystem::path FormPath(Form form, int count = kLineCount) {
+  const char* name = form == Form::kPlainQnb ? "plain" : "packed";
+  const char* extension = form == Form::kQnw ? ".qnw" : ".qnb";
+  return Folder().path() / (name + std::to_string(count) + extension);
 }
 
-void SaveForm(CQUARNDataBase& document, Form form) {
+CString FormName(Form form, int count = kLineCount) { return CString::FromUtf8(FormPath(form, count).string()); }
+
+void SaveForm(Form form, int count = kLineCount) {
+  CQUARNDataBase& document = LargeDrawing::Get(count).Document();
   document.SetNativeVersion(5, 1);
-  const CString name = CString::FromUtf8(FormPath(form).string());
   if (form == Form::kCompressedQnb) {
     // The save road compresses by the .qnw name; a compressed .qnb is the
     // container's own form, read by its flag.
-    kxfile::WriteHeaderForm(document, name, true);
-  } else if (!document.SaveFile(name)) {
+    kxfile::WriteHeaderForm(document, FormName(form, count), true);
+  } else if (!document.SaveFile(FormName(form, count))) {
     throw std::runtime_error("save failed");
   }
+}
+
+// A new control opens the file and is torn down again, as a host does.
+void OpenForm(Form form, int count = kLineCount) {
+  KxHeadlessControl control;
+  if (!control.GetDocument().OpenFile(FormName(form, count))) throw std::runtime_error("open failed");
+  if (control.GetDocument().GetModelEntities().GetCountAll() != count) throw std::runtime_error("lines lost");
+}
+
+// The floor of every open: the file's bytes read and summed as doubles.
+double ReadAndSum(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) throw std::runtime_error("no file");
+  std::vector<unsigned char> chunk(1 << 20);
+  double sum = 0.0;
+  for (std::size_t read; (read = std::fread(chunk.data(), 1, chunk.size(), file)) > 0;) {
+    for (std::size_t at = 0; at + sizeof(double) <= read; at += sizeof(double)) {
+      double value;
+      std::memcpy(&value, chunk.data() + at, sizeof value);
+      sum += value;
+    }
+  }
+  std::fclose(file);
+  return sum;
 }
 
 void SetCounters(benchmark::State& state, std::uintmax_t fileBytes) {
@@ -126,27 +196,27 @@ void SetCounters(benchmark::State& state, std::uintmax_t fileBytes) {
 }
 
 void BM_Save(benchmark::State& state, Form form) {
-  CQUARNDataBase& document = LargeDrawing::Get().Document();
-  for (auto _ : state) SaveForm(document, form);
+  for (auto _ : state) SaveForm(form);
   SetCounters(state, std::filesystem::file_size(FormPath(form)));
 }
 
 void BM_Open(benchmark::State& state, Form form) {
-  SaveForm(LargeDrawing::Get().Document(), form);
-  const CString name = CString::FromUtf8(FormPath(form).string());
-  for (auto _ : state) {
-    KxHeadlessControl control;
-    if (!control.GetDocument().OpenFile(name)) throw std::runtime_error("open failed");
-    benchmark::DoNotOptimize(control.GetDocument().GetModelEntities().GetCountAll());
-  }
+  SaveForm(form);
+  for (auto _ : state) OpenForm(form);
   SetCounters(state, std::filesystem::file_size(FormPath(form)));
+}
+
+void BM_ReadAndSum(benchmark::State& state) {
+  SaveForm(Form::kPlainQnb);
+  for (auto _ : state) benchmark::DoNotOptimize(ReadAndSum(FormPath(Form::kPlainQnb)));
+  SetCounters(state, std::filesystem::file_size(FormPath(Form::kPlainQnb)));
 }
 
 // The plain file's bytes stand for the body: the header before it is a few
 // dozen bytes.
 const std::vector<unsigned char>& BodyBytes() {
   static const std::vector<unsigned char> bytes = [] {
-    SaveForm(LargeDrawing::Get().Document(), Form::kPlainQnb);
+    SaveForm(Form::kPlainQnb);
     return ReadBytes(FormPath(Form::kPlainQnb));
   }();
   return bytes;
@@ -162,6 +232,13 @@ std::vector<unsigned char> Deflate(const std::vector<unsigned char>& body) {
   return packed;
 }
 
+void Inflate(const std::vector<unsigned char>& packed, std::vector<unsigned char>& out) {
+  uLongf length = out.size();
+  if (uncompress(out.data(), &length, packed.data(), packed.size()) != Z_OK) {
+    throw std::runtime_error("inflate failed");
+  }
+}
+
 void BM_ZlibDeflate(benchmark::State& state) {
   const auto& body = BodyBytes();
   for (auto _ : state) benchmark::DoNotOptimize(Deflate(body).size());
@@ -173,18 +250,61 @@ void BM_ZlibInflate(benchmark::State& state) {
   const std::vector<unsigned char> packed = Deflate(body);
   std::vector<unsigned char> out(body.size());
   for (auto _ : state) {
-    uLongf length = out.size();
-    if (uncompress(out.data(), &length, packed.data(), packed.size()) != Z_OK) {
-      throw std::runtime_error("inflate failed");
-    }
+    Inflate(packed, out);
     benchmark::DoNotOptimize(out.data());
   }
   SetCounters(state, body.size());
 }
 
+// The resident memory an opened drawing takes per line: the process with the
+// opened drawing against the same process with an empty one.
+double BytesPerLine() {
+  auto control = std::make_unique<KxHeadlessControl>();
+  const double empty = ResidentBytes();
+  if (!control->GetDocument().OpenFile(FormName(Form::kPlainQnb))) throw std::runtime_error("open failed");
+  const double opened = ResidentBytes();
+  return (opened - empty) / kLineCount;
+}
+
+void BM_Targets(benchmark::State& state) {
+  for (Form form : {Form::kPlainQnb, Form::kCompressedQnb, Form::kQnw}) SaveForm(form);
+  SaveForm(Form::kPlainQnb, kSmallLineCount);
+  const auto& body = BodyBytes();
+  const std::vector<unsigned char> packed = Deflate(body);
+  std::vector<unsigned char> inflated(body.size());
+  const double plainBytes = static_cast<double>(std::filesystem::file_size(FormPath(Form::kPlainQnb)));
+
+  for (auto _ : state) {
+    const double bytesPerLine = BytesPerLine();
+    const double floor = BestSeconds([] { benchmark::DoNotOptimize(ReadAndSum(FormPath(Form::kPlainQnb))); });
+    const double open = BestSeconds([] { OpenForm(Form::kPlainQnb); });
+    const double openSmall = BestSeconds([] { OpenForm(Form::kPlainQnb, kSmallLineCount); });
+    const double openPacked = BestSeconds([] { OpenForm(Form::kCompressedQnb); });
+    const double openQnw = BestSeconds([] { OpenForm(Form::kQnw); });
+    const double inflate = BestSeconds([&] { Inflate(packed, inflated); });
+    const double save = BestSeconds([] { SaveForm(Form::kPlainQnb); });
+    const double savePacked = BestSeconds([] { SaveForm(Form::kCompressedQnb); });
+    const double saveQnw = BestSeconds([] { SaveForm(Form::kQnw); });
+    const double deflate = BestSeconds([&] { benchmark::DoNotOptimize(Deflate(body).size()); });
+
+    state.counters["floor ms"] = floor * 1e3;
+    state.counters["open ms"] = open * 1e3;
+    state.counters["open/floor (<=2.5)"] = open / floor;
+    state.counters["save MB/s (>=300)"] = plainBytes / save / 1e6;
+    state.counters["bytes/line (<=200)"] = bytesPerLine;
+    state.counters["packed qnb open/(open+inflate) (<=1.3)"] = openPacked / (open + inflate);
+    state.counters["qnw open/(open+inflate) (<=1.3)"] = openQnw / (open + inflate);
+    state.counters["packed qnb save/deflate (<=1.3)"] = savePacked / deflate;
+    state.counters["qnw save/deflate (<=1.3)"] = saveQnw / deflate;
+    state.counters["per line 1M/100k (<=1.1)"] = (open / kLineCount) / (openSmall / kSmallLineCount);
+  }
+}
+
+BENCHMARK(BM_Targets)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Save, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Save, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Save, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadAndSum)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Open, plain_qnb, Form::kPlainQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Open, compressed_qnb, Form::kCompressedQnb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Open, qnw, Form::kQnw)->Unit(benchmark::kMillisecond)->Iterations(1);

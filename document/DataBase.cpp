@@ -159,7 +159,7 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-const CString& CQUARNDataBase::GetModelLayoutHandle() const { return GetModelLayout().GetHandle(); }
+CString CQUARNDataBase::GetModelLayoutHandle() const { return GetModelLayout().GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();

@@ -32,6 +32,7 @@
 #include "core/object/ObList.h"
 #include "core/object/Object.h"
 #include "core/object/ObjectRef.h"
+#include "core/storage/ObjectStorage.h"
 #include "core/undo/UndoDocument.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/handles/DocumentHandles.h"
@@ -283,7 +284,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   bool IsPictureUsed(const CString& name) const;
   // The live primary object carrying id (in this drawing or not), or null.
   static CKxPrimary* FindPrimaryByID(LONG id);
-  const CString& GetModelLayoutHandle() const;
+  CString GetModelLayoutHandle() const;
 
   // --- drawing extents and the view ------------------------------------------------
   // The active layout's extents (its GetExtents with the filter on) as six R8
@@ -565,6 +566,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void RefreshStatusBar();
   KxActiveNames GetActiveNames() const;
 
+  // First: what the drawing's loads made from it goes before it does.
+  KxStorageHold m_storage{KxObjectStorage::Create()};
   CString m_bodyString;
   DWORD m_wideStrings = 0;
   KxFileRoads m_fileRoads;

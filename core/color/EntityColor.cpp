@@ -1,9 +1,7 @@
 #include "core/color/EntityColor.h"
 
 #include "core/geometry/PaletteColor.h"
-#include "core/util/PrivateHeap.h"
-#include "platform/mfc/Exception.h"
-#include "platform/win32/Heap.h"
+#include "core/storage/ObjectStorage.h"
 
 kxCmEntityColor::kxCmEntityColor() { EnterLiveColors(); }
 
@@ -34,16 +32,10 @@ kxCmEntityColor& kxCmEntityColor::operator=(const kxCmEntityColor& other) {
 kxCmEntityColor::~kxCmEntityColor() { LeaveLiveColors(); }
 
 void* kxCmEntityColor::operator new(std::size_t size) {
-  void* block = KxAlloc(static_cast<DWORD>(size));
-  if (block == nullptr) AfxThrowMemoryException();
-  return block;
+  return KxObjectStorage::Current().Allocate(size, KxBlockKind::kColor);
 }
 
-// Straight to the heap, which refuses an address it does not hold: one table
-// look-up per object instead of a validation and then the free.
-void kxCmEntityColor::operator delete(void* block) noexcept {
-  if (block) HeapFree(GetProcessHeap(), 0, block);
-}
+void kxCmEntityColor::operator delete(void* block) noexcept { KxObjectStorage::Free(block); }
 
 DWORD kxCmEntityColor::PaletteEntry(int index) const {
   MakePaletteCurrent();

@@ -58,7 +58,7 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   kxCmEntityColor& operator=(const kxCmEntityColor& other);
   ~kxCmEntityColor() override;
 
-  // Colour objects live in the module's private heap.
+  // Colour objects live in the thread's current object storage.
   static void* operator new(std::size_t size);
   static void operator delete(void* block) noexcept;
 

@@ -1,5 +1,7 @@
 #include "core/figure/Figure.h"
 
+#include <cstring>
+
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
@@ -15,16 +17,47 @@ void CKxFigure::PenColorRelease::operator()(kxCmEntityColor* colour) const {
   colour->Release();
 }
 
-CKxFigure::CKxFigure() : m_penColor(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)) {
-  m_penColor->SetOwner(this, kxCmEntityColor::kPenColorTag);
-}
+CKxFigure::CKxFigure() = default;
 
-CKxFigure::CKxFigure(DWORD typeCode, const CString& typeName) : CKxFigure() {
+CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
   SetTypeCode(typeCode);
   SetTypeName(typeName);
 }
 
 CKxFigure::~CKxFigure() = default;
+
+kxCmEntityColor& CKxFigure::PenColor() const {
+  if (!m_penColor) {
+    m_penColor.reset(new kxCmEntityColor);
+    m_penColor->SetColorValue(m_penColorValue);
+    m_penColor->SetOwner(const_cast<CKxFigure*>(this), kxCmEntityColor::kPenColorTag);
+  }
+  return *m_penColor;
+}
+
+DWORD CKxFigure::GetPenColorValue() const { return m_penColor ? m_penColor->GetColorValue() : m_penColorValue; }
+
+void CKxFigure::SetPenColorValue(DWORD value) {
+  if (m_penColor) {
+    m_penColor->SetColorValue(value);
+  } else {
+    m_penColorValue = value;
+  }
+}
+
+void CKxFigure::SetPenColorPalette(KxPalette* palette) {
+  if (palette || m_penColor) PenColor().SetPalette(palette);
+}
+
+void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
+  if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) == 0) {
+    m_extrusion.reset();
+  } else if (m_extrusion) {
+    *m_extrusion = extrusion;
+  } else {
+    m_extrusion = std::make_unique<KxPoint3d>(extrusion);
+  }
+}
 
 void CKxFigure::OnJoinOwningList(CKxObList* list) { SetOwnerList(list); }
 
@@ -64,7 +97,7 @@ void CKxFigure::GetSamplePoints(double resolution, double precision, std::vector
   CalcSamplePoints(resolution, precision, list, TRUE);
   if (!list) return;
   KxMatrix toWorld;
-  KxMatrix::FromExtrusion(m_extrusion, toWorld);
+  KxMatrix::FromExtrusion(GetExtrusion(), toWorld);
   for (const PointNode& node : *list) points.push_back(KxMatrix::TransformPoint(toWorld, node.Point()));
 }
 
@@ -77,10 +110,16 @@ CKxFigure* CKxFigure::ToPolyline() { return nullptr; }
 CKxFigure* CKxFigure::Clone() { return nullptr; }
 CKxFigure* CKxFigure::GetPolyFace(int /*curveResolution*/) { return nullptr; }
 
-void CKxFigure::Update() {
-  m_layer = nullptr;
-  m_extents.empty = 1;
-  m_samplePoints.reset();
+void CKxFigure::Update() { m_caches.reset(); }
+
+CKxFigure::FigureCaches& CKxFigure::Caches() const {
+  if (!m_caches) m_caches = std::make_unique<FigureCaches>();
+  return *m_caches;
+}
+
+const C_extents& CKxFigure::GetCachedExtents() const {
+  static const C_extents kNone;
+  return m_caches ? m_caches->extents : kNone;
 }
 
 BOOL CKxFigure::GetPointAtDist(double /*distance*/, KxPoint3d& /*point*/) { return FALSE; }
@@ -126,8 +165,8 @@ IDispatch* CKxFigure::Copy() {
 }
 
 void CKxFigure::GetBoundingBox(VARIANT& out) {
-  GetExtents(m_extents, TRUE);
-  const double box[6] = {m_extents.minX, m_extents.minY, m_extents.maxX,
-                         m_extents.maxY, m_extents.minZ, m_extents.maxZ};
+  C_extents& extents = CachedExtents();
+  GetExtents(extents, TRUE);
+  const double box[6] = {extents.minX, extents.minY, extents.maxX, extents.maxY, extents.minZ, extents.maxZ};
   DoublesToVariant(out, box, 6, VT_R8);
 }

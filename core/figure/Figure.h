@@ -27,6 +27,7 @@
 
 class CKxLayer;
 class CKxObList;
+class KxPalette;
 class CUndo;
 class KxFigureControl;
 class KxFigureDocument;
@@ -47,6 +48,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
  public:
   static constexpr WORD kDefaultPenStyle = 0xFFFF;
   static constexpr WORD kDefaultLineWeight = 0xFFFF;
+  static constexpr KxPoint3d kDefaultExtrusion{0.0, 0.0, 1.0};
+  // Palette index 0 under the indexed method.
+  static constexpr DWORD kByLayerColorValue = 0xC3000000;
 
   CKxFigure();
   // The pen colour loses its owner and the figure's reference.
@@ -193,24 +197,36 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD GetLineWeight() const { return m_lineWeight; }
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
-  const KxPoint3d& GetExtrusion() const { return m_extrusion; }
+  const KxPoint3d& GetExtrusion() const { return m_extrusion ? *m_extrusion : kDefaultExtrusion; }
+  // While the extrusion is the default one, object and world coordinates
+  // are the same: no matrix needs making or inverting.
+  bool HasDefaultExtrusion() const { return !m_extrusion; }
   // The extrusion as a client point.
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
   void SetGripsShown(bool shown) { m_gripsShown = shown ? 1 : 0; }
-  // The figure's colour object itself (no reference added).
-  kxCmEntityColor& PenColor() const { return *m_penColor; }
+  // The figure's colour object itself (no reference added). Most figures are
+  // never asked: the colour is kept as its packed value and the object made
+  // here on first use, after which the object holds the value.
+  kxCmEntityColor& PenColor() const;
+  // The packed pen colour, without making the colour object.
+  DWORD GetPenColorValue() const;
+  void SetPenColorValue(DWORD value);
+  // A palette of the pen colour's own; null on a figure without a colour
+  // object has nothing to change.
+  void SetPenColorPalette(KxPalette* palette);
   CKxFigure* GetDrawingParent() const { return m_drawingParent; }
   void SetDrawingParent(CKxFigure* parent) { m_drawingParent = parent; }
-  const PointList* GetCachedSamplePoints() const { return m_samplePoints.get(); }
-  const C_extents& GetCachedExtents() const { return m_extents; }
+  const PointList* GetCachedSamplePoints() const { return m_caches ? m_caches->samplePoints.get() : nullptr; }
+  const C_extents& GetCachedExtents() const;
 
   // Field stores without undo or modified mark, for records and loaders.
   void SetLayerNameText(const CString& name) {
     m_layerName = name;
     OnLayerNameChanged();
   }
-  void SetExtrusionValue(const KxPoint3d& extrusion) { m_extrusion = extrusion; }
+  // The default extrusion (the very bits of 0, 0, 1) is kept as none.
+  void SetExtrusionValue(const KxPoint3d& extrusion);
 
   // The cached layer: from the layer table by name, else layer "0".
   CKxLayer* ResolveLayer() const;
@@ -256,7 +272,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_Label(const CString& label) { SetLabel(label); }
   CString get_Type() const { return GetType(); }
   LONG get_ID() const { return GetID(); }
-  const CString& get_Handle() const { return GetHandle(); }
+  CString get_Handle() const { return GetHandle(); }
   // The text as it is, without undo record or modified mark; E_INVALIDARG,
   // and the handle unchanged, when another object of the drawing holds it.
   // The drawing's counter is raised past it, so that no new handle repeats it.
@@ -326,21 +342,33 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_ShowGrips(SHORT shown) { m_gripsShown = shown; }
 
  protected:
-  // Concrete figures set their object-type code and type name.
-  CKxFigure(DWORD typeCode, const CString& typeName);
+  // Concrete figures set their object-type code and type name (a literal:
+  // the figure keeps the pointer).
+  CKxFigure(DWORD typeCode, const char16_t* typeName);
 
   // The services of the figure's document, and its control; null without.
   KxFigureDocument* FigureDocument() const;
   KxFigureControl* FigureControl() const;
-  void MarkExtentsDirty() { m_extents.empty = 1; }
-  std::unique_ptr<PointList>& SamplePoints() { return m_samplePoints; }
-  C_extents& CachedExtents() { return m_extents; }
+  void MarkExtentsDirty() {
+    if (m_caches) m_caches->extents.empty = 1;
+  }
+  std::unique_ptr<PointList>& SamplePoints() { return Caches().samplePoints; }
+  C_extents& CachedExtents() { return Caches().extents; }
   // After every change of the layer-name field, whatever made it (setters,
   // records, undo, copies); a layer, whose own name the field holds, tells
   // the tables that file it.
   virtual void OnLayerNameChanged() {}
 
  private:
+  // What drawing works out and keeps, made when first needed: a figure
+  // that is never drawn or asked for its box carries none of it.
+  struct FigureCaches {
+    C_extents extents;
+    std::unique_ptr<PointList> samplePoints;
+    CKxLayer* layer = nullptr;
+  };
+  FigureCaches& Caches() const;
+
   struct PenColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };
@@ -349,18 +377,15 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   bool ReadUndoBody(CUndo& undo, int mode);
 
   WORD m_state = kKxHighLightNormal;
-  KxPoint3d m_extrusion{0.0, 0.0, 1.0};
-  std::unique_ptr<PointList> m_samplePoints;
-  mutable CKxLayer* m_layer = nullptr;
-  C_extents m_extents;
+  DWORD m_penColorValue = kByLayerColorValue;  // while there is no colour object
+  std::unique_ptr<KxPoint3d> m_extrusion;  // none for the default
+  mutable std::unique_ptr<FigureCaches> m_caches;
   LONG m_gripsShown = 0;
   double m_thickness = 0.0;
   double m_penWidth = 0.0;
   WORD m_penStyle = kDefaultPenStyle;
-  std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
+  mutable std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
   CString m_layerName{u"0"};
-  CString m_url;
-  CString m_toolTip;
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;
   CKxFigure* m_drawingParent = nullptr;

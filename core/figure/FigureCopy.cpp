@@ -9,20 +9,18 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   if (!source) return;
   AttachDocument(source->GetDocument());
   SetLabelText(source->CKxPrimary::GetLabel());
-  GetXProperties().CopyFrom(&source->GetXProperties());
+  if (source->HasXProperties() || HasXProperties()) GetXProperties().CopyFrom(&source->GetXProperties());
   m_state = source->m_state;
-  m_extrusion = source->m_extrusion;
+  SetExtrusionValue(source->GetExtrusion());
   m_gripsShown = source->m_gripsShown;
   m_thickness = source->m_thickness;
   m_penWidth = source->m_penWidth;
   m_penStyle = source->m_penStyle;
-  if (source->m_penColor) {
-    m_penColor->SetColorValue(source->m_penColor->GetColorValue());
-    m_penColor->SetPalette(source->m_penColor->GetPalette());
-  }
+  SetPenColorValue(source->GetPenColorValue());
+  SetPenColorPalette(source->m_penColor ? source->m_penColor->GetPalette() : nullptr);
   SetLayerNameText(source->m_layerName);
-  m_url = source->m_url;
-  m_toolTip = source->m_toolTip;
+  SetRareString(&KxRareStrings::url, source->RareString(&KxRareStrings::url));
+  SetRareString(&KxRareStrings::toolTip, source->RareString(&KxRareStrings::toolTip));
   m_lineWeight = source->m_lineWeight;
   m_lineTypeScale = source->m_lineTypeScale;
   Update();

@@ -65,18 +65,19 @@ void CKxFigure::UpdateSamplePoints(KxFigureRender* render) {
   KxMatrix::Decompose(render->GetCurrentMatrix(), sx, sy, sz, rz, normal, ox, oy, oz);
   double precision = RenderPixelSize(*render);
   if (sy != 0.0) precision /= std::fabs(sy);
-  CalcSamplePoints(static_cast<double>(render->GetCurveResolution()), precision, m_samplePoints, FALSE);
+  CalcSamplePoints(static_cast<double>(render->GetCurveResolution()), precision, SamplePoints(), FALSE);
 }
 
 void CKxFigure::RedrawExtents(int margin) {
   KxFigureControl* control = FigureControl();
   KxFigureView* view = control ? control->GetView() : nullptr;
   if (!view || (control->GetActionValidates() & kKxActionNoRepaint) != 0) return;
-  if (GetExtents(m_extents, TRUE) == 0) return;
+  C_extents& extents = CachedExtents();
+  if (GetExtents(extents, TRUE) == 0) return;
   KxFigureRender* render = view->GetRender();
-  if (!render || m_extents.IsEmpty()) return;
+  if (!render || extents.IsEmpty()) return;
 
-  C_extents box = m_extents;
+  C_extents box = extents;
   C_extents::Transform(box, render->GetCurrentMatrix());
   const KxPoint3d centre = render->GetViewCenter();
   const double scale = RenderPixelSize(*render);

@@ -26,26 +26,26 @@ void CKxFigure::SetLabel(const CString& label) {
   MarkModified();
 }
 
-CString CKxFigure::GetURL() const { return m_url; }
+CString CKxFigure::GetURL() const { return RareString(&KxRareStrings::url); }
 
 void CKxFigure::SetURL(const CString& url) {
   RecordModification();
-  m_url = url;
+  SetRareString(&KxRareStrings::url, url);
   MarkModified();
 }
 
-CString CKxFigure::GetToolTip() const { return m_toolTip; }
+CString CKxFigure::GetToolTip() const { return RareString(&KxRareStrings::toolTip); }
 
 void CKxFigure::SetToolTip(const CString& toolTip) {
   RecordModification();
-  m_toolTip = toolTip;
+  SetRareString(&KxRareStrings::toolTip, toolTip);
   MarkModified();
 }
 
 CString CKxFigure::GetLayerName() const { return m_layerName; }
 
 LONG CKxFigure::SetLayerName(const CString& name) {
-  m_layer = nullptr;
+  if (m_caches) m_caches->layer = nullptr;
   SetLayerNameText(name);
   if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
   MarkModified();
@@ -63,10 +63,11 @@ void CKxFigure::SetHighLight(WORD state) {
 kxCmEntityColor* CKxFigure::GetPenColor() {
   if (GetDocument()) {
     const KxFigureControl* control = FigureControl();
-    m_penColor->SetPalette(control ? control->GetPalette() : nullptr);
+    PenColor().SetPalette(control ? control->GetPalette() : nullptr);
   }
-  m_penColor->AddRef();
-  return m_penColor.get();
+  kxCmEntityColor& colour = PenColor();
+  colour.AddRef();
+  return &colour;
 }
 
 WORD CKxFigure::GetPenStyle() const { return m_penStyle; }

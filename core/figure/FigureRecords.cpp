@@ -35,9 +35,11 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   }
   if (archive.IsAtLeast(3, 4)) {
     if (archive.IsStoring()) {
-      WritePoint3dVersioned(m_extrusion, archive);
+      WritePoint3dVersioned(GetExtrusion(), archive);
     } else {
-      ReadPoint2dVersioned(m_extrusion, archive);
+      KxPoint3d extrusion = GetExtrusion();
+      ReadPoint2dVersioned(extrusion, archive);
+      SetExtrusionValue(extrusion);
     }
   }
   if (archive.IsAtLeast(4, 4)) {
@@ -47,11 +49,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (loading) m_state = visible == 1 ? kKxHighLightNormal : kKxHighLightInvisible;
   }
   if (archive.IsAtLeast(3, 0)) {
-    KxExchangeString(archive, m_url);
-    KxExchangeDrawingString(archive, m_toolTip);
-    CString label = CKxPrimary::GetLabel();
-    KxExchangeDrawingString(archive, label);
-    if (loading) SetLabelText(label);
+    ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
+    ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeDrawingString);
+    ExchangeRareString(archive, &KxRareStrings::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
     CString handle = GetHandle();
@@ -59,7 +59,13 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (loading) SetHandleText(handle);
   }
   KxExchangeDouble2(archive, m_penWidth);
-  m_penColor->Serialize(archive);
+  // The packed form needs no colour object; the palette index of older
+  // versions is the colour's to work out.
+  if (archive.IsAtLeast(4, 7) && !m_penColor) {
+    KxExchange(archive, m_penColorValue);
+  } else {
+    PenColor().Serialize(archive);
+  }
   KxExchange(archive, m_penStyle);
   if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
   KxExchangeDrawingString(archive, m_layerName);
@@ -72,16 +78,20 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   const bool loading = archive.IsLoading();
   if (loading) AttachDocument(archive.GetDocument());
 
-  if (KxInternetAtLeast(archive, 304)) SerializeRawPoint(m_extrusion, archive);
+  if (KxInternetAtLeast(archive, 304)) {
+    KxPoint3d extrusion = GetExtrusion();
+    SerializeRawPoint(extrusion, archive);
+    if (loading) SetExtrusionValue(extrusion);
+  }
   if (KxInternetAtLeast(archive, 303)) {
     CString handle = GetHandle();
     KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }
-  KxExchangeString(archive, m_url);
-  KxExchangeString(archive, m_toolTip);
+  ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
+  ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeString);
   KxExchangeDouble(archive, m_penWidth);
-  KxExchangeColorIndex(archive, *m_penColor);
+  KxExchangeColorIndex(archive, PenColor());
   KxExchange(archive, m_penStyle);
   KxExchangeDouble(archive, m_thickness);
   KxExchangeString(archive, m_layerName);

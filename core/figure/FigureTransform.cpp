@@ -79,13 +79,15 @@ void CKxFigure::Scale(const VARIANT& base, double factor) {
 void CKxFigure::SetExtrusionVector(const VARIANT& point) {
   if (KxPoint3d extrusion; VariantToPoint(point, extrusion)) {
     RecordModification();
-    KxPoint3d::NormalizeTo(extrusion, m_extrusion);
+    KxPoint3d normal;
+    KxPoint3d::NormalizeTo(extrusion, normal);
+    SetExtrusionValue(normal);
     MarkExtentsDirty();
   }
   MarkModified();
 }
 
-void CKxFigure::GetExtrusionVector(VARIANT& out) const { PointToVariant(out, m_extrusion); }
+void CKxFigure::GetExtrusionVector(VARIANT& out) const { PointToVariant(out, GetExtrusion()); }
 
 BOOL CKxFigure::CopyTransformed(BOOL /*uniformScale*/, const KxMatrix& m, CKxObList* first, CKxObList* second) {
   CKxFigure* clone = Clone();

@@ -32,20 +32,21 @@ LONG CKxFigure::SaveUndo(CUndo* undo, int mode) {
 }
 
 void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
-  undo.WriteString(m_url);
-  undo.WriteString(m_toolTip);
+  undo.WriteString(RareString(&KxRareStrings::url));
+  undo.WriteString(RareString(&KxRareStrings::toolTip));
   undo.WriteString(CKxPrimary::GetLabel());
   undo.WriteString(GetHandle());
   undo.WriteDouble(m_penWidth);
   undo.WriteDouble(m_lineTypeScale);
   undo.WriteWord(m_lineWeight);
-  undo.WriteColor(*m_penColor);
+  undo.WriteDword(GetPenColorValue());
   undo.WriteWord(m_penStyle);
   undo.WriteString(m_layerName);
   undo.WriteDouble(m_thickness);
-  undo.WriteDouble(m_extrusion.x);
-  undo.WriteDouble(m_extrusion.y);
-  undo.WriteDouble(m_extrusion.z);
+  const KxPoint3d& extrusion = GetExtrusion();
+  undo.WriteDouble(extrusion.x);
+  undo.WriteDouble(extrusion.y);
+  undo.WriteDouble(extrusion.z);
   GetXProperties().WriteStream(undo, mode);
 }
 
@@ -64,26 +65,26 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   double penWidth = 0.0, lineTypeScale = 0.0, thickness = 0.0;
   WORD lineWeight = 0, penStyle = 0;
   KxPoint3d extrusion;
-  kxCmEntityColor colour(*m_penColor);
+  DWORD colour = GetPenColorValue();
   if (!undo.ReadString(url) || !undo.ReadString(toolTip) || !undo.ReadString(label) || !undo.ReadString(handle) ||
       !undo.ReadValue(penWidth) || !undo.ReadValue(lineTypeScale) || !undo.ReadValue(lineWeight) ||
-      !undo.ReadColor(colour) || !undo.ReadValue(penStyle) || !undo.ReadString(layerName) ||
+      !undo.ReadValue(colour) || !undo.ReadValue(penStyle) || !undo.ReadString(layerName) ||
       !undo.ReadValue(thickness) || !undo.ReadValue(extrusion.x) || !undo.ReadValue(extrusion.y) ||
       !undo.ReadValue(extrusion.z)) {
     return false;
   }
-  m_url = url;
-  m_toolTip = toolTip;
+  SetRareString(&KxRareStrings::url, url);
+  SetRareString(&KxRareStrings::toolTip, toolTip);
   SetLabelText(label);
   SetHandleText(handle);
   m_penWidth = penWidth;
   m_lineTypeScale = lineTypeScale;
   m_lineWeight = lineWeight;
-  m_penColor->SetColorValue(colour.GetColorValue());
+  SetPenColorValue(colour);
   m_penStyle = penStyle;
   SetLayerNameText(layerName);
-  m_layer = nullptr;
+  if (m_caches) m_caches->layer = nullptr;
   m_thickness = thickness;
-  m_extrusion = extrusion;
+  SetExtrusionValue(extrusion);
   return GetXProperties().ReadStream(undo, mode);
 }

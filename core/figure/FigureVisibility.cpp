@@ -10,10 +10,12 @@
 
 CKxLayer* CKxFigure::ResolveLayer() const {
   const KxFigureDocument* document = FigureDocument();
-  if (!document || m_layer) return m_layer;
-  m_layer = document->FindLayer(m_layerName);
-  if (!m_layer) m_layer = document->FindLayer(CString(u"0"));
-  return m_layer;
+  if (!document) return m_caches ? m_caches->layer : nullptr;
+  CKxLayer*& layer = Caches().layer;
+  if (layer) return layer;
+  layer = document->FindLayer(m_layerName);
+  if (!layer) layer = document->FindLayer(CString(u"0"));
+  return layer;
 }
 
 bool CKxFigure::IsVisible() const {
@@ -40,8 +42,9 @@ bool CKxFigure::IsInView(BOOL check) {
   if (!IsInsideClip(nullptr)) return false;
   C_extents view;
   if (!document->GetActiveViewExtents(view)) return false;
-  GetExtents(m_extents, TRUE);
-  C_extents box = m_extents;
+  C_extents& extents = CachedExtents();
+  GetExtents(extents, TRUE);
+  C_extents box = extents;
   document->TransformToActiveView(box);
   return !view.IsEmpty() && !box.IsEmpty() && C_extents::Intersects(view, box);
 }

@@ -7,13 +7,17 @@
 
 namespace {
 
+// Where an object or a coordinate frame may be named (the layout's frame
+// codes), 0 to 2 are the frames: no object takes those numbers.
+constexpr LONG kFirstId = 3;
+
 class Registry {
  public:
   LONG Add(CKxObject* object) {
     const std::lock_guard lock(m_mutex);
     // After a wrap the ids still held are skipped, so an id names one object.
     do {
-      m_lastId = m_lastId == std::numeric_limits<LONG>::max() ? 1 : m_lastId + 1;
+      m_lastId = m_lastId == std::numeric_limits<LONG>::max() ? kFirstId : m_lastId + 1;
     } while (!m_byId.Insert(m_lastId, object));
     try {
       m_byAddress.Insert(object);
@@ -42,7 +46,7 @@ class Registry {
 
  private:
   mutable std::mutex m_mutex;
-  LONG m_lastId = 0;
+  LONG m_lastId = kFirstId - 1;
   quarn::FlatHashMap<LONG, CKxObject*> m_byId;
   quarn::FlatHashSet<const void*> m_byAddress;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// The registry of live drawing objects. Every CKxObject enters it when it is
-// made and leaves it when it is destroyed, under a run-time id of its own.
+// The registry of the live drawing objects that clients can name. A
+// CKxObject enters it under a run-time id of its own when it is first asked
+// for its id or its objectptr number, and leaves it when it is destroyed.
 // Numbers and pointers that arrive from automation clients are resolved
 // through it, never dereferenced on trust.
 

@@ -1,29 +1,35 @@
 #include "core/object/Object.h"
 
-#include <limits>
-
 #include "core/object/LiveObjects.h"
 #include "core/object/ObList.h"
-#include "core/util/PrivateHeap.h"
-#include "platform/mfc/Exception.h"
-#include "platform/win32/Heap.h"
+#include "core/storage/ObjectStorage.h"
 
 IMPLEMENT_DYNCREATE(CKxObject, CCmdTarget)
 
-CKxObject::CKxObject() : m_id(KxRegisterLiveObject(this)) { EnableAutomation(); }
+CKxObject::CKxObject() { EnableAutomation(); }
 
-CKxObject::~CKxObject() { KxUnregisterLiveObject(m_id); }
-
-void* CKxObject::operator new(std::size_t size) {
-  void* block = size <= std::numeric_limits<DWORD>::max() ? KxAlloc(static_cast<DWORD>(size)) : nullptr;
-  if (!block) AfxThrowMemoryException();
-  return block;
+CKxObject::~CKxObject() {
+  if (m_id != 0) KxUnregisterLiveObject(m_id);
 }
 
-// Straight to the heap, which refuses an address it does not hold: one table
-// look-up per object instead of a validation and then the free.
-void CKxObject::operator delete(void* block) noexcept {
-  if (block) HeapFree(GetProcessHeap(), 0, block);
+void* CKxObject::operator new(std::size_t size) {
+  return KxObjectStorage::Current().Allocate(size, KxBlockKind::kObject);
+}
+
+void CKxObject::operator delete(void* block) noexcept { KxObjectStorage::Free(block); }
+
+void CKxObject::Register() const {
+  if (m_id == 0) m_id = KxRegisterLiveObject(const_cast<CKxObject*>(this));
+}
+
+LONG CKxObject::GetID() const {
+  Register();
+  return m_id;
+}
+
+LONG_PTR CKxObject::GetObjectPtr() const {
+  Register();
+  return reinterpret_cast<LONG_PTR>(this);
 }
 
 void CKxObject::OnFinalRelease() {
@@ -42,10 +48,16 @@ void CKxObject::OnJoinOwningList(CKxObList* /*list*/) {}
 
 void CKxObject::OnLeaveOwningList() {}
 
-bool CKxObject::IsValidPointer(const void* pointer) { return KxIsLiveObject(pointer); }
+// Every object made with new starts its block of the storage; objects that
+// live inside others are found once they have been named to a client.
+bool CKxObject::IsValidPointer(const void* pointer) {
+  return KxObjectStorage::IsLiveBlock(pointer, KxBlockKind::kObject) || KxIsLiveObject(pointer);
+}
 
 CKxObject* CKxObject::FromID(LONG id) { return KxFindLiveObject(id); }
 
+// Only numbers that GetObjectPtr handed out resolve: those objects are in
+// the registry under the very address.
 CKxObject* CKxObject::FromObjectPtr(LONG_PTR value) {
   const void* pointer = reinterpret_cast<const void*>(value);
   return KxIsLiveObject(pointer) ? static_cast<CKxObject*>(const_cast<void*>(pointer)) : nullptr;

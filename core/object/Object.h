@@ -4,8 +4,11 @@
 // automation object with the platform's reference count, and its reference
 // rule keeps an object alive while an owning list holds it or while it is
 // erased (an erased object stays in its list so that undo can bring it back).
-// Every object carries a run-time id under which the registry of live objects
-// finds it; ids are never saved.
+// Objects take their memory from the thread's current object storage (the
+// document's while it loads). An object gets its run-time id, and enters the
+// registry of live objects under it, when it is first asked for the id or
+// for its objectptr number: the registry holds what clients can name, not
+// every object made. Ids are never saved.
 
 #include <cstddef>
 
@@ -22,8 +25,7 @@ class CKxObject : public CCmdTarget {
   CKxObject();
   ~CKxObject() override;
 
-  // Objects take their storage from the module's private heap; a failed
-  // allocation raises CMemoryException.
+  // A failed allocation raises CMemoryException.
   static void* operator new(std::size_t size);
   static void operator delete(void* block) noexcept;
 
@@ -51,7 +53,7 @@ class CKxObject : public CCmdTarget {
   DWORD GetTypeCode() const { return m_typeCode; }
 
   // The run-time id: positive, unique among the live objects.
-  LONG GetID() const { return m_id; }
+  LONG GetID() const;
 
   // True when pointer is the address of a live object; false for null and for
   // anything else (it is looked up, never dereferenced).
@@ -59,18 +61,22 @@ class CKxObject : public CCmdTarget {
   // The live object carrying id, or null.
   static CKxObject* FromID(LONG id);
   // The object behind an automation client's objectptr value: the live object
-  // at that address, or null for any other number.
+  // whose number it is, or null for any other number.
   static CKxObject* FromObjectPtr(LONG_PTR value);
-  LONG_PTR GetObjectPtr() const { return reinterpret_cast<LONG_PTR>(this); }
+  LONG_PTR GetObjectPtr() const;
   // kxObject's objectptr, for every object of the model.
   LONG_PTR get_objectptr() const { return GetObjectPtr(); }
 
  protected:
-  void SetTypeCode(DWORD code) { m_typeCode = code; }
+  // Codes fit in 16 bits (1..22 for the classes of the list record).
+  void SetTypeCode(DWORD code) { m_typeCode = static_cast<WORD>(code); }
 
  private:
+  // Enters the registry of live objects under a new id, once.
+  void Register() const;
+
   CKxObList* m_ownerList = nullptr;
-  DWORD m_deleted = 0;
-  DWORD m_typeCode = 0;
-  LONG m_id;
+  mutable LONG m_id = 0;  // 0 until registered
+  WORD m_typeCode = 0;
+  BYTE m_deleted = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/object/Primary.h"
 
 #include "core/archive/Archive.h"
+#include "core/util/HandleBytes.h"
 #include "core/xproperty/XPropertyList.h"
 
 IMPLEMENT_DYNCREATE(CKxPrimary, CKxObject)
@@ -24,12 +25,48 @@ LONG CKxPrimary::SaveUndo(int /*mode*/) { return 0; }
 
 void CKxPrimary::AssignHandle(KxDocumentInterface* document) {
   if (!document) document = GetDocument();
-  if (!document || !m_handle.IsEmpty()) return;
+  if (!document || !GetHandle().IsEmpty()) return;
   SetHandle(document);
 }
 
 void CKxPrimary::SetHandle(KxDocumentInterface* document) {
-  if (document) m_handle = document->NewHandle(1);
+  if (document) SetHandleText(document->NewHandle(1));
+}
+
+CString CKxPrimary::GetHandle() const {
+  if (m_rare && m_rare->handleText) return *m_rare->handleText;
+  return KxHandleTextOf(m_handle);
+}
+
+void CKxPrimary::SetHandleText(const CString& handle) {
+  if (KxParseHandleText(handle, m_handle)) {
+    if (m_rare) m_rare->handleText.reset();
+    return;
+  }
+  m_handle = 0;
+  Rare().handleText = handle;
+}
+
+void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
+                                    void (*exchange)(CKxArchive&, CString&)) {
+  CString text = archive.IsStoring() ? RareString(field) : CString();
+  exchange(archive, text);
+  if (archive.IsLoading()) SetRareString(field, text);
+}
+
+KxRareStrings& CKxPrimary::Rare() {
+  if (!m_rare) m_rare = std::make_unique<KxRareStrings>();
+  return *m_rare;
+}
+
+const CString& CKxPrimary::RareString(CString KxRareStrings::*field) const {
+  static const CString kNone;
+  return m_rare ? (*m_rare).*field : kNone;
+}
+
+void CKxPrimary::SetRareString(CString KxRareStrings::*field, const CString& text) {
+  if (!m_rare && text.IsEmpty()) return;
+  Rare().*field = text;
 }
 
 void CKxPrimary::AttachDocument(KxDocumentInterface* document) {

@@ -3,11 +3,17 @@
 // CKxPrimary: what every drawing object has beside its geometry -- the
 // document it belongs to, a handle (its identity inside one drawing, kept in
 // the files), a type name, a free label and a list of extended properties.
+//
+// A drawing holds hundreds of thousands of these, so the common case is kept
+// small: the handle as its number, the type name as the class's own text,
+// and the label (with the figure's URL and tool tip) and the extended
+// properties beside the object, made only for the objects that carry them.
 
 #include <memory>
 
 #include "core/DocumentLink.h"
 #include "core/object/Object.h"
+#include "core/object/RareStrings.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -38,12 +44,14 @@ class CKxPrimary : public CKxObject {
   // The object's and its extended properties' document.
   void AttachDocument(KxDocumentInterface* document);
 
-  const CString& GetHandle() const { return m_handle; }
+  // The text as it was set; a handle of a document's counter is kept as its
+  // number and its text made when asked for.
+  CString GetHandle() const;
   // Sets the text only (a handle read from a file or given by a client).
-  void SetHandleText(const CString& handle) { m_handle = handle; }
-  const CString& GetTypeName() const { return m_typeName; }
-  const CString& GetLabel() const { return m_label; }
-  void SetLabelText(const CString& label) { m_label = label; }
+  void SetHandleText(const CString& handle);
+  CString GetTypeName() const { return CString(m_typeName); }
+  const CString& GetLabel() const { return RareString(&KxRareStrings::label); }
+  void SetLabelText(const CString& label) { SetRareString(&KxRareStrings::label, label); }
 
   // Made on first use: most objects of a large drawing never carry extended
   // properties, and a list is an automation object with registry entries of
@@ -55,16 +63,26 @@ class CKxPrimary : public CKxObject {
   void SerializeXPropertiesNative(CKxArchive& archive);
 
  protected:
-  void SetTypeName(const CString& name) { m_typeName = name; }
+  // The class's own text, which outlives every object (a literal).
+  void SetTypeName(const char16_t* name) { m_typeName = name; }
+  // One of the rare strings: the empty text while none is kept, and setting
+  // an empty text keeps none.
+  const CString& RareString(CString KxRareStrings::*field) const;
+  void SetRareString(CString KxRareStrings::*field, const CString& text);
+  // A rare string through one of the archive's string exchanges.
+  void ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
+                          void (*exchange)(CKxArchive&, CString&));
 
  private:
   struct XPropertiesRelease {
     void operator()(CKxXPropertyList* list) const;
   };
 
+  KxRareStrings& Rare();
+
   KxDocumentLink m_document;
-  CString m_handle;
-  CString m_typeName;
-  CString m_label;
+  ULONGLONG m_handle = 0;  // unless the rare strings hold its text
+  const char16_t* m_typeName = nullptr;
+  std::unique_ptr<KxRareStrings> m_rare;
   mutable std::unique_ptr<CKxXPropertyList, XPropertiesRelease> m_xproperties;
 };

@@ -64,14 +64,33 @@ CString KxBytesToHex(const BYTE* bytes) {
   return text;
 }
 
-CString KxHandleText(const BYTE* bytes) {
-  CString text = KxBytesToHex(bytes);
-  text.TrimLeft(u'0');
-  return text;
-}
+CString KxHandleText(const BYTE* bytes) { return KxHandleTextOf(KxHandleBytesToU64(bytes)); }
 
 ULONGLONG KxHandleValue(const CString& handle) {
   BYTE bytes[kKxHandleByteCount];
   KxHexToBytes(handle, bytes);
   return KxHandleBytesToU64(bytes);
+}
+
+CString KxHandleTextOf(ULONGLONG value) {
+  static constexpr char16_t kUpper[] = u"0123456789ABCDEF";
+  char16_t digits[kDigits];
+  int first = kDigits;
+  for (; value != 0; value >>= 4) digits[--first] = kUpper[value & 0x0F];
+  return CString(digits + first, kDigits - first);
+}
+
+bool KxParseHandleText(const CString& text, ULONGLONG& value) {
+  const int length = text.GetLength();
+  if (length > kDigits || (length > 0 && text.GetAt(0) == u'0')) return false;
+  ULONGLONG number = 0;
+  for (int i = 0; i < length; ++i) {
+    const char16_t ch = text.GetAt(i);
+    if (ch >= u'a' && ch <= u'f') return false;
+    const int digit = HexDigit(ch);
+    if (digit < 0) return false;
+    number = (number << 4) | static_cast<ULONGLONG>(digit);
+  }
+  value = number;
+  return true;
 }

@@ -31,3 +31,11 @@ CString KxHandleText(const BYTE* bytes);
 
 // The numeric value of a handle text, as KxHexToBytes reads it.
 ULONGLONG KxHandleValue(const CString& handle);
+
+// KxHandleText of a number.
+CString KxHandleTextOf(ULONGLONG value);
+
+// True, with value, when text is exactly some number's handle text (upper-case
+// digits, no leading "0"; the empty text is 0): such a handle can be kept as
+// its number and give back the very same text.
+bool KxParseHandleText(const CString& text, ULONGLONG& value);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/storage/ObjectStorage.h"
 #include "platform/win32/Heap.h"
 
 namespace {
@@ -27,6 +28,7 @@ void* KxCalloc(DWORD count, DWORD size) {
 
 SIZE_T KxAllocSize(const void* block) {
   if (block == nullptr) return 0;
+  if (const std::size_t slot = KxObjectStorage::LiveBlockSize(block)) return slot;
   // The heap answers (SIZE_T)-1 for an address that is not its own; taken as a
   // size, that would make any address look like a large live block.
   const SIZE_T size = HeapSize(GetProcessHeap(), 0, block);

@@ -1,10 +1,12 @@
 #pragma once
 
-// The module's private heap: point nodes, buffers, palettes and the objects'
-// own storage come from here. It is the platform's process heap, which knows
-// its blocks by address in a table of live blocks, so a size query or a free
-// of an address the heap never handed out (or already took back) is answered
-// from the table instead of touching memory.
+// The module's private heap: point nodes, buffers and palettes come from
+// here. It is the platform's process heap, which knows its blocks by address
+// in a table of live blocks, so a size query or a free of an address the
+// heap never handed out (or already took back) is answered from the table
+// instead of touching memory. The drawing objects and colours live in the
+// object storages beside it (core/storage/ObjectStorage.h): the size queries
+// answer for their blocks too, which are given back by their objects alone.
 
 #include "platform/win32/Types.h"
 
@@ -19,8 +21,8 @@ void KxFree(void* block);
 // the block cannot be had.
 void* KxCalloc(DWORD count, DWORD size);
 
-// The size the block was asked with; 0 for null and for an address that is not a
-// live block.
+// The size the block was asked with (for a block of an object storage, its
+// slot's size); 0 for null and for an address that is not a live block.
 SIZE_T KxAllocSize(const void* block);
 
 // A block of size holding min(size, old size) bytes of block, which is given

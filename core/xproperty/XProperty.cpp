@@ -179,7 +179,7 @@ void CKxXProperty::Scale(const KxPoint3d& base, double sx, double sy, double sz,
 
 HRESULT CKxXProperty::get_objectptr(LONG_PTR* out) {
   if (!out) return E_POINTER;
-  *out = reinterpret_cast<LONG_PTR>(static_cast<CKxObject*>(this));
+  *out = GetObjectPtr();  // names the property to the registry, as every object does
   return S_OK;
 }
 

@@ -4,9 +4,9 @@
 
 IMPLEMENT_DYNCREATE(CKxDefaultTableEntry, CKxFigure)
 
-CKxDefaultTableEntry::CKxDefaultTableEntry() : CKxDefaultTableEntry(0, CString(), CString()) {}
+CKxDefaultTableEntry::CKxDefaultTableEntry() : CKxDefaultTableEntry(0, nullptr, CString()) {}
 
-CKxDefaultTableEntry::CKxDefaultTableEntry(DWORD typeCode, const CString& typeName, const CString& name)
+CKxDefaultTableEntry::CKxDefaultTableEntry(DWORD typeCode, const char16_t* typeName, const CString& name)
     : CKxFigure(typeCode, typeName), m_name(name) {
   EnableAutomation();
 }

@@ -20,7 +20,7 @@ class CKxDefaultTableEntry : public CKxFigure, public KxNamedTableEntry {
   CKxDefaultTableEntry();
   // typeCode: the object-type code of the table kind the entry stands for
   // (0 for selection sets, which have none).
-  CKxDefaultTableEntry(DWORD typeCode, const CString& typeName, const CString& name);
+  CKxDefaultTableEntry(DWORD typeCode, const char16_t* typeName, const CString& name);
   ~CKxDefaultTableEntry() override;
 
   // Both raise CNotSupportedException.

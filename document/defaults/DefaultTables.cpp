@@ -38,7 +38,7 @@ CKxObject* CreateRegisteredEntry(DWORD typeCode, const CString& name) {
 }  // namespace
 
 CKxObject* KxFindOrCreateTableEntry(KxNamedTableBase& table, const CString& name, DWORD typeCode,
-                                    const CString& typeName) {
+                                    const char16_t* typeName) {
   if (CKxObject* found = table.FindEntry(name)) return found;
   KxObjectRef<CKxObject> entry(CreateRegisteredEntry(typeCode, name));
   if (!entry) entry.reset(new CKxDefaultTableEntry(typeCode, typeName, name));

@@ -24,7 +24,7 @@ inline constexpr const char16_t* kKxPreviousSelectionSetName = u"QUARN_PREVIOUS_
 // or, when none is, a CKxDefaultTableEntry of that type code and name.
 // Null only when the table refuses the entry.
 CKxObject* KxFindOrCreateTableEntry(KxNamedTableBase& table, const CString& name, DWORD typeCode,
-                                    const CString& typeName);
+                                    const char16_t* typeName);
 
 // The blocks dimensions draw their arrows with, made when missing: by the
 // registered block-table services, else as stand-in entries.

@@ -120,8 +120,8 @@ void CKxEntityList::ApplyActiveSettings(CKxFigure& entity, bool insertOnly) cons
   const KxDrawingSettings& values = settings->GetValues();
   entity.SetDocument(KxExternalReferences::RootOf(document));
   if (CKxObject* layer = tables->GetActiveLayer()) entity.SetLayerNameText(KxTableEntryName(layer));
-  entity.PenColor().SetColorValue(settings->GetActiveColor().GetColorValue());
-  entity.PenColor().SetPalette(settings->GetActiveColor().GetPalette());
+  entity.SetPenColorValue(settings->GetActiveColor().GetColorValue());
+  entity.SetPenColorPalette(settings->GetActiveColor().GetPalette());
   // The stored word: by layer (-1) becomes the figure's own 0xFFFF.
   entity.SetPenStyle(static_cast<WORD>(values.activePenStyle));
   if (!insertOnly) {

@@ -23,13 +23,18 @@ void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
 // coordinates.
 template <class Fill>
 C_extents KxObjectPlaneBox(const CKxFigure& figure, Fill&& fill) {
+  // The default extrusion's frame is the identity: no matrix to invert and
+  // nothing to take back.
+  const bool plain = figure.HasDefaultExtrusion();
   KxMatrix toWorld;
-  KxMatrix::FromExtrusion(figure.GetExtrusion(), toWorld);
   KxMatrix toObject;
-  KxMatrix::Invert(toWorld, toObject);
+  if (!plain) {
+    KxMatrix::FromExtrusion(figure.GetExtrusion(), toWorld);
+    KxMatrix::Invert(toWorld, toObject);
+  }
   C_extents box;
   fill(std::as_const(toObject), box);
   KxWidenObjectBox(figure, box);
-  C_extents::Transform(box, toWorld);
+  if (!plain) C_extents::Transform(box, toWorld);
   return box;
 }

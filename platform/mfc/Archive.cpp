@@ -12,6 +12,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
     m_ownBuffer.resize(m_bufferSize);
     m_buffer = m_ownBuffer.data();
   }
+  if (IsStoring()) m_writeLimit = m_bufferSize;
 }
 
 CArchive::~CArchive() {
@@ -111,11 +112,42 @@ void CArchive::Close() {
   if (m_file == nullptr) return;
   Flush();
   m_file = nullptr;
+  m_writeLimit = 0;
 }
 
 void CArchive::Abort() {
   m_file = nullptr;
   m_cur = m_max = 0;
+  m_writeLimit = 0;
+}
+
+const BYTE* CArchive::ReadSpan(UINT count) {
+  if (m_cur + count <= m_max) {
+    const BYTE* span = m_buffer + m_cur;
+    m_cur += count;
+    return span;
+  }
+  CheckLoading();
+  if (count > m_bufferSize) {
+    // A span longer than the buffer is copied out whole.
+    m_spanCopy.resize(count);
+    if (Read(m_spanCopy.data(), count) != count) {
+      AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+    }
+    return m_spanCopy.data();
+  }
+  // What is left moves to the front and the file fills the rest.
+  const UINT left = m_max - m_cur;
+  std::memmove(m_buffer, m_buffer + m_cur, left);
+  m_cur = 0;
+  m_max = left;
+  while (m_max < count) {
+    const UINT read = ReadFromFile(m_buffer + m_max, m_bufferSize - m_max);
+    if (read == 0) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
+    m_max += read;
+  }
+  m_cur = count;
+  return m_buffer;
 }
 
 ULONGLONG CArchive::GetRemainingBytes() const {
@@ -166,86 +198,4 @@ ULONGLONG CArchive::ReadCount() {
   ULONGLONG longCount;
   *this >> longCount;
   return longCount;
-}
-
-CArchive& CArchive::operator<<(BYTE value) {
-  WriteLittleEndian(value, 1);
-  return *this;
-}
-CArchive& CArchive::operator<<(WORD value) {
-  WriteLittleEndian(value, 2);
-  return *this;
-}
-CArchive& CArchive::operator<<(SHORT value) {
-  WriteLittleEndian(static_cast<WORD>(value), 2);
-  return *this;
-}
-CArchive& CArchive::operator<<(DWORD value) {
-  WriteLittleEndian(value, 4);
-  return *this;
-}
-CArchive& CArchive::operator<<(LONG value) {
-  WriteLittleEndian(static_cast<DWORD>(value), 4);
-  return *this;
-}
-CArchive& CArchive::operator<<(LONGLONG value) {
-  WriteLittleEndian(static_cast<ULONGLONG>(value), 8);
-  return *this;
-}
-CArchive& CArchive::operator<<(ULONGLONG value) {
-  WriteLittleEndian(value, 8);
-  return *this;
-}
-CArchive& CArchive::operator<<(float value) {
-  WriteLittleEndian(std::bit_cast<DWORD>(value), 4);
-  return *this;
-}
-CArchive& CArchive::operator<<(double value) {
-  WriteLittleEndian(std::bit_cast<ULONGLONG>(value), 8);
-  return *this;
-}
-CArchive& CArchive::operator<<(char16_t value) {
-  WriteLittleEndian(value, 2);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(BYTE& value) {
-  value = static_cast<BYTE>(ReadLittleEndian(1));
-  return *this;
-}
-CArchive& CArchive::operator>>(WORD& value) {
-  value = static_cast<WORD>(ReadLittleEndian(2));
-  return *this;
-}
-CArchive& CArchive::operator>>(SHORT& value) {
-  value = static_cast<SHORT>(static_cast<WORD>(ReadLittleEndian(2)));
-  return *this;
-}
-CArchive& CArchive::operator>>(DWORD& value) {
-  value = static_cast<DWORD>(ReadLittleEndian(4));
-  return *this;
-}
-CArchive& CArchive::operator>>(LONG& value) {
-  value = static_cast<LONG>(static_cast<DWORD>(ReadLittleEndian(4)));
-  return *this;
-}
-CArchive& CArchive::operator>>(LONGLONG& value) {
-  value = static_cast<LONGLONG>(ReadLittleEndian(8));
-  return *this;
-}
-CArchive& CArchive::operator>>(ULONGLONG& value) {
-  value = ReadLittleEndian(8);
-  return *this;
-}
-CArchive& CArchive::operator>>(float& value) {
-  value = std::bit_cast<float>(static_cast<DWORD>(ReadLittleEndian(4)));
-  return *this;
-}
-CArchive& CArchive::operator>>(double& value) {
-  value = std::bit_cast<double>(ReadLittleEndian(8));
-  return *this;
-}
-CArchive& CArchive::operator>>(char16_t& value) {
-  value = static_cast<char16_t>(ReadLittleEndian(2));
-  return *this;
 }

@@ -7,12 +7,15 @@
 // Read() gives back what the file had, like CFile::Read; the >> operators need
 // the whole value and raise CArchiveException(endOfFile) when it is cut off.
 
+#include <bit>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
-
-#include <vector>
 
 class CArchive {
  public:
@@ -58,31 +61,44 @@ class CArchive {
   void WriteCount(ULONGLONG count);
   ULONGLONG ReadCount();
 
-  CArchive& operator<<(BYTE value);
-  CArchive& operator<<(WORD value);
-  CArchive& operator<<(SHORT value);
-  CArchive& operator<<(DWORD value);  // also UINT and ULONG
-  CArchive& operator<<(LONG value);   // also int
-  CArchive& operator<<(LONGLONG value);
-  CArchive& operator<<(ULONGLONG value);
-  CArchive& operator<<(float value);
-  CArchive& operator<<(double value);
-  CArchive& operator<<(char16_t value);
+  // Fixed-width values: straight from and into the buffer while it holds
+  // them, through the file otherwise.
+  CArchive& operator<<(BYTE value) { return Put(value); }
+  CArchive& operator<<(WORD value) { return Put(value); }
+  CArchive& operator<<(SHORT value) { return Put(value); }
+  CArchive& operator<<(DWORD value) { return Put(value); }  // also UINT and ULONG
+  CArchive& operator<<(LONG value) { return Put(value); }   // also int
+  CArchive& operator<<(LONGLONG value) { return Put(value); }
+  CArchive& operator<<(ULONGLONG value) { return Put(value); }
+  CArchive& operator<<(float value) { return Put(value); }
+  CArchive& operator<<(double value) { return Put(value); }
+  CArchive& operator<<(char16_t value) { return Put(value); }
   // No stored form is fixed for these; promotion to int would silently write
   // four bytes, so a caller must say which width it means.
   CArchive& operator<<(bool value) = delete;
   CArchive& operator<<(char value) = delete;
 
-  CArchive& operator>>(BYTE& value);
-  CArchive& operator>>(WORD& value);
-  CArchive& operator>>(SHORT& value);
-  CArchive& operator>>(DWORD& value);
-  CArchive& operator>>(LONG& value);
-  CArchive& operator>>(LONGLONG& value);
-  CArchive& operator>>(ULONGLONG& value);
-  CArchive& operator>>(float& value);
-  CArchive& operator>>(double& value);
-  CArchive& operator>>(char16_t& value);
+  CArchive& operator>>(BYTE& value) { return Get(value); }
+  CArchive& operator>>(WORD& value) { return Get(value); }
+  CArchive& operator>>(SHORT& value) { return Get(value); }
+  CArchive& operator>>(DWORD& value) { return Get(value); }
+  CArchive& operator>>(LONG& value) { return Get(value); }
+  CArchive& operator>>(LONGLONG& value) { return Get(value); }
+  CArchive& operator>>(ULONGLONG& value) { return Get(value); }
+  CArchive& operator>>(float& value) { return Get(value); }
+  CArchive& operator>>(double& value) { return Get(value); }
+  CArchive& operator>>(char16_t& value) { return Get(value); }
+
+  // The fixed part of a record in one step: the next count bytes of a
+  // loading archive as one run (inside the buffer, refilled as needed), to be
+  // read before the next call; consumed. CArchiveException(endOfFile) when
+  // the data ends first.
+  const BYTE* ReadSpan(UINT count);
+  // The next count bytes when the buffer already holds them, else null;
+  // nothing is consumed (Skip does that) and nothing is read from the file.
+  const BYTE* PeekBuffered(UINT count) const { return m_cur + count <= m_max ? m_buffer + m_cur : nullptr; }
+  // Consumes count bytes that PeekBuffered has shown.
+  void Skip(UINT count) { m_cur += count; }
 
   // Named in the exceptions this archive raises.
   CString m_strFileName;
@@ -97,13 +113,61 @@ class CArchive {
   void WriteLittleEndian(ULONGLONG value, unsigned bytes);
   ULONGLONG ReadLittleEndian(unsigned bytes);
 
+  template <class Value>
+  CArchive& Put(Value value) {
+    if constexpr (std::endian::native == std::endian::little) {
+      // Strictly inside the buffer: a full buffer is written out by Write.
+      if (m_cur + sizeof(Value) < m_writeLimit) {
+        std::memcpy(m_buffer + m_cur, &value, sizeof(Value));
+        m_cur += static_cast<UINT>(sizeof(Value));
+        return *this;
+      }
+    }
+    WriteLittleEndian(ToBits(value), sizeof(Value));
+    return *this;
+  }
+  template <class Value>
+  CArchive& Get(Value& value) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (m_cur + sizeof(Value) <= m_max) {
+        std::memcpy(&value, m_buffer + m_cur, sizeof(Value));
+        m_cur += static_cast<UINT>(sizeof(Value));
+        return *this;
+      }
+    }
+    value = FromBits<Value>(ReadLittleEndian(sizeof(Value)));
+    return *this;
+  }
+  template <class Value>
+  static ULONGLONG ToBits(Value value) {
+    if constexpr (std::is_floating_point_v<Value>) {
+      using Bits = std::conditional_t<sizeof(Value) == 4, DWORD, ULONGLONG>;
+      return std::bit_cast<Bits>(value);
+    } else {
+      return static_cast<ULONGLONG>(static_cast<std::make_unsigned_t<Value>>(value));
+    }
+  }
+  template <class Value>
+  static Value FromBits(ULONGLONG bits) {
+    if constexpr (std::is_floating_point_v<Value>) {
+      using Bits = std::conditional_t<sizeof(Value) == 4, DWORD, ULONGLONG>;
+      return std::bit_cast<Value>(static_cast<Bits>(bits));
+    } else {
+      return static_cast<Value>(static_cast<std::make_unsigned_t<Value>>(bits));
+    }
+  }
+
   CFile* m_file;
   UINT m_mode;
   std::vector<BYTE> m_ownBuffer;
+  std::vector<BYTE> m_spanCopy;  // a span longer than the buffer
   BYTE* m_buffer;
   UINT m_bufferSize;
   UINT m_cur = 0;  // next byte to read or write
   UINT m_max = 0;  // loading: bytes in the buffer
+  // Storing and attached: the buffer size; otherwise 0, so that the inline
+  // writes of a loading or closed archive take the checked road.
+  UINT m_writeLimit = 0;
   // Loading: the bytes the file holds beyond what the archive has taken from
   // it, learnt from the file once (a file does not change while it is read)
   // and kept by the archive's own reads, so that the size checks of every

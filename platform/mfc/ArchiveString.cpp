@@ -94,14 +94,49 @@ std::u16string ReadAnsiCharacters(CArchive& archive, std::size_t count) {
   return text;
 }
 
+// A wide string whose one-byte length and characters the buffer already
+// holds -- almost every string of a drawing -- is taken from the buffer in
+// one step; false leaves the archive untouched for the general road.
+bool ReadBufferedWideString(CArchive& archive, CString& text) {
+  constexpr UINT kHead = 4;  // escape, tag, length
+  const BYTE* head = archive.PeekBuffered(kHead);
+  if (!head || head[0] != kEscape || head[1] != 0xFE || head[2] != 0xFF || head[3] == kEscape) return false;
+  const UINT characters = head[3];
+  const BYTE* bytes = archive.PeekBuffered(kHead + 2 * characters);
+  if (!bytes) return false;
+  bytes += kHead;
+  if (characters == 0) {
+    text.Empty();
+  } else {
+    std::u16string wide(characters, u'\0');
+    for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    text = CString(std::move(wide));
+  }
+  archive.Skip(kHead + 2 * characters);
+  return true;
+}
+
 }  // namespace
 
 CArchive& operator<<(CArchive& archive, const CString& text) {
-  archive << kEscape << kUnicodeTag;
   const auto length = static_cast<ULONGLONG>(text.GetLength());
   if (length < 0xFF) {
-    archive << static_cast<BYTE>(length);
-  } else if (length < 0xFFFE) {
+    // Head and characters in one write.
+    BYTE bytes[4 + 2 * 0xFE];
+    bytes[0] = kEscape;
+    bytes[1] = 0xFE;
+    bytes[2] = 0xFF;
+    bytes[3] = static_cast<BYTE>(length);
+    const char16_t* characters = text.GetString();
+    for (std::size_t i = 0; i < length; ++i) {
+      bytes[4 + 2 * i] = static_cast<BYTE>(characters[i]);
+      bytes[5 + 2 * i] = static_cast<BYTE>(characters[i] >> 8);
+    }
+    archive.Write(bytes, static_cast<UINT>(4 + 2 * length));
+    return archive;
+  }
+  archive << kEscape << kUnicodeTag;
+  if (length < 0xFFFE) {
     archive << kEscape << static_cast<WORD>(length);
   } else if (length < 0xFFFFFFFF) {
     archive << kEscape << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(length);
@@ -125,6 +160,7 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
 }
 
 CArchive& operator>>(CArchive& archive, CString& text) {
+  if (ReadBufferedWideString(archive, text)) return archive;
   const StringLength length = ReadStringLength(archive);
   if (length.characters > std::numeric_limits<ULONGLONG>::max() / length.charSize) {
     AfxThrowArchiveException(CArchiveException::genericException, archive.m_strFileName);

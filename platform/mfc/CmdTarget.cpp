@@ -1,6 +1,6 @@
 #include "platform/mfc/CmdTarget.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <mutex>
 
 #include "platform/mfc/OleLock.h"
@@ -10,30 +10,27 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
 
-// The built-in dispatch objects of the live command targets. FromIDispatch
-// answers from here, so a pointer that is not one of them is never followed.
-// The dispatch object sits at one fixed place in every command target, so the
-// table keeps addresses only and the owner is found from that place.
+// The built-in dispatch objects that have been handed out, of the live
+// command targets. FromIDispatch answers from here, so a pointer that is not
+// one of them is never followed. The dispatch object sits at one fixed place
+// in every command target, so the table keeps addresses only.
 class LiveDispatches {
  public:
-  void Add(const IDispatch* dispatch, CCmdTarget* owner) {
+  void Add(const IDispatch* dispatch) {
     const std::lock_guard lock(m_mutex);
-    m_offset = reinterpret_cast<std::uintptr_t>(dispatch) - reinterpret_cast<std::uintptr_t>(owner);
     m_dispatches.Insert(dispatch);
   }
   void Remove(const IDispatch* dispatch) {
     const std::lock_guard lock(m_mutex);
     m_dispatches.Erase(dispatch);
   }
-  CCmdTarget* Find(const IDispatch* dispatch) const {
+  bool Contains(const IDispatch* dispatch) const {
     const std::lock_guard lock(m_mutex);
-    if (!m_dispatches.Contains(dispatch)) return nullptr;
-    return reinterpret_cast<CCmdTarget*>(reinterpret_cast<std::uintptr_t>(dispatch) - m_offset);
+    return m_dispatches.Contains(dispatch);
   }
 
  private:
   mutable std::mutex m_mutex;
-  std::uintptr_t m_offset = 0;
   quarn::FlatHashSet<const IDispatch*> m_dispatches;
 };
 
@@ -46,14 +43,30 @@ LiveDispatches& Live() {
 
 }  // namespace
 
-CCmdTarget::CCmdTarget() {
-  Live().Add(&m_xDispatch, this);
-  AfxOleLockApp();
-}
+CCmdTarget::CCmdTarget() { AfxOleLockApp(); }
 
 CCmdTarget::~CCmdTarget() {
-  Live().Remove(&m_xDispatch);
+  if (m_dispatchEntered) Live().Remove(&m_xDispatch);
   AfxOleUnlockApp();
+}
+
+std::size_t CCmdTarget::DispatchOffset() {
+  // The member's place is the same in every command target; the class is
+  // not standard-layout, which the compiler supports for offsetof.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  return offsetof(CCmdTarget, m_xDispatch);
+#pragma GCC diagnostic pop
+}
+
+CCmdTarget& CCmdTarget::XDispatch::Owner() {
+  return *reinterpret_cast<CCmdTarget*>(reinterpret_cast<std::byte*>(this) - DispatchOffset());
+}
+
+void CCmdTarget::EnterDispatch() {
+  if (m_dispatchEntered) return;
+  Live().Add(&m_xDispatch);
+  m_dispatchEntered = true;
 }
 
 ULONG CCmdTarget::ExternalAddRef() { return static_cast<ULONG>(++m_dwRef); }
@@ -74,6 +87,7 @@ HRESULT CCmdTarget::ExternalQueryInterface(const IID& iid, void** object) {
   *object = nullptr;
   void* found = GetInterfaceHook(&iid);
   if (!found && (iid == IID_IUnknown || (iid == IID_IDispatch && m_automationEnabled))) {
+    EnterDispatch();
     found = static_cast<IDispatch*>(&m_xDispatch);
   }
   if (!found && iid != IID_IUnknown && iid != IID_IDispatch) found = GetInterface(iid);
@@ -95,11 +109,15 @@ void CCmdTarget::OnFinalRelease() { delete this; }
 
 LPDISPATCH CCmdTarget::GetIDispatch(BOOL addRef) {
   if (!m_automationEnabled) return nullptr;
+  EnterDispatch();
   if (addRef) ExternalAddRef();
   return &m_xDispatch;
 }
 
-CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH dispatch) { return dispatch ? Live().Find(dispatch) : nullptr; }
+CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH dispatch) {
+  if (!dispatch || !Live().Contains(dispatch)) return nullptr;
+  return &static_cast<XDispatch*>(dispatch)->Owner();
+}
 
 LPUNKNOWN CCmdTarget::GetInterfaceHook(const void* /*iid*/) { return nullptr; }
 

@@ -9,14 +9,17 @@
 // GetInterface (asked for ids other than IUnknown and IDispatch), and take
 // over late-bound calls through DispatchGetIDsOfNames / DispatchInvoke.
 //
-// Every live object holds one module lock (AfxOleLockApp).
+// Every live object holds one module lock (AfxOleLockApp). The built-in
+// IDispatch enters the registry that FromIDispatch answers from when it is
+// first handed out, not when the object is made: most objects of a large
+// drawing never meet a client.
 
 #include <atomic>
+#include <cstddef>
 
 #include "platform/com/Dispatch.h"
 #include "platform/com/Unknown.h"
 #include "platform/mfc/Object.h"
-#include "platform/mfc/TargetUnknown.h"
 
 class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
@@ -47,6 +50,8 @@ class CCmdTarget : public CObject {
 
   // The built-in IDispatch; null while automation is not enabled.
   LPDISPATCH GetIDispatch(BOOL addRef);
+  // True once the built-in IDispatch has been handed out.
+  bool IsDispatchEntered() const { return m_dispatchEntered; }
   // The object whose built-in IDispatch this is; null for any other pointer
   // (it is looked up among the live objects, never dereferenced).
   static CCmdTarget* FromIDispatch(LPDISPATCH dispatch);
@@ -65,17 +70,31 @@ class CCmdTarget : public CObject {
 
  private:
   // Knows no member by itself: late-bound calls go to DispatchGetIDsOfNames
-  // and DispatchInvoke, and it has no type information.
-  class XDispatch final : public KxTargetUnknown<IDispatch, CCmdTarget> {
+  // and DispatchInvoke, and it has no type information. It holds nothing:
+  // its command target is found from its fixed place inside it.
+  class XDispatch final : public IDispatch {
    public:
-    using KxTargetUnknown::KxTargetUnknown;
+    XDispatch() = default;
+    XDispatch(const XDispatch&) = delete;
+    XDispatch& operator=(const XDispatch&) = delete;
+
+    HRESULT QueryInterface(REFIID riid, void** object) override { return Owner().ExternalQueryInterface(riid, object); }
+    ULONG AddRef() override { return Owner().ExternalAddRef(); }
+    ULONG Release() override { return Owner().ExternalRelease(); }
     HRESULT GetTypeInfoCount(UINT* count) override;
     HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
     HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
     HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* exception, UINT* argError) override;
+
+    CCmdTarget& Owner();
   };
 
-  XDispatch m_xDispatch{*this};
+  static std::size_t DispatchOffset();
+  // Enters the built-in IDispatch in the registry before it first goes out.
+  void EnterDispatch();
+
+  XDispatch m_xDispatch;
   bool m_automationEnabled = false;
+  bool m_dispatchEntered = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 // CList: a doubly linked list of values addressed by POSITION, with the
-// classic member set. Nodes come from blocks of blockSize nodes (default 10)
-// and stay where they are while other nodes come and go. A null POSITION, or
+// classic member set. Nodes come from blocks of at least blockSize nodes
+// (default 10) and stay where they are while other nodes come and go. A null POSITION, or
 // one that is not a node of this list, raises CInvalidArgException wherever a
 // node is required; so do GetHead/GetTail/RemoveHead/RemoveTail on an empty
 // list. Lists are not copyable: their members are identities (POSITIONs).
@@ -109,7 +109,7 @@ class CList : public CObject {
   }
 
  private:
-  NodeType* At(POSITION position) const { return quarn::collections::FromPosition<TYPE>(position, this); }
+  NodeType* At(POSITION position) const { return quarn::collections::FromPosition<NodeType>(position, this); }
 
   static NodeType* NonEmpty(NodeType* node) {
     if (!node) AfxThrowInvalidArgException();
@@ -144,7 +144,7 @@ class CList : public CObject {
     return value;
   }
 
-  quarn::collections::NodeBlocks<TYPE> m_blocks;
+  quarn::collections::NodeBlocks<NodeType> m_blocks;
   NodeType* m_head = nullptr;
   NodeType* m_tail = nullptr;
   INT_PTR m_count = 0;

@@ -46,7 +46,7 @@ class CMap : public CObject {
     KEY key;
     VALUE value;
   };
-  using NodeType = quarn::collections::Node<Assoc>;
+  using NodeType = quarn::collections::Node<Assoc, true>;
 
  public:
   static constexpr UINT kDefaultHashTableSize = 17;
@@ -110,7 +110,7 @@ class CMap : public CObject {
 
   // The association at position; position moves on, null after the last.
   void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const {
-    const NodeType* node = quarn::collections::FromPosition<Assoc>(position, this);
+    const NodeType* node = quarn::collections::FromPosition<NodeType>(position, this);
     key = node->value().key;
     value = node->value().value;
     NodeType* next = node->next ? node->next : FirstFrom(node->hash % m_buckets.size() + 1);
@@ -179,7 +179,7 @@ class CMap : public CObject {
     m_buckets = std::move(buckets);
   }
 
-  quarn::collections::NodeBlocks<Assoc> m_blocks;
+  quarn::collections::NodeBlocks<NodeType> m_blocks;
   std::vector<NodeType*> m_buckets;
   UINT m_tableSize = kDefaultHashTableSize;
   INT_PTR m_count = 0;

@@ -1,16 +1,19 @@
 #pragma once
 
 // POSITION, the opaque cursor of the lists and maps, and the node blocks behind
-// it. Nodes are carved from blocks of a fixed number of nodes (the containers'
-// block size); a node never moves while others are added or removed, so a
-// POSITION stays valid until its own node is removed. Each node records which
-// container holds it, so a POSITION of a removed node or of another container
-// is refused (CInvalidArgException) instead of being followed.
+// it. Nodes are carved from blocks that start at the container's block size
+// and double up to kLargestBlock nodes, so that a long list takes a few large
+// blocks rather than one small block per handful of nodes; a node never moves
+// while others are added or removed, so a POSITION stays valid until its own
+// node is removed. Each node records which container holds it, so a POSITION
+// of a removed node or of another container is refused (CInvalidArgException)
+// instead of being followed.
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,86 +27,94 @@ namespace quarn::collections {
 
 inline constexpr INT_PTR kDefaultBlockSize = 10;
 
-template <typename Value>
+// Maps keep each key's hash in its node; lists have no use for it.
+struct NoHash {};
+
+template <typename Value, bool kHashed = false>
 struct Node {
+  using ValueType = Value;
+
   const void* owner = nullptr;  // the container holding the node; null when free
-  Node* next = nullptr;
+  Node* next = nullptr;         // a free node: the next free one
   Node* prev = nullptr;
-  std::size_t hash = 0;  // maps only
+  [[no_unique_address]] std::conditional_t<kHashed, std::size_t, NoHash> hash{};
   alignas(Value) std::byte storage[sizeof(Value)];
 
   Value& value() { return *std::launder(reinterpret_cast<Value*>(storage)); }
   const Value& value() const { return *std::launder(reinterpret_cast<const Value*>(storage)); }
 };
 
-template <typename Value>
-POSITION ToPosition(Node<Value>* node) {
+template <typename NodeType>
+POSITION ToPosition(NodeType* node) {
   return reinterpret_cast<POSITION>(node);
 }
 
-template <typename Value>
-Node<Value>* FromPosition(POSITION position, const void* owner) {
-  auto* node = reinterpret_cast<Node<Value>*>(position);
+template <typename NodeType>
+NodeType* FromPosition(POSITION position, const void* owner) {
+  auto* node = reinterpret_cast<NodeType*>(position);
   if (!node || node->owner != owner) AfxThrowInvalidArgException();
   return node;
 }
 
-template <typename Value>
+template <typename NodeType>
 class NodeBlocks {
  public:
-  explicit NodeBlocks(INT_PTR blockSize) : m_blockSize(blockSize > 0 ? blockSize : kDefaultBlockSize) {}
+  static constexpr INT_PTR kLargestBlock = 4096;
+
+  explicit NodeBlocks(INT_PTR blockSize) : m_firstBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize) {}
   NodeBlocks(const NodeBlocks&) = delete;
   NodeBlocks& operator=(const NodeBlocks&) = delete;
 
   template <typename... Args>
-  Node<Value>* New(const void* owner, Args&&... args) {
-    if (m_free.empty()) Grow();
-    Node<Value>* node = m_free.back();
-    ::new (static_cast<void*>(node->storage)) Value(std::forward<Args>(args)...);
-    m_free.pop_back();
+  NodeType* New(const void* owner, Args&&... args) {
+    if (!m_free) Grow();
+    NodeType* node = m_free;
+    ::new (static_cast<void*>(node->storage)) typename NodeType::ValueType(std::forward<Args>(args)...);
+    m_free = node->next;
     node->owner = owner;
     node->next = node->prev = nullptr;
-    node->hash = 0;
     return node;
   }
 
-  void Delete(Node<Value>* node) noexcept {
-    node->value().~Value();
+  void Delete(NodeType* node) noexcept {
+    using ValueType = typename NodeType::ValueType;
+    node->value().~ValueType();
     node->owner = nullptr;
-    m_free.push_back(node);  // capacity reserved in Grow: never reallocates
+    node->prev = nullptr;
+    node->next = m_free;
+    m_free = node;
   }
 
   // Gives the memory back; every node must have been deleted.
   void Release() noexcept {
-    m_free.clear();
-    m_free.shrink_to_fit();
+    m_free = nullptr;
     m_blocks.clear();
+    m_blocks.shrink_to_fit();
   }
 
  private:
   void Grow() {
+    const INT_PTR size =
+        m_blocks.empty() ? m_firstBlockSize : std::min(std::max(m_lastBlockSize * 2, m_firstBlockSize), kLargestBlock);
     try {
       // Everything that can fail comes before the first change.
-      auto block = std::make_unique<Node<Value>[]>(static_cast<std::size_t>(m_blockSize));
-      // Capacities grow geometrically: an exact reserve would reallocate on
-      // every block and make filling a long list quadratic.
-      ReserveGeometric(m_free, (m_blocks.size() + 1) * static_cast<std::size_t>(m_blockSize));
-      ReserveGeometric(m_blocks, m_blocks.size() + 1);
-      for (INT_PTR i = m_blockSize; i-- > 0;) m_free.push_back(&block[static_cast<std::size_t>(i)]);
+      auto block = std::make_unique<NodeType[]>(static_cast<std::size_t>(size));
       m_blocks.push_back(std::move(block));
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
+    NodeType* block = m_blocks.back().get();
+    for (INT_PTR i = size; i-- > 0;) {
+      block[i].next = m_free;
+      m_free = &block[i];
+    }
+    m_lastBlockSize = size;
   }
 
-  template <typename Vector>
-  static void ReserveGeometric(Vector& vector, std::size_t needed) {
-    if (vector.capacity() < needed) vector.reserve(std::max(needed, vector.capacity() * 2));
-  }
-
-  INT_PTR m_blockSize;
-  std::vector<std::unique_ptr<Node<Value>[]>> m_blocks;
-  std::vector<Node<Value>*> m_free;
+  INT_PTR m_firstBlockSize;
+  INT_PTR m_lastBlockSize = 0;
+  std::vector<std::unique_ptr<NodeType[]>> m_blocks;
+  NodeType* m_free = nullptr;
 };
 
 }  // namespace quarn::collections

@@ -42,6 +42,25 @@ TEST(FigureDefaults, ANewFigureIsOnLayerZeroByLayerWithDefaultPenAndWeight) {
   EXPECT_TRUE(figure->GetCachedExtents().IsEmpty());
 }
 
+// The value kept inline and the colour object made on first use are one
+// colour: what is set through either shows through both.
+TEST(FigureDefaults, ThePenColourValueAndItsObjectAreOneColour) {
+  const auto figure = KxMakeObject<PropertyFigure>();
+  EXPECT_EQ(0xC3000000u, figure->GetPenColorValue());
+  figure->SetPenColorValue(0xC2010203u);
+  figure->SetPenColorPalette(nullptr);
+  EXPECT_EQ(0xC2010203u, figure->GetPenColorValue());
+  kxCmEntityColor& colour = figure->PenColor();
+  EXPECT_EQ(0xC2010203u, colour.GetColorValue());
+  EXPECT_EQ(static_cast<KxColorOwner*>(figure.get()), colour.GetOwner());
+  EXPECT_EQ(&colour, &figure->PenColor());
+  colour.SetColorIndex(5);
+  EXPECT_EQ(0xC3000005u, figure->GetPenColorValue());
+  figure->SetPenColorValue(0xC3000001u);
+  EXPECT_EQ(0xC3000001u, colour.GetColorValue());
+  EXPECT_EQ(nullptr, colour.GetPalette());
+}
+
 TEST(FigureDefaults, ThePenColourOutlivesTheFigureForAClientThatHoldsIt) {
   auto figure = KxMakeObject<PropertyFigure>();
   kxCmEntityColor* colour = figure->GetPenColor();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/archive/Archive.h"
 #include "core/object/ObjectRef.h"
 #include "core/xproperty/XPropertyList.h"
@@ -135,6 +137,46 @@ TEST(FigureNativeRecord, ReadsEachVersionBackWithAbsentFieldsAtTheirDefaults) {
     EXPECT_EQ(figure->GetThickness(), from30 ? 3.0 : 0.0);
     EXPECT_EQ(figure->GetLayerName(), CString(u"L"));
   }
+}
+
+// A handle is kept as its number only when that gives back its very text;
+// any other text (a client's, an old file's) comes back as it went in, and
+// so do the bits of an extrusion next to the default one.
+TEST(FigureNativeRecord, HandleTextsAndExtrusionBitsComeBackExactly) {
+  const char16_t* const handles[] = {u"",  u"A",  u"1F",   u"FFFFFFFFFFFFFFFF", u"0", u"0A",
+                                     u"a", u"G1", u" 1F", u"10000000000000000"};
+  const KxPoint3d extrusions[] = {{0.0, 0.0, 1.0}, {-0.0, 0.0, 1.0}, {0.0, -0.0, 1.0}, {0.0, 0.0, -1.0}};
+  for (const char16_t* handle : handles) {
+    for (const KxPoint3d& extrusion : extrusions) {
+      SCOPED_TRACE(CString(handle).ToUtf8());
+      const auto figure = KxMakeObject<RecordFigure>();
+      figure->SetHandleText(handle);
+      figure->SetExtrusionValue(extrusion);
+      EXPECT_EQ(CString(handle), figure->GetHandle());
+      const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { figure->SerializeNative(archive); });
+      const auto read = KxMakeObject<RecordFigure>();
+      read->SetHandleText(u"7");
+      read->SetExtrusionValue({1.0, 0.0, 0.0});
+      EXPECT_EQ(0u, LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { read->SerializeNative(archive); }));
+      EXPECT_EQ(CString(handle), read->GetHandle());
+      EXPECT_EQ(0, std::memcmp(&extrusion, &read->GetExtrusion(), sizeof extrusion));
+      const auto again = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { read->SerializeNative(archive); });
+      EXPECT_EQ(ToHex(bytes), ToHex(again));
+    }
+  }
+}
+
+// Rare strings read as empty replace what the figure held.
+TEST(FigureNativeRecord, EmptyRareStringsReadOverHeldOnes) {
+  const auto plain = KxMakeObject<RecordFigure>();
+  const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { plain->SerializeNative(archive); });
+  const auto figure = MakeFigure();
+  EXPECT_EQ(0u, LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { figure->SerializeNative(archive); }));
+  EXPECT_TRUE(figure->GetURL().IsEmpty());
+  EXPECT_TRUE(figure->GetToolTip().IsEmpty());
+  EXPECT_TRUE(figure->GetLabel().IsEmpty());
+  EXPECT_TRUE(figure->GetHandle().IsEmpty());
+  EXPECT_EQ(1.0, figure->GetExtrusion().z);
 }
 
 // 4.4 from the visible word on, with the line weight checked on the way in.

@@ -83,6 +83,27 @@ TEST(KxObject, ObjectPtrNumbersResolveOnlyToLiveObjects) {
   EXPECT_EQ(nullptr, CKxObject::FromObjectPtr(number));
 }
 
+// Objects enter the registries when they are named to a client, not when
+// they are made: a number nobody was given names nothing.
+TEST(KxObject, AnObjectIsNamedOnlyOnceItsNumberOrDispatchWentOut) {
+  auto figure = KxMakeObject<TestFigure>();
+  const auto unnamed = reinterpret_cast<LONG_PTR>(static_cast<CKxObject*>(figure.get()));
+  EXPECT_EQ(nullptr, CKxObject::FromObjectPtr(unnamed));
+  EXPECT_TRUE(CKxObject::IsValidPointer(figure.get()));
+  EXPECT_FALSE(figure->IsDispatchEntered());
+  EXPECT_EQ(figure->GetObjectPtr(), unnamed);
+  EXPECT_EQ(figure.get(), CKxObject::FromObjectPtr(unnamed));
+
+  LPDISPATCH dispatch = figure->GetIDispatch(FALSE);
+  EXPECT_TRUE(figure->IsDispatchEntered());
+  EXPECT_EQ(static_cast<CCmdTarget*>(figure.get()), CCmdTarget::FromIDispatch(dispatch));
+}
+
+TEST(KxObject, RunTimeIdsNeverTakeTheFrameCodes) {
+  // Where an object or a frame may be named, 0 to 2 are the frames.
+  for (int i = 0; i < 4; ++i) EXPECT_GT(KxMakeObject<TestFigure>()->GetID(), 2);
+}
+
 TEST(KxObject, RunTimeIdsAreDistinctAndNeverZero) {
   auto a = KxMakeObject<TestFigure>();
   auto b = KxMakeObject<TestFigure>();

@@ -145,6 +145,37 @@ TEST(FileRoundTripContent, FilePropertiesAndTheCreationTimeComeBack) {
   EXPECT_EQ(written->GetFilePropertiesBuffer(), read->GetFilePropertiesBuffer());
 }
 
+// What a read makes comes from the drawing's own storage; a line a client
+// keeps stays whole after the drawing has gone, and reaches no document.
+TEST(FileRoundTripContent, AReadLineAClientKeepsOutlivesItsDrawing) {
+  TempDir folder;
+  auto written = SmallDrawing({5, 1});
+  dynamic_cast<CKxFigure*>(written->GetModelEntities().GetHead())->SetLayerNameText(u"L");
+  ASSERT_TRUE(written->SaveFile(Name(folder / "kept.qnb")));
+  auto read = KxMakeObject<CQUARNDataBase>();
+  ASSERT_TRUE(read->OpenFile(Name(folder / "kept.qnb")));
+  auto* line = dynamic_cast<CKxLine*>(read->GetModelEntities().GetHead());
+  ASSERT_NE(nullptr, line);
+  IDispatch* client = line->GetIDispatch(TRUE);
+  const CString handle = line->GetHandle();
+  EXPECT_FALSE(handle.IsEmpty());
+  EXPECT_EQ(read.get(), CKxObject::FromID(read->GetID()));
+  EXPECT_EQ(line, CCmdTarget::FromIDispatch(client));
+  read.reset();
+
+  EXPECT_TRUE(CKxObject::IsValidPointer(line));
+  EXPECT_EQ(nullptr, line->GetDocument());
+  EXPECT_EQ(handle, line->GetHandle());
+  EXPECT_EQ(CString(u"L"), line->GetLayerName());
+  EXPECT_EQ(1.0, line->GetEnd().x);
+  EXPECT_EQ(1.0, line->GetEnd().y);
+  line->SetEndValue({2.0, 2.0, 0.0});  // nothing to mark modified
+  EXPECT_EQ(line, CCmdTarget::FromIDispatch(client));
+  client->Release();
+  EXPECT_FALSE(CKxObject::IsValidPointer(line));
+  EXPECT_EQ(nullptr, CCmdTarget::FromIDispatch(client));
+}
+
 // Each damaged copy is opened into a new document; an open ends in TRUE or
 // FALSE. Only what the open road itself would catch is caught here.
 void OpenDamaged(const fs::path& path, const Bytes& bytes, const std::string& label) {

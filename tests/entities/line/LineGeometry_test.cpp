@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "core/geometry/Constants.h"
@@ -137,6 +138,30 @@ TEST(LineExtents, BoxOfTheSegmentWithThicknessAndPenWidth) {
     EXPECT_NEAR(box.maxX, c.expected.maxX, 1e-12);
     EXPECT_NEAR(box.maxY, c.expected.maxY, 1e-12);
     EXPECT_NEAR(box.maxZ, c.expected.maxZ, 1e-12);
+  }
+}
+
+// The default extrusion skips the matrices; an extrusion a hair away from
+// it has the same identity frame but goes through them. Both boxes agree to
+// the bit, signed zeros included.
+TEST(LineExtents, TheDefaultExtrusionGivesTheBoxTheFrameWouldGive) {
+  const KxPoint3d nearDefault{0.0, 0.0, std::nextafter(1.0, 2.0)};
+  const KxPoint3d ends[][2] = {{{-0.0, 0.0, -0.0}, {1.5, -2.25, 0.0}}, {{3.0, 4.0, 5.0}, {-0.0, -0.0, -0.0}}};
+  for (const auto& end : ends) {
+    for (const double thickness : {0.0, -1.0, 2.0}) {
+      C_extents boxes[2];
+      for (int i = 0; i < 2; ++i) {
+        const auto line = MakeLine(end[0], end[1]);
+        line->SetThickness(thickness);
+        line->SetPenWidth(0.5);
+        if (i == 1) line->SetExtrusionValue(nearDefault);
+        EXPECT_EQ(i == 0, line->HasDefaultExtrusion());
+        EXPECT_EQ(1, line->GetExtents(boxes[i], TRUE));
+      }
+      const double first[6] = {boxes[0].minX, boxes[0].minY, boxes[0].minZ, boxes[0].maxX, boxes[0].maxY, boxes[0].maxZ};
+      const double second[6] = {boxes[1].minX, boxes[1].minY, boxes[1].minZ, boxes[1].maxX, boxes[1].maxY, boxes[1].maxZ};
+      EXPECT_EQ(0, std::memcmp(first, second, sizeof first)) << thickness;
+    }
   }
 }
 

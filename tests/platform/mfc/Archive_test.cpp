@@ -330,3 +330,83 @@ TEST(Archive, CallerBufferIsUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every value and string form written through buffers of every small size
+// gives the bytes a large buffer gives, and reads back through buffers of
+// every small size: the in-buffer roads and the ones through the file agree.
+Bytes Mixed(int bufferSize) {
+  return Stored(
+      [](CArchive& archive) {
+        archive << BYTE{1} << WORD{0x0203} << DWORD{0x04050607} << 1.25 << CString() << CString(u"LAYER7")
+                << Sample(300) << -3.5f << ULONGLONG{0x08090A0B0C0D0E0F} << CString(u"\u20AC");
+      },
+      bufferSize);
+}
+
+}  // namespace
+
+TEST(Archive, SmallBuffersGiveAndReadTheSameBytes) {
+  const Bytes expected = Mixed(4096);
+  for (int bufferSize : {1, 2, 3, 5, 8, 13, 64}) {
+    EXPECT_EQ(Mixed(bufferSize), expected) << bufferSize;
+    Image image(expected);
+    CArchive archive(&image.file, CArchive::load, bufferSize);
+    BYTE b;
+    WORD w;
+    DWORD d;
+    double x;
+    CString empty(u"stale"), layer, text, euro;
+    float f;
+    ULONGLONG q;
+    archive >> b >> w >> d >> x >> empty >> layer >> text >> f >> q >> euro;
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(w, 0x0203);
+    EXPECT_EQ(d, 0x04050607u);
+    EXPECT_EQ(x, 1.25);
+    EXPECT_TRUE(empty.IsEmpty()) << bufferSize;
+    EXPECT_TRUE(layer == u"LAYER7") << bufferSize;
+    EXPECT_TRUE(text == Sample(300)) << bufferSize;
+    EXPECT_EQ(f, -3.5f);
+    EXPECT_EQ(q, 0x08090A0B0C0D0E0FULL);
+    EXPECT_TRUE(euro == u"\u20AC") << bufferSize;
+    EXPECT_EQ(archive.GetRemainingBytes(), 0u) << bufferSize;
+  }
+}
+
+TEST(Archive, ReadSpanGivesTheNextBytesWhereverTheBufferStands) {
+  Bytes bytes(32);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>(i);
+  Image image(bytes);
+  CArchive archive(&image.file, CArchive::load, 8);
+  WORD first;
+  archive >> first;
+  // Across the end of the buffer, then longer than the buffer.
+  const BYTE* across = archive.ReadSpan(7);
+  EXPECT_EQ(Bytes(across, across + 7), Bytes(bytes.begin() + 2, bytes.begin() + 9));
+  const BYTE* longer = archive.ReadSpan(20);
+  EXPECT_EQ(Bytes(longer, longer + 20), Bytes(bytes.begin() + 9, bytes.begin() + 29));
+  EXPECT_EQ(archive.GetRemainingBytes(), 3u);
+  EXPECT_EQ(ArchiveCause([&] { archive.ReadSpan(4); }), CArchiveException::endOfFile);
+
+  CMemFile file;
+  CArchive storing(&file, CArchive::store);
+  EXPECT_EQ(ArchiveCause([&] { storing.ReadSpan(1); }), CArchiveException::writeOnly);
+}
+
+TEST(Archive, PeekShowsOnlyWhatIsBufferedAndConsumesNothing) {
+  Image image({1, 2, 3, 4, 5, 6});
+  CArchive archive(&image.file, CArchive::load, 4);
+  EXPECT_EQ(archive.PeekBuffered(1), nullptr);  // nothing read from the file yet
+  BYTE one;
+  archive >> one;
+  const BYTE* next = archive.PeekBuffered(3);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next[0], 2);
+  EXPECT_EQ(archive.PeekBuffered(4), nullptr);  // beyond the buffer
+  archive.Skip(3);
+  WORD tail;
+  archive >> tail;
+  EXPECT_EQ(tail, 0x0605);
+}

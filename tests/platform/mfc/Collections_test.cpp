@@ -97,6 +97,27 @@ TEST(ObList, PositionsStayValidAcrossBlocks) {
   EXPECT_EQ(Forward(list).size(), 35u);
 }
 
+TEST(ObList, ALongListKeepsItsOrderPastTheLargestBlock) {
+  // Blocks double from 2 nodes up to the largest block and stay there.
+  constexpr int kCount = 3 * 4096;
+  std::vector<Item> items;
+  for (int i = 0; i < kCount; ++i) items.emplace_back(i);
+  CObList list(2);
+  std::vector<POSITION> positions;
+  for (Item& item : items) positions.push_back(list.AddTail(&item));
+  for (int i = 1; i < kCount; i += 3) list.RemoveAt(positions[static_cast<std::size_t>(i)]);
+  std::vector<int> expected;
+  for (int i = 0; i < kCount; ++i) {
+    if (i % 3 != 1) expected.push_back(i);
+  }
+  EXPECT_EQ(Forward(list), expected);
+  EXPECT_THROW(list.GetAt(positions[1]), CInvalidArgException);
+  // Freed nodes are taken again before new blocks are made.
+  for (int i = 1; i < kCount; i += 3) list.AddTail(&items[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(list.GetCount(), kCount);
+  EXPECT_EQ(static_cast<Item*>(list.GetTail())->id, kCount - 2);
+}
+
 TEST(ObList, RefusesNullForeignAndRemovedPositions) {
   Item a(1);
   CObList list;

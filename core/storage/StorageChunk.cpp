@@ -1,0 +1,107 @@
+#include "core/storage/StorageChunk.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "core/storage/ChunkRegistry.h"
+#include "core/storage/SlotPoisoning.h"
+
+namespace {
+
+// The slots start on a cache line after the header.
+constexpr std::size_t kHeaderBytes = (sizeof(KxStorageChunk) + 63) & ~std::size_t{63};
+
+}  // namespace
+
+KxStorageChunk::KxStorageChunk(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount,
+                               KxBlockKind kind)
+    : m_storage(&storage),
+      m_slotSize(static_cast<std::uint32_t>(slotSize)),
+      m_slotCount(static_cast<std::uint32_t>(slotCount)),
+      m_kind(kind) {}
+
+KxStorageChunk* KxStorageChunk::Make(KxObjectStorage& storage, std::size_t slotSize, KxBlockKind kind) {
+  const std::size_t bytes = KxObjectStorage::kChunkBytes;
+  return Allocate(storage, slotSize, (bytes - kHeaderBytes) / slotSize, bytes, kind);
+}
+
+KxStorageChunk* KxStorageChunk::MakeLarge(KxObjectStorage& storage, std::size_t size, KxBlockKind kind) {
+  constexpr std::size_t kStep = KxObjectStorage::kChunkBytes;
+  const std::size_t slotSize = (size + kGranule - 1) / kGranule * kGranule;
+  return Allocate(storage, slotSize, 1, (kHeaderBytes + slotSize + kStep - 1) / kStep * kStep, kind);
+}
+
+KxStorageChunk* KxStorageChunk::Allocate(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount,
+                                         std::size_t bytes, KxBlockKind kind) {
+  void* memory = std::aligned_alloc(KxObjectStorage::kChunkBytes, bytes);
+  if (!memory) return nullptr;
+  auto* chunk = ::new (memory) KxStorageChunk(storage, slotSize, slotCount, kind);
+  try {
+    KxRegisterChunk(chunk);
+  } catch (...) {
+    chunk->~KxStorageChunk();
+    std::free(memory);
+    return nullptr;
+  }
+  KxPoisonSlot(chunk->Slots(), slotCount * slotSize);
+  return chunk;
+}
+
+void KxStorageChunk::Destroy(KxStorageChunk* chunk) noexcept {
+  KxUnregisterChunk(chunk);
+  KxUnpoisonSlot(chunk->Slots(), std::size_t{chunk->m_slotCount} * chunk->m_slotSize);
+  chunk->~KxStorageChunk();
+  std::free(chunk);
+}
+
+std::byte* KxStorageChunk::Slots() const {
+  return reinterpret_cast<std::byte*>(const_cast<KxStorageChunk*>(this)) + kHeaderBytes;
+}
+
+std::size_t KxStorageChunk::IndexOf(const void* address) const {
+  return static_cast<std::size_t>(static_cast<const std::byte*>(address) - Slots()) / m_slotSize;
+}
+
+void KxStorageChunk::Mark(std::size_t index, bool live) noexcept {
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if (live) {
+    m_marks[index / 64] |= bit;
+  } else {
+    m_marks[index / 64] &= ~bit;
+  }
+}
+
+void* KxStorageChunk::Take() noexcept {
+  void* slot = m_free;
+  if (slot) {
+    KxUnpoisonSlot(slot, m_slotSize);
+    std::memcpy(&m_free, slot, sizeof m_free);
+  } else if (m_used < m_slotCount) {
+    slot = Slots() + std::size_t{m_used++} * m_slotSize;
+    KxUnpoisonSlot(slot, m_slotSize);
+  } else {
+    return nullptr;
+  }
+  Mark(IndexOf(slot), true);
+  ++m_live;
+  return slot;
+}
+
+void KxStorageChunk::Give(void* block) noexcept {
+  Mark(IndexOf(block), false);
+  --m_live;
+  std::memcpy(block, &m_free, sizeof m_free);
+  m_free = block;
+  KxPoisonSlot(block, m_slotSize);
+}
+
+bool KxStorageChunk::IsLiveSlot(const void* address) const noexcept {
+  const auto* at = static_cast<const std::byte*>(address);
+  const std::byte* slots = Slots();
+  if (at < slots) return false;
+  const auto offset = static_cast<std::size_t>(at - slots);
+  if (offset % m_slotSize != 0 || offset / m_slotSize >= m_slotCount) return false;
+  const std::size_t index = offset / m_slotSize;
+  return (m_marks[index / 64] >> (index % 64) & 1) != 0;
+}
