@@ -304,7 +304,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CKxLayerList& GetLayers() const { return m_tables.GetLayers(); }
   KxNamedTable<CKxTextStyle>& GetTextStyles() const { return m_tables.GetTextStyles(); }
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
-  CKxLayOutList& GetLayOuts() const { return m_tables.GetLayOuts(); }
+  CKxLayOutList& GetLayouts() const { return m_tables.GetLayouts(); }
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
   KxNamedTable<CKxObject>& GetSelections() const { return m_tables.GetSelections(); }
   KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
@@ -330,7 +330,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // The active layout, null while the Model layout is active.
   CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
   // The layout drawn and edited: the active one, else the Model layout.
-  CKxLayOut& GetDrawnLayOut() const { return m_tables.GetDrawnLayOut(); }
+  CKxLayOut& GetDrawnLayout() const { return m_tables.GetDrawnLayout(); }
   // The entity list of the active layout (the Model's when it is active).
   CKxEntityList& GetActiveEntities() const { return m_tables.GetActiveEntities(); }
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
@@ -366,7 +366,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   DWORD GetOrthoMode() const { return GetSettings().orthoMode; }
   LONG GetPtMode() const { return GetSettings().ptMode; }
   DWORD GetSnapMode() const { return GetSettings().snapMode; }
-  const KxSpacePoint& GetBasePoint() const { return GetSettings().basePoint; }
+  const KxPoint3d& GetBasePoint() const { return GetSettings().basePoint; }
   const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
   const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
 
@@ -383,7 +383,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void SetActiveTextHeight(double height);
   void SetActiveTextHorJustify(WORD justify);
   void SetActiveTextVerJustify(WORD justify);
-  void SetBasePointValue(const KxSpacePoint& point);
+  void SetBasePointValue(const KxPoint3d& point);
   // The automation forms: a client VARIANT point; one that is no point
   // changes nothing and records nothing.
   void SetBasePoint(const VARIANT& point);

@@ -29,12 +29,12 @@ bool CQUARNDataBase::IsHandleHeld(const CString& handle, const CKxObject& except
 
 bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
   if (IsReleased()) return false;
-  GetDrawnLayOut().GetViewExtents(box);
+  GetDrawnLayout().GetViewExtents(box);
   return true;
 }
 
 void CQUARNDataBase::TransformToActiveView(C_extents& box) const {
   if (IsReleased()) return;
   const C_extents world = box;
-  GetDrawnLayOut().TransformExtents(world, box);
+  GetDrawnLayout().TransformExtents(world, box);
 }

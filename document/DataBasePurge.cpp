@@ -114,7 +114,7 @@ void CQUARNDataBase::PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxOb
     // Until blocks report their own entities, their entities are asked here.
     if (const CKxObList* entities = block.GetEntityList()) used.AddFigures(*entities);
   }
-  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(GetLayOuts())) {
+  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(GetLayouts())) {
     if (const CKxObList* entities = layout.GetEntityList()) used.AddFigures(*entities);
   }
 

@@ -112,9 +112,7 @@ void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
   ChangeSetting(&KxDrawingSettings::activeTextVerJustify, justify);
 }
 
-void CQUARNDataBase::SetBasePointValue(const KxSpacePoint& point) {
-  ChangeSetting(&KxDrawingSettings::basePoint, point);
-}
+void CQUARNDataBase::SetBasePointValue(const KxPoint3d& point) { ChangeSetting(&KxDrawingSettings::basePoint, point); }
 
 void CQUARNDataBase::SetGridMode(DWORD mode) {
   ChangeSetting(&KxDrawingSettings::gridMode, mode);

@@ -9,11 +9,11 @@
 void CQUARNDataBase::SetBasePoint(const VARIANT& point) {
   KxPoint3d read{};
   if (!VariantToPoint(point, read)) return;
-  SetBasePointValue(KxSpacePoint{read.x, read.y, read.z});
+  SetBasePointValue(KxPoint3d{read.x, read.y, read.z});
 }
 
 HRESULT CQUARNDataBase::GetBasePoint(VARIANT* out) const {
   if (!out) return E_POINTER;
-  const KxSpacePoint& base = GetBasePoint();
+  const KxPoint3d& base = GetBasePoint();
   return PointToVariant(*out, KxPoint3d{base.x, base.y, base.z}) ? S_OK : E_OUTOFMEMORY;
 }

@@ -101,7 +101,7 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   }
 
   summary.layouts.push_back(SummarizeLayout(document.GetModelLayout().GetName(), document.GetModelEntities()));
-  const CKxLayOutList& layouts = document.GetLayOuts();
+  const CKxLayOutList& layouts = document.GetLayouts();
   position = layouts.GetHeadPosition();
   while (position) {
     const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(position));

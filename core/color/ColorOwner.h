@@ -9,7 +9,8 @@ class KxColorOwner {
  public:
   // Only an owner that belongs to a document and has a non-empty handle is asked.
   virtual bool HasDocumentAndHandle() const = 0;
-  // The figure's slot 75; true in the figure base. False leaves the colour as it is.
+  // The figure's colour-change permission; true in the figure base. False
+  // leaves the colour as it is.
   virtual bool AllowColorChange(kxCmEntityColor* colour) = 0;
 
  protected:

@@ -8,6 +8,9 @@ struct KxPoint3d {
   double y = 0.0;
   double z = 0.0;
 
+  // Exact equality; IsEqualTol compares within a tolerance.
+  bool operator==(const KxPoint3d&) const = default;
+
   static void Set(KxPoint3d& p, double px, double py, double pz);
   static void Zero(KxPoint3d& p);
   static void Swap(KxPoint3d& p, KxPoint3d& q);

@@ -32,11 +32,11 @@ enum KxObjectTypeCode : DWORD {
   kxTypePolyFace = 19,
   kxTypePolyHatch = 20,
   kxTypeViewPort = 21,
-  kxTypeLayOut = 22,
+  kxTypeLayout = 22,
 };
 
 inline constexpr DWORD kKxFirstTypeCode = kxTypeArc;
-inline constexpr DWORD kKxLastTypeCode = kxTypeLayOut;
+inline constexpr DWORD kKxLastTypeCode = kxTypeLayout;
 
 // A new object, owned by the caller (one reference); the run-time classes'
 // CreateObject fits.

@@ -7,7 +7,7 @@
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
 #include "core/section/ClipPoints.h"
-#include "core/xproperty/XEnumVariant.h"
+#include "core/variant/EnumVariant.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -164,24 +164,13 @@ HRESULT CkxSectionClips::get_Item(LONG index, kxSectionClip** item) {
 }
 
 HRESULT CkxSectionClips::get__NewEnum(IUnknown** enumerator) {
-  if (enumerator == nullptr) return E_POINTER;
-  *enumerator = nullptr;
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_clips.size()));
-  if (items == nullptr) return E_OUTOFMEMORY;
-  HRESULT hr = S_OK;
-  for (LONG i = 0; i < GetCount() && SUCCEEDED(hr); ++i) {
-    VARIANT item;
-    VariantInit(&item);
-    item.vt = VT_DISPATCH;
-    item.pdispVal = static_cast<kxSectionClip*>(m_clips[static_cast<std::size_t>(i)]);
-    hr = SafeArrayPutElement(items, &i, &item);  // copies the VARIANT, adding its own reference
-  }
-  KxXEnumVariant* created = nullptr;
-  if (SUCCEEDED(hr)) hr = KxXEnumVariant::Create(items, &created);
-  SafeArrayDestroy(items);
-  if (FAILED(hr)) return hr;
-  *enumerator = created;
-  return S_OK;
+  return KxEnumerate(
+      static_cast<ULONG>(m_clips.size()),
+      [&](ULONG i, CVariant& item) {
+        item = CVariant(static_cast<IDispatch*>(static_cast<kxSectionClip*>(m_clips[i])));
+        return S_OK;
+      },
+      enumerator);
 }
 
 HRESULT CkxSectionClips::get_Count(LONG* count) {

@@ -38,21 +38,12 @@ HRESULT Ckxmatrix::put_Item(LONG Index0, LONG Index1, double value) {
 
 HRESULT Ckxmatrix::get__NewEnum(IUnknown** _NewEnum) {
   return KxGuardedMember([&]() -> HRESULT {
-    if (_NewEnum == nullptr) return E_POINTER;
-    *_NewEnum = nullptr;
-    SAFEARRAY* rows = SafeArrayCreateVector(VT_VARIANT, 0, 4);
-    if (rows == nullptr) return E_OUTOFMEMORY;
-    HRESULT hr = S_OK;
-    for (LONG r = 0; r < 4 && SUCCEEDED(hr); ++r) {
-      CVariant row;
-      if (!DoublesToVariant(*row.ptr(), &m_matrix.m[4 * r], 4, VT_R8)) hr = E_OUTOFMEMORY;
-      if (SUCCEEDED(hr)) hr = SafeArrayPutElement(rows, &r, row.ptr());
-    }
-    CEnumVariant* enumerator = nullptr;
-    if (SUCCEEDED(hr)) hr = CEnumVariant::Create(rows, 4, &enumerator);
-    SafeArrayDestroy(rows);
-    if (FAILED(hr)) return hr;
-    return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+    return KxEnumerate(
+        4,
+        [&](ULONG r, CVariant& row) {
+          return DoublesToVariant(*row.ptr(), &m_matrix.m[4 * r], 4, VT_R8) ? S_OK : E_OUTOFMEMORY;
+        },
+        _NewEnum);
   });
 }
 

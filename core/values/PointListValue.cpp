@@ -51,22 +51,13 @@ HRESULT Ckxxyzlist::put_Item(LONG Index, kxxyz* point) {
 
 HRESULT Ckxxyzlist::get__NewEnum(IUnknown** _NewEnum) {
   return KxGuardedMember([&]() -> HRESULT {
-    if (_NewEnum == nullptr) return E_POINTER;
-    *_NewEnum = nullptr;
-    SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(m_points.size()));
-    if (items == nullptr) return E_OUTOFMEMORY;
-    HRESULT hr = S_OK;
-    for (LONG i = 0; i < static_cast<LONG>(m_points.size()) && SUCCEEDED(hr); ++i) {
-      VARIANT item;
-      item.vt = VT_DISPATCH;
-      item.pdispVal = m_points[static_cast<std::size_t>(i)];
-      hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
-    }
-    CEnumVariant* enumerator = nullptr;
-    if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, static_cast<ULONG>(m_points.size()), &enumerator);
-    SafeArrayDestroy(items);
-    if (FAILED(hr)) return hr;
-    return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(_NewEnum));
+    return KxEnumerate(
+        static_cast<ULONG>(m_points.size()),
+        [&](ULONG i, CVariant& item) {
+          item = CVariant(static_cast<IDispatch*>(m_points[i]));
+          return S_OK;
+        },
+        _NewEnum);
   });
 }
 

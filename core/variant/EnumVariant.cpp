@@ -98,3 +98,22 @@ HRESULT CEnumVariant::Clone(IEnumVARIANT** ppEnum) {
   clone->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(ppEnum));
   return S_OK;
 }
+
+HRESULT KxEnumerate(ULONG count, const std::function<HRESULT(ULONG index, CVariant& item)>& fill, IUnknown** out) {
+  if (out == nullptr) return E_POINTER;
+  *out = nullptr;
+  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
+  if (items == nullptr) return E_OUTOFMEMORY;
+  HRESULT hr = S_OK;
+  for (ULONG i = 0; i < count && SUCCEEDED(hr); ++i) {
+    CVariant item;
+    hr = fill(i, item);
+    const LONG index = static_cast<LONG>(i);
+    if (SUCCEEDED(hr) && item.ptr()->vt != VT_EMPTY) hr = SafeArrayPutElement(items, &index, item.ptr());
+  }
+  CEnumVariant* enumerator = nullptr;
+  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, count, &enumerator);
+  SafeArrayDestroy(items);
+  if (FAILED(hr)) return hr;
+  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
+}

@@ -4,8 +4,11 @@
 // private copy of the collection's array, so the collection may change while
 // a client walks it.
 
+#include <functional>
+
 #include "platform/com/EnumVariant.h"
 #include "platform/com/SafeArray.h"
+#include "platform/com/Variant.h"
 
 class CEnumVariant final : public IEnumVARIANT {
  public:
@@ -35,3 +38,8 @@ class CEnumVariant final : public IEnumVARIANT {
   LONG m_current = 0;
   SAFEARRAY* m_array = nullptr;  // owned
 };
+
+// Every _NewEnum: count items, item i written by fill into an empty VARIANT
+// (left empty, the element stays empty); a failing fill ends the walk with its
+// HRESULT. *out := null first, then the new enumerator's IUnknown.
+HRESULT KxEnumerate(ULONG count, const std::function<HRESULT(ULONG index, CVariant& item)>& fill, IUnknown** out);

@@ -6,7 +6,7 @@
 
 #include "core/geometry/Matrix.h"
 #include "core/object/Primary.h"
-#include "core/xproperty/XEnumVariant.h"
+#include "core/variant/EnumVariant.h"
 #include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyText.h"
@@ -295,23 +295,19 @@ HRESULT CKxXPropertyList::SetPosition(IDispatch* entity, VARIANT_BOOL* out) {
 HRESULT CKxXPropertyList::get_Item(LONG index, kxXProperty** out) { return HandOut(GetItemProperty(index), out); }
 
 HRESULT CKxXPropertyList::get__NewEnum(IUnknown** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(GetCount()));
-  if (!items) return E_OUTOFMEMORY;
-  LONG index = 0;
-  for (POSITION pos = GetHeadPosition(); pos; ++index) {
+  std::vector<CKxXProperty*> members;
+  for (POSITION pos = GetHeadPosition(); pos;) {
     CKxXProperty* member = AsProperty(GetNext(pos));
     if (!member) break;
-    CVariant item(static_cast<IDispatch*>(member->GetXPropertyInterface()));
-    SafeArrayPutElement(items, &index, item.ptr());
+    members.push_back(member);
   }
-  KxXEnumVariant* enumerator = nullptr;
-  const HRESULT result = KxXEnumVariant::Create(items, &enumerator);
-  SafeArrayDestroy(items);
-  if (FAILED(result)) return result;
-  *out = enumerator;
-  return S_OK;
+  return KxEnumerate(
+      static_cast<ULONG>(GetCount()),
+      [&](ULONG i, CVariant& item) {
+        if (i < members.size()) item = CVariant(static_cast<IDispatch*>(members[i]->GetXPropertyInterface()));
+        return S_OK;
+      },
+      out);
 }
 
 HRESULT CKxXPropertyList::get_Count(LONG* out) {

@@ -33,6 +33,6 @@ void KxVisitOwnedEntities(const CKxObList& owners, KxEntityWalk walk, const KxEn
 void KxVisitDrawingEntities(const KxDrawingTables& tables, KxEntityWalk walk, const KxEntityVisit& visit) {
   if (tables.IsReleased()) return;
   KxVisitEntities(tables.GetModelEntities(), walk, visit);
-  KxVisitOwnedEntities(tables.GetLayOuts(), walk, visit);
+  KxVisitOwnedEntities(tables.GetLayouts(), walk, visit);
   KxVisitOwnedEntities(tables.GetBlocks(), walk, visit);
 }

@@ -1,6 +1,8 @@
 // kxEntities: the list's members that keep the raw form. Entities go out as
 // their kxFigure interface with a reference for the caller.
 
+#include <vector>
+
 #include "core/variant/EnumVariant.h"
 #include "document/DataBaseControl.h"
 #include "document/entities/EntityList.h"
@@ -21,28 +23,19 @@ kxFigure* FigureInterface(CKxObject* member) {
 }  // namespace
 
 HRESULT CKxEntityList::get__NewEnum(IUnknown** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const auto count = static_cast<ULONG>(GetCount());
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
-  if (!items) return E_OUTOFMEMORY;
-  LONG index = 0;
-  HRESULT result = S_OK;
-  for (POSITION pos = GetHeadPosition(); pos && SUCCEEDED(result) && index < static_cast<LONG>(count); ++index) {
-    kxFigure* figure = FigureInterface(GetNext(pos));
-    if (!figure) continue;  // the element stays empty
-    VARIANT item;
-    VariantInit(&item);
-    item.vt = VT_DISPATCH;
-    item.pdispVal = figure;  // the array takes its own reference
-    result = SafeArrayPutElement(items, &index, &item);
-    figure->Release();
-  }
-  CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(result)) result = CEnumVariant::Create(items, count, &enumerator);
-  SafeArrayDestroy(items);
-  if (FAILED(result)) return result;
-  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
+  std::vector<CKxObject*> members;
+  for (POSITION pos = GetHeadPosition(); pos;) members.push_back(GetNext(pos));
+  return KxEnumerate(
+      static_cast<ULONG>(members.size()),
+      [&](ULONG i, CVariant& item) {
+        // A member without a figure face leaves its element empty.
+        if (kxFigure* figure = FigureInterface(members[i])) {
+          item = CVariant(static_cast<IDispatch*>(figure));
+          figure->Release();
+        }
+        return S_OK;
+      },
+      out);
 }
 
 HRESULT CKxEntityList::AddItem(IDispatch* object, VARIANT_BOOL* added) {

@@ -26,29 +26,18 @@ IDispatch* LayerInterfaceOf(CKxLayer* layer) {
 }  // namespace
 
 HRESULT CKxLayerList::get__NewEnum(IUnknown** enumerator) {
-  if (!enumerator) return E_POINTER;
-  *enumerator = nullptr;
   std::vector<CKxLayer*> layers;
-  for (POSITION pos = GetHeadPosition(); pos;) {
-    if (auto* layer = dynamic_cast<CKxLayer*>(GetNext(pos))) layers.push_back(layer);
-  }
-  SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(layers.size()));
-  if (!array) return E_OUTOFMEMORY;
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    VARIANT element;
-    VariantInit(&element);
-    element.vt = VT_DISPATCH;
-    element.pdispVal = nullptr;
-    layers[i]->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(&element.pdispVal));
-    const LONG index = static_cast<LONG>(i);
-    SafeArrayPutElement(array, &index, &element);
-    VariantClear(&element);
-  }
-  CEnumVariant* created = nullptr;
-  HRESULT hr = CEnumVariant::Create(array, static_cast<ULONG>(layers.size()), &created);
-  if (SUCCEEDED(hr)) hr = created->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(enumerator));
-  SafeArrayDestroy(array);
-  return hr;
+  for (CKxLayer& layer : KxLiveMembers<CKxLayer>(*this)) layers.push_back(&layer);
+  return KxEnumerate(
+      static_cast<ULONG>(layers.size()),
+      [&](ULONG i, CVariant& item) {
+        VARIANT& element = *item.ptr();
+        element.vt = VT_DISPATCH;
+        element.pdispVal = nullptr;
+        layers[i]->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(&element.pdispVal));
+        return S_OK;
+      },
+      enumerator);
 }
 
 HRESULT CKxLayerList::Add(BSTR name, kxLayer** layer) {

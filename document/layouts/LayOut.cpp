@@ -6,14 +6,13 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
-#include "document/DataBase.h"
 #include "document/tables/DrawingTables.h"
 
 IMPLEMENT_DYNCREATE(CKxLayOut, CKxFigure)
 
 namespace {
 
-const KxObjectFactoryRegistration kRegistration(kxTypeLayOut, &CKxLayOut::CreateObject);
+const KxObjectFactoryRegistration kRegistration(kxTypeLayout, &CKxLayOut::CreateObject);
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void CKxLayOut::ColorRelease::operator()(kxCmEntityColor* colour) const {
 void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->Release(); }
 
 CKxLayOut::CKxLayOut()
-    : CKxFigure(kxTypeLayOut, kTypeName),
+    : CKxFigure(kxTypeLayout, kTypeName),
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips) {
@@ -102,7 +101,7 @@ void CKxLayOut::RedrawExtents(int /*margin*/) {
   }
   KxFigureView* view = control->GetView();
   if (!view) return;
-  if (&tables->GetDrawnLayOut() == this) view->Invalidate(view->GetClientRect(), false);
+  if (&tables->GetDrawnLayout() == this) view->Invalidate(view->GetClientRect(), false);
 }
 
 CKxFigure* CKxLayOut::Clone() {

@@ -24,7 +24,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/entities/EntityList.h"
 #include "document/layouts/LayoutPrintSettings.h"
-#include "document/layouts/LayoutRecords.h"
+#include "document/layouts/LayoutViewRecords.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"

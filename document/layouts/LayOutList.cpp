@@ -11,7 +11,7 @@ namespace {
 
 // An automation object's layout; null for anything else (looked up among the
 // live objects, never dereferenced on trust).
-CKxLayOut* LayOutFromDispatch(IDispatch* object) { return KxObjectAs<CKxLayOut>(FromDispatch(object)); }
+CKxLayOut* LayoutFromDispatch(IDispatch* object) { return KxObjectAs<CKxLayOut>(FromDispatch(object)); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ CKxLayOut* CKxLayOutList::Add(const CString& name) {
 }
 
 bool CKxLayOutList::AddItem(IDispatch* object) {
-  CKxLayOut* layout = LayOutFromDispatch(object);
+  CKxLayOut* layout = LayoutFromDispatch(object);
   // A layout already in a list (this or another) would end up owned twice.
   if (!layout || layout->GetOwnerList()) return false;
   if (KxDocumentInterface* root = GetEntryDocument()) layout->AttachDocument(root);
@@ -34,7 +34,7 @@ bool CKxLayOutList::AddItem(IDispatch* object) {
 }
 
 bool CKxLayOutList::RemoveItem(IDispatch* object) {
-  CKxLayOut* layout = LayOutFromDispatch(object);
+  CKxLayOut* layout = LayoutFromDispatch(object);
   if (!layout || !Find(layout)) return false;
   layout->Erase();
   return true;

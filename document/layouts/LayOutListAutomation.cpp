@@ -2,6 +2,9 @@
 // one reference for the caller; a missing one is null. Every member answers
 // S_OK.
 
+#include <vector>
+
+#include "core/object/ObjectKind.h"
 #include "core/variant/EnumVariant.h"
 #include "document/layouts/LayOutList.h"
 #include "platform/com/SafeArray.h"
@@ -9,26 +12,15 @@
 std::optional<bool> CKxLayOutList::SetPosition(IDispatch* layout) { return SetPositionOf<CKxLayOut>(layout); }
 
 HRESULT CKxLayOutList::get__NewEnum(IUnknown** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const auto count = static_cast<ULONG>(GetCount());
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
-  if (!items) return E_OUTOFMEMORY;
-  HRESULT hr = S_OK;
-  LONG i = 0;
-  for (POSITION pos = GetHeadPosition(); pos && SUCCEEDED(hr) && i < static_cast<LONG>(count); ++i) {
-    auto* layout = dynamic_cast<CKxLayOut*>(GetNext(pos));
-    VARIANT item;
-    VariantInit(&item);
-    item.vt = VT_DISPATCH;
-    item.pdispVal = layout ? layout->GetLayoutInterface() : nullptr;
-    hr = SafeArrayPutElement(items, &i, &item);  // the array keeps a reference of its own
-  }
-  CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, count, &enumerator);
-  SafeArrayDestroy(items);
-  if (FAILED(hr)) return hr;
-  return enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
+  std::vector<CKxLayOut*> layouts;
+  for (POSITION pos = GetHeadPosition(); pos;) layouts.push_back(KxObjectAs<CKxLayOut>(GetNext(pos)));
+  return KxEnumerate(
+      static_cast<ULONG>(layouts.size()),
+      [&](ULONG i, CVariant& item) {
+        item = CVariant(layouts[i] ? layouts[i]->GetLayoutInterface() : static_cast<IDispatch*>(nullptr));
+        return S_OK;
+      },
+      out);
 }
 
 // The built-in IDispatch that documents hand around answers as kxLayouts does.

@@ -26,26 +26,16 @@ CKxLight* LightOf(IUnknown* object) { return FromDispatchAs<CKxLight>(object, II
 }  // namespace
 
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const auto count = static_cast<ULONG>(GetCount());
-  SAFEARRAY* items = SafeArrayCreateVector(VT_VARIANT, 0, count);
-  if (!items) return E_OUTOFMEMORY;
-  HRESULT hr = S_OK;
-  for (LONG i = 0; i < static_cast<LONG>(count) && SUCCEEDED(hr); ++i) {
-    VARIANT item;
-    VariantInit(&item);
-    item.vt = VT_DISPATCH;
-    item.pdispVal = nullptr;
-    hr = GetItem(i)->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(&item.pdispVal));
-    if (SUCCEEDED(hr)) hr = SafeArrayPutElement(items, &i, &item);  // the array takes its own reference
-    VariantClear(&item);
-  }
-  CEnumVariant* enumerator = nullptr;
-  if (SUCCEEDED(hr)) hr = CEnumVariant::Create(items, count, &enumerator);
-  if (SUCCEEDED(hr)) hr = enumerator->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(out));
-  SafeArrayDestroy(items);
-  return hr;
+  return KxEnumerate(
+      static_cast<ULONG>(GetCount()),
+      [&](ULONG i, CVariant& item) {
+        VARIANT& element = *item.ptr();
+        element.vt = VT_DISPATCH;
+        element.pdispVal = nullptr;
+        return GetItem(static_cast<int>(i))
+            ->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(&element.pdispVal));
+      },
+      out);
 }
 
 HRESULT CKxLights::get_Count(LONG* out) const {

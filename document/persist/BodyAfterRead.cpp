@@ -28,14 +28,14 @@ void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActive
   KxCreateDefaultDimBlocks(document.GetBlocks());
 }
 
-void KxDocumentBody::ApplyActiveLayOut(CQUARNDataBase& document, const CString& name) {
-  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.GetLayOuts().FindName(name);
+void KxDocumentBody::ApplyActiveLayout(CQUARNDataBase& document, const CString& name) {
+  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.GetLayouts().FindName(name);
   document.SetActiveLayOut(layout);
 }
 
-void KxDocumentBody::EmptyLayOuts(CQUARNDataBase& document) {
+void KxDocumentBody::EmptyLayouts(CQUARNDataBase& document) {
   if (document.GetActiveLayOut()) document.SetActiveLayOut(nullptr);
-  document.GetLayOuts().ReleaseAllIfOwner();
+  document.GetLayouts().ReleaseAllIfOwner();
 }
 
 void KxDocumentBody::EnsureModelHandle(CQUARNDataBase& document) {

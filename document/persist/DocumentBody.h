@@ -25,7 +25,7 @@ class KxDocumentBody {
 
   // The layout whose view and limits the body carries: the active one, the
   // Model layout while no paper layout is active.
-  static CKxLayOut& ActiveLayOut(const CQUARNDataBase& document);
+  static CKxLayOut& DrawnLayout(const CQUARNDataBase& document);
 
  private:
   // Bit 23 of the action-validation flags: pictures are saved as none.
@@ -48,7 +48,7 @@ class KxDocumentBody {
   static void ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& archive);
   static void ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive& archive);
   // The tables and entity lists.
-  static void ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayOutName);
+  static void ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayoutName);
 
   // --- internet body (InternetBody.cpp) ---------------------------------------------
   static void ExchangeInternetSettings(CQUARNDataBase& document, CKxArchive& archive, double versionCode);
@@ -59,9 +59,9 @@ class KxDocumentBody {
   // active (the defaults where a name finds nothing), the dimension blocks.
   static void ApplyActiveEntries(CQUARNDataBase& document, const KxActiveNames& names);
   // The named layout made active; an empty or unknown name: the Model layout.
-  static void ApplyActiveLayOut(CQUARNDataBase& document, const CString& name);
+  static void ApplyActiveLayout(CQUARNDataBase& document, const CString& name);
   // Before the layout list is read again: nothing may point into it.
-  static void EmptyLayOuts(CQUARNDataBase& document);
+  static void EmptyLayouts(CQUARNDataBase& document);
   // A Model layout read without a handle gets one.
   static void EnsureModelHandle(CQUARNDataBase& document);
   // Whether this document's reads reach the active layout's view and the

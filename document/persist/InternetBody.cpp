@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char16_t* kInternetTag = u"QaurnelInternetFormat";
 constexpr double kActiveNamesCode = 301.0;
-constexpr double kLayOutsCode = 303.0;
+constexpr double kLayoutsCode = 303.0;
 
 double VersionCode(const CKxArchive& archive) {
   return (static_cast<double>(archive.GetMinorVersion()) / 100.0 + archive.GetMajorVersion()) * 100.0;
@@ -50,7 +50,7 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
   KxExchange(archive, settings.ptSize);
   KxExchange(archive, settings.basePoint.x);
   KxExchange(archive, settings.basePoint.y);
-  KxSerializeViewBlock(archive, ActiveLayOut(document), archive.IsStoring() || ReadsIntoOwnView(document));
+  KxSerializeViewBlock(archive, DrawnLayout(document), archive.IsStoring() || ReadsIntoOwnView(document));
   KxExchange(archive, settings.gridMode);
   KxExchange(archive, settings.gridSpace.x);
   KxExchange(archive, settings.snapMode);
@@ -59,7 +59,7 @@ void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchi
     settings.gridSpace.y = settings.gridSpace.x;
     settings.snapSpace.y = settings.snapSpace.x;
   }
-  KxSerializeLimits(archive, ActiveLayOut(document));
+  KxSerializeLimits(archive, DrawnLayout(document));
   KxExchange(archive, settings.orthoMode);
   KxExchange(archive, settings.lineTypeScale);
   document.m_settings.GetActiveColor().Serialize(archive);
@@ -84,12 +84,12 @@ void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive
   document.GetModelEntities().SerializeInternet(archive);
   document.m_lights.SerializeInternet(archive);
   if (archive.IsLoading()) {
-    EmptyLayOuts(document);
+    EmptyLayouts(document);
     document.SetActiveLayOut(nullptr);
   }
-  if (versionCode < kLayOutsCode) return;
-  document.GetLayOuts().SerializeInternet(archive);
-  CString activeLayOutName = archive.IsStoring() ? ActiveLayOut(document).GetName() : CString();
-  KxExchangeString(archive, activeLayOutName);
-  if (archive.IsLoading()) ApplyActiveLayOut(document, activeLayOutName);
+  if (versionCode < kLayoutsCode) return;
+  document.GetLayouts().SerializeInternet(archive);
+  CString activeLayoutName = archive.IsStoring() ? DrawnLayout(document).GetName() : CString();
+  KxExchangeString(archive, activeLayoutName);
+  if (archive.IsLoading()) ApplyActiveLayout(document, activeLayoutName);
 }

@@ -18,7 +18,7 @@ constexpr LONG kOldestMajor = 1;
 
 }  // namespace
 
-CKxLayOut& KxDocumentBody::ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
+CKxLayOut& KxDocumentBody::DrawnLayout(const CQUARNDataBase& document) { return document.GetDrawnLayout(); }
 
 void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archive) {
   // Records reached while loading find the root's tables, control and code page.
@@ -41,17 +41,17 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
       }
     }
     ExchangeUnits(document, archive);
-    KxSerializeViewBlock(archive, ActiveLayOut(document), archive.IsStoring() || ReadsIntoOwnView(document));
+    KxSerializeViewBlock(archive, DrawnLayout(document), archive.IsStoring() || ReadsIntoOwnView(document));
     ExchangeDrawingAids(document, archive);
     KxActiveNames names;
     ExchangeActiveNames(document, archive, names);
     ExchangeTableHeads(document, archive);
-    CString activeLayOutName;
-    ExchangeTables(document, archive, activeLayOutName);
+    CString activeLayoutName;
+    ExchangeTables(document, archive, activeLayoutName);
     if (archive.IsAtLeast(4, 5)) KxExchangeHandleBytes(archive, document.m_handles.GetBytes());
     if (archive.IsLoading()) {
       ApplyActiveEntries(document, names);
-      ApplyActiveLayOut(document, activeLayOutName);
+      ApplyActiveLayout(document, activeLayoutName);
     }
     // Before 4.5 the line types close the body (4.0 to 4.4; older files
     // carry none and get the predefined set).

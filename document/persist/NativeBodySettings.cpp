@@ -88,7 +88,7 @@ void KxDocumentBody::ExchangeDrawingAids(CQUARNDataBase& document, CKxArchive& a
       KxExchange(archive, settings.snapBase.x);
       KxExchange(archive, settings.snapBase.y);
     }
-    KxSerializeLimits(archive, ActiveLayOut(document));
+    KxSerializeLimits(archive, DrawnLayout(document));
   }
   KxExchange(archive, settings.orthoMode);
   if (archive.IsAtLeast(2, 3)) KxExchange(archive, settings.lineTypeScale);

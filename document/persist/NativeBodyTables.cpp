@@ -51,13 +51,13 @@ void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive&
     total = document.CountDocumentObjects();
     // The total counts what follows: before 3.3 the layouts (and so their
     // entities) stay behind, and a drawing read back would count fewer.
-    if (!archive.IsAtLeast(3, 3)) total -= static_cast<DWORD>(document.GetLayOuts().GetEntityCount());
+    if (!archive.IsAtLeast(3, 3)) total -= static_cast<DWORD>(document.GetLayouts().GetEntityCount());
   }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);
 }
 
-void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayOutName) {
+void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayoutName) {
   document.GetLayers().SerializeNative(archive);
   document.GetTextStyles().SerializeNative(archive);
   if (archive.IsAtLeast(2, 2)) document.GetDimStyles().SerializeNative(archive);
@@ -70,10 +70,10 @@ void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archiv
   }
   if (archive.IsAtLeast(3, 0)) document.m_lights.SerializeNative(archive);
   // Every version: a file before 3.3 leaves no paper layouts.
-  if (archive.IsLoading()) EmptyLayOuts(document);
+  if (archive.IsLoading()) EmptyLayouts(document);
   if (archive.IsAtLeast(3, 3)) {
-    document.GetLayOuts().SerializeNative(archive);
-    if (archive.IsStoring()) activeLayOutName = ActiveLayOut(document).GetName();
-    KxExchangeDrawingString(archive, activeLayOutName);
+    document.GetLayouts().SerializeNative(archive);
+    if (archive.IsStoring()) activeLayoutName = DrawnLayout(document).GetName();
+    KxExchangeDrawingString(archive, activeLayoutName);
   }
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr WORD kChildFileNotFound = 2;
 constexpr WORD kChildFileAttempted = 1;
 
-CKxLayOut& ActiveLayOut(const CQUARNDataBase& document) { return document.GetDrawnLayOut(); }
+CKxLayOut& DrawnLayout(const CQUARNDataBase& document) { return document.GetDrawnLayout(); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
     if (GetFileError() == 0) SetFileError(KX_ERR_FILE_UNSUPPORTEDFILETYPE);
     m_fileName = previousName;
   } else {
-    CKxLayOut& layout = ActiveLayOut(*this);
+    CKxLayOut& layout = DrawnLayout(*this);
     if (layout.GetDrawMode() <= kKxDrawModePlan) layout.SetDrawModeValue(kKxDrawModePlan);
     KxLoadAllXrefs(*this, nullptr);
     KxRemoveSelfReferences(*this);

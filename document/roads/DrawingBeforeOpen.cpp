@@ -12,7 +12,7 @@ constexpr DWORD kPlainSaveMode = 0;
 
 bool HoldsNothingToLose(const CQUARNDataBase& document) {
   return document.GetFileName().IsEmpty() && !document.IsModified() && document.GetModelEntities().GetCount() == 0 &&
-         document.GetLayOuts().GetCount() == 0;
+         document.GetLayouts().GetCount() == 0;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // document. The defaults are those of a new drawing. The active colours and
 // the active table entries are held by the document itself.
 
+#include "core/geometry/PlanePoint.h"
+#include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
 
 // ActivePenStyle is stored negative for by layer and by block and read back as
@@ -15,19 +17,6 @@ inline constexpr int kKxPenByBlock = 998;
 
 // pi / 4 as the system writes it.
 inline constexpr double kKxDefaultPolarTrackAngle = 0.78539816339745;
-
-struct KxPlanePoint {
-  double x = 0.0;
-  double y = 0.0;
-  bool operator==(const KxPlanePoint&) const = default;
-};
-
-struct KxSpacePoint {
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
-  bool operator==(const KxSpacePoint&) const = default;
-};
 
 struct KxDrawingSettings {
   DWORD mirrorText = 1;
@@ -54,7 +43,7 @@ struct KxDrawingSettings {
   DWORD orthoMode = 0;
   DWORD polarTrack = 0;
   double polarTrackAngle = kKxDefaultPolarTrackAngle;
-  KxSpacePoint basePoint;
+  KxPoint3d basePoint;
   DWORD gridMode = 0;
   KxPlanePoint gridSpace{1.0, 1.0};
   DWORD snapMode = 0;

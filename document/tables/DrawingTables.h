@@ -74,7 +74,7 @@ class KxDrawingTables {
   CKxLayerList& GetLayers() const { return *m_layers; }
   KxNamedTable<CKxTextStyle>& GetTextStyles() const { return *m_textStyles; }
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return *m_dimStyles; }
-  CKxLayOutList& GetLayOuts() const { return *m_layouts; }
+  CKxLayOutList& GetLayouts() const { return *m_layouts; }
   KxNamedTable<CKxBlock>& GetBlocks() const { return *m_blocks; }
   // The selection sets have no class of their own yet: any named entry.
   KxNamedTable<CKxObject>& GetSelections() const { return *m_selectionSets; }
@@ -91,8 +91,8 @@ class KxDrawingTables {
   CKxLayOut* GetActiveLayOut() const { return m_activeLayout; }
   void SetActiveLayOut(CKxLayOut* layout) { m_activeLayout = layout; }
   // The layout drawn and edited: the active one, else the Model layout.
-  CKxLayOut& GetDrawnLayOut() const { return m_activeLayout ? *m_activeLayout : *m_modelLayout; }
-  CKxEntityList& GetActiveEntities() const { return GetDrawnLayOut().GetEntities(); }
+  CKxLayOut& GetDrawnLayout() const { return m_activeLayout ? *m_activeLayout : *m_modelLayout; }
+  CKxEntityList& GetActiveEntities() const { return GetDrawnLayout().GetEntities(); }
 
   // --- the active entries -------------------------------------------------------------
   // Stored as they come: the document records and marks around its changes.

@@ -32,7 +32,7 @@ void UpdateTables(CQUARNDataBase& document) {
   UpdateMembers(document.GetBlocks());
   UpdateMembers(document.GetTextStyles());
   document.GetModelLayout().Update();
-  UpdateMembers(document.GetLayOuts());
+  UpdateMembers(document.GetLayouts());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
-namespace annottest {
+namespace quarn::test {
 
 // A record in the form a case names: the internet record (.qnw) or the
 // native one.
@@ -83,4 +83,4 @@ class DrawingTest : public ::testing::Test {
   CQUARNDataBase* document = nullptr;
 };
 
-}  // namespace annottest
+}  // namespace quarn::test

@@ -17,8 +17,8 @@
 
 namespace {
 
-using doctest::NamedEntry;
-using doctest::RecordingControl;
+using quarn::test::NamedEntry;
+using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
 
 class DocumentLifecycle : public testing::Test {
@@ -257,7 +257,7 @@ TEST_F(DocumentLifecycle, CountDocumentObjectsCountsEveryNodeOfTheDrawing) {
   block->m_entities->Add(new TestFigure);
   block->m_entities->Add(new TestFigure);
   auto* layout = new OwnerFigure;
-  document->GetLayOuts().Add(layout);
+  document->GetLayouts().Add(layout);
   layout->m_entities->Add(new TestFigure);
   // A layout is not counted itself, only its entities.
   EXPECT_EQ(empty + 1 + 1 + 1 + 1 + 1 + 2 + 1, document->CountDocumentObjects());
@@ -353,7 +353,7 @@ TEST_F(DocumentLifecycle, TheActiveLayoutFallsBackToTheModel) {
   RecordingControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   auto* layout = new CKxLayOut;
-  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
+  document->GetLayouts().Add(static_cast<CKxObject*>(layout));
   EXPECT_EQ(1, document->SetActiveLayOut(layout));
   EXPECT_EQ(layout, document->GetActiveLayOut());
   EXPECT_EQ(&layout->GetEntities(), &document->GetActiveEntities());

@@ -19,8 +19,8 @@
 
 namespace {
 
-using doctest::RecordingControl;
 using quarn::test::MonochromeBmp;
+using quarn::test::RecordingControl;
 using quarn::test::RedGreenBmp;
 
 CVariant ArrayOf(const std::vector<std::uint8_t>& bytes, VARTYPE element) {

@@ -22,9 +22,9 @@
 
 namespace {
 
-using doctest::NamedEntry;
-using doctest::RecordingControl;
 using quarn::test::HexBytes;
+using quarn::test::NamedEntry;
+using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
 using quarn::test::ToHex;
 
@@ -361,7 +361,7 @@ TEST_F(DocumentSettings, AShortRecordFailsAndKeepsWhatWasRead) {
   Undo().SetLength(start + 24 + 2 + 4);
   Undo().Seek(static_cast<LONGLONG>(start), CFile::begin);
   EXPECT_FALSE(document->ReplaySettingsUndo(Undo(), nullptr));
-  EXPECT_EQ((KxSpacePoint{1, 2, 3}), document->GetBasePoint());
+  EXPECT_EQ((KxPoint3d{1, 2, 3}), document->GetBasePoint());
 }
 
 TEST_F(DocumentSettings, TheControlFollowsTheDrawingAids) {
@@ -398,7 +398,7 @@ TEST_F(DocumentSettings, TheBasePointCrossesAsAVariantPoint) {
   values[2] = 4.0;
   document->SetBasePoint(point);
   VariantClear(&point);
-  EXPECT_EQ((KxSpacePoint{1.5, -2.0, 4.0}), document->GetBasePoint());
+  EXPECT_EQ((KxPoint3d{1.5, -2.0, 4.0}), document->GetBasePoint());
   EXPECT_EQ(1u, Undo().GetRecordCount());
 
   ASSERT_EQ(S_OK, document->GetBasePoint(&point));

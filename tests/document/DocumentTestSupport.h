@@ -10,7 +10,7 @@
 #include "document/DataBaseControl.h"
 #include "document/tables/NamedTableEntry.h"
 
-namespace doctest {
+namespace quarn::test {
 
 class RecordingControl : public KxDocumentControl {
  public:
@@ -51,4 +51,4 @@ class NamedEntry : public CKxObject, public KxNamedTableEntry {
   static inline int live = 0;
 };
 
-}  // namespace doctest
+}  // namespace quarn::test

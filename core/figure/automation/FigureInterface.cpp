@@ -11,7 +11,7 @@ KxLayerInterfaceProvider g_layerInterfaceProvider = nullptr;
 // answer kxFigure, even when their own table falls back to the figure's.
 bool IsTableRecord(DWORD typeCode) {
   return typeCode == kxTypeBlock || typeCode == kxTypeLayer || typeCode == kxTypeTextStyle ||
-         typeCode == kxTypeDimStyle || typeCode == kxTypeLayOut;
+         typeCode == kxTypeDimStyle || typeCode == kxTypeLayout;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ CKxObject* EntryNamed(const CKxObList& list, const CString& name) {
   return nullptr;
 }
 
-using filltest::FilledTestFigure;
+using quarn::test::FilledTestFigure;
 
 // "TILE" holds a figure tiled with "INNER"; "INNER" is empty.
 class BlockHatchFill : public ::testing::Test {

@@ -119,7 +119,7 @@ TEST_F(BlockTable, AddBlockReturnsAnExistingBlockWithItsOriginUnchanged) {
   EXPECT_EQ(1, table->GetCount());
 }
 
-class DrawingBlocks : public annottest::DrawingTest {};
+class DrawingBlocks : public quarn::test::DrawingTest {};
 
 TEST_F(DrawingBlocks, ANewDrawingHasTheTwoDimensionBlocksAndAddingThemAgainChangesNothing) {
   auto& blocks = document->GetBlocks();

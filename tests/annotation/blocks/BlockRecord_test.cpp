@@ -174,14 +174,14 @@ const RecordCase kCases[] = {
      true},
 };
 
-using annottest::Serialize;
+using quarn::test::Serialize;
 
 class BlockRecord : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(BlockRecord, WritesTheFixtureAndReadsItBack) {
   const RecordCase& c = GetParam();
   const auto own = HexBytes(c.ownHex);
-  const auto expected = c.figureHead ? Concat({annottest::DefaultFigureHead(c.setup), own}) : own;
+  const auto expected = c.figureHead ? Concat({quarn::test::DefaultFigureHead(c.setup), own}) : own;
   auto block = MakeBlock(c.xref);
   EXPECT_EQ(ToHex(expected), ToHex(StoreBytes(c.setup, [&](CKxArchive& a) { Serialize(*block, a, c.internet); })));
 
@@ -279,7 +279,7 @@ TEST(BlockClone, TheCopyOwnsCopiesOfTheLiveEntities) {
   EXPECT_EQ(3.0, copy->GetOriginPoint().z);
 }
 
-class BlockUndo : public annottest::DrawingTest {};
+class BlockUndo : public quarn::test::DrawingTest {};
 
 TEST_F(BlockUndo, ReadUndoRestoresTheBlocksOwnFields) {
   auto* block = MakeBlock(true).release();

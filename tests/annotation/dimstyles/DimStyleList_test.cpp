@@ -38,7 +38,7 @@ TEST(DimStyleTable, AddDimStyleWithoutADocumentAppendsOnlyWhatIsMissing) {
   EXPECT_EQ(1, table->GetCount());
 }
 
-class DrawingDimStyles : public annottest::DrawingTest {};
+class DrawingDimStyles : public quarn::test::DrawingTest {};
 
 TEST_F(DrawingDimStyles, AddOfAnExistingNameChangesNothing) {
   CKxObject* standard = document->GetActiveDimStyle();

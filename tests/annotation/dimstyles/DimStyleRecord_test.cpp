@@ -152,14 +152,14 @@ Values ValuesThrough(Gate reached) {
   return v;
 }
 
-using annottest::Serialize;
+using quarn::test::Serialize;
 
 class DimStyleRecord : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(DimStyleRecord, WritesTheFixtureAndReadsItBack) {
   const RecordCase& c = GetParam();
   const auto own = HexBytes(c.ownHex);
-  const auto expected = c.figureHead ? Concat({annottest::DefaultFigureHead(c.setup), own}) : own;
+  const auto expected = c.figureHead ? Concat({quarn::test::DefaultFigureHead(c.setup), own}) : own;
   auto style = MakeStyle();
   EXPECT_EQ(ToHex(expected), ToHex(StoreBytes(c.setup, [&](CKxArchive& a) { Serialize(*style, a, c.internet); })));
 
@@ -248,7 +248,7 @@ TEST(DimStyleClone, TheCopyHasItsOwnColoursWithTheSameValues) {
   EXPECT_EQ(write(*style), write(*copy));
 }
 
-class DimStyleUndo : public annottest::DrawingTest {};
+class DimStyleUndo : public quarn::test::DrawingTest {};
 
 TEST_F(DimStyleUndo, ReadUndoTakesBackWhatSaveUndoWrote) {
   auto* style = MakeStyle().release();

@@ -44,7 +44,7 @@ TEST(TextStyleTable, AddWithoutADocumentAppendsOnlyWhatIsMissing) {
   EXPECT_EQ(CString(u"Title"), table->FindName(u"title")->GetStyleName());
 }
 
-class DrawingTextStyles : public annottest::DrawingTest {};
+class DrawingTextStyles : public quarn::test::DrawingTest {};
 
 TEST_F(DrawingTextStyles, AddOfAnExistingNameChangesNothing) {
   CKxObject* standard = document->GetActiveTextStyle();

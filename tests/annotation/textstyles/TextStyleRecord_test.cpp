@@ -101,14 +101,14 @@ const RecordCase kCases[] = {
      true},
 };
 
-using annottest::Serialize;
+using quarn::test::Serialize;
 
 class TextStyleRecord : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(TextStyleRecord, WritesTheFixtureAndReadsItBack) {
   const RecordCase& c = GetParam();
   const auto own = HexBytes(c.ownHex);
-  const auto expected = c.figureHead ? Concat({annottest::DefaultFigureHead(c.setup), own}) : own;
+  const auto expected = c.figureHead ? Concat({quarn::test::DefaultFigureHead(c.setup), own}) : own;
   auto style = MakeStyle();
   EXPECT_EQ(ToHex(expected), ToHex(StoreBytes(c.setup, [&](CKxArchive& a) { Serialize(*style, a, c.internet); })));
 
@@ -174,7 +174,7 @@ TEST(TextStyleClone, TheCopyHasEverythingButTheHandleAndNoTable) {
   EXPECT_EQ(write(*style), write(*copy));
 }
 
-class TextStyleUndo : public annottest::DrawingTest {};
+class TextStyleUndo : public quarn::test::DrawingTest {};
 
 TEST_F(TextStyleUndo, ReadUndoTakesBackWhatSaveUndoWrote) {
   auto* style = MakeStyle().release();

@@ -263,7 +263,7 @@ TEST(FigureInternetRecord, ReadsEachVersionBack) {
 
 TEST(FigureRecordProgress, EachRecordReportsThenCountsItself) {
   CQUARNDataBase document;
-  figtest::TestControl control;
+  quarn::test::TestControl control;
   document.control = &control;
   document.expectedObjects = 4;
   const auto figure = MakeFigure();

@@ -46,7 +46,7 @@ class SampledFigure : public CKxFigure {
 
 TEST(FigureSampling, ThePrecisionIsOnePixelInTheRendersYScale) {
   const auto figure = KxMakeObject<SampledFigure>();
-  figtest::TestRender render;
+  quarn::test::TestRender render;
   render.viewHeight = 50.0;  // half a unit a pixel over 100 pixels
   figure->UpdateSamplePoints(&render);
   EXPECT_EQ(figure->lastResolution, 16.0);

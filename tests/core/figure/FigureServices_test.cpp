@@ -68,9 +68,9 @@ class FigureServices : public ::testing::Test {
   quarn::test::TempDir temp;
   quarn::test::ScopedEnvironment env;
   CQUARNDataBase document;
-  figtest::TestControl control;
-  figtest::TestView view;
-  figtest::TestRender render;
+  quarn::test::TestControl control;
+  quarn::test::TestView view;
+  quarn::test::TestRender render;
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
   std::optional<CUndo> undo;
   ShapeFigure* figure = nullptr;

@@ -27,7 +27,7 @@ class CKxLayer {
   WORD flags = 0;
 };
 
-namespace figtest {
+namespace quarn::test {
 
 class TestCanvas : public KxGripCanvas {
  public:
@@ -151,7 +151,7 @@ class TestControl : public KxFigureControl {
   std::vector<Hook> hooks;
 };
 
-}  // namespace figtest
+}  // namespace quarn::test
 
 class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
  public:
@@ -212,7 +212,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
   int purges = 0;
   std::vector<int> undoFailures;
   CKxObList* entities = nullptr;
-  figtest::TestControl* control = nullptr;
+  quarn::test::TestControl* control = nullptr;
   const CKxFigure* modelLayout = nullptr;
   std::map<std::string, CKxLayer> layers{{"0", CKxLayer{}}};
   std::vector<std::string> registered;

@@ -92,7 +92,7 @@ class FigureUndo : public ::testing::Test {
   quarn::test::TempDir temp;
   quarn::test::ScopedEnvironment env;
   CQUARNDataBase document;
-  figtest::TestControl control;
+  quarn::test::TestControl control;
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
   std::optional<CUndo> undo;
   UndoFigure* figure = nullptr;

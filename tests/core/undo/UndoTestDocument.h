@@ -10,7 +10,7 @@
 #include "core/undo/Undo.h"
 #include "core/undo/UndoDocument.h"
 
-namespace undotest {
+namespace quarn::test {
 
 class TestUndoDocument : public KxUndoDocument {
  public:
@@ -43,4 +43,4 @@ class TrackedObject : public CKxObject {
   static inline int live = 0;
 };
 
-}  // namespace undotest
+}  // namespace quarn::test

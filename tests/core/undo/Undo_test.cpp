@@ -21,9 +21,9 @@
 namespace {
 
 using quarn::test::HexBytes;
+using quarn::test::TestUndoDocument;
 using quarn::test::ToHex;
-using undotest::TestUndoDocument;
-using undotest::TrackedObject;
+using quarn::test::TrackedObject;
 
 std::filesystem::path PathOf(const CUndo& undo) { return undo.GetFilePath().ToUtf8(); }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
+using quarn::test::PropertyFigure;
 using xhex::Bytes;
 using xhex::Join;
-using xtest::PropertyFigure;
 
 const KxObjectFactoryRegistration figureFactory(PropertyFigure::kCode, &PropertyFigure::Create);
 

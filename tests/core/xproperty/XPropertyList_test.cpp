@@ -13,7 +13,7 @@
 
 namespace {
 
-using xtest::PropertyFigure;
+using quarn::test::PropertyFigure;
 using ListRef = KxObjectRef<CKxXPropertyList>;
 
 ListRef NewList() { return KxMakeObject<CKxXPropertyList>(); }

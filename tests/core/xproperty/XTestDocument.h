@@ -30,7 +30,7 @@ class CQUARNDataBase : public KxDocumentInterface {
   bool modified = false;
 };
 
-namespace xtest {
+namespace quarn::test {
 
 // Record: u16 tag, then the extended-property list record.
 class PropertyFigure : public CKxFigure {
@@ -62,4 +62,4 @@ class PropertyFigure : public CKxFigure {
   int lastUndoMode = -1;
 };
 
-}  // namespace xtest
+}  // namespace quarn::test

@@ -11,8 +11,8 @@
 
 namespace {
 
-using zlibtest::Bytes;
-using zlibtest::PathText;
+using quarn::test::Bytes;
+using quarn::test::PathText;
 namespace fs = std::filesystem;
 
 constexpr int kLevel = 5;
@@ -26,14 +26,14 @@ std::vector<Input> RoundTripInputs() {
   return {
       {"empty", {}},
       {"one byte", {0x42}},
-      {"random 32767", zlibtest::RandomBytes(32767)},
-      {"random 32768", zlibtest::RandomBytes(32768)},
-      {"random 32769", zlibtest::RandomBytes(32769)},
-      {"repetitive 32768", zlibtest::RepetitiveBytes(32768)},
-      {"repetitive 32769", zlibtest::RepetitiveBytes(32769)},
-      {"random 3 MiB", zlibtest::RandomBytes(3 << 20)},
-      {"repetitive 5 MiB", zlibtest::RepetitiveBytes(5 << 20)},
-      {"mixed 2 MiB", zlibtest::MixedBytes(2 << 20)},
+      {"random 32767", quarn::test::RandomBytes(32767)},
+      {"random 32768", quarn::test::RandomBytes(32768)},
+      {"random 32769", quarn::test::RandomBytes(32769)},
+      {"repetitive 32768", quarn::test::RepetitiveBytes(32768)},
+      {"repetitive 32769", quarn::test::RepetitiveBytes(32769)},
+      {"random 3 MiB", quarn::test::RandomBytes(3 << 20)},
+      {"repetitive 5 MiB", quarn::test::RepetitiveBytes(5 << 20)},
+      {"mixed 2 MiB", quarn::test::MixedBytes(2 << 20)},
   };
 }
 
@@ -52,7 +52,7 @@ TEST(ZlibEngine, MemoryRoundTripIsAPlainZlibStream) {
     EXPECT_EQ(0x78, stream[0]);
     EXPECT_EQ(0x5E, stream[1]);
     Bytes plain;
-    ASSERT_EQ(Z_OK, zlibtest::PlainInflate(stream, input.bytes.size(), plain));
+    ASSERT_EQ(Z_OK, quarn::test::PlainInflate(stream, input.bytes.size(), plain));
     EXPECT_TRUE(plain == input.bytes);
 
     Bytes restored = {1, 2, 3};  // whatever the vector held is replaced
@@ -68,18 +68,18 @@ TEST(ZlibEngine, FileRoundTripReproducesTheInput) {
     const fs::path source = folder / "source.bin";
     const fs::path packed = folder / "packed.z";
     const fs::path restored = folder / "restored.bin";
-    zlibtest::WriteFile(source, input.bytes);
+    quarn::test::WriteFile(source, input.bytes);
 
     ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(PathText(source), PathText(packed), kLevel));
-    const Bytes stream = zlibtest::ReadFile(packed);
+    const Bytes stream = quarn::test::ReadFile(packed);
     Bytes plain;
-    ASSERT_EQ(Z_OK, zlibtest::PlainInflate(stream, input.bytes.size(), plain));
+    ASSERT_EQ(Z_OK, quarn::test::PlainInflate(stream, input.bytes.size(), plain));
     EXPECT_TRUE(plain == input.bytes);
 
     ASSERT_EQ(kZlibOk, ZlibEngine::DecompressFile(PathText(packed), PathText(restored)));
-    EXPECT_TRUE(zlibtest::ReadFile(restored) == input.bytes);
+    EXPECT_TRUE(quarn::test::ReadFile(restored) == input.bytes);
     EXPECT_EQ((std::vector<std::string>{"packed.z", "restored.bin", "source.bin"}),
-              zlibtest::FolderEntries(folder.path()));
+              quarn::test::FolderEntries(folder.path()));
   }
 }
 
@@ -89,35 +89,35 @@ TEST(ZlibEngine, EmptyInputGivesTheEmptyStream) {
 }
 
 TEST(ZlibEngine, AnyFeedShapeGivesTheSameOutput) {
-  const Bytes input = zlibtest::MixedBytes(300'000);
+  const Bytes input = quarn::test::MixedBytes(300'000);
   const Bytes stream = Compressed(input);
   for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{32767},
                                   std::size_t{32768}, std::size_t{32769}, stream.size()}) {
     SCOPED_TRACE(chunk);
     ZlibEngine engine;
-    zlibtest::ChunkedSource inflateSource(stream, chunk);
+    quarn::test::ChunkedSource inflateSource(stream, chunk);
     Bytes restored;
     ZlibMemorySink restoredSink(restored);
     EXPECT_EQ(kZlibOk, engine.decompress(inflateSource, restoredSink));
     EXPECT_TRUE(restored == input);
 
-    zlibtest::ChunkedSource deflateSource(input, chunk);
+    quarn::test::ChunkedSource deflateSource(input, chunk);
     Bytes packed;
     ZlibMemorySink packedSink(packed);
     EXPECT_EQ(kZlibOk, engine.compress(deflateSource, packedSink, kLevel));
     Bytes plain;
-    ASSERT_EQ(Z_OK, zlibtest::PlainInflate(packed, input.size(), plain));
+    ASSERT_EQ(Z_OK, quarn::test::PlainInflate(packed, input.size(), plain));
     EXPECT_TRUE(plain == input);
   }
 }
 
 TEST(ZlibEngine, LevelsOutsideZlibsRangeAreAStreamError) {
-  const Bytes input = zlibtest::RepetitiveBytes(100'000);
+  const Bytes input = quarn::test::RepetitiveBytes(100'000);
   for (const int level : {-1, 0, 1, 5, 9}) {
     Bytes stream;
     EXPECT_EQ(kZlibOk, ZlibEngine::CompressMemory(input, stream, level)) << level;
     Bytes plain;
-    EXPECT_EQ(Z_OK, zlibtest::PlainInflate(stream, input.size(), plain)) << level;
+    EXPECT_EQ(Z_OK, quarn::test::PlainInflate(stream, input.size(), plain)) << level;
   }
   for (const int level : {-2, 10}) {
     Bytes stream;
@@ -133,7 +133,7 @@ struct Damaged {
 };
 
 std::vector<Damaged> DamagedStreams() {
-  const Bytes input = zlibtest::MixedBytes(100'000);
+  const Bytes input = quarn::test::MixedBytes(100'000);
   const Bytes good = Compressed(input);
   auto changed = [&](std::size_t at, BYTE mask) {
     Bytes bytes = good;
@@ -155,7 +155,7 @@ std::vector<Damaged> DamagedStreams() {
       {"block type 3", {0x78, 0x01, 0x07}, Z_DATA_ERROR},
       // Header asking for a preset dictionary, which nothing here agrees on.
       {"preset dictionary", {0x78, 0x20, 0x00, 0x00, 0x00, 0x01, 0x03, 0x00}, Z_DATA_ERROR},
-      {"random bytes", zlibtest::RandomBytes(5000, 3), Z_DATA_ERROR},
+      {"random bytes", quarn::test::RandomBytes(5000, 3), Z_DATA_ERROR},
   };
 }
 
@@ -167,16 +167,16 @@ TEST(ZlibEngine, DamagedStreamsEndInZlibsCode) {
     EXPECT_EQ(damaged.result, ZlibEngine::DecompressMemory(damaged.bytes, output));
 
     const fs::path source = folder / "damaged.z";
-    zlibtest::WriteFile(source, damaged.bytes);
-    zlibtest::RecordingEngine engine;
+    quarn::test::WriteFile(source, damaged.bytes);
+    quarn::test::RecordingEngine engine;
     EXPECT_EQ(damaged.result, engine.decompress(PathText(source), PathText(folder / "out.bin")));
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
-    EXPECT_EQ((std::vector<std::string>{"damaged.z"}), zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ((std::vector<std::string>{"damaged.z"}), quarn::test::FolderEntries(folder.path()));
   }
 }
 
 TEST(ZlibEngine, NoDamageIsTakenForTheOriginal) {
-  const Bytes input = zlibtest::MixedBytes(20'000);
+  const Bytes input = quarn::test::MixedBytes(20'000);
   const Bytes good = Compressed(input);
   for (std::size_t at = 0; at < good.size(); ++at) {
     for (const BYTE mask : {BYTE{0x01}, BYTE{0x80}, BYTE{0xFF}}) {
@@ -200,7 +200,7 @@ TEST(ZlibEngine, OutputLimitStopsADecompressionBomb) {
   Bytes bomb;
   {
     ZlibEngine engine;
-    zlibtest::ZeroSource zeros(kBombSize);
+    quarn::test::ZeroSource zeros(kBombSize);
     ZlibMemorySink sink(bomb);
     ASSERT_EQ(kZlibOk, engine.compress(zeros, sink, kLevel));
   }
@@ -211,14 +211,14 @@ TEST(ZlibEngine, OutputLimitStopsADecompressionBomb) {
   EXPECT_LE(output.size(), kLimit);
 
   const quarn::test::TempDir folder;
-  zlibtest::WriteFile(folder / "bomb.z", bomb);
+  quarn::test::WriteFile(folder / "bomb.z", bomb);
   EXPECT_EQ(kZlibOutputLimit,
             ZlibEngine::DecompressFile(PathText(folder / "bomb.z"), PathText(folder / "out.bin"), kLimit));
-  EXPECT_EQ((std::vector<std::string>{"bomb.z"}), zlibtest::FolderEntries(folder.path()));
+  EXPECT_EQ((std::vector<std::string>{"bomb.z"}), quarn::test::FolderEntries(folder.path()));
 }
 
 TEST(ZlibEngine, OutputLimitIsInclusive) {
-  const Bytes input = zlibtest::MixedBytes(100'000);
+  const Bytes input = quarn::test::MixedBytes(100'000);
   const Bytes stream = Compressed(input);
   Bytes output;
   EXPECT_EQ(kZlibOk, ZlibEngine::DecompressMemory(stream, output, input.size()));
@@ -237,30 +237,31 @@ struct AbortCase {
 
 TEST(ZlibEngine, AbortFromProgressLeavesNoOutputFile) {
   const quarn::test::TempDir folder;
-  const Bytes input = zlibtest::RandomBytes(1 << 20);
-  zlibtest::WriteFile(folder / "plain.bin", input);
+  const Bytes input = quarn::test::RandomBytes(1 << 20);
+  quarn::test::WriteFile(folder / "plain.bin", input);
   ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
-  zlibtest::WriteFile(folder / "old.bin", {'o', 'l', 'd'});
+  quarn::test::WriteFile(folder / "old.bin", {'o', 'l', 'd'});
   // 1 MiB in 32 KiB chunks gives 32 progress calls in the loop and a last one.
   for (const AbortCase& c :
        {AbortCase{"deflate early", false, 3, 4}, AbortCase{"deflate at the closing call", false, 33, 33},
         AbortCase{"inflate early", true, 1, 2}, AbortCase{"inflate late", true, 20, 21}}) {
     SCOPED_TRACE(c.name);
-    zlibtest::RecordingEngine engine(c.abortAt);
+    quarn::test::RecordingEngine engine(c.abortAt);
     const int result = c.inflating
                            ? engine.decompress(PathText(folder / "packed.z"), PathText(folder / "old.bin"))
                            : engine.compress(PathText(folder / "plain.bin"), PathText(folder / "old.bin"), kLevel);
     EXPECT_EQ(kZlibUserAbort, result);
     EXPECT_EQ(c.progressCalls, engine.progress.size());
     EXPECT_EQ((std::vector<std::string>{"User Abort"}), engine.statuses);
-    EXPECT_EQ((Bytes{'o', 'l', 'd'}), zlibtest::ReadFile(folder / "old.bin"));
-    EXPECT_EQ((std::vector<std::string>{"old.bin", "packed.z", "plain.bin"}), zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ((Bytes{'o', 'l', 'd'}), quarn::test::ReadFile(folder / "old.bin"));
+    EXPECT_EQ((std::vector<std::string>{"old.bin", "packed.z", "plain.bin"}),
+              quarn::test::FolderEntries(folder.path()));
   }
 }
 
 TEST(ZlibEngine, AbortInMemoryMode) {
-  zlibtest::RecordingEngine engine(1);
-  const Bytes input = zlibtest::RandomBytes(100'000);
+  quarn::test::RecordingEngine engine(1);
+  const Bytes input = quarn::test::RandomBytes(100'000);
   ZlibMemorySource source(input);
   Bytes output;
   ZlibMemorySink sink(output);
@@ -270,8 +271,8 @@ TEST(ZlibEngine, AbortInMemoryMode) {
 
 TEST(ZlibEngine, ProgressClimbsToAHundredAndStatusSaysSuccess) {
   const quarn::test::TempDir folder;
-  zlibtest::WriteFile(folder / "plain.bin", zlibtest::MixedBytes(500'000));
-  zlibtest::RecordingEngine engine;
+  quarn::test::WriteFile(folder / "plain.bin", quarn::test::MixedBytes(500'000));
+  quarn::test::RecordingEngine engine;
   ASSERT_EQ(kZlibOk, engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));
   ASSERT_FALSE(engine.progress.empty());
   EXPECT_TRUE(std::is_sorted(engine.progress.begin(), engine.progress.end()));
@@ -280,8 +281,8 @@ TEST(ZlibEngine, ProgressClimbsToAHundredAndStatusSaysSuccess) {
   EXPECT_EQ((std::vector<std::string>{"Success"}), engine.statuses);
   EXPECT_EQ(kZlibOk, engine.GetStatus());
 
-  zlibtest::RecordingEngine memoryEngine;
-  const Bytes input = zlibtest::MixedBytes(100'000);
+  quarn::test::RecordingEngine memoryEngine;
+  const Bytes input = quarn::test::MixedBytes(100'000);
   ZlibMemorySource source(input);
   Bytes output;
   ZlibMemorySink sink(output);
@@ -292,7 +293,7 @@ TEST(ZlibEngine, ProgressClimbsToAHundredAndStatusSaysSuccess) {
 
 TEST(ZlibEngine, FilesThatCannotBeUsedFailWithACode) {
   const quarn::test::TempDir folder;
-  zlibtest::WriteFile(folder / "plain.bin", zlibtest::RandomBytes(1000));
+  quarn::test::WriteFile(folder / "plain.bin", quarn::test::RandomBytes(1000));
   fs::create_directory(folder / "sub");
   struct Case {
     const char* name;
@@ -305,29 +306,29 @@ TEST(ZlibEngine, FilesThatCannotBeUsedFailWithACode) {
                         Case{"destination is a folder", folder / "plain.bin", folder / "sub"},
                         Case{"empty destination", folder / "plain.bin", fs::path()}}) {
     SCOPED_TRACE(c.name);
-    zlibtest::RecordingEngine engine;
+    quarn::test::RecordingEngine engine;
     EXPECT_EQ(kZlibFileError, engine.compress(PathText(c.source), PathText(c.destination), kLevel));
     EXPECT_EQ((std::vector<std::string>{"Zlib Error"}), engine.statuses);
     EXPECT_EQ(kZlibFileError, ZlibEngine::DecompressFile(PathText(c.source), PathText(c.destination)));
-    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}), zlibtest::FolderEntries(folder.path()));
+    EXPECT_EQ((std::vector<std::string>{"plain.bin", "sub"}), quarn::test::FolderEntries(folder.path()));
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
   }
 }
 
 TEST(ZlibEngine, ADestinationIsReplacedOnlyBySuccess) {
   const quarn::test::TempDir folder;
-  const Bytes input = zlibtest::MixedBytes(70'000);
+  const Bytes input = quarn::test::MixedBytes(70'000);
   const fs::path target = folder / "target.bin";
-  zlibtest::WriteFile(folder / "good.z", Compressed(input));
-  zlibtest::WriteFile(folder / "bad.z", {0x78, 0x01, 0x07});
-  zlibtest::WriteFile(target, {'o', 'l', 'd'});
+  quarn::test::WriteFile(folder / "good.z", Compressed(input));
+  quarn::test::WriteFile(folder / "bad.z", {0x78, 0x01, 0x07});
+  quarn::test::WriteFile(target, {'o', 'l', 'd'});
   ASSERT_EQ(0, ::chmod(target.c_str(), 0640));
 
   EXPECT_EQ(Z_DATA_ERROR, ZlibEngine::DecompressFile(PathText(folder / "bad.z"), PathText(target)));
-  EXPECT_EQ((Bytes{'o', 'l', 'd'}), zlibtest::ReadFile(target));
+  EXPECT_EQ((Bytes{'o', 'l', 'd'}), quarn::test::ReadFile(target));
 
   EXPECT_EQ(kZlibOk, ZlibEngine::DecompressFile(PathText(folder / "good.z"), PathText(target)));
-  EXPECT_TRUE(zlibtest::ReadFile(target) == input);
+  EXPECT_TRUE(quarn::test::ReadFile(target) == input);
   struct stat info {};
   ASSERT_EQ(0, ::stat(target.c_str(), &info));
   EXPECT_EQ(0640u, info.st_mode & 07777);
@@ -335,19 +336,19 @@ TEST(ZlibEngine, ADestinationIsReplacedOnlyBySuccess) {
 
 TEST(ZlibEngine, SourceMayBeItsOwnDestination) {
   const quarn::test::TempDir folder;
-  const Bytes input = zlibtest::MixedBytes(200'000);
+  const Bytes input = quarn::test::MixedBytes(200'000);
   const CString path = PathText(folder / "file.bin");
-  zlibtest::WriteFile(folder / "file.bin", input);
+  quarn::test::WriteFile(folder / "file.bin", input);
   ASSERT_EQ(kZlibOk, ZlibEngine::CompressFile(path, path, kLevel));
-  EXPECT_FALSE(zlibtest::ReadFile(folder / "file.bin") == input);
+  EXPECT_FALSE(quarn::test::ReadFile(folder / "file.bin") == input);
   ASSERT_EQ(kZlibOk, ZlibEngine::DecompressFile(path, path));
-  EXPECT_TRUE(zlibtest::ReadFile(folder / "file.bin") == input);
+  EXPECT_TRUE(quarn::test::ReadFile(folder / "file.bin") == input);
 }
 
 TEST(ZlibEngine, WindowsSeparatorsNameTheSameFiles) {
   const quarn::test::TempDir folder;
   fs::create_directory(folder / "sub");
-  zlibtest::WriteFile(folder / "sub" / "plain.bin", zlibtest::RandomBytes(5000));
+  quarn::test::WriteFile(folder / "sub" / "plain.bin", quarn::test::RandomBytes(5000));
   const CString base = PathText(folder.path());
   EXPECT_EQ(kZlibOk, ZlibEngine::CompressFile(base + u"\\sub\\plain.bin", base + u"\\sub\\packed.z", kLevel));
   EXPECT_TRUE(fs::exists(folder / "sub" / "packed.z"));
@@ -365,7 +366,7 @@ class FailingSource : public ZlibSource {
   }
 
  private:
-  zlibtest::ChunkedSource m_inner;
+  quarn::test::ChunkedSource m_inner;
   std::size_t m_failAt;
   std::size_t m_calls = 0;
 };
@@ -386,7 +387,7 @@ class FailingSink : public ZlibSink {
 };
 
 TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
-  const Bytes input = zlibtest::RandomBytes(200'000);
+  const Bytes input = quarn::test::RandomBytes(200'000);
   const Bytes stream = Compressed(input);
   struct Case {
     const char* name;
@@ -401,7 +402,7 @@ TEST(ZlibEngine, AFailedReadOrWriteEndsTheRun) {
     SCOPED_TRACE(c.name);
     FailingSource source(c.inflating ? stream : input, c.sourceFailAt);
     FailingSink sink(c.sinkFailAt);
-    zlibtest::RecordingEngine engine;
+    quarn::test::RecordingEngine engine;
     const int result = c.inflating ? engine.decompress(source, sink) : engine.compress(source, sink, kLevel);
     EXPECT_EQ(kZlibFileError, result);
     EXPECT_FALSE(sink.finished);
@@ -416,11 +417,11 @@ class ThrowingEngine : public ZlibEngine {
 
 TEST(ZlibEngine, AnExceptionFromANotificationLeavesNoFileBehind) {
   const quarn::test::TempDir folder;
-  zlibtest::WriteFile(folder / "plain.bin", zlibtest::RandomBytes(100'000));
+  quarn::test::WriteFile(folder / "plain.bin", quarn::test::RandomBytes(100'000));
   ThrowingEngine engine;
   EXPECT_THROW(engine.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel),
                std::runtime_error);
-  EXPECT_EQ((std::vector<std::string>{"plain.bin"}), zlibtest::FolderEntries(folder.path()));
+  EXPECT_EQ((std::vector<std::string>{"plain.bin"}), quarn::test::FolderEntries(folder.path()));
   // The same engine runs again with fresh zlib state.
   ZlibEngine plain;
   EXPECT_EQ(kZlibOk, plain.compress(PathText(folder / "plain.bin"), PathText(folder / "packed.z"), kLevel));

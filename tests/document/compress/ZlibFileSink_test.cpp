@@ -10,26 +10,26 @@
 
 namespace {
 
-using zlibtest::Bytes;
-using zlibtest::PathText;
+using quarn::test::Bytes;
+using quarn::test::PathText;
 namespace fs = std::filesystem;
 
 const Bytes kPayload = {'n', 'e', 'w', ' ', 'b', 'y', 't', 'e', 's'};
 
 TEST(ZlibFileSink, FinishPutsTheBytesInPlace) {
   const quarn::test::TempDir folder;
-  zlibtest::WriteFile(folder / "out.bin", {'o', 'l', 'd'});
+  quarn::test::WriteFile(folder / "out.bin", {'o', 'l', 'd'});
   {
     auto sink = ZlibFileSink::Create(PathText(folder / "out.bin"));
     ASSERT_TRUE(sink.has_value());
     EXPECT_EQ(kZlibOk, sink->Write(std::span(kPayload).first(3)));
     EXPECT_EQ(kZlibOk, sink->Write(std::span(kPayload).subspan(3)));
     // Until the end the old file stays readable as it was.
-    EXPECT_EQ((Bytes{'o', 'l', 'd'}), zlibtest::ReadFile(folder / "out.bin"));
+    EXPECT_EQ((Bytes{'o', 'l', 'd'}), quarn::test::ReadFile(folder / "out.bin"));
     EXPECT_EQ(kZlibOk, sink->Finish());
   }
-  EXPECT_EQ(kPayload, zlibtest::ReadFile(folder / "out.bin"));
-  EXPECT_EQ((std::vector<std::string>{"out.bin"}), zlibtest::FolderEntries(folder.path()));
+  EXPECT_EQ(kPayload, quarn::test::ReadFile(folder / "out.bin"));
+  EXPECT_EQ((std::vector<std::string>{"out.bin"}), quarn::test::FolderEntries(folder.path()));
 }
 
 TEST(ZlibFileSink, AnUnfinishedSinkLeavesNothingBehind) {
@@ -49,7 +49,7 @@ TEST(ZlibFileSink, WritesAfterFinishFail) {
   ASSERT_EQ(kZlibOk, sink->Finish());
   EXPECT_EQ(kZlibFileError, sink->Write(kPayload));
   EXPECT_EQ(kZlibFileError, sink->Finish());
-  EXPECT_TRUE(zlibtest::ReadFile(folder / "out.bin").empty());
+  EXPECT_TRUE(quarn::test::ReadFile(folder / "out.bin").empty());
 }
 
 TEST(ZlibFileSink, NamesThatCannotTakeAFileAreRefused) {
@@ -61,7 +61,7 @@ TEST(ZlibFileSink, NamesThatCannotTakeAFileAreRefused) {
     SCOPED_TRACE(name.ToUtf8());
     EXPECT_FALSE(ZlibFileSink::Create(name).has_value());
   }
-  EXPECT_EQ((std::vector<std::string>{"sub"}), zlibtest::FolderEntries(folder.path()));
+  EXPECT_EQ((std::vector<std::string>{"sub"}), quarn::test::FolderEntries(folder.path()));
   EXPECT_TRUE(fs::is_empty(folder / "sub"));
 }
 
@@ -79,7 +79,7 @@ TEST(ZlibFileSink, ABareNameUsesTheCurrentFolder) {
     }
   }
   fs::current_path(previous);
-  EXPECT_EQ(kPayload, zlibtest::ReadFile(folder / "out.bin"));
+  EXPECT_EQ(kPayload, quarn::test::ReadFile(folder / "out.bin"));
 }
 
 }  // namespace

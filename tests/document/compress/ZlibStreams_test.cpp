@@ -24,7 +24,7 @@
 
 namespace {
 
-using zlibtest::Bytes;
+using quarn::test::Bytes;
 
 constexpr int kLevel = 5;
 constexpr ULONGLONG kNoLimit = ZlibEngine::kDefaultOutputLimit;
@@ -48,7 +48,7 @@ Bytes ReadAll(ZlibInflateReader& reader, std::size_t piece) {
 }
 
 TEST(ZlibStreams, TheWriterMakesTheEnginesStreamHoweverTheInputIsCut) {
-  const Bytes input = zlibtest::MixedBytes(3 << 20);
+  const Bytes input = quarn::test::MixedBytes(3 << 20);
   const Bytes expected = EngineDeflate(input);
   for (const std::size_t piece : {std::size_t{1} << 20, std::size_t{4096}, std::size_t{7}, input.size()}) {
     SCOPED_TRACE(piece);
@@ -79,7 +79,7 @@ TEST(ZlibStreams, TheWriterMakesTheEnginesStreamHoweverTheInputIsCut) {
 }
 
 TEST(ZlibStreams, TheReaderGivesTheInputBackInAnyPieces) {
-  for (const Bytes& input : {Bytes{}, zlibtest::RandomBytes(100'000), zlibtest::RepetitiveBytes(2 << 20)}) {
+  for (const Bytes& input : {Bytes{}, quarn::test::RandomBytes(100'000), quarn::test::RepetitiveBytes(2 << 20)}) {
     const Bytes stream = EngineDeflate(input);
     for (const std::size_t piece : {std::size_t{1}, std::size_t{1000}, std::size_t{1} << 20}) {
       SCOPED_TRACE(::testing::Message() << input.size() << " in pieces of " << piece);
@@ -95,7 +95,7 @@ TEST(ZlibStreams, TheReaderGivesTheInputBackInAnyPieces) {
 }
 
 TEST(ZlibStreams, TheReadersLimitIsInclusiveAndHoldsAsTheOutputGrows) {
-  const Bytes input = zlibtest::MixedBytes(100'000);
+  const Bytes input = quarn::test::MixedBytes(100'000);
   const Bytes stream = EngineDeflate(input);
   struct Case {
     ULONGLONG limit;
@@ -120,7 +120,7 @@ Bytes Flipped(Bytes bytes, std::size_t at, BYTE mask) {
 }
 
 TEST(ZlibStreams, TheReaderTellsADamagedStream) {
-  const Bytes input = zlibtest::MixedBytes(50'000);
+  const Bytes input = quarn::test::MixedBytes(50'000);
   const Bytes good = EngineDeflate(input);
   ASSERT_GT(good.size(), 16u);
   const Bytes badCheck = Flipped(good, good.size() - 1, 0x01);
@@ -188,7 +188,7 @@ TEST(ZlibStreams, AnArchiveReadsThroughTheInflatingFileAndStepsBack) {
 }
 
 TEST(ZlibStreams, TheInflatingFileLengthIsWhatTheStreamCanHoldUntilTheEnd) {
-  const Bytes input = zlibtest::RandomBytes(300'000);
+  const Bytes input = quarn::test::RandomBytes(300'000);
   Bytes stream = EngineDeflate(input);
   // A source that knows its length bounds the output by deflate's ratio, one
   // that does not by the limit alone; the smaller of the two holds.
@@ -216,7 +216,7 @@ TEST(ZlibStreams, TheInflatingFileLengthIsWhatTheStreamCanHoldUntilTheEnd) {
 }
 
 TEST(ZlibStreams, AFailingStreamRaisesFromTheInflatingFile) {
-  const Bytes good = EngineDeflate(zlibtest::RandomBytes(200'000));
+  const Bytes good = EngineDeflate(quarn::test::RandomBytes(200'000));
   const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   ZlibMemorySource source(cut);
   ZlibInflateReader reader(source, kNoLimit);
@@ -227,7 +227,7 @@ TEST(ZlibStreams, AFailingStreamRaisesFromTheInflatingFile) {
 }
 
 TEST(ZlibStreams, AnArchiveWritesThroughTheDeflatingFile) {
-  const Bytes input = zlibtest::MixedBytes(2 << 20);
+  const Bytes input = quarn::test::MixedBytes(2 << 20);
   Bytes stream;
   ZlibMemorySink sink(stream);
   ZlibDeflateWriter writer(sink, kLevel);
@@ -277,7 +277,7 @@ class FullDisk : public CMemFile {
 };
 
 TEST(CompressedBody, TheTargetsFailureIsRaisedAsTheTargetRaisedIt) {
-  const Bytes input = zlibtest::RandomBytes(1 << 20);
+  const Bytes input = quarn::test::RandomBytes(1 << 20);
   FullDisk target(100'000);
   try {
     KxWriteCompressed(target, kLevel, [&](CFile& deflating) {
@@ -295,7 +295,7 @@ TEST(CompressedBody, TheTargetsFailureIsRaisedAsTheTargetRaisedIt) {
 }
 
 TEST(CompressedBody, TheLengthComesFirstAndTheTargetIsLeftAtItsEnd) {
-  const Bytes input = zlibtest::MixedBytes(300'000);
+  const Bytes input = quarn::test::MixedBytes(300'000);
   CMemFile target;
   target.Write("HEAD", 4);
   const KxStreamedWrite written = KxWriteLengthAndCompressed(
@@ -313,7 +313,7 @@ TEST(CompressedBody, TheLengthComesFirstAndTheTargetIsLeftAtItsEnd) {
 }
 
 TEST(CompressedBody, AFailingStreamOutranksTheBodysOutcome) {
-  const Bytes input = zlibtest::MixedBytes(200'000);
+  const Bytes input = quarn::test::MixedBytes(200'000);
   const Bytes good = EngineDeflate(input);
   const Bytes cut(good.begin(), good.end() - 20);
   struct Case {

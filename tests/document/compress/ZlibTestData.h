@@ -16,7 +16,7 @@
 #include "document/compress/ZlibSource.h"
 #include "platform/mfc/String.h"
 
-namespace zlibtest {
+namespace quarn::test {
 
 using Bytes = std::vector<BYTE>;
 
@@ -133,4 +133,4 @@ class RecordingEngine : public ZlibEngine {
   std::size_t m_abortAt;
 };
 
-}  // namespace zlibtest
+}  // namespace quarn::test

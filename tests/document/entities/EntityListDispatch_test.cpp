@@ -16,9 +16,9 @@
 
 namespace {
 
-using entitytest::AsFake;
-using entitytest::FakeEntity;
+using quarn::test::AsFake;
 using quarn::test::DoubleVariant;
+using quarn::test::FakeEntity;
 using quarn::test::LongVariant;
 using quarn::test::ObjectVariant;
 
@@ -50,7 +50,7 @@ class EntityListDispatch : public ::testing::Test {
     PointToVariant(point, KxPoint3d{x, y, 0.0});
     return point;
   }
-  entitytest::FakeKinds kinds;
+  quarn::test::FakeKinds kinds;
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
   KxObjectRef<CKxEntityList> list = KxMakeObject<CKxEntityList>();
   IDispatch* client = nullptr;

@@ -17,8 +17,8 @@
 
 namespace {
 
-using entitytest::AsFake;
-using entitytest::FakeEntity;
+using quarn::test::AsFake;
+using quarn::test::FakeEntity;
 
 // A client's argument, handed on as the VARIANT it holds.
 struct ClientValue {
@@ -38,7 +38,7 @@ void ExpectPoint(const KxPoint3d& actual, double x, double y, const char* what) 
 }
 
 // A text style whose height new texts may fall back to.
-class HeightStyle : public doctest::NamedEntry, public KxTextStyleHeight {
+class HeightStyle : public quarn::test::NamedEntry, public KxTextStyleHeight {
  public:
   HeightStyle(const CString& name, double styleHeight) : NamedEntry(name), height(styleHeight) {}
   double GetTextStyleHeight() const override { return height; }
@@ -55,7 +55,7 @@ class EntityListFactories : public ::testing::Test {
     document->SetModifiedFlag(FALSE);
   }
 
-  entitytest::FakeKinds kinds;
+  quarn::test::FakeKinds kinds;
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
   KxObjectRef<CKxEntityList> list = KxMakeObject<CKxEntityList>();
 };

@@ -10,7 +10,7 @@
 #include "document/entities/EntitySettingsTargets.h"
 #include "typelib/generated/figure.h"
 
-namespace entitytest {
+namespace quarn::test {
 
 class FakeEntity : public CKxFigure,
                    public KxFilledEntity,
@@ -119,4 +119,4 @@ inline FakeEntity* AsFake(IDispatch* dispatch) {
   return dynamic_cast<FakeEntity*>(CCmdTarget::FromIDispatch(dispatch));
 }
 
-}  // namespace entitytest
+}  // namespace quarn::test

@@ -16,7 +16,7 @@
 
 namespace {
 
-using entitytest::FakeEntity;
+using quarn::test::FakeEntity;
 
 class EntityList : public ::testing::Test {
  protected:
@@ -45,7 +45,7 @@ TEST_F(EntityList, AddItemTakesEntitiesOnly) {
   }
   EXPECT_EQ(list->GetCount(), 3);
 
-  auto notAFigure = KxMakeObject<doctest::NamedEntry>(u"0");
+  auto notAFigure = KxMakeObject<quarn::test::NamedEntry>(u"0");
   EXPECT_FALSE(list->AddItem(notAFigure->GetIDispatch(FALSE)));
   EXPECT_FALSE(list->AddItem(nullptr));
   EXPECT_EQ(list->GetCount(), 3);

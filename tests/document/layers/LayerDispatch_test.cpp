@@ -19,7 +19,7 @@ namespace {
 
 using quarn::test::InvokeByName;
 
-class LayerDispatch : public layertest::LayerDocumentTest {
+class LayerDispatch : public quarn::test::LayerDocumentTest {
  protected:
   LayerDispatch() { EXPECT_TRUE(KxLoadTypeInfos(9)); }
   ~LayerDispatch() override { KxReleaseTypeInfos(); }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using layertest::LayerDocumentTest;
+using quarn::test::LayerDocumentTest;
 
 using LayerTable = LayerDocumentTest;
 
@@ -196,7 +196,7 @@ TEST_F(LayerTable, ARenameReachesTheEntitiesOfEveryLayout) {
   CKxLayer* walls = Register(u"WALLS");
   auto* layout = new CKxLayOut;
   layout->SetNameText(u"Sheet");
-  document->GetLayOuts().Add(static_cast<CKxObject*>(layout));
+  document->GetLayouts().Add(static_cast<CKxObject*>(layout));
   auto* on = new CKxFigure;
   on->SetLayerNameText(u"WALLS");
   layout->GetEntityList()->Add(on);
@@ -302,7 +302,7 @@ TEST_F(LayerTable, ACloneCopiesEverythingButTheHandleAndBelongsToNoList) {
 
 namespace {
 
-using FigureLayers = layertest::LayerDocumentTest;
+using FigureLayers = quarn::test::LayerDocumentTest;
 
 // Figures resolve their layer through the table, falling back to "0".
 TEST_F(FigureLayers, AFigureResolvesItsLayerByNameOrFallsBackToLayerZero) {
@@ -338,7 +338,7 @@ TEST_F(FigureLayers, NamingAnUnknownLayerOnAFigureCreatesThatLayer) {
 
 namespace {
 
-using PurgedLayers = layertest::LayerDocumentTest;
+using PurgedLayers = quarn::test::LayerDocumentTest;
 
 // A figure that resolved a layer later purged must not keep its address.
 TEST_F(PurgedLayers, APurgedLayerLeavesNoFigureHoldingIt) {

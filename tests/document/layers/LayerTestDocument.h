@@ -12,7 +12,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
-namespace layertest {
+namespace quarn::test {
 
 class QuietControl : public KxDocumentControl {
  public:
@@ -55,4 +55,4 @@ class LayerDocumentTest : public ::testing::Test {
   CQUARNDataBase* document = nullptr;
 };
 
-}  // namespace layertest
+}  // namespace quarn::test

@@ -18,7 +18,7 @@ using quarn::test::TestFigure;
 struct Document {
   Document() : document(KxMakeObject<CQUARNDataBase>()) { document->NewDocument(true, false, false); }
   CQUARNDataBase* operator->() const { return document.get(); }
-  CKxLayOutList& Layouts() const { return document->GetLayOuts(); }
+  CKxLayOutList& Layouts() const { return document->GetLayouts(); }
   KxObjectRef<CQUARNDataBase> document;
 };
 

@@ -105,9 +105,9 @@ struct NativeCase {
   Bytes expected;
 };
 
-class LayOutNativeRecord : public ::testing::TestWithParam<NativeCase> {};
+class LayoutNativeRecord : public ::testing::TestWithParam<NativeCase> {};
 
-TEST_P(LayOutNativeRecord, WritesAndReadsBackByteForByte) {
+TEST_P(LayoutNativeRecord, WritesAndReadsBackByteForByte) {
   const NativeCase& c = GetParam();
   auto layout = MakeLayout();
   EXPECT_EQ(ToHex(Store(*layout, c.version)), ToHex(c.expected));
@@ -121,7 +121,7 @@ TEST_P(LayOutNativeRecord, WritesAndReadsBackByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VersionGates, LayOutNativeRecord,
+    VersionGates, LayoutNativeRecord,
     ::testing::Values(
         NativeCase{"V36_NameAndCentreOnly", {3, 6}, Concat({FigurePart({3, 6}), kNameAndView, kNoEntities})},
         NativeCase{"V40_3DViewPrintAndClips",
@@ -210,9 +210,9 @@ struct InternetCase {
   Bytes expected;
 };
 
-class LayOutInternetRecord : public ::testing::TestWithParam<InternetCase> {};
+class LayoutInternetRecord : public ::testing::TestWithParam<InternetCase> {};
 
-TEST_P(LayOutInternetRecord, HoldsNameCentreSizeAndEntities) {
+TEST_P(LayoutInternetRecord, HoldsNameCentreSizeAndEntities) {
   const InternetCase& c = GetParam();
   auto layout = MakeLayout();
   EXPECT_EQ(ToHex(Store(*layout, c.version, true)), ToHex(c.expected));
@@ -223,7 +223,7 @@ TEST_P(LayOutInternetRecord, HoldsNameCentreSizeAndEntities) {
   EXPECT_TRUE(loaded->GetHandle().IsEmpty());  // the handle is not in this record
 }
 
-INSTANTIATE_TEST_SUITE_P(VersionGates, LayOutInternetRecord,
+INSTANTIATE_TEST_SUITE_P(VersionGates, LayoutInternetRecord,
                          ::testing::Values(InternetCase{"V45_Floats", {4, 5}, HexBytes(R"(
                         FFFEFF02 5000 3100
                         0000803F 00000040 00004040 00002041   # 1, 2, 3, size 10 as floats

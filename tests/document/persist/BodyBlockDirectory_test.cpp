@@ -15,8 +15,8 @@
 
 namespace {
 
-using bodytest::Bytes;
 using quarn::test::ArchiveSetup;
+using quarn::test::Bytes;
 using quarn::test::HexBytes;
 using quarn::test::ToHex;
 
@@ -71,7 +71,7 @@ TEST(BodyHandleCounter, OlderFormsOfALargeCounter) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CorrectMaxHandle(u"123456789");
   document->SetNativeVersion(3, 8);
-  const Bytes old = bodytest::StoreBody(*document);
+  const Bytes old = quarn::test::StoreBody(*document);
   // Version, body string, two line-weight words, the angle and the units
   // (a double and five words): then the counter.
   const std::size_t at = 8 + 4 + 4 + 18;
@@ -79,9 +79,9 @@ TEST(BodyHandleCounter, OlderFormsOfALargeCounter) {
   EXPECT_EQ("FF FF FF FF", ToHex(std::span(old).subspan(at, 4)));
 
   document->SetNativeVersion(4, 0);
-  const Bytes v40 = bodytest::StoreBody(*document);
+  const Bytes v40 = quarn::test::StoreBody(*document);
   auto read = KxMakeObject<CQUARNDataBase>();
-  bodytest::LoadBody(*read, v40);
+  quarn::test::LoadBody(*read, v40);
   // The read drawing's new entries continue after the stored counter.
   EXPECT_GT(KxHandleValue(read->NewHandle(1)), 0x123456789ull);
 }

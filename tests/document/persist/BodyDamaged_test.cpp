@@ -12,12 +12,12 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::EndsInArchiveException;
-using bodytest::LoadBody;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
 using quarn::test::Concat;
+using quarn::test::EndsInArchiveException;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::StoreBody;
 
 int ArchiveCause(const Bytes& bytes) {
   auto document = KxMakeObject<CQUARNDataBase>();

@@ -13,13 +13,13 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::Form;
-using bodytest::LoadBody;
-using bodytest::RecordBytes;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
 using quarn::test::Concat;
+using quarn::test::Form;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::RecordBytes;
+using quarn::test::StoreBody;
 using quarn::test::ToHex;
 
 KxObjectRef<CQUARNDataBase> EmptyDrawing(int major, int minor) {
@@ -81,7 +81,7 @@ KxObjectRef<CQUARNDataBase> DrawingWithLayerAndLayout(int major, int minor) {
   auto document = EmptyDrawing(major, minor);
   document->GetLayers().Add(CString(u"L"));
   document->SetPtSize(2.5);
-  CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
+  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
   document->SetActiveLayOut(paper);
   return document;
 }
@@ -100,7 +100,7 @@ TEST_P(BodyInternetVersions, ReadsBackWithTheDefaultsActive) {
   const Bytes first = StoreBody(*written, Form::kInternet);
 
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayOuts().Add(u"OLD");
+  read->GetLayouts().Add(u"OLD");
   EXPECT_EQ(0u, LoadBody(*read, first, Form::kInternet));
   EXPECT_EQ(c.minor, read->GetMinorVersion());
   EXPECT_EQ(2.5, read->GetSettings().ptSize);
@@ -109,14 +109,14 @@ TEST_P(BodyInternetVersions, ReadsBackWithTheDefaultsActive) {
   EXPECT_EQ(CString(u"0"), read->GetActiveLayerName());
   EXPECT_EQ(CString(u"STANDARD"), read->GetActiveTextStyleName());
   EXPECT_EQ(CString(u"STANDARD"), read->GetActiveDimStyleName());
-  EXPECT_EQ(nullptr, read->GetLayOuts().FindName(u"OLD"));
+  EXPECT_EQ(nullptr, read->GetLayouts().FindName(u"OLD"));
   auto* active = dynamic_cast<CKxLayOut*>(read->GetActiveLayOut());
   if (c.layoutsKept) {
     ASSERT_NE(nullptr, active);
     EXPECT_EQ(CString(u"P1"), active->GetName());
   } else {
     EXPECT_EQ(nullptr, active);
-    EXPECT_EQ(0, read->GetLayOuts().GetCount());
+    EXPECT_EQ(0, read->GetLayouts().GetCount());
   }
 }
 
@@ -133,7 +133,7 @@ TEST(BodyInternet, AnUnknownActiveLayoutNameLeavesTheModelActive) {
   bytes[bytes.size() - 2] = '2';
   auto read = KxMakeObject<CQUARNDataBase>();
   LoadBody(*read, bytes, Form::kInternet);
-  EXPECT_EQ(1, read->GetLayOuts().GetCount());
+  EXPECT_EQ(1, read->GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
 }
 
@@ -143,7 +143,7 @@ TEST(BodyInternet, ACutBodyEndsInTheArchiveException) {
   for (std::size_t cut : {std::size_t{4}, std::size_t{60}, bytes.size() / 2, bytes.size() - 1}) {
     auto read = KxMakeObject<CQUARNDataBase>();
     const Bytes cutBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-    EXPECT_TRUE(bodytest::EndsInArchiveException([&] { LoadBody(*read, cutBytes, Form::kInternet); })) << cut;
+    EXPECT_TRUE(quarn::test::EndsInArchiveException([&] { LoadBody(*read, cutBytes, Form::kInternet); })) << cut;
   }
 }
 

@@ -14,15 +14,15 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::LoadBody;
-using bodytest::MaterialControl;
-using bodytest::StoreBody;
 using quarn::test::ArchiveSetup;
+using quarn::test::Bytes;
 using quarn::test::Concat;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::MaterialControl;
+using quarn::test::StoreBody;
 
-const Bytes kPalette = bodytest::PaletteBytes(bodytest::ShiftedPalette());
+const Bytes kPalette = quarn::test::PaletteBytes(quarn::test::ShiftedPalette());
 const KxMaterialRecord kMarked{3.0, u"KEEP", 0.5};
 
 struct BlockCase {
@@ -45,7 +45,7 @@ TEST_P(MaterialsBlockRead, ReadsTheRecordsItCountsAndThePalette) {
   const ULONGLONG left = quarn::test::LoadBytes(ArchiveSetup{c.major, c.minor}, c.bytes,
                                                 [&](CKxArchive& a) { KxSerializeMaterialsBlock(a, &control, true); });
   EXPECT_EQ(0u, left);
-  EXPECT_EQ(bodytest::ShiftedPalette(), control.Entries());
+  EXPECT_EQ(quarn::test::ShiftedPalette(), control.Entries());
   if (c.recordsRead > 0) {
     EXPECT_EQ((KxMaterialRecord{2.0, u"M", 0.25}), control.materials.records[0]);
   } else {
@@ -82,7 +82,7 @@ TEST(MaterialsBlock, AReadThatDoesNotApplyOrIsCutLeavesTheControl) {
 TEST(MaterialsBlock, AControlsMaterialsAndPaletteTravelToAnotherControl) {
   MaterialControl source;
   source.materials.records[254] = kMarked;
-  source.SetPaletteEntries(bodytest::ShiftedPalette().data());
+  source.SetPaletteEntries(quarn::test::ShiftedPalette().data());
   auto written = KxMakeObject<CQUARNDataBase>(&source);
   written->SetNativeVersion(5, 1);
 
@@ -90,7 +90,7 @@ TEST(MaterialsBlock, AControlsMaterialsAndPaletteTravelToAnotherControl) {
   auto read = KxMakeObject<CQUARNDataBase>(&target);
   LoadBody(*read, StoreBody(*written));
   EXPECT_EQ(source.materials, target.materials);
-  EXPECT_EQ(bodytest::ShiftedPalette(), target.Entries());
+  EXPECT_EQ(quarn::test::ShiftedPalette(), target.Entries());
 }
 
 // An external-reference child: it has a root and is no main document.
@@ -102,7 +102,7 @@ void MakeChild(CQUARNDataBase& child, CQUARNDataBase& root) {
 TEST(MaterialsBlock, AChildDocumentReadsTheBlockButLeavesItsControl) {
   MaterialControl source;
   source.materials.records[0] = kMarked;
-  source.SetPaletteEntries(bodytest::ShiftedPalette().data());
+  source.SetPaletteEntries(quarn::test::ShiftedPalette().data());
   auto written = KxMakeObject<CQUARNDataBase>(&source);
   written->SetNativeVersion(5, 1);
 

@@ -16,11 +16,11 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::RecordBytes;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
 using quarn::test::Concat;
 using quarn::test::HexBytes;
+using quarn::test::RecordBytes;
+using quarn::test::StoreBody;
 using quarn::test::ToHex;
 
 constexpr WORD kCodePage = 29;
@@ -49,7 +49,7 @@ Bytes DefaultMaterialsAndPalette(bool trailingWord) {
     const Bytes record = HexBytes("000000000000F03F FFFEFF00 000000000000F03F");
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  const Bytes palette = bodytest::PaletteBytes(KxDefaultPaletteEntries());
+  const Bytes palette = quarn::test::PaletteBytes(KxDefaultPaletteEntries());
   bytes.insert(bytes.end(), palette.begin(), palette.end());
   if (trailingWord) bytes.push_back(0), bytes.push_back(0);
   return bytes;
@@ -141,7 +141,7 @@ TEST(BodyNativeGates, Version45CarriesWideStringsLineTypesAndDirectoryInTheMiddl
 
 TEST(BodyNativeGates, SaveMode2WritesCodePageStringsFrom45) {
   auto document = EmptyDrawing(4, 5);
-  const Bytes bytes = StoreBody(*document, bodytest::Form::kNative, 2);
+  const Bytes bytes = StoreBody(*document, quarn::test::Form::kNative, 2);
   // Version, the empty body string, code page and charset: then the flag 0.
   ASSERT_GT(bytes.size(), 22u);
   EXPECT_EQ("00 00 00 00", ToHex(std::span(bytes).subspan(18, 4)));
@@ -197,7 +197,7 @@ TEST(BodyNativeGates, Version35StartsWithTagAndPreview) {
 }
 
 TEST(BodyNativeGates, ExtentsComeFromTheRenderObject) {
-  bodytest::MaterialControl control;
+  quarn::test::MaterialControl control;
   control.hasRender = true;
   C_extents::AddXYZ(control.renderBox, 1.0, 2.0, 3.0);
   C_extents::AddXYZ(control.renderBox, 4.0, 5.0, 6.0);

@@ -24,11 +24,11 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::LoadBody;
-using bodytest::RecordBytes;
+using quarn::test::Bytes;
 using quarn::test::Concat;
 using quarn::test::HexBytes;
+using quarn::test::LoadBody;
+using quarn::test::RecordBytes;
 
 // The records the body carries of other objects, each written by its owner.
 Bytes LayerListWithL(int major, int minor) {
@@ -40,7 +40,7 @@ Bytes LayerListWithL(int major, int minor) {
   return RecordBytes(major, minor, nullptr, [&](CKxArchive& a) { layers->SerializeNative(a); });
 }
 
-Bytes ModelLayOutRecord() {
+Bytes ModelLayoutRecord() {
   auto model = KxMakeObject<CKxLayOut>();
   model->SetNameText(u"Model");
   model->SetHandleText(u"3");
@@ -49,7 +49,7 @@ Bytes ModelLayOutRecord() {
   return RecordBytes(5, 1, nullptr, [&](CKxArchive& a) { model->SerializeNative(a); });
 }
 
-Bytes LayOutListWithP1(int major, int minor) {
+Bytes LayoutListWithP1(int major, int minor) {
   auto layouts = KxMakeObject<CKxLayOutList>();
   auto paper = KxMakeObject<CKxLayOut>();
   paper->SetNameText(u"P1");
@@ -66,7 +66,7 @@ Bytes DefaultLights(int major, int minor) {
 using Xyz = std::vector<double>;
 Xyz XyzOf(const KxPoint3d& point) { return {point.x, point.y, point.z}; }
 
-KxPaletteEntries FixturePalette() { return bodytest::ShiftedPalette(); }
+KxPaletteEntries FixturePalette() { return quarn::test::ShiftedPalette(); }
 
 // A 5.1 body naming layer and layout as its active ones.
 Bytes Body51(const CString& layerName = u"L", const CString& layoutName = u"P1");
@@ -86,7 +86,7 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
         000000000000E03F FFFEFF01 4D00 000000000000D03F   # scale 0.5, "M", transparency 0.25
         0000000000000040 FFFEFF00 000000000000F03F        # scale 2, no file, transparency 1
       )"),
-      bodytest::PaletteBytes(FixturePalette()),  // the palette; no trailing u16 from 5.0
+      quarn::test::PaletteBytes(FixturePalette()),  // the palette; no trailing u16 from 5.0
       HexBytes("00000000                    # no pictures"),
       HexBytes("1900 | 0000                 # line weight 25, display off"),
       HexBytes("000000000000F83F            # Angbase 1.5"),
@@ -126,16 +126,16 @@ Bytes Body51(const CString& layerName, const CString& layoutName) {
       HexBytes("01000000 | FFFEFF01 4200 | FFFEFF02 32004600 | 00000000 | FFFEFF00  # block B"),
       LayerListWithL(5, 1),  // layers
       HexBytes("00000000 | 00000000 | 00000000  # no styles, no blocks"),
-      ModelLayOutRecord(),        // the Model layout's own record
+      ModelLayoutRecord(),        // the Model layout's own record
       DefaultLights(5, 1),        // lights
-      LayOutListWithP1(5, 1),     // layouts
+      LayoutListWithP1(5, 1),     // layouts
       DrawingString(layoutName),  // active layout name
       HexBytes("00000000 00000030             # handle counter 0x30, the later value"),
   });
 }
 
 TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
-  bodytest::MaterialControl control;
+  quarn::test::MaterialControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   EXPECT_EQ(0u, LoadBody(*document, Body51()));
 
@@ -160,7 +160,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ((std::vector<int>{1, 2, 3, 2, 6}), (std::vector<int>{s.angdir, s.aunits, s.auprec, s.lunits, s.luprec}));
   EXPECT_EQ(3, s.ptMode);
   EXPECT_EQ(2.0, s.ptSize);
-  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 3.0}), s.basePoint);
+  EXPECT_EQ((KxPoint3d{1.0, 2.0, 3.0}), s.basePoint);
   EXPECT_EQ(1u, s.gridMode);
   EXPECT_EQ((KxPlanePoint{0.5, 0.25}), s.gridSpace);
   EXPECT_EQ(1u, s.snapMode);
@@ -284,7 +284,7 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ(CString(u"42"), document->GetLayers().FindName(u"0")->GetHandle());
 
   const KxDrawingSettings& s = document->GetSettings();
-  EXPECT_EQ((KxSpacePoint{1.0, 2.0, 0.0}), s.basePoint);
+  EXPECT_EQ((KxPoint3d{1.0, 2.0, 0.0}), s.basePoint);
   EXPECT_EQ((KxPlanePoint{0.5, 0.5}), s.gridSpace);
   EXPECT_EQ((KxPlanePoint{2.0, 2.0}), s.snapSpace);
   EXPECT_EQ(5, document->GetActiveColor().ColorIndex());
@@ -313,13 +313,13 @@ namespace {
 // Bit 23 of the action-validation flags saves the picture list as empty.
 TEST(BodyNativeRead, PicturesTravelUnlessTheControlSaysNone) {
   for (const DWORD validates : {DWORD{0}, DWORD{0x800000}}) {
-    bodytest::MaterialControl control;
+    quarn::test::MaterialControl control;
     control.validates = validates;
     auto written = KxMakeObject<CQUARNDataBase>(&control);
     const Bytes bmp = quarn::test::RedGreenBmp();
     ASSERT_NE(nullptr, written->GetPictures().AddPictureToList(u"red.bmp", bmp, false));
     auto read = KxMakeObject<CQUARNDataBase>();
-    LoadBody(*read, bodytest::StoreBody(*written));
+    LoadBody(*read, quarn::test::StoreBody(*written));
     EXPECT_EQ(validates == 0 ? 1 : 0, read->GetPictures().GetCount()) << validates;
   }
 }
@@ -339,7 +339,7 @@ TEST(BodyNativeRead, AnActiveColourOfNoKnownMethodBecomesByLayer) {
 // A Model layout record without a handle: the layout gets a new one.
 TEST(BodyNativeRead, AModelLayoutWithoutHandleGetsOne) {
   Bytes bytes = Body51();
-  const Bytes model = ModelLayOutRecord();
+  const Bytes model = ModelLayoutRecord();
   const auto at = std::search(bytes.begin(), bytes.end(), model.begin(), model.end());
   ASSERT_NE(at, bytes.end());
   auto unnamed = KxMakeObject<CKxLayOut>();
@@ -380,7 +380,7 @@ TEST(BodyNativeFile, HandWrittenFilesOpenWithTheirContent) {
   WriteFile(folder / "hand51.qnb", file51);
   WriteFile(folder / "hand35.qnb", Body35());
 
-  bodytest::MaterialControl control;
+  quarn::test::MaterialControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   ASSERT_TRUE(document->OpenFile(CString::FromUtf8((folder / "hand51.qnb").string())));
   EXPECT_EQ(5, document->GetMajorVersion());

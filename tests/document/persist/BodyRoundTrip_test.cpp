@@ -20,9 +20,9 @@
 
 namespace {
 
-using bodytest::Bytes;
-using bodytest::LoadBody;
-using bodytest::StoreBody;
+using quarn::test::Bytes;
+using quarn::test::LoadBody;
+using quarn::test::StoreBody;
 using quarn::test::ToHex;
 
 struct Version {
@@ -63,7 +63,7 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
   document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
-  CKxLayOut* paper = document->GetLayOuts().Add(u"P1");
+  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->SetViewCenterValue({4.0, 5.0, 6.0});
   paper->SetViewSizeValue(20.0);
@@ -106,14 +106,14 @@ class BodyInternetRoundTrip : public ::testing::TestWithParam<Version> {};
 
 TEST_P(BodyInternetRoundTrip, WriteReadWriteGivesTheSameBytes) {
   auto written = FilledDrawing(GetParam());
-  const Bytes first = StoreBody(*written, bodytest::Form::kInternet);
+  const Bytes first = StoreBody(*written, quarn::test::Form::kInternet);
   auto read = KxMakeObject<CQUARNDataBase>();
-  EXPECT_EQ(0u, LoadBody(*read, first, bodytest::Form::kInternet));
+  EXPECT_EQ(0u, LoadBody(*read, first, quarn::test::Form::kInternet));
   // The internet body sets the defaults active, whatever was stored.
   read->SetActiveLayer(u"L");
   read->SetActiveTextStyle(u"T1");
   read->SetActiveDimStyle(u"D1");
-  EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, bodytest::Form::kInternet)));
+  EXPECT_EQ(ToHex(first), ToHex(StoreBody(*read, quarn::test::Form::kInternet)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, BodyInternetRoundTrip, ::testing::Values(Version{3, 0}, Version{3, 1}, Version{3, 3}),
@@ -150,9 +150,9 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
 TEST(BodyRoundTripContent, A31DrawingLeavesOnlyTheModelLayout) {
   auto written = FilledDrawing({3, 1});
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayOuts().Add(u"OLD");
+  read->GetLayouts().Add(u"OLD");
   LoadBody(*read, StoreBody(*written));
-  EXPECT_EQ(0, read->GetLayOuts().GetCount());
+  EXPECT_EQ(0, read->GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
   EXPECT_EQ(20.0, read->GetModelLayout().GetViewSize());
 }

@@ -19,7 +19,7 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/document/DocumentTestSupport.h"
 
-namespace bodytest {
+namespace quarn::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -99,7 +99,7 @@ inline KxPaletteEntries ShiftedPalette() {
 }
 
 // A control keeping materials, a palette and the box of its render object.
-class MaterialControl : public doctest::RecordingControl {
+class MaterialControl : public quarn::test::RecordingControl {
  public:
   MaterialControl() : palette(CKxDefaultPalette::Create()) {}
 
@@ -130,4 +130,4 @@ class MaterialControl : public doctest::RecordingControl {
   std::vector<double> progress;
 };
 
-}  // namespace bodytest
+}  // namespace quarn::test

@@ -8,7 +8,7 @@
 #include "annotation/AnnotationClasses.h"
 #include "entities/EntityClasses.h"
 
-namespace persisttest {
+namespace quarn::test {
 
 class DrawingClassesEnvironment : public ::testing::Environment {
  public:
@@ -20,4 +20,4 @@ class DrawingClassesEnvironment : public ::testing::Environment {
 
 inline const auto* const kDrawingClasses = ::testing::AddGlobalTestEnvironment(new DrawingClassesEnvironment);
 
-}  // namespace persisttest
+}  // namespace quarn::test

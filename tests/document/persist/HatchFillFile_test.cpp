@@ -23,7 +23,7 @@
 
 namespace {
 
-using filltest::FilledTestFigure;
+using quarn::test::FilledTestFigure;
 using quarn::test::TempDir;
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   document->NewDocument(true, false, false);
   document->SetNativeVersion(version.major, version.minor);
   auto* figure = new FilledTestFigure;
-  filltest::MakeSample(figure->Fill());
+  quarn::test::MakeSample(figure->Fill());
   figure->Fill().SetHatchAngle(0.5);
   document->GetModelEntities().Add(figure);
   return document;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using bodytest::Bytes;
+using quarn::test::Bytes;
 
 Bytes BlockBytes(HGLOBAL block) {
   const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
@@ -39,7 +39,7 @@ TEST(MemoryImageBody, IsTheBodyAt51InTheModeAskedFor) {
     EXPECT_EQ(document->GetMinorVersion(), 2);
 
     document->SetNativeVersion(5, 1);
-    const Bytes body = bodytest::StoreBody(*document, bodytest::Form::kNative, mode);
+    const Bytes body = quarn::test::StoreBody(*document, quarn::test::Form::kNative, mode);
     const Bytes image = BlockBytes(block);
     GlobalFree(block);
     EXPECT_TRUE(image == body) << quarn::test::ToHex(

@@ -16,7 +16,7 @@
 namespace {
 
 using quarn::test::HexBytes;
-using roadtest::StandInDocument;
+using quarn::test::StandInDocument;
 
 std::vector<BYTE> BlockBytes(HGLOBAL block) {
   const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));

@@ -14,7 +14,7 @@
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
-using namespace projecttest;
+using namespace quarn::test;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
-using namespace projecttest;
+using namespace quarn::test;
 using quarn::test::HexBytes;
 
 namespace {

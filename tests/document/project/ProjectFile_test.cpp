@@ -21,7 +21,7 @@
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
-using namespace projecttest;
+using namespace quarn::test;
 using quarn::test::HexBytes;
 using quarn::test::TempDir;
 using quarn::test::ToHex;

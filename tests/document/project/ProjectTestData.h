@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace projecttest {
+namespace quarn::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -126,4 +126,4 @@ inline std::set<std::string> Tree(const std::filesystem::path& folder) {
   return names;
 }
 
-}  // namespace projecttest
+}  // namespace quarn::test

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 TEST(ConverterVersions, CodesToLibraryNumbers) {
   const WORD expected[] = {9, 10, 11, 13, 16, 19, 21, 23, 25};

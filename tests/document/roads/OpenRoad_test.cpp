@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 class OpenRoad : public ::testing::Test {
  protected:
@@ -221,7 +221,7 @@ TEST_F(OpenRoad, ADialogNameOfNoFileMakesANewDrawingUnderIt) {
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 // A project's unpacked files belong to the drawing that came from it: a
 // failed open keeps them with it, a successful one removes them.
@@ -254,7 +254,7 @@ TEST_F(OpenRoadUnpackedFiles, ASuccessfulOpenRemovesThem) {
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 TEST_F(OpenRoad, View3DModesUpToPlanOpenAsPlanAndHigherOnesStay) {
   WriteText(dir / "plan.qnb", StandInFile(1.0, 5, 1));

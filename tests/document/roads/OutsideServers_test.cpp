@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 struct ServerCall {
   DISPID member;

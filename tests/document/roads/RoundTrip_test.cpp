@@ -116,9 +116,9 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   }
   out << "\nlayout " << document.GetModelLayout().GetName().ToUtf8() << '\n';
   DescribeEntities(out, document.GetModelEntities(), carries.handles);
-  position = carries.layouts ? document.GetLayOuts().GetHeadPosition() : nullptr;
+  position = carries.layouts ? document.GetLayouts().GetHeadPosition() : nullptr;
   while (position) {
-    if (const auto* layout = dynamic_cast<const CKxLayOut*>(document.GetLayOuts().GetNext(position))) {
+    if (const auto* layout = dynamic_cast<const CKxLayOut*>(document.GetLayouts().GetNext(position))) {
       out << "layout " << layout->GetName().ToUtf8() << '\n';
       DescribeEntities(out, layout->GetEntities(), carries.handles);
     }

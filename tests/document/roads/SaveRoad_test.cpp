@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace roadtest;
+using namespace quarn::test;
 
 class SaveRoad : public ::testing::Test {
  protected:

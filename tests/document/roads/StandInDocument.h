@@ -18,7 +18,7 @@
 #include "platform/mfc/ArchiveException.h"
 #include "tests/document/DocumentTestSupport.h"
 
-namespace roadtest {
+namespace quarn::test {
 
 namespace fs = std::filesystem;
 
@@ -103,7 +103,7 @@ class StandInDocument : public CQUARNDataBase {
 
 // Records the roads' calls on the control and answers its dialogs, the
 // host's conversion and NoFileFind as the test sets them up.
-class RoadControl : public doctest::RecordingControl, public KxFileSearchHost {
+class RoadControl : public quarn::test::RecordingControl, public KxFileSearchHost {
  public:
   void SetPrompt(const CString& text) override { calls.push_back("prompt:" + text.ToUtf8()); }
   void FireBeforeOpenDocument() override { calls.push_back("before"); }
@@ -166,4 +166,4 @@ class RoadControl : public doctest::RecordingControl, public KxFileSearchHost {
   CString noFileFindAnswer;
 };
 
-}  // namespace roadtest
+}  // namespace quarn::test

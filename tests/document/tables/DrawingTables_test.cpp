@@ -24,7 +24,7 @@ TEST(DrawingTables, ReleasingForgetsTheActiveLayoutAndEntriesAndRecreatingMakesN
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   KxDrawingTables& tables = document->GetTables();
-  CKxLayOut* layout = document->GetLayOuts().Add(u"Sheet");
+  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
   document->SetActiveLayOut(layout);
   ASSERT_NE(nullptr, tables.GetActiveLayer());
   const CKxLayerList* layers = &tables.GetLayers();
@@ -37,7 +37,7 @@ TEST(DrawingTables, ReleasingForgetsTheActiveLayoutAndEntriesAndRecreatingMakesN
   }
   EXPECT_EQ(layers, &tables.GetLayers());
   EXPECT_EQ(0, tables.GetLayers().GetCountAll());
-  EXPECT_EQ(&tables.GetModelLayout(), &tables.GetDrawnLayOut());
+  EXPECT_EQ(&tables.GetModelLayout(), &tables.GetDrawnLayout());
 
   tables.Release();
   EXPECT_TRUE(tables.IsReleased());
@@ -63,16 +63,16 @@ TEST(DrawingTables, ANewEntryBelongsToTheRootDocumentAndMarksTheTablesOwn) {
   child->SetModifiedFlag(FALSE);
   root->SetModifiedFlag(FALSE);
 
-  CKxLayOut* sheet = child->GetLayOuts().Add(u"Sheet");
+  CKxLayOut* sheet = child->GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, sheet);
   EXPECT_EQ(static_cast<KxDocumentInterface*>(root.get()), sheet->GetDocument());
   EXPECT_TRUE(child->IsModified());
   EXPECT_FALSE(root->IsModified());
 
   child->SetModifiedFlag(FALSE);
-  EXPECT_EQ(sheet, child->GetLayOuts().Add(u"SHEET"));  // found: nothing made, nothing marked
+  EXPECT_EQ(sheet, child->GetLayouts().Add(u"SHEET"));  // found: nothing made, nothing marked
   EXPECT_FALSE(child->IsModified());
-  EXPECT_EQ(1, child->GetLayOuts().GetCount());
+  EXPECT_EQ(1, child->GetLayouts().GetCount());
 }
 
 }  // namespace

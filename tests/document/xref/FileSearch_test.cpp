@@ -26,7 +26,7 @@ void Touch(const fs::path& path) {
 }
 
 // A control whose host answers NoFileFind with a fixed path and result.
-class SearchControl : public doctest::RecordingControl, public KxFileSearchHost {
+class SearchControl : public quarn::test::RecordingControl, public KxFileSearchHost {
  public:
   CQUARNDataBase* GetMainDocument() const override { return mainDocument; }
   bool CanFireEvents() const override { return true; }

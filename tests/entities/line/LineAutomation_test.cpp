@@ -21,14 +21,14 @@
 
 namespace {
 
-using linetest::ClientPoint;
-using linetest::ExpectPoint;
-using linetest::PointOf;
+using quarn::test::ClientPoint;
+using quarn::test::ExpectPoint;
 using quarn::test::IdOf;
 using quarn::test::InvokeByName;
+using quarn::test::PointOf;
 using quarn::test::PutByName;
 
-class LineAutomation : public linetest::LineDrawing {
+class LineAutomation : public quarn::test::LineDrawing {
  protected:
   LineAutomation() { EXPECT_TRUE(KxLoadTypeInfos(9)); }
   ~LineAutomation() override { KxReleaseTypeInfos(); }

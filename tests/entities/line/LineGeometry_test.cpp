@@ -16,7 +16,7 @@
 
 namespace {
 
-using linetest::ExpectPoint;
+using quarn::test::ExpectPoint;
 
 KxObjectRef<CKxLine> MakeLine(const KxPoint3d& start, const KxPoint3d& end) {
   return KxMakeObject<CKxLine>(start, end);
@@ -153,7 +153,7 @@ TEST(LineExtents, TheCachedBoxFollowsAPointChange) {
   const auto line = MakeLine({0, 0, 0}, {1, 1, 0});
   C_extents box;
   line->GetExtents(box, TRUE);
-  line->SetEndPoint(linetest::ClientPoint(5, 1, 0).get());
+  line->SetEndPoint(quarn::test::ClientPoint(5, 1, 0).get());
   line->GetExtents(box, TRUE);
   EXPECT_EQ(box.maxX, 5.0);
 }
@@ -195,7 +195,7 @@ TEST(LineTransform, AMirrorTurnsTheExtrusion) {
 
 TEST(LineTransform, RotateAQuarterTurnAboutTheOrigin) {
   const auto line = MakeLine({1, 0, 0}, {2, 0, 0});
-  line->Rotate(linetest::ClientPoint(0, 0, 0).get(), 1.5707963267948966);
+  line->Rotate(quarn::test::ClientPoint(0, 0, 0).get(), 1.5707963267948966);
   ExpectPoint(line->GetStart(), {0, 1, 0}, 1e-12);
   ExpectPoint(line->GetEnd(), {0, 2, 0}, 1e-12);
 }
@@ -226,7 +226,7 @@ TEST(LineSamples, StartThenEndWhateverTheResolution) {
 
 // --- clip test and layer copy -----------------------------------------------------------
 
-class LineInDrawing : public linetest::LineDrawing {};
+class LineInDrawing : public quarn::test::LineDrawing {};
 
 TEST_F(LineInDrawing, SectionClipsHideALineOnlyWhenBothEndsAreCut) {
   CKxLine* line = AddLine({0, 0, -2}, {0, 0, -1});

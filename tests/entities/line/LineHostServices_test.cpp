@@ -16,7 +16,7 @@
 
 namespace {
 
-using linetest::ExpectPoint;
+using quarn::test::ExpectPoint;
 
 // A control whose host answers the grip-points event.
 class GripHostControl : public KxFigureControl, public KxGripPointsEventSource {
@@ -51,7 +51,7 @@ class GripHostControl : public KxFigureControl, public KxGripPointsEventSource {
   SHORT hostFlag = 0;
 };
 
-class HostDocumentControl : public doctest::RecordingControl {
+class HostDocumentControl : public quarn::test::RecordingControl {
  public:
   KxFigureControl* GetFigureControl() const override { return figureControl; }
   KxFigureControl* figureControl = nullptr;
@@ -104,7 +104,7 @@ bool PatternWithShapes(const CKxFigure&, C_extents& box) {
   return true;
 }
 
-class LinePattern : public linetest::LineDrawing {
+class LinePattern : public quarn::test::LineDrawing {
  protected:
   ~LinePattern() override { KxSetLineTypePatternBoxProvider(nullptr); }
 };

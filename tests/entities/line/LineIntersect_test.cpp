@@ -14,7 +14,7 @@
 
 namespace {
 
-using linetest::ExpectPoint;
+using quarn::test::ExpectPoint;
 
 // An arc, circle or ellipse as the line reads it.
 class FakeConic : public CKxFigure, public KxConicSource {

@@ -76,8 +76,8 @@ TEST(LineNativeRecord, ReadsEachGateBack) {
                                 [&](CKxArchive& archive) { line->SerializeNative(archive); });
     EXPECT_EQ(left, 0u);
     const bool flat = c.major < 2;
-    linetest::ExpectPoint(line->GetStart(), {1, 2, flat ? 7.0 : 3.0});
-    linetest::ExpectPoint(line->GetEnd(), {4, 5, flat ? 8.0 : 6.0});
+    quarn::test::ExpectPoint(line->GetStart(), {1, 2, flat ? 7.0 : 3.0});
+    quarn::test::ExpectPoint(line->GetEnd(), {4, 5, flat ? 8.0 : 6.0});
     EXPECT_EQ(line->GetLayerName(), CString(u"0"));
   }
 }
@@ -99,8 +99,8 @@ TEST(LineInternetRecord, WritesAndReadsEachGate) {
     const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
                                 [&](CKxArchive& archive) { read->SerializeInternet(archive); });
     EXPECT_EQ(left, 0u);
-    linetest::ExpectPoint(read->GetStart(), {1, 2, 3});
-    linetest::ExpectPoint(read->GetEnd(), {4, 5, 6});
+    quarn::test::ExpectPoint(read->GetStart(), {1, 2, 3});
+    quarn::test::ExpectPoint(read->GetEnd(), {4, 5, 6});
   }
 }
 
@@ -118,7 +118,7 @@ TEST(LineRecords, ACutRecordRaisesTheArchiveException) {
         LoadBytes(ArchiveAt(5, 1, false), bytes, [&](CKxArchive& archive) { (line.get()->*serialize)(archive); }),
         CArchiveException);
     // What came before the cut was taken.
-    linetest::ExpectPoint(line->GetStart(), {1, 2, 3});
+    quarn::test::ExpectPoint(line->GetStart(), {1, 2, 3});
   }
 }
 
@@ -135,7 +135,7 @@ TEST(LineRecords, AReadLineRecomputesItsBox) {
 
 // --- undo ----------------------------------------------------------------------
 
-class LineUndo : public linetest::LineDrawing {};
+class LineUndo : public quarn::test::LineDrawing {};
 
 // The line's own part of a modify record: start x, y, z, end x, y, z.
 constexpr const char* kUndoPoints =
@@ -144,11 +144,11 @@ constexpr const char* kUndoPoints =
 
 TEST_F(LineUndo, ASetterRecordsThePointsBeforeTheChange) {
   CKxLine* line = AddLine({1, 2, 3}, {4, 5, 6});
-  line->SetStartPoint(linetest::ClientPoint(9, 9, 9).get());
-  linetest::ExpectPoint(line->GetStart(), {9, 9, 9});
+  line->SetStartPoint(quarn::test::ClientPoint(9, 9, 9).get());
+  quarn::test::ExpectPoint(line->GetStart(), {9, 9, 9});
   EXPECT_TRUE(document->IsModified());
   ASSERT_EQ(Undo().GetRecordCount(), 1u);
-  const auto bytes = linetest::FileBytes(Undo());
+  const auto bytes = quarn::test::FileBytes(Undo());
   const auto tail = HexBytes(kUndoPoints);
   ASSERT_GE(bytes.size(), tail.size());
   EXPECT_EQ(ToHex(std::vector<std::uint8_t>(bytes.end() - static_cast<long>(tail.size()), bytes.end())), ToHex(tail));
@@ -157,33 +157,33 @@ TEST_F(LineUndo, ASetterRecordsThePointsBeforeTheChange) {
 TEST_F(LineUndo, AnErasedRecordCarriesNoPoints) {
   CKxLine* line = AddLine({1, 2, 3}, {4, 5, 6});
   ASSERT_EQ(line->SaveUndo(&Undo(), static_cast<int>(kUndoErased)), 1);
-  EXPECT_EQ(linetest::FileBytes(Undo()).size(), 20u);  // the record head only
+  EXPECT_EQ(quarn::test::FileBytes(Undo()).size(), 20u);  // the record head only
 }
 
 TEST_F(LineUndo, ReadingTheRecordBackRestoresThePoints) {
   CKxLine* line = AddLine({1, 2, 3}, {4, 5, 6});
-  line->SetEndPoint(linetest::ClientPoint(7, 7, 7).get());
-  line->SetStartPoint(linetest::ClientPoint(8, 8, 8).get());
+  line->SetEndPoint(quarn::test::ClientPoint(7, 7, 7).get());
+  line->SetStartPoint(quarn::test::ClientPoint(8, 8, 8).get());
   ASSERT_EQ(Undo().GetRecordCount(), 2u);
   Undo().Seek(static_cast<LONGLONG>(Undo().GetRecordOffset(0)) + 20, CFile::begin);
   ASSERT_TRUE(line->ReadUndo(&Undo(), static_cast<int>(kUndoModified)));
-  linetest::ExpectPoint(line->GetStart(), {1, 2, 3});
-  linetest::ExpectPoint(line->GetEnd(), {4, 5, 6});
+  quarn::test::ExpectPoint(line->GetStart(), {1, 2, 3});
+  quarn::test::ExpectPoint(line->GetEnd(), {4, 5, 6});
 }
 
 TEST_F(LineUndo, ACutRecordFailsAndKeepsWhatItReached) {
   CKxLine* line = AddLine({1, 2, 3}, {4, 5, 6});
-  line->SetEndPoint(linetest::ClientPoint(7, 7, 7).get());
-  auto bytes = linetest::FileBytes(Undo());
+  line->SetEndPoint(quarn::test::ClientPoint(7, 7, 7).get());
+  auto bytes = quarn::test::FileBytes(Undo());
   bytes.erase(bytes.end() - 4, bytes.end());  // half of the end z
 
   CUndo cut;  // a stream of its own holding the cut record
   cut.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   cut.Seek(20, CFile::begin);
   EXPECT_FALSE(line->ReadUndo(&cut, static_cast<int>(kUndoModified)));
-  linetest::ExpectPoint(line->GetStart(), {1, 2, 3});
+  quarn::test::ExpectPoint(line->GetStart(), {1, 2, 3});
   // End x and y came back; the cut end z did not.
-  linetest::ExpectPoint(line->GetEnd(), {4, 5, 7});
+  quarn::test::ExpectPoint(line->GetEnd(), {4, 5, 7});
   EXPECT_FALSE(line->ReadUndo(nullptr, static_cast<int>(kUndoModified)));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using linetest::ExpectPoint;
+using quarn::test::ExpectPoint;
 
 struct Snap {
   int kind;
@@ -113,7 +113,7 @@ struct BreakCase {
   KxPoint3d newStart;  // the second part
 };
 
-class LineBreak : public linetest::LineDrawing {};
+class LineBreak : public quarn::test::LineDrawing {};
 
 TEST_F(LineBreak, TrimsSplitsOrRefusesByWhereThePointsFall) {
   // The line (0, 0, 0) - (10, 0, 0); break points snap onto it first.
@@ -161,7 +161,7 @@ TEST_F(LineBreak, PointsCoveringTheWholeLineEraseIt) {
   EXPECT_EQ(made, nullptr);
   EXPECT_TRUE(line->IsDeleted());
   ASSERT_EQ(Undo().GetRecordCount(), 1u);
-  EXPECT_EQ(linetest::FileBytes(Undo()).size(), 20u);  // an erase record: the head only
+  EXPECT_EQ(quarn::test::FileBytes(Undo()).size(), 20u);  // an erase record: the head only
 }
 
 TEST_F(LineBreak, APointThatDoesNotSnapRefusesTheBreak) {

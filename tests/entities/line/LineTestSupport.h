@@ -6,7 +6,7 @@
 #include "entities/line/Line.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
-namespace linetest {
+namespace quarn::test {
 
 using quarn::test::ClientPoint;
 using quarn::test::ExpectPoint;
@@ -19,4 +19,4 @@ class LineDrawing : public quarn::test::EntityDrawing {
   CKxLine* AddLine(const KxPoint3d& start, const KxPoint3d& end) { return AddToModel(new CKxLine(start, end)); }
 };
 
-}  // namespace linetest
+}  // namespace quarn::test

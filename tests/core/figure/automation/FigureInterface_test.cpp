@@ -195,7 +195,7 @@ TEST_F(FigureInterface, TableRecordsDoNotAnswerKxFigure) {
     bool answers;
   };
   const Case cases[] = {{kxTypeLine, true},    {kxTypeViewPort, true},   {kxTypeLayer, false},   {kxTypeBlock, false},
-                        {kxTypeLayOut, false}, {kxTypeTextStyle, false}, {kxTypeDimStyle, false}};
+                        {kxTypeLayout, false}, {kxTypeTextStyle, false}, {kxTypeDimStyle, false}};
   for (const Case& c : cases) {
     auto coded = KxMakeObject<CodedFigure>(c.code);
     void* asked = nullptr;

@@ -18,7 +18,7 @@
 #include "entities/common/fill/HatchFill.h"
 #include "entities/common/fill/HatchFillOwner.h"
 
-namespace filltest {
+namespace quarn::test {
 
 class AllowingColorOwner final : public KxColorOwner {
  public:
@@ -93,4 +93,4 @@ inline void MakeSample(KxHatchFill& fill) {
 
 inline const KxHatchLineFamily kSampleCopy{0.0, 2.0, 0.0, 0.0, 4.0, {1.0}};
 
-}  // namespace filltest
+}  // namespace quarn::test

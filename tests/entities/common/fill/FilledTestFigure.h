@@ -12,7 +12,7 @@
 #include "entities/common/fill/FigureFillOwner.h"
 #include "entities/common/fill/HatchFill.h"
 
-namespace filltest {
+namespace quarn::test {
 
 class FilledTestFigure : public CKxFigure {
  public:
@@ -63,4 +63,4 @@ class FilledTestFigure : public CKxFigure {
   KxHatchFill m_fill{m_fillOwner};
 };
 
-}  // namespace filltest
+}  // namespace quarn::test

@@ -18,12 +18,12 @@
 
 namespace {
 
-using filltest::MakeSample;
-using filltest::TestFillOwner;
 using quarn::test::ArchiveSetup;
 using quarn::test::HexBytes;
 using quarn::test::LoadBytes;
+using quarn::test::MakeSample;
 using quarn::test::StoreBytes;
+using quarn::test::TestFillOwner;
 using quarn::test::ToHex;
 
 // Fill word 76, fill colour 1, background 5: packed values from 4.7, palette
@@ -93,7 +93,7 @@ void ExpectSampleStyle(const KxHatchFill& fill) {
   EXPECT_EQ(fill.FillBkColor().GetColorValue(), 0xC3000005u);
 }
 
-std::vector<BYTE> SampleCopyBytes() { return filltest::Packed({filltest::kSampleCopy}); }
+std::vector<BYTE> SampleCopyBytes() { return quarn::test::Packed({quarn::test::kSampleCopy}); }
 
 TEST(HatchFillNativeRecord, WritesEachGateByteForByte) {
   for (const NativeCase& c : kNativeCases) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-using filltest::SampleRecord;
-using filltest::TestFillOwner;
+using quarn::test::SampleRecord;
+using quarn::test::TestFillOwner;
 
 constexpr double kTolerance = 1e-9;
 

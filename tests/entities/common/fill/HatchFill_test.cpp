@@ -17,11 +17,11 @@
 
 namespace {
 
-using filltest::ExpectFamily;
-using filltest::FamiliesOf;
-using filltest::MakeSample;
-using filltest::SampleRecord;
-using filltest::TestFillOwner;
+using quarn::test::ExpectFamily;
+using quarn::test::FamiliesOf;
+using quarn::test::MakeSample;
+using quarn::test::SampleRecord;
+using quarn::test::TestFillOwner;
 
 // ANSI31 of the built-in table: lines at 45 degrees, 3.175 apart.
 constexpr double kAnsi31Angle = 0.7853981633974351;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using filltest::ExpectFamily;
-using filltest::Packed;
+using quarn::test::ExpectFamily;
+using quarn::test::Packed;
 
 constexpr double kTolerance = 1e-9;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using filltest::ExpectFamily;
+using quarn::test::ExpectFamily;
 
 constexpr double kTolerance = 1e-12;
 
