@@ -5,6 +5,7 @@
 // to world coordinates.
 
 #include "core/geometry/Extents.h"
+#include "core/geometry/Matrix.h"
 
 class CKxFigure;
 
@@ -15,3 +16,10 @@ void KxGrowBox(C_extents& box, double by);
 // thickness (downwards when it is negative), then half the pen width on
 // every side.
 void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
+
+// The rest of an entity's GetExtents for an object-plane box: widened as
+// above and, in a document, by the reach of the line-type pattern; taken to
+// world through toWorld, kept as the figure's clean cached box and copied
+// into out. 0 when the box is empty.
+int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& toWorld, C_extents& cached,
+                      C_extents& out);
