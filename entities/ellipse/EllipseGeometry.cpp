@@ -122,7 +122,9 @@ double CKxEllipse::GetLength() {
   return length;
 }
 
-double CKxEllipse::GetArea() { return KxPolygonArea2d(Chain(kMeasureSegments)); }
+// The curve runs anticlockwise, for which the polygon service's sign is
+// negative: the ellipse's area is positive.
+double CKxEllipse::GetArea() { return -KxPolygonArea2d(Chain(kMeasureSegments)); }
 
 BOOL CKxEllipse::GetPointAtDist(double distance, KxPoint3d& point) {
   if (distance > GetLength() + kPastEndAllowance) return FALSE;
