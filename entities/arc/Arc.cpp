@@ -37,7 +37,9 @@ CKxArc::~CKxArc() = default;
 
 // --- fields ---------------------------------------------------------------------------
 
-bool CKxArc::IsFullCircle() const { return KxZeroSweepIsFullCircle() && KxIsFullCircleAngles(m_startAngle, m_endAngle); }
+bool CKxArc::IsFullCircle() const {
+  return KxZeroSweepIsFullCircle() && KxIsFullCircleAngles(m_startAngle, m_endAngle);
+}
 
 double CKxArc::GetSweep() const { return Normalized(m_endAngle - m_startAngle); }
 
@@ -109,7 +111,9 @@ LONG CKxArc::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target
 
 double CKxArc::GetLength() { return IsFullCircle() ? m_radius * KX_2PI : GetSweep() * m_radius; }
 
-double CKxArc::GetArea() { return IsFullCircle() ? m_radius * KX_PI * m_radius : GetSweep() * 0.5 * m_radius * m_radius; }
+double CKxArc::GetArea() {
+  return IsFullCircle() ? m_radius * KX_PI * m_radius : GetSweep() * 0.5 * m_radius * m_radius;
+}
 
 BOOL CKxArc::GetPointAtDist(double distance, KxPoint3d& point) {
   const double length = GetLength();

@@ -86,7 +86,8 @@ int CKxArc::GetExtents(C_extents& box, BOOL /*filter*/) {
 void CKxArc::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
   const KxRoundFrame frame = Frame();
-  for (const double angle : {m_startAngle, m_endAngle, MiddleAngle()}) points.emplace_back(frame.World(frame.At(angle)));
+  for (const double angle : {m_startAngle, m_endAngle, MiddleAngle()})
+    points.emplace_back(frame.World(frame.At(angle)));
 }
 
 bool CKxArc::IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const {

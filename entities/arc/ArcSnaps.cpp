@@ -47,9 +47,7 @@ bool CKxArc::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pic
     // Off the arc the nearer end is taken: the half of the circle beyond the
     // start belongs to the start, the half beyond the end to the end.
     const KxPoint3d opposite = frame.At(KxAngle2d(middle, c));
-    const auto within = [&](const KxPoint3d& from, const KxPoint3d& to) {
-      return KxIsPointOnArc2d(c, from, to, n);
-    };
+    const auto within = [&](const KxPoint3d& from, const KxPoint3d& to) { return KxIsPointOnArc2d(c, from, to, n); };
     const KxPoint3d* taken = nullptr;
     if (onArc(n)) {
       taken = &n;

@@ -37,8 +37,8 @@ LONG CKxCircle::SaveUndo(CUndo* undo, int mode) {
 bool CKxCircle::ReadUndo(CUndo* undo, int mode) {
   if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
   if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_radius}) &&
-                     Fill().ReadUndo(*undo);
+  const bool whole =
+      KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_radius}) && Fill().ReadUndo(*undo);
   // A cut record still moved what it reached.
   MarkExtentsDirty();
   SamplePoints().reset();

@@ -37,8 +37,8 @@ bool KxIntersectAccepts(int mode, bool onThis, bool onOther) {
   }
 }
 
-bool KxHandIntersectOver(CKxFigure& self, CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points,
-                         int testFlag, bool swapped) {
+bool KxHandIntersectOver(CKxFigure& self, CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
+                         bool swapped) {
   auto* operations = dynamic_cast<KxEntityOperations*>(&other);
   if (!operations || HandOverDepth::Exhausted()) return false;
   const HandOverDepth depth;

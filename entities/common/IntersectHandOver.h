@@ -17,5 +17,5 @@ bool KxIntersectAccepts(int mode, bool onThis, bool onOther);
 // exchanged, the swapped flag inverted and last flag 0. False when other has
 // no crossings, or when kinds that each hand the work on have done so too
 // often in one chain.
-bool KxHandIntersectOver(CKxFigure& self, CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points,
-                         int testFlag, bool swapped);
+bool KxHandIntersectOver(CKxFigure& self, CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
+                         bool swapped);

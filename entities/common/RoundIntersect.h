@@ -19,7 +19,8 @@ bool KxIntersectRounds(const KxRoundFrame& self, const KxRoundFrame& other, int 
                        OnOther onOther, std::vector<CKxDoublePoint>& points) {
   if (mode < 0 || mode > 3) return false;
   KxPoint3d crossings[2];
-  const int count = KxIntersectCircles2d(self.centre, self.radius, other.centre, other.radius, crossings[0], crossings[1]);
+  const int count =
+      KxIntersectCircles2d(self.centre, self.radius, other.centre, other.radius, crossings[0], crossings[1]);
   bool appended = false;
   for (int i = 0; i < count && i < 2; ++i) {
     KxPoint3d x = crossings[i];

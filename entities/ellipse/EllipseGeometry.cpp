@@ -64,8 +64,7 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
     points->AppendPoint(c);
     points->AppendPoint(startPoint);
   }
-  if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength ||
-      m_minorLength > m_majorLength) {
+  if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength || m_minorLength > m_majorLength) {
     return;
   }
   const double start = Normalized(m_startAngle);
@@ -74,8 +73,8 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
   double sweep = Normalized(end - start);
   if (KxIsEqual(sweep, 0.0, kSameAngle)) sweep = KX_2PI;
   // Beyond the resolution cap a count is only a bigger allocation.
-  const int n = std::clamp(SegmentCount(resolution, precision, m_majorLength, sweep / KX_2PI), kMinSegments,
-                           kMaxResolution);
+  const int n =
+      std::clamp(SegmentCount(resolution, precision, m_majorLength, sweep / KX_2PI), kMinSegments, kMaxResolution);
   const double step = sweep / n;
   double t = start;
   for (int i = 0; i <= n; ++i) {

@@ -48,8 +48,8 @@ void CKxEllipse::SerializeNative(CKxArchive& archive) {
     KxExchangeNativeCoordinates(archive, {&m_center.x, &m_center.y, &m_center.z, &angles.major, &m_majorLength,
                                           &m_minorLength, &angles.start, &angles.end});
   } else {
-    KxExchangeNativeCoordinates(archive, {&m_center.x, &m_center.y, &angles.major, &m_majorLength, &m_minorLength,
-                                          &angles.start, &angles.end});
+    KxExchangeNativeCoordinates(
+        archive, {&m_center.x, &m_center.y, &angles.major, &m_majorLength, &m_minorLength, &angles.start, &angles.end});
   }
   Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
   if (archive.IsLoading()) {
@@ -98,8 +98,8 @@ LONG CKxEllipse::SaveUndo(CUndo* undo, int mode) {
 bool CKxEllipse::ReadUndo(CUndo* undo, int mode) {
   if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
   if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_majorAngle,
-                                                   &m_majorLength, &m_minorLength, &m_startAngle, &m_endAngle}) &&
+  const bool whole = KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_majorAngle, &m_majorLength,
+                                                   &m_minorLength, &m_startAngle, &m_endAngle}) &&
                      Fill().ReadUndo(*undo);
   // A cut record still moved what it reached.
   MarkExtentsDirty();

@@ -64,8 +64,8 @@ TEST(CircleGeometry, SnapsAnswerHeadless) {
   KxMatrix identity;
   KxMatrix::Identity(identity);
   PointList found;
-  ASSERT_TRUE(circle->GetOsnapPoints(identity, KxOsnapNearest | KxOsnapCenter | KxOsnapQuadrant, {0, 3, 0}, {}, 0,
-                                     found));
+  ASSERT_TRUE(
+      circle->GetOsnapPoints(identity, KxOsnapNearest | KxOsnapCenter | KxOsnapQuadrant, {0, 3, 0}, {}, 0, found));
   ASSERT_EQ(found.Count(), 6u);
   auto it = found.begin();
   ExpectPoint(it->Point(), {0, 0, 0});

@@ -25,9 +25,8 @@ std::vector<KxPoint3d> Crossings(CKxFigure& a, CKxFigure& b, int mode) {
   EXPECT_EQ(any, !found.empty());
   std::vector<KxPoint3d> points;
   for (const CKxDoublePoint& p : found) points.push_back({p.x, p.y, p.z});
-  std::sort(points.begin(), points.end(), [](const KxPoint3d& p, const KxPoint3d& q) {
-    return std::abs(p.x - q.x) > 1e-7 ? p.x < q.x : p.y < q.y;
-  });
+  std::sort(points.begin(), points.end(),
+            [](const KxPoint3d& p, const KxPoint3d& q) { return std::abs(p.x - q.x) > 1e-7 ? p.x < q.x : p.y < q.y; });
   return points;
 }
 
@@ -99,13 +98,19 @@ TEST(ConicIntersect, ALineMeetsAnArcByTheExtendMode) {
   };
   const Case cases[] = {
       // Both crossings on the segment, neither on the arc's sweep.
-      {"below the sweep", {-2, -0.5, 0}, {2, -0.5, 0}, {{}, {}, {{-kHalfRoot3, -0.5, 0}, {kHalfRoot3, -0.5, 0}},
-                                                        {{-kHalfRoot3, -0.5, 0}, {kHalfRoot3, -0.5, 0}}}},
+      {"below the sweep",
+       {-2, -0.5, 0},
+       {2, -0.5, 0},
+       {{}, {}, {{-kHalfRoot3, -0.5, 0}, {kHalfRoot3, -0.5, 0}}, {{-kHalfRoot3, -0.5, 0}, {kHalfRoot3, -0.5, 0}}}},
       // Both crossings on the arc, beyond the short segment's ends.
-      {"short of the arc", {-0.1, 0.9, 0}, {0.1, 0.9, 0},
+      {"short of the arc",
+       {-0.1, 0.9, 0},
+       {0.1, 0.9, 0},
        {{}, {{-x9, 0.9, 0}, {x9, 0.9, 0}}, {}, {{-x9, 0.9, 0}, {x9, 0.9, 0}}}},
       // One crossing on both, the other on the arc only.
-      {"half way", {-2, 0.9, 0}, {0, 0.9, 0},
+      {"half way",
+       {-2, 0.9, 0},
+       {0, 0.9, 0},
        {{{-x9, 0.9, 0}}, {{-x9, 0.9, 0}, {x9, 0.9, 0}}, {{-x9, 0.9, 0}}, {{-x9, 0.9, 0}, {x9, 0.9, 0}}}},
   };
   for (const Case& c : cases) {

@@ -194,15 +194,26 @@ std::vector<RecordCase> NativeCases() {
   const std::string flat = std::string(kCentreFlatD) + Kind::kOwnD;
   return {
       {"5.1", 5, 1, false, kCommonRecord51 + d + kStylePacked + kNameScaleD + kPatternD, {}},
-      {"4.6 keeps doubles despite the switch", 4, 6, true,
-       kCommonRecord45 + d + kStyleIndices + kNameScaleD + kPatternD, {}},
+      {"4.6 keeps doubles despite the switch",
+       4,
+       6,
+       true,
+       kCommonRecord45 + d + kStyleIndices + kNameScaleD + kPatternD,
+       {}},
       {"4.5", 4, 5, false, kCommonRecord45 + d + kStyleIndices + kNameScaleD + kPatternD, {}},
-      {"4.5 with old floats", 4, 5, true,
-       kCommonRecord45Floats + std::string(kCentreF) + Kind::kOwnF + kStyleIndices + kNameScaleF + kPatternF, {}},
-      {"3.6 ends after the scale", 3, 6, false, kCommonRecord36 + d + kStyleIndices + kNameScaleD,
-       {true, true, false}},
+      {"4.5 with old floats",
+       4,
+       5,
+       true,
+       kCommonRecord45Floats + std::string(kCentreF) + Kind::kOwnF + kStyleIndices + kNameScaleF + kPatternF,
+       {}},
+      {"3.6 ends after the scale", 3, 6, false, kCommonRecord36 + d + kStyleIndices + kNameScaleD, {true, true, false}},
       {"2.0 has z", 2, 0, false, kCommonRecord19 + d + kStyleIndices + kNameScaleD, {true, true, false}},
-      {"1.11 has the name but no z", 1, 11, false, kCommonRecord19 + flat + kStyleIndices + kNameScaleD,
+      {"1.11 has the name but no z",
+       1,
+       11,
+       false,
+       kCommonRecord19 + flat + kStyleIndices + kNameScaleD,
        {false, true, false}},
       {"1.10 ends after the colours", 1, 10, false, kCommonRecord19 + flat + kStyleIndices, {false, false, false}},
   };
@@ -240,8 +251,12 @@ TYPED_TEST(ConicRecords, InternetWritesAndReadsEachGate) {
   using quarn::test::kCommonInternet51;
   const RecordCase cases[] = {
       {"5.1", 5, 1, false, kCommonInternet51 + std::string(kCentreD) + TypeParam::kOwnD + kInternetFillD, {}},
-      {"4.5 always floats", 4, 5, false,
-       kCommonInternet45 + std::string(kCentreF) + TypeParam::kOwnF + kInternetFillF, {}},
+      {"4.5 always floats",
+       4,
+       5,
+       false,
+       kCommonInternet45 + std::string(kCentreF) + TypeParam::kOwnF + kInternetFillF,
+       {}},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -321,8 +336,7 @@ TEST(EllipseRecords, AFullEllipseIsStoredATurnApartAndTheFieldsStay) {
   EXPECT_NEAR(read->GetEndAngle(), 1.00000001 + KX_2PI, 1e-12);
 
   ellipse->SetAnglesValue(1.0, 1.0003);
-  const auto internet =
-      StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { ellipse->SerializeInternet(archive); });
+  const auto internet = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { ellipse->SerializeInternet(archive); });
   LoadBytes(ArchiveAt(5, 1), internet, [&](CKxArchive& archive) { read->SerializeInternet(archive); });
   EXPECT_EQ(read->GetStartAngle(), 0.0);
   EXPECT_EQ(read->GetEndAngle(), KX_2PI);
