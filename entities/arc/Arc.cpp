@@ -17,11 +17,6 @@ namespace {
 constexpr double kPastEndAllowance = 1e-4;
 constexpr double kEndAngleTolerance = 1e-4;
 
-double Normalized(double angle) {
-  KxNormalizeAngle(angle);
-  return angle;
-}
-
 }  // namespace
 
 CKxArc::CKxArc() : CKxFigure(kxTypeArc, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
@@ -41,11 +36,11 @@ bool CKxArc::IsFullCircle() const {
   return KxZeroSweepIsFullCircle() && KxIsFullCircleAngles(m_startAngle, m_endAngle);
 }
 
-double CKxArc::GetSweep() const { return Normalized(m_endAngle - m_startAngle); }
+double CKxArc::GetSweep() const { return KxNormalized(m_endAngle - m_startAngle); }
 
 double CKxArc::MiddleAngle() const {
   if (IsFullCircle()) return m_startAngle + KX_PI;
-  return Normalized(GetSweep() * 0.5 + m_startAngle);
+  return KxNormalized(GetSweep() * 0.5 + m_startAngle);
 }
 
 void CKxArc::SetCenterValue(const KxPoint3d& centre) {
@@ -79,7 +74,7 @@ void CKxArc::SetRadius(double radius) {
 }
 
 void CKxArc::SetStartAngle(double angle) {
-  KxSetFinite(*this, angle, [&](double v) { SetStartAngleValue(Normalized(v)); });
+  KxSetFinite(*this, angle, [&](double v) { SetStartAngleValue(KxNormalized(v)); });
 }
 
 void CKxArc::SetEndAngle(double angle) {
@@ -124,7 +119,7 @@ BOOL CKxArc::GetPointAtDist(double distance, KxPoint3d& point) {
     angle = m_startAngle;
   } else if (distance != length) {
     // A zero radius has one point, at the start.
-    angle = m_radius != 0.0 ? Normalized(distance / m_radius + m_startAngle) : m_startAngle;
+    angle = m_radius != 0.0 ? KxNormalized(distance / m_radius + m_startAngle) : m_startAngle;
   }
   point = frame.World(frame.At(angle));
   return TRUE;
@@ -139,7 +134,7 @@ BOOL CKxArc::GetDistAtPoint(const KxPoint3d& point, double& distance) {
     distance = 0.0;
     return TRUE;
   }
-  const double along = Normalized(angle - m_startAngle);
+  const double along = KxNormalized(angle - m_startAngle);
   // A full circle has no sweep of its own: every point of it lies along.
   if (IsFullCircle()) {
     distance = along * m_radius;

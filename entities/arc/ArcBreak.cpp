@@ -13,14 +13,6 @@ namespace {
 
 constexpr double kBreakTolerance = 1e-4;
 
-// a - b, 0 when within the tolerance, then normalised.
-double Along(double a, double b) {
-  double d = a - b;
-  if (KxIsEqual(d, 0.0, kBreakTolerance)) d = 0.0;
-  KxNormalizeAngle(d);
-  return d;
-}
-
 }  // namespace
 
 bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
@@ -43,13 +35,13 @@ bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d&
       (KxIsEqual(a1, m_startAngle, kBreakTolerance) || KxIsEqual(a1, m_endAngle, kBreakTolerance))) {
     return false;  // both points on the same end: nothing to cut
   }
-  double d1 = Along(a1, m_startAngle);
-  double d2 = Along(a2, m_startAngle);
+  double d1 = KxBreakAngleAlong(a1, m_startAngle);
+  double d2 = KxBreakAngleAlong(a2, m_startAngle);
   if (d2 < d1 && d2 != 0.0) {
     std::swap(a1, a2);
     std::swap(d1, d2);
   }
-  const double d3 = Along(m_endAngle, a2);
+  const double d3 = KxBreakAngleAlong(m_endAngle, a2);
   if (d1 == 0.0 && d3 == 0.0) {
     Erase();
     thisEntity = nullptr;

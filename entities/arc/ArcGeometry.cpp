@@ -25,11 +25,6 @@ namespace {
 constexpr double kZeroSweepTolerance = 1e-7;
 constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
 
-double Normalized(double angle) {
-  KxNormalizeAngle(angle);
-  return angle;
-}
-
 bool IsFilled(const KxHatchFill& fill) { return static_cast<std::int16_t>(fill.GetFillMode()) > 0; }
 
 }  // namespace
@@ -37,7 +32,7 @@ bool IsFilled(const KxHatchFill& fill) { return static_cast<std::int16_t>(fill.G
 void CKxArc::CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                               BOOL /*objectPlane*/) {
   if (points && points->begin() != points->end()) return;
-  if (!IsFullCircle() && std::abs(Normalized(m_startAngle) - Normalized(m_endAngle)) < kZeroSweepTolerance) return;
+  if (!IsFullCircle() && std::abs(KxNormalized(m_startAngle) - KxNormalized(m_endAngle)) < kZeroSweepTolerance) return;
   if (!points) points = std::make_unique<PointList>();
   const KxRoundFrame frame = Frame();
   const std::int32_t n = KxSampleResolution(resolution);
@@ -67,8 +62,8 @@ int CKxArc::GetExtents(C_extents& box, BOOL /*filter*/) {
     C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
     C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
   } else {
-    const double s = Normalized(m_startAngle);
-    const double e = Normalized(m_endAngle);
+    const double s = KxNormalized(m_startAngle);
+    const double e = KxNormalized(m_endAngle);
     C_extents::AddPoint(result, frame.At(s));
     C_extents::AddPoint(result, frame.At(e));
     double sweep = e - s;

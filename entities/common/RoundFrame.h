@@ -31,3 +31,10 @@ int KxRoundTangentPoints(const KxRoundFrame& frame, const KxPoint3d& from, KxPoi
 // A sampling resolution the caller gives as a double, as the arc sampler
 // takes it (clamped; 0 for a value that is not finite).
 std::int32_t KxSampleResolution(double resolution);
+
+// angle brought into [0, 2pi) by KxNormalizeAngle, as a value.
+double KxNormalized(double angle);
+
+// How far angle a lies past angle b, counter-clockwise in [0, 2pi); within
+// 1e-4 of no turn at all it is 0 (the tolerance the breaks compare with).
+double KxBreakAngleAlong(double a, double b);

@@ -16,38 +16,26 @@ namespace {
 constexpr double kBreakTolerance = 1e-4;
 constexpr double kEndTolerance = 1e-5;
 
-double Normalized(double angle) {
-  KxNormalizeAngle(angle);
-  return angle;
-}
-
-// a - b, 0 when within the tolerance, then normalised.
-double Along(double a, double b) {
-  double d = a - b;
-  if (KxIsEqual(d, 0.0, kBreakTolerance)) d = 0.0;
-  return Normalized(d);
-}
-
 }  // namespace
 
 bool CKxEllipse::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
   newEntity = nullptr;
-  const double s = Normalized(m_startAngle);
-  const double e = Normalized(m_endAngle);
+  const double s = KxNormalized(m_startAngle);
+  const double e = KxNormalized(m_endAngle);
   KxPoint3d q1;
   KxPoint3d q2;
   if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
   const KxRoundFrame frame = Frame();
-  double a1 = Normalized(KxAngle2d(frame.centre, frame.Object(q1)) - m_majorAngle);
-  double a2 = Normalized(KxAngle2d(frame.centre, frame.Object(q2)) - m_majorAngle);
-  double d1 = Along(a1, s);
-  double d2 = Along(a2, s);
+  double a1 = KxNormalized(KxAngle2d(frame.centre, frame.Object(q1)) - m_majorAngle);
+  double a2 = KxNormalized(KxAngle2d(frame.centre, frame.Object(q2)) - m_majorAngle);
+  double d1 = KxBreakAngleAlong(a1, s);
+  double d2 = KxBreakAngleAlong(a2, s);
   const bool full = IsFull();
   if (d1 > d2 && !full) {
     std::swap(a1, a2);
     std::swap(d1, d2);
   }
-  double r = Normalized(e - a2);
+  double r = KxNormalized(e - a2);
   if (KxIsEqual(r, 0.0, kBreakTolerance)) r = 0.0;
   if (d1 == 0.0 && r == 0.0) {
     Erase();

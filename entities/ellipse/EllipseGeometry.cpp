@@ -31,11 +31,6 @@ constexpr int kBoxSegments = 64;
 constexpr int kMeasureSegments = 128;
 constexpr int kMaxResolution = 20000;
 
-double Normalized(double angle) {
-  KxNormalizeAngle(angle);
-  return angle;
-}
-
 // How many segments the curve gets for the sweep (the fraction f of a turn).
 int SegmentCount(double resolution, double precision, double majorLength, double f) {
   if (precision == 0.0) return KxSampleResolution(resolution);
@@ -67,10 +62,10 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
   if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength || m_minorLength > m_majorLength) {
     return;
   }
-  const double start = Normalized(m_startAngle);
-  double end = Normalized(m_endAngle);
+  const double start = KxNormalized(m_startAngle);
+  double end = KxNormalized(m_endAngle);
   if (KxIsEqual(start, end, kSameAngle)) end += KX_2PI;
-  double sweep = Normalized(end - start);
+  double sweep = KxNormalized(end - start);
   if (KxIsEqual(sweep, 0.0, kSameAngle)) sweep = KX_2PI;
   // Beyond the resolution cap a count is only a bigger allocation.
   const int n =
@@ -83,7 +78,7 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
     double y = 0.0;
     KxEllipseRadiusAtAngle(t, c, 0.0, m_majorLength, m_minorLength, rho, x, y);
     points->AppendPoint(KxPolarPoint(c, m_majorAngle + t, rho));
-    t = Normalized(t + step);
+    t = KxNormalized(t + step);
   }
 }
 
