@@ -67,10 +67,11 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
   CKxFigure* Clone() override;
+  // Along the 128-segment curve, from its start point.
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  // Along the 128-segment chain; a filled open arc's includes the two radii
-  // of its pie.
+  // Of the 128-segment curve: a filled arc's pie adds no radii.
   double GetLength() override;
+  // Of the 128-segment chain: a filled open arc's is its pie's.
   double GetArea() override;
   // The centre and the four axis ends (unless the host answers the grip
   // event).
@@ -145,8 +146,12 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_majorLength); }
   // The curve in the object plane, for the solvers.
   KxEllipse2d Shape(const KxRoundFrame& frame) const;
-  // A chain of the given count of segments (precision 0), freed by the caller.
+  // The sample points at the given count of segments (precision 0), a
+  // filled open arc's pie included: what the box and the area are made of.
   PointList Chain(int segments);
+  // The curve alone: what the length and distances along it run on.
+  PointList Curve(int segments) const;
+  void AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const;
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   // The point of the ellipse in the direction of objectPoint from the centre.
   KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;

@@ -50,18 +50,23 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
   if (points && points->begin() != points->end()) return;
   if (!points) points = std::make_unique<PointList>();
   const KxRoundFrame frame = Frame();
-  const KxPoint3d& c = frame.centre;
   KxPoint3d startPoint;
   KxPoint3d endPoint;
-  KxEllipseArcEndPoints(c, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle, startPoint, endPoint);
+  KxEllipseArcEndPoints(frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle, startPoint,
+                        endPoint);
   if (Fill().GetFillMode() != 0 && KxDistance2d(startPoint, endPoint) > kPieTolerance) {
     points->AppendPoint(endPoint);
-    points->AppendPoint(c);
+    points->AppendPoint(frame.centre);
     points->AppendPoint(startPoint);
   }
+  AppendCurve(frame, resolution, precision, *points);
+}
+
+void CKxEllipse::AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const {
   if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength || m_minorLength > m_majorLength) {
     return;
   }
+  const KxPoint3d& c = frame.centre;
   const double start = KxNormalized(m_startAngle);
   double end = KxNormalized(m_endAngle);
   if (KxIsEqual(start, end, kSameAngle)) end += KX_2PI;
@@ -77,7 +82,7 @@ void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::uniq
     double x = 0.0;
     double y = 0.0;
     KxEllipseRadiusAtAngle(t, c, 0.0, m_majorLength, m_minorLength, rho, x, y);
-    points->AppendPoint(KxPolarPoint(c, m_majorAngle + t, rho));
+    points.AppendPoint(KxPolarPoint(c, m_majorAngle + t, rho));
     t = KxNormalized(t + step);
   }
 }
@@ -86,6 +91,12 @@ PointList CKxEllipse::Chain(int segments) {
   std::unique_ptr<PointList> chain;
   CalcSamplePoints(segments, 0.0, chain, TRUE);
   return chain ? std::move(*chain) : PointList{};
+}
+
+PointList CKxEllipse::Curve(int segments) const {
+  PointList curve;
+  AppendCurve(Frame(), segments, 0.0, curve);
+  return curve;
 }
 
 int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
@@ -106,7 +117,7 @@ int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
 }
 
 double CKxEllipse::GetLength() {
-  const PointList chain = Chain(kMeasureSegments);
+  const PointList chain = Curve(kMeasureSegments);
   double length = 0.0;
   const PointNode* previous = nullptr;
   for (const PointNode& node : chain) {
@@ -122,7 +133,7 @@ double CKxEllipse::GetArea() { return -KxPolygonArea2d(Chain(kMeasureSegments));
 
 BOOL CKxEllipse::GetPointAtDist(double distance, KxPoint3d& point) {
   if (distance > GetLength() + kPastEndAllowance) return FALSE;
-  const PointList chain = Chain(kMeasureSegments);
+  const PointList chain = Curve(kMeasureSegments);
   double walked = 0.0;
   for (auto it = chain.begin(); it != chain.end(); ++it) {
     const KxPoint3d p = it->Point();

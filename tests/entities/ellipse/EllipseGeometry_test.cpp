@@ -78,6 +78,20 @@ TEST(EllipseGeometry, Measures) {
   ASSERT_TRUE(arc->GetPointAtDist(arc->GetLength(), point));
   ExpectPoint(point, {-2, 0, 0}, 1e-6);
   EXPECT_FALSE(arc->GetPointAtDist(arc->GetLength() + 0.001, point));
+
+  // A filled arc measures its curve, not the radii of its pie, and is
+  // walked from its start point; its area is the pie's.
+  const double length = arc->GetLength();
+  const double chordArea = arc->GetArea();
+  arc->Fill().SetFillSettings(1, nullptr, nullptr);
+  EXPECT_EQ(arc->GetLength(), length);
+  ASSERT_TRUE(arc->GetPointAtDist(0.0, point));
+  ExpectPoint(point, {2, 0, 0});
+  EXPECT_NEAR(arc->GetArea(), chordArea, 1e-9) << "a half's chord passes through the centre";
+  auto quarter = Ellipse(2.0, 1.0, 0.0, KX_PI_2);
+  const double segment = quarter->GetArea();
+  quarter->Fill().SetFillSettings(1, nullptr, nullptr);
+  EXPECT_NEAR(quarter->GetArea() - segment, 1.0, 1e-9) << "the triangle of the pie";
 }
 
 TEST(EllipseGeometry, GripsAreTheCentreAndTheAxisEnds) {
