@@ -2,6 +2,9 @@
 
 #include "core/object/ObjectFactory.h"
 #include "document/entities/EntityMakers.h"
+#include "entities/arc/Arc.h"
+#include "entities/circle/Circle.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 
@@ -11,6 +14,19 @@ CKxFigure* MakeLine(const KxLineValues& values) { return new CKxLine(values.star
 
 CKxFigure* MakePoint(const KxPointValues& values) { return new CKxPoint(values.insertionPoint); }
 
+CKxFigure* MakeArc(const KxArcValues& values) {
+  return new CKxArc(values.centerPoint, values.radius, values.startAngle, values.endAngle);
+}
+
+CKxFigure* MakeCircle(const KxCircleValues& values) { return new CKxCircle(values.centerPoint, values.radius); }
+
+CKxFigure* MakeEllipse(const KxEllipseValues& values) {
+  auto* ellipse = new CKxEllipse;
+  ellipse->SetCenterValue(values.centerPoint);
+  ellipse->SetAxesValue(values.majorAngle.value_or(ellipse->GetMajorAngle()), values.majorLength, values.minorLength);
+  return ellipse;
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -18,4 +34,10 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxLineValues>(&MakeLine);
   KxRegisterObjectFactory(kxTypePoint, &CKxPoint::CreateObject);
   KxRegisterEntityMaker<KxPointValues>(&MakePoint);
+  KxRegisterObjectFactory(kxTypeArc, &CKxArc::CreateObject);
+  KxRegisterEntityMaker<KxArcValues>(&MakeArc);
+  KxRegisterObjectFactory(kxTypeCircle, &CKxCircle::CreateObject);
+  KxRegisterEntityMaker<KxCircleValues>(&MakeCircle);
+  KxRegisterObjectFactory(kxTypeEllipse, &CKxEllipse::CreateObject);
+  KxRegisterEntityMaker<KxEllipseValues>(&MakeEllipse);
 }

@@ -347,6 +347,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   CKxFigure(DWORD typeCode, const char16_t* typeName);
 
   // The services of the figure's document, and its control; null without.
+  // What CopyTransformed does with its copy (which carries its creator
+  // reference): transformed by m with flag 1, shown normally, updated and
+  // appended to first, then second, when given; freed when neither takes it.
+  static void AppendTransformedCopy(CKxFigure* copy, const KxMatrix& m, CKxObList* first, CKxObList* second);
   KxFigureDocument* FigureDocument() const;
   KxFigureControl* FigureControl() const;
   void MarkExtentsDirty() {

@@ -90,24 +90,27 @@ void CKxFigure::SetExtrusionVector(const VARIANT& point) {
 void CKxFigure::GetExtrusionVector(VARIANT& out) const { PointToVariant(out, GetExtrusion()); }
 
 BOOL CKxFigure::CopyTransformed(BOOL /*uniformScale*/, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  CKxFigure* clone = Clone();
-  if (!clone) return TRUE;
-  clone->Transformby(m, 1);
-  clone->SetHighLightState(kKxHighLightNormal);
-  clone->Update();
-  // The clone's creator reference passes to the first list that takes it;
+  AppendTransformedCopy(Clone(), m, first, second);
+  return TRUE;
+}
+
+void CKxFigure::AppendTransformedCopy(CKxFigure* copy, const KxMatrix& m, CKxObList* first, CKxObList* second) {
+  if (!copy) return;
+  copy->Transformby(m, 1);
+  copy->SetHighLightState(kKxHighLightNormal);
+  copy->Update();
+  // The copy's creator reference passes to the first list that takes it;
   // a second list gets a reference of its own, so that neither list's
-  // release frees the clone under the other.
+  // release frees the copy under the other.
   bool taken = false;
   for (CKxObList* list : {first, second}) {
     if (!list) continue;
-    if (taken) clone->ExternalAddRef();
-    if (list->Add(clone)) {
+    if (taken) copy->ExternalAddRef();
+    if (list->Add(copy)) {
       taken = true;
     } else if (taken) {
-      clone->ExternalRelease();
+      copy->ExternalRelease();
     }
   }
-  if (!taken) clone->ExternalRelease();
-  return TRUE;
+  if (!taken) copy->ExternalRelease();
 }

@@ -29,3 +29,14 @@ bool KxAnyPointInsideClips(const CKxFigure& figure, std::initializer_list<KxPoin
   }
   return false;
 }
+
+bool KxCachedSamplesInsideClips(const CKxFigure& figure, const KxMatrix& toWorld, const KxMatrix* matrix) {
+  const CkxSectionClips* clips = KxActiveSectionClips(figure);
+  if (!clips) return true;
+  const PointList* samples = figure.GetCachedSamplePoints();
+  if (!samples) return false;
+  for (const PointNode& node : *samples) {
+    if (clips->IsPointVisible(KxMatrix::TransformPoint(toWorld, node.Point()), matrix)) return true;
+  }
+  return false;
+}

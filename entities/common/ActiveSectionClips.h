@@ -19,3 +19,8 @@ const CkxSectionClips* KxActiveSectionClips(const CKxFigure& figure);
 // True when no clip applies or one of points, taken through matrix first
 // (null: as they are), survives the clips.
 bool KxAnyPointInsideClips(const CKxFigure& figure, std::initializer_list<KxPoint3d> points, const KxMatrix* matrix);
+
+// For a curve drawn from its cached object-plane sample points (arcs,
+// circles, ellipses): true without clips in force, false without cached
+// points, else whether one of them, taken through toWorld, survives.
+bool KxCachedSamplesInsideClips(const CKxFigure& figure, const KxMatrix& toWorld, const KxMatrix* matrix);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/figure/Figure.h"
+#include "document/settings/DocumentSettings.h"
+#include "entities/common/LineTypePatternBox.h"
 
 void KxGrowBox(C_extents& box, double by) {
   box.minX -= by;
@@ -18,4 +20,25 @@ void KxWidenObjectBox(const CKxFigure& figure, C_extents& box) {
   box.minZ = std::min(box.minZ, box.minZ + thickness);
   box.maxZ = std::max(box.maxZ, box.maxZ + thickness);
   KxGrowBox(box, figure.GetPenWidth() / 2.0);
+}
+
+void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toObject) {
+  if (figure.HasDefaultExtrusion()) return;
+  KxMatrix::FromExtrusion(figure.GetExtrusion(), toWorld);
+  KxMatrix::Invert(toWorld, toObject);
+}
+
+int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& toWorld, C_extents& cached,
+                      C_extents& out) {
+  if (!box.IsEmpty()) {
+    KxWidenObjectBox(figure, box);
+    if (const KxDocumentSettings* settings = KxDocumentSettings::Of(figure.GetDocument())) {
+      const double pattern = KxLineTypePatternHalfWidth(figure);
+      if (pattern != 0.0) KxGrowBox(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
+    }
+    if (!figure.HasDefaultExtrusion()) C_extents::Transform(box, toWorld);
+  }
+  cached = box;
+  out = box;
+  return box.IsEmpty() ? 0 : 1;
 }

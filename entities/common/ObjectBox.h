@@ -4,11 +4,10 @@
 // widened for the figure's thickness and pen width before it is taken back
 // to world coordinates.
 
-#include <utility>
-
-#include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
+
+class CKxFigure;
 
 // Every side moved out by by.
 void KxGrowBox(C_extents& box, double by);
@@ -18,23 +17,14 @@ void KxGrowBox(C_extents& box, double by);
 // every side.
 void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
 
-// The box fill makes in figure's object plane (fill gets the world-to-object
-// matrix and the empty box), widened as above and taken back to world
-// coordinates.
-template <class Fill>
-C_extents KxObjectPlaneBox(const CKxFigure& figure, Fill&& fill) {
-  // The default extrusion's frame is the identity: no matrix to invert and
-  // nothing to take back.
-  const bool plain = figure.HasDefaultExtrusion();
-  KxMatrix toWorld;
-  KxMatrix toObject;
-  if (!plain) {
-    KxMatrix::FromExtrusion(figure.GetExtrusion(), toWorld);
-    KxMatrix::Invert(toWorld, toObject);
-  }
-  C_extents box;
-  fill(std::as_const(toObject), box);
-  KxWidenObjectBox(figure, box);
-  if (!plain) C_extents::Transform(box, toWorld);
-  return box;
-}
+// The rest of an entity's GetExtents for an object-plane box: widened as
+// above and, in a document, by the reach of the line-type pattern; taken to
+// world through toWorld (figure's extrusion frame: not applied for the
+// default extrusion, whose frame is the identity), kept as the figure's clean cached box and copied
+// into out. 0 when the box is empty.
+// The matrices of figure's extrusion. The default extrusion's frame is the
+// identity the matrices are made as: nothing is built or inverted.
+void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toObject);
+
+int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& toWorld, C_extents& cached,
+                      C_extents& out);

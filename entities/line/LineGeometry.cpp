@@ -1,10 +1,8 @@
 // The line's box, its transformation, the section-clip test and the copy of
 // its layer into another drawing's table.
 
-#include "document/settings/DocumentSettings.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/LayerCopy.h"
-#include "entities/common/LineTypePatternBox.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
 #include "entities/line/Line.h"
@@ -16,18 +14,13 @@ int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
     return 1;
   }
 
-  const C_extents result = KxObjectPlaneBox(*this, [&](const KxMatrix& toObject, C_extents& inPlane) {
-    C_extents::AddPoint(inPlane, KxMatrix::TransformPoint(toObject, m_start));
-    C_extents::AddPoint(inPlane, KxMatrix::TransformPoint(toObject, m_end));
-    // Growing on every side commutes with the widening that follows.
-    if (const KxDocumentSettings* settings = KxDocumentSettings::Of(GetDocument())) {
-      const double pattern = KxLineTypePatternHalfWidth(*this);
-      if (pattern != 0.0) KxGrowBox(inPlane, pattern * GetLineTypeScale() * settings->GetValues().lineTypeScale);
-    }
-  });
-  cached = result;
-  box = result;
-  return result.IsEmpty() ? 0 : 1;
+  KxMatrix toWorld;
+  KxMatrix toObject;
+  KxExtrusionFrame(*this, toWorld, toObject);
+  C_extents result;
+  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
+  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
+  return KxFinishObjectBox(*this, result, toWorld, cached, box);
 }
 
 void CKxLine::Transformby(const KxMatrix& m, int flag) {

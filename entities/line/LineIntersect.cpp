@@ -12,6 +12,7 @@
 #include "core/geometry/Segment.h"
 #include "core/object/ObjectFactory.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/IntersectHandOver.h"
 #include "entities/line/Line.h"
 
 namespace {
@@ -19,41 +20,10 @@ namespace {
 constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kCollinearTolerance = 1e-8;
 constexpr double kEllipseSegmentTolerance = 5e-4;
-// Two kinds that each hand the work to the other would otherwise ask each
-// other for ever; real chains (a polyline's segments, a face's edges) stay
-// far below this depth.
-constexpr int kMaxHandOverDepth = 8;
-thread_local int g_handOverDepth = 0;
-
-class HandOverDepth {
- public:
-  HandOverDepth() { ++g_handOverDepth; }
-  ~HandOverDepth() { --g_handOverDepth; }
-  HandOverDepth(const HandOverDepth&) = delete;
-  HandOverDepth& operator=(const HandOverDepth&) = delete;
-  static bool Exhausted() { return g_handOverDepth >= kMaxHandOverDepth; }
-};
 
 // KxIsPointOnSegment's mode for the caller's test flag: 1 the x-y test,
 // 0 the 3D one.
 int SegmentTestMode(int testFlag) { return testFlag != 0 ? 1 : 0; }
-
-// The KxConstInters rule: 0 needs both figures, 1 the other's, 2 this
-// one's, 3 neither.
-bool Accepted(int mode, bool onThis, bool onOther) {
-  switch (mode) {
-    case 0:
-      return onThis && onOther;
-    case 1:
-      return onOther;
-    case 2:
-      return onThis;
-    case 3:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -69,12 +39,8 @@ bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoi
       const auto* line = dynamic_cast<const CKxLine*>(&other);
       return line && IntersectLine(*line, mode, points, testFlag, swapped);
     }
-    default: {
-      auto* operations = dynamic_cast<KxEntityOperations*>(&other);
-      if (!operations || HandOverDepth::Exhausted()) return false;
-      const HandOverDepth depth;
-      return operations->IntersectWith(*this, KxSwapIntersectMode(mode), points, testFlag, !swapped, 0);
-    }
+    default:
+      return KxHandIntersectOver(*this, other, mode, points, testFlag, swapped);
   }
 }
 
@@ -120,7 +86,7 @@ bool CKxLine::IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDo
       onOther =
           kind == kxTypeArc ? KxIsPointOnArc2d(centre, arcStart, arcEnd, x) : KxIsPointOnCircle2d(centre, shape.a, x);
     }
-    if (!Accepted(mode, onThis, onOther)) continue;
+    if (!KxIntersectAccepts(mode, onThis, onOther)) continue;
     KxPoint3d world;
     KxMatrix::OcsToWorld(x, extrusion, world);
     points.emplace_back(world);
@@ -165,7 +131,7 @@ bool CKxLine::IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoubl
   if (!found) return false;
   KxPoint3d x;
   KxMatrix::OcsToWorld(crossing, normal, x);
-  if (!Accepted(mode, KxIsPointOnSegment(s, e, x, test), KxIsPointOnSegment(s2, e2, x, test))) return false;
+  if (!KxIntersectAccepts(mode, KxIsPointOnSegment(s, e, x, test), KxIsPointOnSegment(s2, e2, x, test))) return false;
   points.emplace_back(x);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Segment.h"
+#include "entities/common/SnapOutput.h"
 #include "entities/line/Line.h"
 
 namespace {
@@ -43,29 +44,6 @@ std::optional<KxPoint3d> NearestOnSegment(const KxPoint3d& a, const KxPoint3d& b
   return KxDistance3d(crossing, b) < KxDistance3d(crossing, a) ? b : a;
 }
 
-class SnapOutput {
- public:
-  SnapOutput(const KxMatrix& toWorld, const KxMatrix& view, PointList& points)
-      : m_toWorld(toWorld), m_view(view), m_points(points) {}
-
-  // An object-plane point as handed out: world, then the view.
-  KxPoint3d Out(const KxPoint3d& objectPoint) const {
-    return KxMatrix::TransformPoint(m_view, KxMatrix::TransformPoint(m_toWorld, objectPoint));
-  }
-  // Appends a point already handed out.
-  void Append(const KxPoint3d& point, int kind) {
-    m_points.AppendPoint(point)->flag = kind;
-    m_appended = true;
-  }
-  bool Appended() const { return m_appended; }
-
- private:
-  const KxMatrix& m_toWorld;
-  const KxMatrix& m_view;
-  PointList& m_points;
-  bool m_appended = false;
-};
-
 }  // namespace
 
 bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
@@ -79,7 +57,7 @@ bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pi
   const double thickness = GetThickness();
   const bool raised = thickness != 0.0;
 
-  SnapOutput out(toWorld, view, points);
+  KxSnapOutput out(toWorld, view, points);
   const KxPoint3d a = out.Out(start);
   const KxPoint3d b = out.Out(end);
 

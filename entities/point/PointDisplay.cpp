@@ -140,15 +140,20 @@ int CKxPoint::GetExtents(C_extents& box, BOOL /*filter*/) {
 
   // A point outside any drawing shows nothing but still has its position.
   const DisplaySettings shown = m_displayMadeFor.value_or(DisplaySettings{});
-  const C_extents result = KxObjectPlaneBox(*this, [&](const KxMatrix& toObject, C_extents& inPlane) {
-    const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
-    if (shown.mode >= kKxPointShapePlus) {
-      C_extents::AddXYZ(inPlane, p.x - shown.size, p.y - shown.size, p.z);
-      C_extents::AddXYZ(inPlane, p.x + shown.size, p.y + shown.size, p.z);
-    } else {
-      C_extents::AddPoint(inPlane, p);
-    }
-  });
+  KxMatrix toWorld;
+  KxMatrix toObject;
+  KxExtrusionFrame(*this, toWorld, toObject);
+  const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
+  C_extents result;
+  if (shown.mode >= kKxPointShapePlus) {
+    C_extents::AddXYZ(result, p.x - shown.size, p.y - shown.size, p.z);
+    C_extents::AddXYZ(result, p.x + shown.size, p.y + shown.size, p.z);
+  } else {
+    C_extents::AddPoint(result, p);
+  }
+  // A point's box is its marker: no line-type reach.
+  KxWidenObjectBox(*this, result);
+  if (!HasDefaultExtrusion()) C_extents::Transform(result, toWorld);
   cached = result;
   box = result;
   return result.IsEmpty() ? 0 : 1;

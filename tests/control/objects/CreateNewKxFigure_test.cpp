@@ -11,6 +11,9 @@
 #include "core/xproperty/XProperty.h"
 #include "document/entities/EntityList.h"
 #include "document/layers/Layer.h"
+#include "entities/arc/Arc.h"
+#include "entities/circle/Circle.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "typelib/generated/entities.h"
@@ -54,6 +57,13 @@ TEST_F(NewObjects, EntitiesAndTableRecordsComeWithTheControlsDocument) {
   EXPECT_EQ(dynamic_cast<CKxPoint*>(FromDispatch(made))->GetOwnerList(), nullptr);
   EXPECT_TRUE(MadeOnlyReference(made, point));
 
+  CKxArc* arc = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXARC"), arc));
+  CKxCircle* circle = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXCIRCLE"), circle));
+  CKxEllipse* ellipse = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXELLIPSE"), ellipse));
+
   CKxLayer* layer = nullptr;
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXLAYER"), layer));
 }
@@ -72,7 +82,7 @@ TEST_F(NewObjects, AnExtendedPropertyComesFreeAsKxXProperty) {
 }
 
 TEST_F(NewObjects, OnlyTheExactNamesOfLinkedKindsMakeAnything) {
-  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXARC"}) {
+  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXPOLYLINE"}) {
     EXPECT_EQ(control.CreateNewKxFigure(name), nullptr) << CString(name).ToUtf8();
   }
 }

@@ -28,7 +28,14 @@ inline constexpr const char* kCommonRecord45Floats =
     "FFFEFF00 FFFEFF00 FFFEFF00 FFFEFF00\n"
     "00000000 0000 FFFF 00000000\n"
     "FFFEFF013000 00000000\n";
-// 1.9: pen width, colour index, pen style, layer; nothing else yet.
+// 3.6: as 4.5 without the visible flag.
+inline constexpr const char* kCommonRecord36 =
+    "FFFF 000000000000F03F\n"
+    "0000000000000000 0000000000000000 000000000000F03F\n"
+    "FFFEFF00 FFFEFF00 FFFEFF00 FFFEFF00\n"
+    "0000000000000000 0000 FFFF 0000000000000000\n"
+    "FFFEFF013000 00000000\n";
+// 1.9 (up to 2.4): pen width, colour index, pen style, layer; nothing else yet.
 inline constexpr const char* kCommonRecord19 = "0000000000000000 0000 FFFF FFFEFF013000\n";
 
 // The internet form: extrusion (raw doubles), handle, URL, tool tip, pen

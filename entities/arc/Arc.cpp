@@ -1,0 +1,150 @@
+#include "entities/arc/Arc.h"
+
+#include <cmath>
+
+#include "core/geometry/Angle.h"
+#include "core/geometry/Constants.h"
+#include "core/geometry/GeometrySettings.h"
+#include "core/object/ObjectFactory.h"
+#include "core/variant/PointVariants.h"
+#include "entities/common/ClientSetters.h"
+#include "entities/common/LayerCopy.h"
+
+IMPLEMENT_DYNCREATE(CKxArc, CKxFigure)
+
+namespace {
+
+constexpr double kPastEndAllowance = 1e-4;
+constexpr double kEndAngleTolerance = 1e-4;
+
+}  // namespace
+
+CKxArc::CKxArc() : CKxFigure(kxTypeArc, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+
+CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle) : CKxArc() {
+  m_center = centre;
+  m_radius = radius;
+  m_startAngle = startAngle;
+  m_endAngle = endAngle;
+}
+
+CKxArc::~CKxArc() = default;
+
+// --- fields ---------------------------------------------------------------------------
+
+bool CKxArc::IsFullCircle() const {
+  return KxZeroSweepIsFullCircle() && KxIsFullCircleAngles(m_startAngle, m_endAngle);
+}
+
+double CKxArc::GetSweep() const { return KxNormalized(m_endAngle - m_startAngle); }
+
+double CKxArc::MiddleAngle() const {
+  if (IsFullCircle()) return m_startAngle + KX_PI;
+  return KxNormalized(GetSweep() * 0.5 + m_startAngle);
+}
+
+void CKxArc::SetCenterValue(const KxPoint3d& centre) {
+  m_center = centre;
+  MarkExtentsDirty();
+}
+
+void CKxArc::SetRadiusValue(double radius) {
+  m_radius = radius;
+  MarkExtentsDirty();
+}
+
+void CKxArc::SetStartAngleValue(double angle) {
+  m_startAngle = angle;
+  MarkExtentsDirty();
+}
+
+void CKxArc::SetEndAngleValue(double angle) {
+  m_endAngle = angle;
+  MarkExtentsDirty();
+}
+
+void CKxArc::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
+
+void CKxArc::SetCenterPoint(const VARIANT& point) {
+  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
+}
+
+void CKxArc::SetRadius(double radius) {
+  KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
+}
+
+void CKxArc::SetStartAngle(double angle) {
+  KxSetFinite(*this, angle, [&](double v) { SetStartAngleValue(KxNormalized(v)); });
+}
+
+void CKxArc::SetEndAngle(double angle) {
+  KxSetFinite(*this, angle, [&](double v) { SetEndAngleValue(v); });
+}
+
+KxConicShape CKxArc::GetConicShape() const {
+  KxConicShape shape;
+  shape.centre = m_center;
+  shape.a = m_radius;
+  shape.b = m_radius;
+  shape.start = m_startAngle;
+  shape.end = m_endAngle;
+  return shape;
+}
+
+// --- copies ---------------------------------------------------------------------------
+
+CKxFigure* CKxArc::Clone() {
+  auto* clone = new CKxArc(m_center, m_radius, m_startAngle, m_endAngle);
+  clone->CopyProperties(this);
+  clone->Fill().CopyFrom(Fill());
+  return clone;
+}
+
+LONG CKxArc::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }
+
+// --- measures -------------------------------------------------------------------------
+
+double CKxArc::GetLength() { return IsFullCircle() ? m_radius * KX_2PI : GetSweep() * m_radius; }
+
+double CKxArc::GetArea() {
+  return IsFullCircle() ? m_radius * KX_PI * m_radius : GetSweep() * 0.5 * m_radius * m_radius;
+}
+
+BOOL CKxArc::GetPointAtDist(double distance, KxPoint3d& point) {
+  const double length = GetLength();
+  if (distance > length + kPastEndAllowance) return FALSE;
+  const KxRoundFrame frame = Frame();
+  double angle = m_endAngle;
+  if (distance == 0.0) {
+    angle = m_startAngle;
+  } else if (distance != length) {
+    // A zero radius has one point, at the start.
+    angle = m_radius != 0.0 ? KxNormalized(distance / m_radius + m_startAngle) : m_startAngle;
+  }
+  point = frame.World(frame.At(angle));
+  return TRUE;
+}
+
+BOOL CKxArc::GetDistAtPoint(const KxPoint3d& point, double& distance) {
+  const KxRoundFrame frame = Frame();
+  const KxPoint3d objectPoint = frame.Object(point);
+  if (!IsOnArc(frame, objectPoint)) return FALSE;
+  const double angle = KxAngle2d(frame.centre, objectPoint);
+  if (KxIsEqualAngle(angle, m_startAngle, kEndAngleTolerance)) {
+    distance = 0.0;
+    return TRUE;
+  }
+  const double along = KxNormalized(angle - m_startAngle);
+  // A full circle has no sweep of its own: every point of it lies along.
+  if (IsFullCircle()) {
+    distance = along * m_radius;
+    return TRUE;
+  }
+  if (KxIsEqualAngle(angle, m_endAngle, kEndAngleTolerance)) {
+    distance = GetLength();
+    return TRUE;
+  }
+  if (along >= GetSweep()) return FALSE;
+  distance = along * m_radius;
+  return TRUE;
+}

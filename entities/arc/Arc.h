@@ -1,0 +1,147 @@
+#pragma once
+
+// CKxArc: the circular-arc entity. A centre (world coordinates), a radius
+// and the counter-clockwise sweep from StartAngle to EndAngle, in the object
+// plane of the extrusion through the centre, with the fill group of closed
+// entities (a filled arc is a sector). Object-type code 1.
+//
+// Its sweep is EndAngle - StartAngle brought into [0, 2pi); coinciding
+// angles are a full circle only while the module's zero-sweep switch is on
+// (KxZeroSweepIsFullCircle), and an arc of no sweep otherwise.
+
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "entities/common/ConicShape.h"
+#include "entities/common/RoundFrame.h"
+#include "entities/common/fill/FillMembers.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/arc.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+  DECLARE_DYNCREATE(CKxArc)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXARC";
+
+  // Centre at the origin, radius 0, both angles 0, no fill, in no document.
+  CKxArc();
+  CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle);
+  ~CKxArc() override;
+
+  // --- records ------------------------------------------------------------------
+  // The common record; centre x, y (and z from 2.0), radius, start and end
+  // angle by the native rule (the angles as stored normalised, the arc's own
+  // left as they are); then the fill group (name and scale after 1.10, the
+  // pattern part from 3.7).
+  void SerializeNative(CKxArchive& archive) override;
+  // The common internet record, the six values by the plain rule, the fill's
+  // internet part.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) centre, radius, end angle, start
+  // angle as raw doubles and the fill's undo part.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  // Uniform: a transformed clone. Otherwise an ellipse of the arc's circle,
+  // sweep, fill and common properties, transformed by m.
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // True without enabled clips, or while a cached sample point survives them.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // Object-plane points from the start angle towards the end angle, then the
+  // end point; a filled sector closes through the centre back to the start.
+  void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                        BOOL objectPlane) override;
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  double GetLength() override;
+  // The sector, whatever the fill.
+  double GetArea() override;
+  // Start, end, middle (unless the host answers the grip event).
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // End, middle, centre, perpendicular, nearest (intersection), quadrant and
+  // tangent; part is not read.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // The fill's pattern as lines; unless keep, the fill word becomes 0.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // Another arc is crossed here; any other kind is asked with the roles
+  // exchanged.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- KxConicSource --------------------------------------------------------------------
+  KxConicShape GetConicShape() const override;
+
+  // --- fields ---------------------------------------------------------------------------
+  const KxPoint3d& GetCenter() const { return m_center; }
+  double GetRadius() const { return m_radius; }
+  double GetStartAngle() const { return m_startAngle; }
+  double GetEndAngle() const { return m_endAngle; }
+  // Coinciding angles while the zero-sweep switch is on.
+  bool IsFullCircle() const;
+  // EndAngle - StartAngle in [0, 2pi).
+  double GetSweep() const;
+  // Field stores without undo record or modified mark (loaders, factories,
+  // geometry); the cached box is marked dirty.
+  void SetCenterValue(const KxPoint3d& centre);
+  void SetRadiusValue(double radius);
+  void SetStartAngleValue(double angle);
+  void SetEndAngleValue(double angle);
+
+  // Client setters: a value that is not finite (or not a point) is refused
+  // before anything is recorded; an accepted one is stored after the undo
+  // record. The document is marked modified either way. The start angle is
+  // normalised, the end angle kept as given.
+  void GetCenterPoint(VARIANT& out) const;
+  void SetCenterPoint(const VARIANT& point);
+  void SetRadius(double radius);
+  void SetStartAngle(double angle);
+  void SetEndAngle(double angle);
+
+  // --- kxArc ---------------------------------------------------------------------------
+  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
+  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+  double get_radius() const { return m_radius; }
+  void put_radius(double radius) { SetRadius(radius); }
+  double get_StartAngle() const { return m_startAngle; }
+  void put_StartAngle(double angle) { SetStartAngle(angle); }
+  double get_EndAngle() const { return m_endAngle; }
+  void put_EndAngle(double angle) { SetEndAngle(angle); }
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxArc.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xArc.AnswerFor(iid); }
+
+ private:
+  KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
+  // The middle angle: half way along the sweep, opposite the start for a
+  // full circle.
+  double MiddleAngle() const;
+  bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
+  bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
+
+  KxPoint3d m_center;
+  double m_radius = 0.0;
+  double m_startAngle = 0.0;
+  double m_endAngle = 0.0;
+  // Last: the interface part finds its arc by reference.
+  KxAutomationPart<kxArc, CKxArc> m_xArc{*this};
+};

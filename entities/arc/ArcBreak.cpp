@@ -1,0 +1,65 @@
+// Breaking an arc between two points: the points are first snapped onto the
+// arc; a full circle loses the part from the first to the second, an arc is
+// trimmed at one end, split in two, or, when the points cover it whole,
+// erased.
+
+#include <utility>
+
+#include "core/geometry/Angle.h"
+#include "core/geometry/Tolerance.h"
+#include "entities/arc/Arc.h"
+
+namespace {
+
+constexpr double kBreakTolerance = 1e-4;
+
+}  // namespace
+
+bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
+  newEntity = nullptr;
+  KxPoint3d q1;
+  KxPoint3d q2;
+  if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
+  const KxRoundFrame frame = Frame();
+  double a1 = KxAngle2d(frame.centre, frame.Object(q1));
+  double a2 = KxAngle2d(frame.centre, frame.Object(q2));
+
+  if (IsFullCircle()) {
+    RecordModification();
+    m_startAngle = a2;
+    m_endAngle = a1;
+    Update();
+    return true;
+  }
+  if (KxIsEqual(a1, a2, kBreakTolerance) &&
+      (KxIsEqual(a1, m_startAngle, kBreakTolerance) || KxIsEqual(a1, m_endAngle, kBreakTolerance))) {
+    return false;  // both points on the same end: nothing to cut
+  }
+  double d1 = KxBreakAngleAlong(a1, m_startAngle);
+  double d2 = KxBreakAngleAlong(a2, m_startAngle);
+  if (d2 < d1 && d2 != 0.0) {
+    std::swap(a1, a2);
+    std::swap(d1, d2);
+  }
+  const double d3 = KxBreakAngleAlong(m_endAngle, a2);
+  if (d1 == 0.0 && d3 == 0.0) {
+    Erase();
+    thisEntity = nullptr;
+    return true;
+  }
+
+  RecordModification();
+  if (d1 == 0.0) {
+    m_startAngle = a2;
+  } else if (d2 == 0.0 || d3 == 0.0) {
+    m_endAngle = a1;
+  } else {
+    auto* rest = static_cast<CKxArc*>(Clone());
+    rest->m_startAngle = a2;
+    rest->Update();
+    newEntity = rest;
+    m_endAngle = a1;
+  }
+  Update();
+  return true;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// CKxCircle: the full-circle entity. A centre (world coordinates) and a
+// radius in the object plane of the extrusion through the centre, with the
+// fill group of closed entities. Built like the arc without its angles: a
+// broken circle becomes an arc, a non-uniformly scaled copy an ellipse.
+// Object-type code 4.
+
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "entities/common/ConicShape.h"
+#include "entities/common/RoundFrame.h"
+#include "entities/common/fill/FillMembers.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/circle.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+  DECLARE_DYNCREATE(CKxCircle)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXCIRCLE";
+
+  // Centre at the origin, radius 0, no fill, in no document.
+  CKxCircle();
+  CKxCircle(const KxPoint3d& centre, double radius);
+  ~CKxCircle() override;
+
+  // --- records ------------------------------------------------------------------
+  // The arc's records without the two angles: the common record, centre x,
+  // y (and z from 2.0), radius by the native rule, then the fill group.
+  void SerializeNative(CKxArchive& archive) override;
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) centre and radius as raw doubles
+  // and the fill's undo part.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  // Uniform: a transformed clone. Otherwise the full ellipse of the circle's
+  // common properties and fill, transformed by m.
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // The whole circle from angle 0, closed by its first point again.
+  void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                        BOOL objectPlane) override;
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  double GetLength() override;
+  double GetArea() override;
+  // The centre and the four quadrant points (unless the host answers the
+  // grip event).
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // Centre, perpendicular, nearest (intersection), quadrant and tangent.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // Arcs and circles are crossed here; any other kind (the ellipse among
+  // them) is asked with the roles exchanged.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  // The circle goes; newEntity receives the arc that is left, counter-
+  // clockwise from the second point to the first (the half circle ending at
+  // the point when both agree), without the fill.
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- KxConicSource --------------------------------------------------------------------
+  KxConicShape GetConicShape() const override;
+
+  // --- fields ---------------------------------------------------------------------------
+  const KxPoint3d& GetCenter() const { return m_center; }
+  double GetRadius() const { return m_radius; }
+  // Field stores without undo record or modified mark; the cached box is
+  // marked dirty.
+  void SetCenterValue(const KxPoint3d& centre);
+  void SetRadiusValue(double radius);
+
+  // Client setters: a value that is not finite (or not a point) is refused
+  // before anything is recorded; an accepted one is stored after the undo
+  // record. The document is marked modified either way.
+  void GetCenterPoint(VARIANT& out) const;
+  void SetCenterPoint(const VARIANT& point);
+  void SetRadius(double radius);
+
+  // --- kxCircle ------------------------------------------------------------------------
+  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
+  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+  double get_radius() const { return m_radius; }
+  void put_radius(double radius) { SetRadius(radius); }
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxCircle.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xCircle.AnswerFor(iid); }
+
+ private:
+  KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
+
+  KxPoint3d m_center;
+  double m_radius = 0.0;
+  // Last: the interface part finds its circle by reference.
+  KxAutomationPart<kxCircle, CKxCircle> m_xCircle{*this};
+};

@@ -1,0 +1,155 @@
+// The circle's sample points, box, grips, snaps, crossings, break,
+// transformations, section-clip test and fill explosion.
+
+#include <cmath>
+
+#include "core/convert/EcsPoints.h"
+#include "core/geometry/Angle.h"
+#include "core/geometry/Arc.h"
+#include "core/geometry/ArcSampling.h"
+#include "core/geometry/Circle.h"
+#include "core/geometry/Constants.h"
+#include "core/geometry/Tolerance.h"
+#include "core/object/ObjectFactory.h"
+#include "entities/arc/Arc.h"
+#include "entities/circle/Circle.h"
+#include "entities/common/ActiveSectionClips.h"
+#include "entities/common/GripPointsEvent.h"
+#include "entities/common/ObjectBox.h"
+#include "entities/common/RoundIntersect.h"
+#include "entities/common/SnapOutput.h"
+#include "entities/common/WorldPointsTransform.h"
+#include "entities/common/fill/FillExplode.h"
+#include "entities/ellipse/Ellipse.h"
+#include "entities/ellipse/EllipseOfCircle.h"
+#include "typelib/generated/figure_constants.h"
+
+namespace {
+
+constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
+constexpr double kSameExtrusionTolerance = 1e-8;
+constexpr double kSameBreakPoint = 1e-4;
+// The full turn of the ellipse a circle becomes, at full precision.
+constexpr double kFullTurn = 6.283185307179586;
+
+}  // namespace
+
+void CKxCircle::CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                                 BOOL /*objectPlane*/) {
+  if (points && points->begin() != points->end()) return;
+  if (!points) points = std::make_unique<PointList>();
+  const KxRoundFrame frame = Frame();
+  KxAddArcPoints(KxSampleResolution(resolution), precision, frame.centre, m_radius, 0.0, 0.0, *points);
+  points->AppendPoint(frame.At(0.0));
+}
+
+int CKxCircle::GetExtents(C_extents& box, BOOL /*filter*/) {
+  C_extents& cached = CachedExtents();
+  if (!cached.IsEmpty()) {
+    box = cached;
+    return 1;
+  }
+  const KxRoundFrame frame = Frame();
+  const KxPoint3d& c = frame.centre;
+  C_extents result;
+  C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
+  C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
+  return KxFinishObjectBox(*this, result, frame.toWorld, cached, box);
+}
+
+void CKxCircle::GetGripPoints(std::vector<CKxDoublePoint>& points) {
+  if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
+  const KxRoundFrame frame = Frame();
+  points.emplace_back(frame.World(frame.centre));
+  for (const double angle : kQuadrantAngles) points.emplace_back(frame.World(frame.At(angle)));
+}
+
+bool CKxCircle::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
+                               int /*part*/, PointList& points) {
+  const KxRoundFrame frame = Frame();
+  const KxPoint3d& c = frame.centre;
+  const double thickness = GetThickness();
+  const KxSnapPlane plane(*this, view, frame.toObject, m_center.z);
+  KxSnapOutput out(frame.toWorld, view, points);
+
+  if ((mode & KxOsnapCenter) != 0) out.AppendObject(c, KxOsnapCenter);
+  if ((mode & KxOsnapPerpendicular) != 0) {
+    out.AppendObject(frame.At(KxAngle2d(c, plane.Project(reference))), KxOsnapPerpendicular, thickness);
+  }
+  if ((mode & (KxOsnapNearest | KxOsnapIntersection)) != 0) {
+    out.AppendObject(frame.At(KxAngle2d(c, plane.Project(pick))), KxNearestSnapKind(mode));
+  }
+  if ((mode & KxOsnapQuadrant) != 0) {
+    for (const double angle : kQuadrantAngles) out.AppendObject(frame.At(angle), KxOsnapQuadrant, thickness);
+  }
+  if ((mode & KxOsnapTangent) != 0) {
+    KxPoint3d tangents[2];
+    const int count = KxRoundTangentPoints(frame, plane.Project(reference), tangents);
+    for (int i = 0; i < count; ++i) out.AppendObject(tangents[i], KxOsnapTangent);
+  }
+  return out.Appended();
+}
+
+bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
+                              bool swapped, int /*lastFlag*/) {
+  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  const KxRoundFrame self = Frame();
+  const auto onSelf = [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(self.centre, m_radius, x); };
+  if (const auto* circle = dynamic_cast<const CKxCircle*>(&other); circle && other.GetTypeCode() == kxTypeCircle) {
+    const KxRoundFrame that = circle->Frame();
+    return KxIntersectRounds(
+        self, that, mode, swapped, onSelf,
+        [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(that.centre, that.radius, x); }, points);
+  }
+  if (const auto* arc = dynamic_cast<const CKxArc*>(&other); arc && other.GetTypeCode() == kxTypeArc) {
+    const KxRoundFrame that = KxRoundFrame::Of(arc->GetExtrusion(), arc->GetCenter(), arc->GetRadius());
+    const KxPoint3d start = that.At(arc->GetStartAngle());
+    const KxPoint3d end = that.At(arc->GetEndAngle());
+    return KxIntersectRounds(
+        self, that, mode, swapped, onSelf,
+        [&](const KxPoint3d& x) { return KxIsPointOnArc2d(that.centre, start, end, x); }, points);
+  }
+  return KxHandIntersectOver(*this, other, mode, points, testFlag, swapped);
+}
+
+bool CKxCircle::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
+  newEntity = nullptr;
+  KxPoint3d q1;
+  KxPoint3d q2;
+  if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
+  const KxRoundFrame frame = Frame();
+  const double a1 = KxAngle2d(frame.centre, frame.Object(q1));
+  const double a2 = KxAngle2d(frame.centre, frame.Object(q2));
+  // One break point leaves the half circle that ends there.
+  const double start = KxIsEqual(a1, a2, kSameBreakPoint) ? a2 + KX_PI : a2;
+  auto* arc = new CKxArc(m_center, m_radius, start, a1);
+  arc->CopyProperties(this);
+  Erase();
+  thisEntity = nullptr;
+  newEntity = arc;
+  return true;
+}
+
+BOOL CKxCircle::IsInsideClip(const KxMatrix* matrix) {
+  return KxCachedSamplesInsideClips(*this, Frame().toWorld, matrix) ? TRUE : FALSE;
+}
+
+void CKxCircle::Transformby(const KxMatrix& m, int flag) {
+  if (KxMatrix::Classify(m) == 0) return;
+  KxMatrix::TransformPoint(m, m_center, m_center);
+  const KxEcsFrame frame = KxCalcEcsPoints(GetExtrusion(), m, 0.0, 0.0, 0.0);
+  Fill().Transformby(m, frame);
+  m_radius = std::abs(KxUniformPlaneScale(frame) * m_radius);
+  KxTransformFigureFrame(*this, frame, m, flag);
+  CKxFigure::Transformby(m, flag);
+}
+
+BOOL CKxCircle::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
+  if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
+  AppendTransformedCopy(KxEllipseOfCircle(*this, Fill(), m_center, m_radius, 0.0, kFullTurn), m, first, second);
+  return TRUE;
+}
+
+void CKxCircle::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
+  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
+}

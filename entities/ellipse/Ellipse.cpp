@@ -1,0 +1,120 @@
+#include "entities/ellipse/Ellipse.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/geometry/Angle.h"
+#include "core/geometry/Constants.h"
+#include "core/object/ObjectFactory.h"
+#include "core/variant/PointVariants.h"
+#include "entities/common/ClientSetters.h"
+#include "entities/common/LayerCopy.h"
+
+IMPLEMENT_DYNCREATE(CKxEllipse, CKxFigure)
+
+namespace {
+
+constexpr double kFullTolerance = 1e-5;
+
+}  // namespace
+
+CKxEllipse::CKxEllipse() : CKxFigure(kxTypeEllipse, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+
+CKxEllipse::~CKxEllipse() = default;
+
+// --- fields ---------------------------------------------------------------------------
+
+bool CKxEllipse::IsFull() const {
+  return std::abs(m_startAngle) < kFullTolerance && std::abs(m_endAngle - KX_2PI) < kFullTolerance;
+}
+
+void CKxEllipse::NormalizeAxes() {
+  if (m_minorLength <= m_majorLength) return;
+  std::swap(m_majorLength, m_minorLength);
+  m_majorAngle += KX_PI_2;
+  m_startAngle -= KX_PI_2;
+  m_endAngle -= KX_PI_2;
+  KxNormalizeAngle(m_majorAngle);
+  KxNormalizeAngle(m_startAngle);
+  KxNormalizeAngle(m_endAngle);
+}
+
+void CKxEllipse::SetCenterValue(const KxPoint3d& centre) {
+  m_center = centre;
+  MarkExtentsDirty();
+}
+
+void CKxEllipse::SetAxesValue(double majorAngle, double majorLength, double minorLength) {
+  m_majorAngle = majorAngle;
+  m_majorLength = majorLength;
+  m_minorLength = minorLength;
+  NormalizeAxes();
+  MarkExtentsDirty();
+}
+
+void CKxEllipse::SetAnglesValue(double startAngle, double endAngle) {
+  m_startAngle = startAngle;
+  m_endAngle = endAngle;
+  MarkExtentsDirty();
+}
+
+void CKxEllipse::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
+
+void CKxEllipse::SetCenterPoint(const VARIANT& point) {
+  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
+}
+
+void CKxEllipse::SetMajorLength(double length) {
+  KxSetFinite(*this, length, [&](double v) { SetAxesValue(m_majorAngle, v, m_minorLength); });
+}
+
+void CKxEllipse::SetMinorLength(double length) {
+  KxSetFinite(*this, length, [&](double v) { SetAxesValue(m_majorAngle, m_majorLength, v); });
+}
+
+void CKxEllipse::SetMajorAngle(double angle) {
+  KxSetFinite(*this, angle, [&](double v) {
+    m_majorAngle = v;
+    MarkExtentsDirty();
+  });
+}
+
+void CKxEllipse::SetStartAngle(double angle) {
+  KxSetFinite(*this, angle, [&](double v) { SetAnglesValue(v, m_endAngle); });
+}
+
+void CKxEllipse::SetEndAngle(double angle) {
+  KxSetFinite(*this, angle, [&](double v) { SetAnglesValue(m_startAngle, v); });
+}
+
+KxConicShape CKxEllipse::GetConicShape() const {
+  KxConicShape shape;
+  shape.centre = m_center;
+  shape.rotation = m_majorAngle;
+  shape.a = m_majorLength;
+  shape.b = m_minorLength;
+  shape.start = m_startAngle;
+  shape.end = m_endAngle;
+  return shape;
+}
+
+KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {
+  return {frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle};
+}
+
+// --- copies ---------------------------------------------------------------------------
+
+CKxFigure* CKxEllipse::Clone() {
+  auto* clone = new CKxEllipse;
+  clone->CopyProperties(this);
+  clone->m_center = m_center;
+  clone->m_majorLength = m_majorLength;
+  clone->m_minorLength = m_minorLength;
+  clone->m_majorAngle = m_majorAngle;
+  clone->m_startAngle = m_startAngle;
+  clone->m_endAngle = m_endAngle;
+  clone->Fill().CopyFrom(Fill());
+  return clone;
+}
+
+LONG CKxEllipse::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

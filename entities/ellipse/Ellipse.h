@@ -1,0 +1,167 @@
+#pragma once
+
+// CKxEllipse: the ellipse and elliptic-arc entity. A centre (world
+// coordinates), the semi-major and semi-minor lengths, the direction of the
+// major axis and two polar angles measured from it (not parametric: the
+// point at angle t lies on the ray at MajorAngle + t), in the object plane
+// of the extrusion, with the fill group of closed entities. Equal start and
+// end angles stand for the whole ellipse; 0 and 2pi is its usual form.
+// Object-type code 11.
+//
+// The minor length never exceeds the major length (NormalizeAxes): a larger
+// one exchanges the two and turns the angles by a quarter, leaving the curve
+// as it was.
+
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/Intersect2d.h"
+#include "core/geometry/Point3d.h"
+#include "entities/common/ConicShape.h"
+#include "entities/common/RoundFrame.h"
+#include "entities/common/fill/FillMembers.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/ellipse.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+  DECLARE_DYNCREATE(CKxEllipse)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXELLIPSE";
+  static constexpr double kDefaultMajorLength = 1.0;
+  static constexpr double kDefaultMinorLength = 0.5;
+
+  // The full ellipse of lengths 1 and 0.5 at the origin, no fill, in no
+  // document.
+  CKxEllipse();
+  ~CKxEllipse() override;
+
+  // --- records ------------------------------------------------------------------
+  // The common record; centre x, y (and z from 2.0), major angle, major and
+  // minor length, start and end angle by the native rule; then the fill
+  // group (name and scale after 1.10, the pattern part from 3.7). The angles
+  // are stored normalised, with the end a turn past the start for a full
+  // ellipse; the ellipse's own fields are left as they are.
+  void SerializeNative(CKxArchive& archive) override;
+  // The common internet record, the eight values by the plain rule (a full
+  // ellipse as 0 and 2pi), the fill's internet part.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) the eight values as raw doubles and
+  // the fill's undo part.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // Object-plane points: for a filled open arc the end point, the centre and
+  // the start point, then the curve from the start to the end angle.
+  void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                        BOOL objectPlane) override;
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  // Along the 128-segment curve, from its start point.
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  // Of the 128-segment curve: a filled arc's pie adds no radii.
+  double GetLength() override;
+  // Of the 128-segment chain: a filled open arc's is its pie's.
+  double GetArea() override;
+  // The centre and the four axis ends (unless the host answers the grip
+  // event).
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // End, centre, perpendicular, nearest (intersection), quadrant and
+  // tangent; the perpendicular, nearest and tangent points keep to the
+  // arc's sweep.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // Arcs, circles and ellipses are crossed here with the ellipse solver; any
+  // other kind is asked with the roles exchanged.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- KxConicSource --------------------------------------------------------------------
+  KxConicShape GetConicShape() const override;
+
+  // --- fields ---------------------------------------------------------------------------
+  const KxPoint3d& GetCenter() const { return m_center; }
+  double GetMajorLength() const { return m_majorLength; }
+  double GetMinorLength() const { return m_minorLength; }
+  double GetMajorAngle() const { return m_majorAngle; }
+  double GetStartAngle() const { return m_startAngle; }
+  double GetEndAngle() const { return m_endAngle; }
+  // Start within 1e-5 of 0 and end within 1e-5 of 2pi.
+  bool IsFull() const;
+  // Field stores without undo record or modified mark (loaders, factories);
+  // the lengths then pass through NormalizeAxes. The cached box is marked
+  // dirty.
+  void SetCenterValue(const KxPoint3d& centre);
+  void SetAxesValue(double majorAngle, double majorLength, double minorLength);
+  void SetAnglesValue(double startAngle, double endAngle);
+  // Exchanges the lengths (and turns the angles) while minor exceeds major.
+  void NormalizeAxes();
+
+  // Client setters: a value that is not finite (or not a point) is refused
+  // before anything is recorded; an accepted one is stored after the undo
+  // record. The document is marked modified either way.
+  void GetCenterPoint(VARIANT& out) const;
+  void SetCenterPoint(const VARIANT& point);
+  void SetMajorLength(double length);
+  void SetMinorLength(double length);
+  void SetMajorAngle(double angle);
+  void SetStartAngle(double angle);
+  void SetEndAngle(double angle);
+
+  // --- kxEllipse -----------------------------------------------------------------------
+  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
+  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+  double get_MajorLength() const { return m_majorLength; }
+  void put_MajorLength(double length) { SetMajorLength(length); }
+  double get_MinorLength() const { return m_minorLength; }
+  void put_MinorLength(double length) { SetMinorLength(length); }
+  double get_MajorAngle() const { return m_majorAngle; }
+  void put_MajorAngle(double angle) { SetMajorAngle(angle); }
+  double get_StartAngle() const { return m_startAngle; }
+  void put_StartAngle(double angle) { SetStartAngle(angle); }
+  double get_EndAngle() const { return m_endAngle; }
+  void put_EndAngle(double angle) { SetEndAngle(angle); }
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxEllipse.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xEllipse.AnswerFor(iid); }
+
+ private:
+  KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_majorLength); }
+  // The curve in the object plane, for the solvers.
+  KxEllipse2d Shape(const KxRoundFrame& frame) const;
+  // The sample points at the given count of segments (precision 0), a
+  // filled open arc's pie included: what the box and the area are made of.
+  PointList Chain(int segments);
+  // The curve alone: what the length and distances along it run on.
+  PointList Curve(int segments) const;
+  void AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const;
+  bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
+  // The point of the ellipse in the direction of objectPoint from the centre.
+  KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
+
+  KxPoint3d m_center;
+  double m_majorLength = kDefaultMajorLength;
+  double m_minorLength = kDefaultMinorLength;
+  double m_majorAngle = 0.0;
+  double m_startAngle = 0.0;
+  double m_endAngle = 6.2831853071796;
+  // Last: the interface part finds its ellipse by reference.
+  KxAutomationPart<kxEllipse, CKxEllipse> m_xEllipse{*this};
+};
