@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::u16string_view, DWORD>, 22> kKinds{{
     {u"KXPOLYHATCH", kxTypePolyHatch}, {u"KXVIEWPORT", kxTypeViewPort},
     {u"KXINSERT", kxTypeInsert},       {u"KXBLOCK", kxTypeBlock},
     {u"KXDIMSTYLE", kxTypeDimStyle},   {u"KXLAYER", kxTypeLayer},
-    {u"KXLAYOUT", kxTypeLayOut},       {u"KXTEXTSTYLE", kxTypeTextStyle},
+    {u"KXLAYOUT", kxTypeLayout},       {u"KXTEXTSTYLE", kxTypeTextStyle},
 }};
 
 KxObjectFactory FactoryNamed(std::u16string_view name) {

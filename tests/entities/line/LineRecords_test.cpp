@@ -191,13 +191,13 @@ TEST_F(LineUndo, AClientTransformationRecordsTheLineOnce) {
   CKxLine* line = AddLine({1, 0, 0}, {2, 0, 0});
   line->SetThicknessValue(1.0);
   line->SetPenWidthValue(0.5);
-  line->Scale(linetest::ClientPoint(0, 0, 0).get(), 2.0);
+  line->Scale(quarn::test::ClientPoint(0, 0, 0).get(), 2.0);
   // The record holds the line as it was; thickness and pen width follow the
   // scale without records of their own.
   EXPECT_EQ(Undo().GetRecordCount(), 1u);
   EXPECT_EQ(line->GetThickness(), 2.0);
   EXPECT_EQ(line->GetPenWidth(), 1.0);
-  linetest::ExpectPoint(line->GetEnd(), {4, 0, 0});
+  quarn::test::ExpectPoint(line->GetEnd(), {4, 0, 0});
   EXPECT_TRUE(document->IsModified());
 }
 

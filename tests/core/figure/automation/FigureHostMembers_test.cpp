@@ -64,8 +64,8 @@ class FigureHostMembers : public ::testing::Test {
   }
 
   CQUARNDataBase document;
-  figtest::TestControl control;
-  figtest::TestView view;
+  quarn::test::TestControl control;
+  quarn::test::TestView view;
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
   PartsFigure* figure = nullptr;
   kxFigure* face = nullptr;
