@@ -306,7 +306,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
   CKxLayOutList& GetLayouts() const { return m_tables.GetLayouts(); }
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
-  KxNamedTable<CKxObject>& GetSelections() const { return m_tables.GetSelections(); }
+  CKxSelectionSetList& GetSelections() const { return m_tables.GetSelections(); }
   KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
   const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
   // kxDocument's HatchPatterns: the document's collection, a reference added.
@@ -340,7 +340,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
   CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
   CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
-  CKxObject* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
+  CKxSelectionSet* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
   CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
   CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }

@@ -85,15 +85,9 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       }
       UpdateXRefs();
       if (m_control) m_control->RefreshStatusBarPanes();
-      {
-        // Selection sets are never saved: the previous one takes no handle, so
-        // that an open and save leaves the drawing's handle counter as read.
-        KxNamedTable<CKxObject>& sets = GetSelections();
-        const bool assigning = sets.IsAssigningHandles();
-        sets.SetAssignHandles(false);
-        m_tables.SetPreviousSelectionSet(KxFindOrCreateTableEntry(sets, kPreviousSelectionSetName, 0, u"KXSELSET"));
-        sets.SetAssignHandles(assigning);
-      }
+      // Sets take no handles, so an open and save leaves the drawing's handle
+      // counter as read.
+      GetSelections().RenewPreviousSelection();
       m_previousSelectionFlag = 0;
       if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
       SetCodePageId(GetCodePageId());

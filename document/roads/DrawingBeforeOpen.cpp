@@ -51,14 +51,10 @@ void KxDrawingBeforeOpen::Restore() {
     m_document.NewDocument(false, false, true);
     reloaded = m_document.LoadFromGlobalMemory(m_image) != 0;
     if (reloaded) {
-      // A memory image names no previous selection set. It is made without a
-      // handle, so that the drawing's handle counter stays as it was; the
-      // other defaults came back with the image.
-      KxNamedTableBase& sets = m_document.GetSelections();
-      const bool assigning = sets.IsAssigningHandles();
-      sets.SetAssignHandles(false);
-      KxFindOrCreateTableEntry(sets, CQUARNDataBase::kPreviousSelectionSetName, 0, u"KXSELSET");
-      sets.SetAssignHandles(assigning);
+      // A memory image names no previous selection set (sets take no handles,
+      // so the drawing's handle counter stays as it was); the other defaults
+      // came back with the image.
+      m_document.GetSelections().RenewPreviousSelection();
       m_document.InitDefaultTables();
     }
   }
