@@ -455,6 +455,12 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // be made); LoadFromGlobalMemory gives 1 when the drawing was read.
   HGLOBAL SaveToGlobalMemory(DWORD mode);
   int LoadFromGlobalMemory(HGLOBAL block);
+  // A drawing of copies of set's members (with the layers, styles and blocks
+  // they use) moved so that base becomes the origin: as a memory image (null
+  // for an absent or empty set), or written to name by its extension
+  // (non-zero on success; 0 for an absent or empty set).
+  HGLOBAL SelectionToMemory(const CKxSelectionSet* set, const KxPoint3d& base);
+  int SelectionToFile(const CKxSelectionSet* set, const KxPoint3d& base, const CString& name);
   // kxDocument's SaveToMemory and CreateFromMemory.
   HRESULT SaveToMemory(VARIANT* byteArray, LONG* size);
   HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);
