@@ -138,6 +138,15 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void ResolveXRefDocument(CQUARNDataBase& child);
   WORD CountUnresolvedXRefs() const;
   void UpdateXRefs();
+  // Every child counts as not loaded.
+  void ClearXRefFlags();
+  // Rebinds the external reference of that name here and in every child;
+  // 1 when a block was rebound. The undo history ends with it (a new empty
+  // stream when the control's undo switch is on). 0, history kept, when no
+  // child stands for the name.
+  int ReloadXRef(const CString& name);
+  // ReloadXRef for every child's file name; 1 when any rebound a block.
+  int ReloadAllXRefs();
   WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
   void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
   const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
