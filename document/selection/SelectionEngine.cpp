@@ -181,7 +181,8 @@ CKxFigure* CKxSelectionSet::PickAtPoint(const VARIANT& value, bool remove) {
   if (!ReadPoint(value, point) || !document || KxDrawingTables::Of(*document).IsReleased()) return nullptr;
   KxSelectionView* view = KxSelectionView::Of(*document);
   const double aperture = view ? view->GetPickAperture() : kModelPickAperture;
-  const Window box({point.x - aperture, point.y - aperture, point.z}, {point.x + aperture, point.y + aperture, point.z});
+  const Window box({point.x - aperture, point.y - aperture, point.z},
+                   {point.x + aperture, point.y + aperture, point.z});
   CKxEntityList& entities = document->GetActiveEntities();
   // The figure drawn last lies on top: the walk goes backwards.
   CKxFigure* hit = nullptr;

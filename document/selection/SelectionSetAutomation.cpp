@@ -53,16 +53,7 @@ std::optional<bool> CKxSelectionSet::SetPosition(IDispatch* figure) {
 }
 
 HRESULT CKxSelectionSet::get__NewEnum(LPUNKNOWN* out) const {
-  const std::vector<CKxFigure*> members = GetMembers();
-  return KxEnumerate(
-      static_cast<ULONG>(members.size()),
-      [&](ULONG i, CVariant& item) {
-        VARIANT& element = *item.ptr();
-        element.vt = VT_DISPATCH;
-        element.pdispVal = nullptr;
-        return members[i]->ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(&element.pdispVal));
-      },
-      out);
+  return KxEnumerateObjects(GetMembers(), IID_kxFigure, out);
 }
 
 CKxFigure* CKxSelectionSet::Add(const CString& handle) {

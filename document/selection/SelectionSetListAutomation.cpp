@@ -14,15 +14,7 @@ CKxSelectionSet* SetOf(IUnknown* object) { return FromDispatchAs<CKxSelectionSet
 HRESULT CKxSelectionSetList::get__NewEnum(LPUNKNOWN* out) const {
   std::vector<CKxSelectionSet*> sets;
   for (CKxSelectionSet& set : Entries()) sets.push_back(&set);
-  return KxEnumerate(
-      static_cast<ULONG>(sets.size()),
-      [&](ULONG i, CVariant& item) {
-        VARIANT& element = *item.ptr();
-        element.vt = VT_DISPATCH;
-        element.pdispVal = nullptr;
-        return sets[i]->ExternalQueryInterface(IID_kxSelection, reinterpret_cast<void**>(&element.pdispVal));
-      },
-      out);
+  return KxEnumerateObjects(sets, IID_kxSelection, out);
 }
 
 bool CKxSelectionSetList::AddItem(IDispatch* object) {

@@ -87,9 +87,9 @@ void KxDrawingTables::ReleaseMembers() {
   ForgetActiveEntries();
   m_activeLayout = nullptr;
   if (m_selectionSets) m_selectionSets->FreeAll(false);
-  for (CKxObList* table : std::initializer_list<CKxObList*>{m_blocks.get(), m_layers.get(),
-                                                            m_textStyles.get(), m_dimStyles.get(), m_layouts.get(),
-                                                            m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
+  for (CKxObList* table :
+       std::initializer_list<CKxObList*>{m_blocks.get(), m_layers.get(), m_textStyles.get(), m_dimStyles.get(),
+                                         m_layouts.get(), m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
 }

@@ -55,13 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"none", [](CkxFilterObject&) {}, "L1 L2 P1 L3"},
         FilterCase{"nested", [](CkxFilterObject& f) { f.put_NestedObjects(VARIANT_TRUE); }, "L1 L2 P1 L3 L4"},
         FilterCase{"layer", [](CkxFilterObject& f) { f.put_Layers(Strings({u"a"}).get()); }, "L1 P1 L3"},
-        FilterCase{"layers", [](CkxFilterObject& f) { f.put_Layers(Strings({u"A", u"B"}).get()); }, "L1 L2 P1 L3"},
+        FilterCase{"layers",
+                   [](CkxFilterObject& f) {
+                     f.put_Layers(Strings({u"A", u"B"}).get());
+                   },
+                   "L1 L2 P1 L3"},
         FilterCase{"kind", [](CkxFilterObject& f) { f.put_Types(Strings({u"kxline"}).get()); }, "L1 L2 L3"},
         FilterCase{"point", [](CkxFilterObject& f) { f.put_Types(Strings({u"KXPOINT"}).get()); }, "P1"},
-        FilterCase{"colour", [](CkxFilterObject& f) { f.put_PenColors(Numbers({3, 5}).get()); }, "L2 L3"},
+        FilterCase{"colour",
+                   [](CkxFilterObject& f) {
+                     f.put_PenColors(Numbers({3, 5}).get());
+                   },
+                   "L2 L3"},
         FilterCase{"pen style", [](CkxFilterObject& f) { f.put_PenStyles(Numbers({2}).get()); }, "L2"},
         FilterCase{"by layer", [](CkxFilterObject& f) { f.put_PenStyles(Numbers({-1}).get()); }, "L1 P1 L3"},
-        FilterCase{"label", [](CkxFilterObject& f) { f.put_Labels(Strings({u"p1", u"L3"}).get()); }, "P1 L3"},
+        FilterCase{"label",
+                   [](CkxFilterObject& f) {
+                     f.put_Labels(Strings({u"p1", u"L3"}).get());
+                   },
+                   "P1 L3"},
         FilterCase{"xproperty", [](CkxFilterObject& f) { f.put_XProperties(Strings({u"tag"}).get()); }, "L2"},
         FilterCase{"layout", [](CkxFilterObject& f) { f.put_LayOuts(Strings({u"sheet"}).get()); }, "L3"},
         FilterCase{"layout nested",
@@ -77,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.put_NestedObjects(VARIANT_TRUE);
                    },
                    "L4"},
-        FilterCase{"text style", [](CkxFilterObject& f) { f.put_TextStyles(Strings({u"NONE"}).get()); },
-                   "L1 L2 P1 L3"},
+        FilterCase{"text style", [](CkxFilterObject& f) { f.put_TextStyles(Strings({u"NONE"}).get()); }, "L1 L2 P1 L3"},
         FilterCase{"dimension style", [](CkxFilterObject& f) { f.put_DimStyles(Strings({u"NONE"}).get()); },
                    "L1 L2 P1 L3"},
         FilterCase{"visible", [](CkxFilterObject& f) { f.put_Visible(1); }, "L1 L2 P1 L3"},

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/com/Bstr.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "platform/com/Bstr.h"
 #include "tests/document/selection/SelectionTestDrawing.h"
 
 namespace quarn::test {
@@ -15,7 +15,7 @@ class SelectionAutomation : public SelectionDrawing {
  protected:
   SelectionAutomation() {
     EXPECT_EQ(S_OK, document->GetSelections().ExternalQueryInterface(IID_kxSelections,
-                                                                      reinterpret_cast<void**>(&selections)));
+                                                                     reinterpret_cast<void**>(&selections)));
   }
   ~SelectionAutomation() override {
     if (selections) selections->Release();

@@ -84,17 +84,16 @@ TEST_P(Windows, SelectTheFiguresTheWindowHolds) {
   EXPECT_EQ(c.selected, Labels(set));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Windows,
-    ::testing::Values(WindowCase{"WindowAroundL1", u"W", {-1, -1, 0}, {11, 1, 0}, "L1"},
-                      WindowCase{"WindowEdgesIncluded", u"w", {0, 0, 0}, {10, 5, 0}, "L1 L2"},
-                      WindowCase{"WindowCuttingL1", u"W", {-1, -1, 0}, {5, 1, 0}, ""},
-                      WindowCase{"CrossingCuttingBothLines", u"C", {5, -1, 0}, {6, 6, 0}, "L1 L2"},
-                      WindowCase{"CrossingAroundThePoint", u"c", {19, 19, 0}, {21, 21, 0}, "P1"},
-                      WindowCase{"CrossingMissingAll", u"C", {11, 11, 0}, {15, 15, 0}, ""},
-                      WindowCase{"FlatWindowSelectsNothing", u"W", {5, -1, 0}, {5, 6, 0}, ""},
-                      WindowCase{"FlatCrossingIsAFence", u"C", {5, -1, 0}, {5, 2, 0}, "L1"}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Windows,
+                         ::testing::Values(WindowCase{"WindowAroundL1", u"W", {-1, -1, 0}, {11, 1, 0}, "L1"},
+                                           WindowCase{"WindowEdgesIncluded", u"w", {0, 0, 0}, {10, 5, 0}, "L1 L2"},
+                                           WindowCase{"WindowCuttingL1", u"W", {-1, -1, 0}, {5, 1, 0}, ""},
+                                           WindowCase{"CrossingCuttingBothLines", u"C", {5, -1, 0}, {6, 6, 0}, "L1 L2"},
+                                           WindowCase{"CrossingAroundThePoint", u"c", {19, 19, 0}, {21, 21, 0}, "P1"},
+                                           WindowCase{"CrossingMissingAll", u"C", {11, 11, 0}, {15, 15, 0}, ""},
+                                           WindowCase{"FlatWindowSelectsNothing", u"W", {5, -1, 0}, {5, 6, 0}, ""},
+                                           WindowCase{"FlatCrossingIsAFence", u"C", {5, -1, 0}, {5, 2, 0}, "L1"}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionModes, AWindowWithoutPointsSelectsNothing) {
   CKxSelectionSet& set = Set();

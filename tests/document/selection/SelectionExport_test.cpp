@@ -16,9 +16,7 @@ namespace {
 
 class SelectionExport : public SelectionDrawing {
  protected:
-  SelectionExport() {
-    moved = Add(document->GetModelEntities(), new CKxLine({10, 10, 0}, {20, 10, 0}), u"M", u"A", 2);
-  }
+  SelectionExport() { moved = Add(document->GetModelEntities(), new CKxLine({10, 10, 0}, {20, 10, 0}), u"M", u"A", 2); }
 
   // The drawing an image holds.
   static KxObjectRef<CQUARNDataBase> Read(HGLOBAL image) {
