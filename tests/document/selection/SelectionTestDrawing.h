@@ -26,30 +26,15 @@
 #include "entities/point/Point.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
+#include "tests/support/QuietFigureControl.h"
 
 namespace quarn::test {
 
-class SelectionControl : public RecordingControl, public KxFigureControl {
+class SelectionControl : public RecordingControl, public QuietFigureControl {
  public:
   DWORD GetActionValidates() const override { return 0; }
-  WORD GetEntityEventSuppression() const override { return 0; }
-  WORD GetEntityDrawSwitch16() const override { return 0; }
-  DWORD GetEntityDrawSwitch32() const override { return 0; }
-  bool CanFireEvents() const override { return false; }
-  void LockControl(int) override {}
-  void TraceEvent(LONG, const char16_t*, const char16_t*) override {}
-  void FireEraseEntity(IDispatch*, SHORT*) override {}
-  void FireDrawEntity(IDispatch*, IDispatch*, SHORT*) override {}
-  void FireDrawAfterEntity(IDispatch*, IDispatch*) override {}
-  bool FireEntityEvent4049(IDispatch*) override { return false; }
   KxPalette* GetPalette() const override { return nullptr; }
-  SHORT GetGripSize() const override { return 6; }
-  const kxCmEntityColor& GetGripColor() const override { return colour; }
-  void SetPartialRedraw() override {}
-  KxFigureView* GetView() const override { return nullptr; }
   KxFigureControl* GetFigureControl() const override { return const_cast<SelectionControl*>(this); }
-
-  kxCmEntityColor colour;
 };
 
 class SelectionDrawing : public ::testing::Test {
