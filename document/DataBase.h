@@ -139,6 +139,15 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void ResolveXRefDocument(CQUARNDataBase& child);
   WORD CountUnresolvedXRefs() const;
   void UpdateXRefs();
+  // Every child counts as not loaded.
+  void ClearXRefFlags();
+  // Rebinds the external reference of that name here and in every child;
+  // 1 when a block was rebound. The undo history ends with it (a new empty
+  // stream when the control's undo switch is on). 0, history kept, when no
+  // child stands for the name.
+  int ReloadXRef(const CString& name);
+  // ReloadXRef for every child's file name; 1 when any rebound a block.
+  int ReloadAllXRefs();
   WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
   void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
   const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
@@ -360,7 +369,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
   CKxLayOutList& GetLayouts() const { return m_tables.GetLayouts(); }
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
-  KxNamedTable<CKxObject>& GetSelections() const { return m_tables.GetSelections(); }
+  CKxSelectionSetList& GetSelections() const { return m_tables.GetSelections(); }
   KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
   const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
   // kxDocument's HatchPatterns: the document's collection, a reference added.
@@ -394,7 +403,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
   CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
   CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
-  CKxObject* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
+  CKxSelectionSet* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
   CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
   CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }
@@ -526,6 +535,12 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // versions and modified flag unchanged. The outcome is in result; S_OK.
   HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties,
                        VARIANT_BOOL* result);
+  // A drawing of copies of set's members (with the layers, styles and blocks
+  // they use) moved so that base becomes the origin: as a memory image (null
+  // for an absent or empty set), or written to name by its extension
+  // (non-zero on success; 0 for an absent or empty set).
+  HGLOBAL SelectionToMemory(const CKxSelectionSet* set, const KxPoint3d& base);
+  int SelectionToFile(const CKxSelectionSet* set, const KxPoint3d& base, const CString& name);
   // kxDocument's SaveToMemory and CreateFromMemory.
   HRESULT SaveToMemory(VARIANT* byteArray, LONG* size);
   HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);

@@ -11,6 +11,7 @@
 class KxDocumentInterface;
 class KxFigureControl;
 class KxPalette;
+class KxSelectionView;
 struct C_extents;
 struct KxMaterialRecords;
 
@@ -57,6 +58,8 @@ class KxDocumentControl {
   virtual KxMaterialRecords* GetMaterials() { return nullptr; }
   // A drawing read brings the 256 palette entries for the control's palette.
   virtual void SetPaletteEntries(const DWORD* /*entries*/) {}
+  // The view's pick tests for the selection engine, or null without a view.
+  virtual KxSelectionView* GetSelectionView() { return nullptr; }
   // The box of the view's current render object; false when there is none.
   virtual bool GetRenderExtents(C_extents& /*box*/) const { return false; }
 

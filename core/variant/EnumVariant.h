@@ -5,6 +5,7 @@
 // a client walks it.
 
 #include <functional>
+#include <vector>
 
 #include "platform/com/EnumVariant.h"
 #include "platform/com/SafeArray.h"
@@ -43,3 +44,18 @@ class CEnumVariant final : public IEnumVARIANT {
 // (left empty, the element stays empty); a failing fill ends the walk with its
 // HRESULT. *out := null first, then the new enumerator's IUnknown.
 HRESULT KxEnumerate(ULONG count, const std::function<HRESULT(ULONG index, CVariant& item)>& fill, IUnknown** out);
+
+// The _NewEnum of a collection of the model: each object as its interface
+// iid (VT_DISPATCH, a reference of the enumerator's own), in order.
+template <class Object>
+HRESULT KxEnumerateObjects(const std::vector<Object*>& objects, REFIID iid, IUnknown** out) {
+  return KxEnumerate(
+      static_cast<ULONG>(objects.size()),
+      [&](ULONG i, CVariant& item) {
+        VARIANT& element = *item.ptr();
+        element.vt = VT_DISPATCH;
+        element.pdispVal = nullptr;
+        return objects[i]->ExternalQueryInterface(iid, reinterpret_cast<void**>(&element.pdispVal));
+      },
+      out);
+}

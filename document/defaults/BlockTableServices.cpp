@@ -22,3 +22,8 @@ void KxLoadAllXrefs(CQUARNDataBase& document, CStringArray* paths) {
 void KxRemoveSelfReferences(CQUARNDataBase& document) {
   if (const auto remove = Registered().removeSelfReferences) remove(document);
 }
+
+bool KxReloadXref(KxNamedTable<CKxBlock>& blocks, const CString& name) {
+  const auto reload = Registered().reloadXref;
+  return reload && reload(blocks, name);
+}

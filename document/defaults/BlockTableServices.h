@@ -8,6 +8,7 @@
 
 class CKxBlock;
 class CQUARNDataBase;
+class CString;
 class CStringArray;
 template <class T>
 class KxNamedTable;
@@ -16,6 +17,7 @@ struct KxBlockTableServices {
   void (*loadAllXrefs)(CQUARNDataBase& document, CStringArray* paths) = nullptr;
   void (*removeSelfReferences)(CQUARNDataBase& document) = nullptr;
   void (*createDefaultDimBlocks)(KxNamedTable<CKxBlock>& blocks) = nullptr;
+  bool (*reloadXref)(KxNamedTable<CKxBlock>& blocks, const CString& name) = nullptr;
 };
 
 // Replaces the registered services (members left null do nothing).
@@ -26,6 +28,10 @@ const KxBlockTableServices& KxGetBlockTableServices();
 // registers its path with the control's main document; paths (may be null)
 // receives each path that was registered.
 void KxLoadAllXrefs(CQUARNDataBase& document, CStringArray* paths);
+
+// Rebinds the external-reference block of that name; false when none was
+// rebound (always, until the block layer registers the work).
+bool KxReloadXref(KxNamedTable<CKxBlock>& blocks, const CString& name);
 
 // Removes, in every block, the inserts that refer to that block itself.
 void KxRemoveSelfReferences(CQUARNDataBase& document);

@@ -3,6 +3,7 @@
 // argument a false one.
 
 #include <string_view>
+#include <vector>
 
 #include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
@@ -26,16 +27,9 @@ CKxLight* LightOf(IUnknown* object) { return FromDispatchAs<CKxLight>(object, II
 }  // namespace
 
 HRESULT CKxLights::get__NewEnum(LPUNKNOWN* out) {
-  return KxEnumerate(
-      static_cast<ULONG>(GetCount()),
-      [&](ULONG i, CVariant& item) {
-        VARIANT& element = *item.ptr();
-        element.vt = VT_DISPATCH;
-        element.pdispVal = nullptr;
-        return GetItem(static_cast<int>(i))
-            ->ExternalQueryInterface(IID_kxLight, reinterpret_cast<void**>(&element.pdispVal));
-      },
-      out);
+  std::vector<CKxLight*> lights;
+  for (int i = 0; i < GetCount(); ++i) lights.push_back(GetItem(i));
+  return KxEnumerateObjects(lights, IID_kxLight, out);
 }
 
 HRESULT CKxLights::get_Count(LONG* out) const {

@@ -12,7 +12,6 @@
 #include "document/DataBaseControl.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/roads/ControlGuards.h"
-#include "document/roads/ReadDrawingDefaults.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/MemFile.h"
@@ -121,8 +120,9 @@ HRESULT CQUARNDataBase::CreateFromMemory(const VARIANT& byteArray, LONG size) {
     NewDocument(false, false, true);
     return E_FAIL;
   }
-  // As after an open: the drawing keeps the handle counter it was saved with.
-  KxSetReadPreviousSelectionSet(*this);
+  // As after an open: sets take no handles, so the drawing keeps the handle
+  // counter it was saved with.
+  GetSelections().RenewPreviousSelection();
   InitDefaultTables();
   m_modified = 0;
   return S_OK;

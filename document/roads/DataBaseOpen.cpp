@@ -11,7 +11,6 @@
 #include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
-#include "document/roads/ReadDrawingDefaults.h"
 #include "platform/com/HResult.h"
 #include "typelib/generated/fileerrors_constants.h"
 
@@ -85,7 +84,9 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       }
       UpdateXRefs();
       if (m_control) m_control->RefreshStatusBarPanes();
-      KxSetReadPreviousSelectionSet(*this);
+      // Sets take no handles, so an open and save leaves the drawing's handle
+      // counter as read.
+      GetSelections().RenewPreviousSelection();
       m_previousSelectionFlag = 0;
       if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
       SetCodePageId(GetCodePageId());

@@ -3,7 +3,6 @@
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
-#include "document/roads/ReadDrawingDefaults.h"
 
 namespace {
 
@@ -51,9 +50,10 @@ void KxDrawingBeforeOpen::Restore() {
     m_document.NewDocument(false, false, true);
     reloaded = m_document.LoadFromGlobalMemory(m_image) != 0;
     if (reloaded) {
-      // A memory image names no previous selection set; the other defaults
+      // A memory image names no previous selection set (sets take no handles,
+      // so the drawing's handle counter stays as it was); the other defaults
       // came back with the image.
-      KxSetReadPreviousSelectionSet(m_document);
+      m_document.GetSelections().RenewPreviousSelection();
       m_document.InitDefaultTables();
     }
   }

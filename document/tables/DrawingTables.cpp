@@ -49,7 +49,7 @@ KxDrawingTables::KxDrawingTables(KxDocumentInterface* document) : m_document(doc
 KxDrawingTables::~KxDrawingTables() = default;
 
 void KxDrawingTables::Create() {
-  m_selectionSets = KxMakeObject<KxNamedTable<CKxObject>>();
+  m_selectionSets = KxMakeObject<CKxSelectionSetList>();
   m_blocks.reset(KxMakeBlockTable());
   m_layers = KxMakeObject<CKxLayerList>();
   m_textStyles.reset(KxMakeTextStyleTable());
@@ -86,9 +86,10 @@ void KxDrawingTables::Release() {
 void KxDrawingTables::ReleaseMembers() {
   ForgetActiveEntries();
   m_activeLayout = nullptr;
-  for (CKxObList* table : std::initializer_list<CKxObList*>{m_selectionSets.get(), m_blocks.get(), m_layers.get(),
-                                                            m_textStyles.get(), m_dimStyles.get(), m_layouts.get(),
-                                                            m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
+  if (m_selectionSets) m_selectionSets->FreeAll(false);
+  for (CKxObList* table :
+       std::initializer_list<CKxObList*>{m_blocks.get(), m_layers.get(), m_textStyles.get(), m_dimStyles.get(),
+                                         m_layouts.get(), m_modelLayout ? &m_modelLayout->GetEntities() : nullptr}) {
     if (table) table->ReleaseAllIfOwner();
   }
 }
@@ -99,7 +100,7 @@ void KxDrawingTables::ForgetActiveEntries() {
 }
 
 void KxDrawingTables::CreateDefaults() {
-  m_previousSelectionSet = KxFindOrCreateTableEntry(*m_selectionSets, kKxPreviousSelectionSetName, 0, u"KXSELSET");
+  m_selectionSets->RenewPreviousSelection();
   m_layers->RegisterLayer(kKxDefaultLayerName);
   if (!m_activeLayer) m_activeLayer = m_layers->FindEntry(kKxDefaultLayerName);
   CKxObject* textStyle = KxFindOrCreateTableEntry(*m_textStyles, kKxStandardStyleName, kxTypeTextStyle, u"KXTEXTSTYLE");
@@ -111,6 +112,8 @@ void KxDrawingTables::CreateDefaults() {
 
 void KxDrawingTables::ClearDeleted() {
   if (IsReleased()) return;
+  // The sets first: a figure purged from its list forgets its erased mark.
+  m_selectionSets->RemoveDeletedItems();
   GetModelEntities().PurgeDeleted();
   m_layers->PurgeDeleted();
   m_textStyles->PurgeDeleted();

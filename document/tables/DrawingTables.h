@@ -17,6 +17,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOutList.h"
+#include "document/selection/SelectionSetList.h"
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
 #include "document/tables/NamedTable.h"
@@ -64,8 +65,8 @@ class KxDrawingTables {
   // text and dimension styles and the dimension blocks; the layer and styles
   // become active where none is. No undo, no modified mark.
   void CreateDefaults();
-  // Lets go of the erased members of every table and entity list, and of an
-  // active entry or layout that went with them.
+  // Lets go of the erased members of every selection set, table and entity
+  // list, and of an active entry or layout that went with them.
   void ClearDeleted();
 
   // --- the tables -----------------------------------------------------------------
@@ -76,8 +77,7 @@ class KxDrawingTables {
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return *m_dimStyles; }
   CKxLayOutList& GetLayouts() const { return *m_layouts; }
   KxNamedTable<CKxBlock>& GetBlocks() const { return *m_blocks; }
-  // The selection sets have no class of their own yet: any named entry.
-  KxNamedTable<CKxObject>& GetSelections() const { return *m_selectionSets; }
+  CKxSelectionSetList& GetSelections() const { return *m_selectionSets; }
   KxHatchPatternTable& GetHatchPatterns() { return m_hatchPatterns; }
   const KxHatchPatternTable& GetHatchPatterns() const { return m_hatchPatterns; }
   KxLineTypeTable& GetLineTypes() { return m_lineTypes; }
@@ -99,11 +99,11 @@ class KxDrawingTables {
   CKxObject* GetActiveLayer() const { return m_activeLayer; }
   CKxObject* GetActiveTextStyle() const { return m_activeTextStyle; }
   CKxObject* GetActiveDimStyle() const { return m_activeDimStyle; }
-  CKxObject* GetPreviousSelectionSet() const { return m_previousSelectionSet; }
+  CKxSelectionSet* GetPreviousSelectionSet() const { return m_previousSelectionSet; }
   void SetActiveLayer(CKxObject* layer) { m_activeLayer = layer; }
   void SetActiveTextStyle(CKxObject* style) { m_activeTextStyle = style; }
   void SetActiveDimStyle(CKxObject* style) { m_activeDimStyle = style; }
-  void SetPreviousSelectionSet(CKxObject* set) { m_previousSelectionSet = set; }
+  void SetPreviousSelectionSet(CKxSelectionSet* set) { m_previousSelectionSet = set; }
   // The active entries and the previous selection set forgotten.
   void ForgetActiveEntries();
 
@@ -123,7 +123,7 @@ class KxDrawingTables {
 
   KxDocumentInterface* m_document;
   KxObjectRef<CKxLayOut> m_modelLayout;
-  KxObjectRef<KxNamedTable<CKxObject>> m_selectionSets;
+  KxObjectRef<CKxSelectionSetList> m_selectionSets;
   KxObjectRef<KxNamedTable<CKxBlock>> m_blocks;
   KxObjectRef<CKxLayerList> m_layers;
   KxObjectRef<KxNamedTable<CKxTextStyle>> m_textStyles;
@@ -138,5 +138,5 @@ class KxDrawingTables {
   CKxObject* m_activeLayer = nullptr;
   CKxObject* m_activeTextStyle = nullptr;
   CKxObject* m_activeDimStyle = nullptr;
-  CKxObject* m_previousSelectionSet = nullptr;
+  CKxSelectionSet* m_previousSelectionSet = nullptr;
 };

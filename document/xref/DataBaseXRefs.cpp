@@ -2,10 +2,14 @@
 // per referenced file title, kept by the document that registered it and
 // resolved by locating its file. No child's drawing is read here.
 
+#include <vector>
+
 #include "core/figure/Figure.h"
 #include "core/object/ListMembers.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/defaults/BlockTableServices.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 #include "platform/com/Bstr.h"
@@ -102,4 +106,40 @@ void CQUARNDataBase::UpdateXRefs() {
     if (child && child->GetChildFileFound() == kChildLocated) UpdateTables(*child);
   }
   UpdateTables(*this);
+}
+
+void CQUARNDataBase::ClearXRefFlags() {
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    if (auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos))) child->SetChildFileFound(0);
+  }
+}
+
+int CQUARNDataBase::ReloadXRef(const CString& name) {
+  if (!FindXRefDocument(name) || IsReleased()) return 0;
+  DeleteUndoStream();
+  bool rebound = KxReloadXref(GetBlocks(), name);
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
+    if (!child || child->IsReleased()) continue;
+    UpdateTables(*child);
+    rebound = KxReloadXref(child->GetBlocks(), name) || rebound;
+  }
+  UpdateXRefs();
+  // Nothing done before the reload can be undone after it.
+  DeleteUndoStream();
+  if (m_control && m_control->GetUndoMode()) CreateUndoStream();
+  return rebound ? 1 : 0;
+}
+
+int CQUARNDataBase::ReloadAllXRefs() {
+  // The names first: a reload may change the children.
+  std::vector<CString> names;
+  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+    if (const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos))) {
+      names.push_back(child->GetFileName());
+    }
+  }
+  int rebound = 0;
+  for (const CString& name : names) rebound = ReloadXRef(name) != 0 ? 1 : rebound;
+  return rebound;
 }

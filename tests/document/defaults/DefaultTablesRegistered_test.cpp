@@ -56,8 +56,10 @@ TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
   }
   EXPECT_EQ(document->GetActiveTextStyle(), document->GetTextStyles().FindEntry(u"STANDARD"));
   EXPECT_EQ(document->GetActiveDimStyle(), document->GetDimStyles().FindEntry(u"STANDARD"));
-  // Selection sets have no class of their own.
-  EXPECT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetPreviousSelectionSet()));
+  // The previous selection is a real, empty set of the drawing.
+  ASSERT_NE(nullptr, document->GetPreviousSelectionSet());
+  EXPECT_EQ(document->GetPreviousSelectionSet(), document->GetSelections().FindName(u"QUARN_PREVIOUS_SELSET"));
+  EXPECT_EQ(0u, document->GetPreviousSelectionSet()->GetCount());
   EXPECT_FALSE(document->IsModified());
 }
 

@@ -57,11 +57,12 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
   EXPECT_EQ(CString(u"KXDIM_DEFAULT"), KxTableEntryName(blocks.GetHead()));
   EXPECT_EQ(CString(u"KXDIM_NONE"), KxTableEntryName(blocks.GetTail()));
 
-  // Every entry that joined a table got a handle of its own from the counter.
+  // Every entry that joined a table got a handle of its own from the counter;
+  // selection sets are no drawing content and take none.
+  EXPECT_EQ(nullptr, dynamic_cast<CKxPrimary*>(document->GetPreviousSelectionSet()));
   std::set<ULONGLONG> handles{KxHandleValue(document->GetModelLayoutHandle())};
-  for (CKxObList* table :
-       std::initializer_list<CKxObList*>{&document->GetSelections(), &document->GetLayers(), &document->GetTextStyles(),
-                                         &document->GetDimStyles(), &blocks}) {
+  for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetLayers(), &document->GetTextStyles(),
+                                                            &document->GetDimStyles(), &blocks}) {
     for (POSITION pos = table->GetHeadPosition(); pos;) {
       const auto* primary = dynamic_cast<CKxPrimary*>(table->GetNext(pos));
       ASSERT_NE(nullptr, primary);
@@ -69,7 +70,7 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
       EXPECT_TRUE(handles.insert(KxHandleValue(primary->GetHandle())).second) << Utf8(primary->GetHandle());
     }
   }
-  EXPECT_EQ(7u, handles.size());
+  EXPECT_EQ(6u, handles.size());
   EXPECT_GT(KxHandleValue(document->NewHandle(1)), *handles.rbegin());
 
   EXPECT_FALSE(document->IsModified());

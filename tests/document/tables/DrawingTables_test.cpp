@@ -32,7 +32,7 @@ TEST(DrawingTables, ReleasingForgetsTheActiveLayoutAndEntriesAndRecreatingMakesN
   tables.ReleaseMembers();
   EXPECT_EQ(nullptr, tables.GetActiveLayOut());
   for (const CKxObject* active : {tables.GetActiveLayer(), tables.GetActiveTextStyle(), tables.GetActiveDimStyle(),
-                                  tables.GetPreviousSelectionSet()}) {
+                                  static_cast<CKxObject*>(tables.GetPreviousSelectionSet())}) {
     EXPECT_EQ(nullptr, active);
   }
   EXPECT_EQ(layers, &tables.GetLayers());

@@ -13,31 +13,16 @@
 #include "entities/common/LineTypePatternBox.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/entities/line/LineTestSupport.h"
+#include "tests/support/QuietFigureControl.h"
 
 namespace {
 
 using quarn::test::ExpectPoint;
+using quarn::test::QuietFigureControl;
 
 // A control whose host answers the grip-points event.
-class GripHostControl : public KxFigureControl, public KxGripPointsEventSource {
+class GripHostControl : public QuietFigureControl, public KxGripPointsEventSource {
  public:
-  DWORD GetActionValidates() const override { return 0; }
-  WORD GetEntityEventSuppression() const override { return 0; }
-  WORD GetEntityDrawSwitch16() const override { return 0; }
-  DWORD GetEntityDrawSwitch32() const override { return 0; }
-  bool CanFireEvents() const override { return false; }
-  void LockControl(int) override {}
-  void TraceEvent(LONG, const char16_t*, const char16_t*) override {}
-  void FireEraseEntity(IDispatch*, SHORT*) override {}
-  void FireDrawEntity(IDispatch*, IDispatch*, SHORT*) override {}
-  void FireDrawAfterEntity(IDispatch*, IDispatch*) override {}
-  bool FireEntityEvent4049(IDispatch*) override { return false; }
-  KxPalette* GetPalette() const override { return nullptr; }
-  SHORT GetGripSize() const override { return 6; }
-  const kxCmEntityColor& GetGripColor() const override { return colour; }
-  void SetPartialRedraw() override {}
-  KxFigureView* GetView() const override { return nullptr; }
-
   void FireGripPoints(IDispatch* figure, std::vector<CKxDoublePoint>& points, SHORT& flag) override {
     asked = figure;
     EXPECT_TRUE(points.empty());
@@ -45,7 +30,6 @@ class GripHostControl : public KxFigureControl, public KxGripPointsEventSource {
     flag = hostFlag;
   }
 
-  kxCmEntityColor colour;
   IDispatch* asked = nullptr;
   std::vector<CKxDoublePoint> hostPoints;
   SHORT hostFlag = 0;
