@@ -62,23 +62,23 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void OnLeaveOwningList() override;
 
   // --- records ----------------------------------------------------------------
-  // The common part of the .qnw record (slot 22) and of the native record
-  // (slot 23); derived classes write it first.
+  // The common part of the .qnw record and of the native record; derived
+  // classes write it first.
   void SerializeInternet(CKxArchive& archive) override;
   void SerializeNative(CKxArchive& archive) override;
-  // Slot 24: reads back what SaveUndo wrote for the mode; false at the first
+  // Reads back what SaveUndo wrote for the mode; false at the first
   // short read and for a null stream.
   bool ReadUndo(CUndo* undo) override;
   // For modes up to 1 there is no body: true without reading.
   virtual bool ReadUndo(CUndo* undo, int mode);
-  // Slot 25: the common part of the undo record into undo; 1 when a record
+  // The common part of the undo record into undo; 1 when a record
   // was written, 0 when it was refused (every refusal is silent). A failing
   // write switches the stream off and is reported to the document.
   virtual LONG SaveUndo(CUndo* undo, int mode);
   // The same into the document's undo stream.
   LONG SaveUndo(int mode) override;
 
-  // --- the contract (slots 27-93) ----------------------------------------------
+  // --- the contract every kind answers ---------------------------------------
   virtual BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second);
   virtual void UpdateSamplePoints(KxFigureRender* render);
   // Whether the figure survives the active layout's section clips, its
@@ -135,8 +135,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // takes a reference of its own). Unless keep, the figure is erased after.
   // Nothing here.
   virtual void Explode(CKxObList& target, LONG keep, LONG addToOwner);
-  // Kept for the slots after it; does nothing in any figure. The automation
-  // member past the type library of the same name is this one.
+  // Does nothing in any figure; the automation member of the same name that
+  // lies past the type library is this one.
   virtual void Reserved(const VARIANT& point, double x, double y, double z);
   // Copy what the figure refers to into another drawing's tables; 0 here.
   virtual LONG AddBlocks(CKxObList* target);
@@ -170,7 +170,6 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // whose caller recorded the figure once, sets them through these.
   void SetPenWidthValue(double width) { m_penWidth = width; }
   void SetThicknessValue(double thickness) { m_thickness = thickness; }
-  // Slots 84 and 85 are CKxObject::GetID and CKxPrimary::GetHandle.
   virtual CString GetType() const;
   virtual void RedrawGrips();
   // Fires the cancellable erase event, then marks the figure erased in its
@@ -191,7 +190,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The figure as a polyface mesh; null here.
   virtual CKxFigure* GetPolyFace(int curveResolution);
 
-  // --- properties outside the slot table -----------------------------------------
+  // --- properties ------------------------------------------------------------------
   double GetLineTypeScale() const { return m_lineTypeScale; }
   void SetLineTypeScale(double scale);
   WORD GetLineWeight() const { return m_lineWeight; }

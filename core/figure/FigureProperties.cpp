@@ -1,4 +1,4 @@
-// The property slots: getters give copies or values; setters record undo
+// The common properties: getters give copies or values; setters record undo
 // (mode 2) and mark the document modified, both only with a document.
 
 #include "core/DocumentInterface.h"
