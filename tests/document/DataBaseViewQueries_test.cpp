@@ -13,9 +13,11 @@
 #include "platform/com/Variant.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/QuietFigureControl.h"
 
 namespace {
 
+using quarn::test::QuietFigureControl;
 using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
 
@@ -33,28 +35,9 @@ class StubView : public KxFigureView {
   KxPixelRect client{10, 20, 650, 500};
 };
 
-class ViewControl : public RecordingControl, public KxFigureControl {
+class ViewControl : public RecordingControl, public QuietFigureControl {
  public:
-  DWORD GetActionValidates() const override { return 0; }
-  WORD GetEntityEventSuppression() const override { return 1; }
-  WORD GetEntityDrawSwitch16() const override { return 1; }
-  DWORD GetEntityDrawSwitch32() const override { return 1; }
-  bool CanFireEvents() const override { return false; }
-  void LockControl(int) override {}
-  void TraceEvent(LONG, const char16_t*, const char16_t*) override {}
-  void FireEraseEntity(IDispatch*, SHORT*) override {}
-  void FireDrawEntity(IDispatch*, IDispatch*, SHORT*) override {}
-  void FireDrawAfterEntity(IDispatch*, IDispatch*) override {}
-  bool FireEntityEvent4049(IDispatch*) override { return false; }
-  KxPalette* GetPalette() const override { return nullptr; }
-  SHORT GetGripSize() const override { return 3; }
-  const kxCmEntityColor& GetGripColor() const override { return gripColor; }
-  void SetPartialRedraw() override {}
-  KxFigureView* GetView() const override { return view; }
   KxFigureControl* GetFigureControl() const override { return const_cast<ViewControl*>(this); }
-
-  kxCmEntityColor gripColor;
-  KxFigureView* view = nullptr;
 };
 
 std::vector<double> Doubles(const VARIANT& value) {

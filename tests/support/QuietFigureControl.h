@@ -1,7 +1,8 @@
 #pragma once
 
-// A figure control that fires nothing, locks nothing and shows no view: what
-// the figures of a test drawing need to count as shown (visible, pickable).
+// A figure control that fires nothing and locks nothing, with no view unless a
+// test gives it one: what the figures of a test drawing need to count as
+// shown (visible, pickable).
 
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureControl.h"
@@ -25,9 +26,10 @@ class QuietFigureControl : public KxFigureControl {
   SHORT GetGripSize() const override { return 6; }
   const kxCmEntityColor& GetGripColor() const override { return colour; }
   void SetPartialRedraw() override {}
-  KxFigureView* GetView() const override { return nullptr; }
+  KxFigureView* GetView() const override { return view; }
 
   kxCmEntityColor colour;
+  KxFigureView* view = nullptr;
 };
 
 }  // namespace quarn::test
