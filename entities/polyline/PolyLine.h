@@ -80,6 +80,16 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   // that names none.
   bool GetSegment(long index, KxPolySegment& segment) const;
   std::vector<KxPolySegment> GetSegments() const;
+  // The segment as a free line or arc (one reference, the caller's) in
+  // world coordinates, carrying the polyline's common properties; null for
+  // an index that names none.
+  CKxFigure* MakeSegmentEntity(long index) const;
+  // 1-based; 0 asks for the closing segment.
+  CKxFigure* GetSubEntity(int index) override;
+  // One line or arc per segment, then the fill's lines, each to the owner
+  // list (with addToOwner) and to target; unless keep the polyline is
+  // erased. Nothing without a document or vertices.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- vertices -------------------------------------------------------------------
   const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }

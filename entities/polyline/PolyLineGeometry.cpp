@@ -1,6 +1,5 @@
-// The polyline's segments, box, length and area. Everything is worked out
-// from the vertices on each call: no document, cache entity or shared
-// scratch object is needed.
+// The polyline's box, length and area, worked out from its segments on
+// each call: no document, cache entity or shared scratch object is needed.
 
 #include <cmath>
 
@@ -8,32 +7,6 @@
 #include "core/geometry/PolygonArea.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/polyline/PolyLine.h"
-
-std::size_t CKxPolyLine::GetSegmentCount() const {
-  const std::size_t n = m_vertices.size();
-  if (n < 2) return 0;
-  return IsClosed() ? n : n - 1;
-}
-
-bool CKxPolyLine::GetSegment(long index, KxPolySegment& segment) const {
-  const std::size_t count = GetSegmentCount();
-  if (count == 0) return false;
-  if (index == -1 && IsClosed()) index = static_cast<long>(count - 1);
-  if (index < 0 || static_cast<std::size_t>(index) >= count) return false;
-  const std::size_t from = static_cast<std::size_t>(index);
-  const std::size_t to = (from + 1) % m_vertices.size();
-  KxMatrix toWorld, toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
-  segment = KxMakePolySegment(KxMatrix::TransformPoint(toObject, m_vertices[from].GetPoint()),
-                              KxMatrix::TransformPoint(toObject, m_vertices[to].GetPoint()), m_vertices[from].bulge);
-  return true;
-}
-
-std::vector<KxPolySegment> CKxPolyLine::GetSegments() const {
-  std::vector<KxPolySegment> segments(GetSegmentCount());
-  for (std::size_t i = 0; i < segments.size(); ++i) GetSegment(static_cast<long>(i), segments[i]);
-  return segments;
-}
 
 int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
   C_extents& cached = CachedExtents();
