@@ -64,6 +64,14 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   LONG AddStyles(CKxObList* /*target*/) override { return 0; }
   LONG AddLayers(CKxObList* target) override;
   int GetExtents(C_extents& box, BOOL filter) override;
+  // In the object plane: the vertices with their bulge arcs flattened (the
+  // closing segment when closed or filled, then the first vertex again),
+  // or, for the quadratic spline mode and more than two vertices, the
+  // quadratic B-spline of the control polygon.
+  void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                        BOOL objectPlane) override;
+  // The vertices follow m; a mirror negates every bulge.
+  void Transformby(const KxMatrix& m, int flag) override;
   // Segment lengths summed (a splined polyline's along its sample points).
   double GetLength() override;
   // Signed, clockwise positive, in the object plane: the closed chain of the
