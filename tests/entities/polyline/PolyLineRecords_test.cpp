@@ -16,12 +16,21 @@
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
+#include "tests/entities/common/FillRecordHex.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
 
 using quarn::test::ArchiveAt;
 using quarn::test::HexBytes;
+using quarn::test::kFillInternetD;
+using quarn::test::kFillInternetF;
+using quarn::test::kFillNameScaleD;
+using quarn::test::kFillNameScaleF;
+using quarn::test::kFillPatternD;
+using quarn::test::kFillPatternF;
+using quarn::test::kFillStyleIndices;
+using quarn::test::kFillStylePacked;
 using quarn::test::LoadBytes;
 using quarn::test::StoreBytes;
 using quarn::test::ToHex;
@@ -29,14 +38,6 @@ using quarn::test::ToHex;
 // Spline flag 4 (quadratic), flag 1 (closed).
 constexpr const char* kSpline = "04000000\n";
 constexpr const char* kFlag = "0100\n";
-// Fill: solid, fill colour 5, background by layer, name "ANSI", scale 2,
-// angle 0.25, no pattern copy.
-constexpr const char* kStylePacked = "0100 050000C3 000000C3\n";
-constexpr const char* kStyleIndices = "0100 0500 0000\n";
-constexpr const char* kNameScaleD = "FFFEFF04 41004E0053004900 0000000000000040\n";
-constexpr const char* kNameScaleF = "FFFEFF04 41004E0053004900 00000040\n";
-constexpr const char* kPatternD = "000000000000D03F 0000 00000000\n";
-constexpr const char* kPatternF = "0000803E 0000 00000000\n";
 // Two vertices: (1, 2, 3) bulge 0.5 and (-2, 0.25, 3) bulge 0.
 constexpr const char* kVerticesD =
     "0200 000000000000F03F 0000000000000040 0000000000000840 000000000000E03F\n"
@@ -132,63 +133,74 @@ struct RecordCase {
 
 std::vector<RecordCase> NativeCases() {
   using namespace quarn::test;
-  const std::string tail = std::string(kNameScaleD) + kVerticesD;
+  const std::string tail = std::string(kFillNameScaleD) + kVerticesD;
   return {
-      {"5.1", 5, 1, false, kCommonRecord51 + std::string(kSpline) + kFlag + kStylePacked + tail + kPatternD, {}},
+      {"5.1",
+       5,
+       1,
+       false,
+       kCommonRecord51 + std::string(kSpline) + kFlag + kFillStylePacked + tail + kFillPatternD,
+       {}},
       {"4.6 keeps doubles despite the switch",
        4,
        6,
        true,
-       kCommonRecord45 + std::string(kSpline) + kFlag + kStyleIndices + tail + kPatternD,
+       kCommonRecord45 + std::string(kSpline) + kFlag + kFillStyleIndices + tail + kFillPatternD,
        {}},
-      {"4.5", 4, 5, false, kCommonRecord45 + std::string(kSpline) + kFlag + kStyleIndices + tail + kPatternD, {}},
+      {"4.5",
+       4,
+       5,
+       false,
+       kCommonRecord45 + std::string(kSpline) + kFlag + kFillStyleIndices + tail + kFillPatternD,
+       {}},
       {"4.5 with old floats",
        4,
        5,
        true,
-       kCommonRecord45Floats + std::string(kSpline) + kFlag + kStyleIndices + kNameScaleF + kVerticesF + kPatternF,
+       kCommonRecord45Floats + std::string(kSpline) + kFlag + kFillStyleIndices + kFillNameScaleF + kVerticesF +
+           kFillPatternF,
        {}},
       {"4.0 has the flag",
        4,
        0,
        false,
-       kCommonRecord36 + std::string(kSpline) + kFlag + kStyleIndices + tail + kPatternD,
+       kCommonRecord36 + std::string(kSpline) + kFlag + kFillStyleIndices + tail + kFillPatternD,
        {}},
       {"3.7 has the pattern part but no flag",
        3,
        7,
        false,
-       kCommonRecord36 + std::string(kSpline) + kStyleIndices + tail + kPatternD,
+       kCommonRecord36 + std::string(kSpline) + kFillStyleIndices + tail + kFillPatternD,
        {.flag = false}},
       {"3.6 ends after the vertices",
        3,
        6,
        false,
-       kCommonRecord36 + std::string(kSpline) + kStyleIndices + tail,
+       kCommonRecord36 + std::string(kSpline) + kFillStyleIndices + tail,
        {.flag = false, .angle = false}},
       {"2.0 has z but no spline flag",
        2,
        0,
        false,
-       kCommonRecord19 + std::string(kStyleIndices) + tail,
+       kCommonRecord19 + std::string(kFillStyleIndices) + tail,
        {.spline = false, .flag = false, .angle = false}},
       {"1.11 is flat",
        1,
        11,
        false,
-       kCommonRecord19 + std::string(kStyleIndices) + kNameScaleD + kVerticesFlat,
+       kCommonRecord19 + std::string(kFillStyleIndices) + kFillNameScaleD + kVerticesFlat,
        {.spline = false, .flag = false, .angle = false, .z = false}},
       {"1.10 has no name",
        1,
        10,
        false,
-       kCommonRecord19 + std::string(kStyleIndices) + kVerticesFlat,
+       kCommonRecord19 + std::string(kFillStyleIndices) + kVerticesFlat,
        {.spline = false, .flag = false, .angle = false, .name = false, .z = false}},
       {"1.5 has no bulges",
        1,
        5,
        false,
-       kCommonRecord19 + std::string(kStyleIndices) + kVerticesFlatNoBulge,
+       kCommonRecord19 + std::string(kFillStyleIndices) + kVerticesFlatNoBulge,
        {.spline = false, .flag = false, .angle = false, .name = false, .z = false, .bulge = false}},
   };
 }
@@ -215,17 +227,15 @@ TEST(PolyLineRecords, NativeReadsEachGateBackIntoEveryField) {
 
 TEST(PolyLineRecords, InternetWritesAndReadsEachGateAndReadsBackOpen) {
   using namespace quarn::test;
-  constexpr const char* kInternetFillD = "0100 0500 0000 FFFEFF04 41004E0053004900 0000000000000040\n";
-  constexpr const char* kInternetFillF = "0100 0500 0000 FFFEFF04 41004E0053004900 00000040\n";
   const RecordCase cases[] = {
-      {"5.1", 5, 1, false, kCommonInternet51 + std::string(kSpline) + kInternetFillD + kVerticesD, {}},
-      {"4.5 always floats", 4, 5, false, kCommonInternet45 + std::string(kSpline) + kInternetFillF + kVerticesF, {}},
+      {"5.1", 5, 1, false, kCommonInternet51 + std::string(kSpline) + kFillInternetD + kVerticesD, {}},
+      {"4.5 always floats", 4, 5, false, kCommonInternet45 + std::string(kSpline) + kFillInternetF + kVerticesF, {}},
       {"3.1 has no spline flag",
        3,
        1,
        false,
        // The common part of 3.1 has no extrusion and only two of the strings.
-       "FFFEFF00 FFFEFF00 00000000 0000 FFFF 00000000 FFFEFF013000\n" + std::string(kInternetFillF) + kVerticesF,
+       "FFFEFF00 FFFEFF00 00000000 0000 FFFF 00000000 FFFEFF013000\n" + std::string(kFillInternetF) + kVerticesF,
        {.spline = false}},
   };
   for (const RecordCase& c : cases) {
