@@ -11,6 +11,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "entities/arc/Arc.h"
+#include "entities/circle/Circle.h"
 #include "entities/line/Line.h"
 #include "entities/polyline/PolyLine.h"
 #include "tests/entities/common/EntityTestSupport.h"
@@ -142,6 +143,25 @@ TEST(PolyLineGeometry, SubEntitiesAreFreeLinesAndArcsInWorldCoordinates) {
   EXPECT_EQ(polyline->GetSubEntity(5), nullptr);
   polyline->SetFlagValue(kKxPlineOpen);
   EXPECT_EQ(polyline->GetSubEntity(0), nullptr);
+}
+
+TEST(PolyLineGeometry, ACircleAsAPolylineIsTwoHalfCirclesOfTheSameLengthAndArea) {
+  const auto circle = KxMakeObject<CKxCircle>(KxPoint3d{1, 2, 0}, 3.0);
+  circle->SetPenWidthValue(0.5);
+  circle->Fill().SetFillMode(1);
+  const KxObjectRef<CKxFigure> made(circle->ToPolyline());
+  auto* polyline = dynamic_cast<CKxPolyLine*>(made.get());
+  ASSERT_NE(polyline, nullptr);
+  EXPECT_TRUE(polyline->IsClosed());
+  ASSERT_EQ(polyline->GetNumVerticies(), 2u);
+  ExpectPoint(polyline->GetVertices()[0].GetPoint(), {4, 2, 0});
+  ExpectPoint(polyline->GetVertices()[1].GetPoint(), {-2, 2, 0}, 1e-9);
+  EXPECT_EQ(polyline->GetVertices()[1].bulge, 1.0);
+  EXPECT_NEAR(polyline->GetLength(), circle->GetLength(), 1e-9);
+  // Counter-clockwise: the polyline's signed area is the circle's negated.
+  EXPECT_NEAR(polyline->GetArea(), -circle->GetArea(), 1e-9);
+  EXPECT_EQ(polyline->GetPenWidth(), 0.5);
+  EXPECT_EQ(polyline->Fill().GetFillMode(), 1);
 }
 
 // --- editors ---------------------------------------------------------------------------------
