@@ -1,12 +1,18 @@
 #include "entities/EntityClasses.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/object/ObjectFactory.h"
+#include "core/variant/VariantPoints.h"
 #include "document/entities/EntityMakers.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyline/PolyLine.h"
+#include "platform/mfc/Array.h"
 
 namespace {
 
@@ -27,6 +33,13 @@ CKxFigure* MakeEllipse(const KxEllipseValues& values) {
   return ellipse;
 }
 
+CKxFigure* MakePolyLine(const KxPolyLineValues& values) {
+  CArray<PlineVertex> read;
+  if (!values.vertexArray || !VariantToPlineVertices(*values.vertexArray, read)) return nullptr;
+  std::vector<PlineVertex> vertices(read.GetData(), read.GetData() + read.GetSize());
+  return new CKxPolyLine(std::move(vertices));
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -40,4 +53,6 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxCircleValues>(&MakeCircle);
   KxRegisterObjectFactory(kxTypeEllipse, &CKxEllipse::CreateObject);
   KxRegisterEntityMaker<KxEllipseValues>(&MakeEllipse);
+  KxRegisterObjectFactory(kxTypePolyLine, &CKxPolyLine::CreateObject);
+  KxRegisterEntityMaker<KxPolyLineValues>(&MakePolyLine);
 }

@@ -12,6 +12,7 @@
 #include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/entities/EntityMakers.h"
+#include "document/entities/EntitySettingsTargets.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/StringArray.h"
@@ -24,8 +25,8 @@ constexpr std::array<double, 12> kArrowHeadVertices = {0.0,  0.0,    0.0, -1.0, 
                                                        -1.0, 0.1665, 0.0, 0.0,  0.0,     0.0};
 
 // Until the polyline kind is linked in there is nothing to draw the arrow
-// with and the block stays empty. The solid fill is the polyline's own
-// setting and comes with its class.
+// with and the block stays empty. The triangle is filled solid in the
+// block's colour.
 void AddArrowHead(CKxBlock& block) {
   const KxEntityMaker<KxPolyLineValues> make = KxFindEntityMaker<KxPolyLineValues>();
   if (!make) return;
@@ -33,6 +34,8 @@ void AddArrowHead(CKxBlock& block) {
   if (!DoublesToVariant(*vertices.ptr(), kArrowHeadVertices.data(), kArrowHeadVertices.size(), VT_R8)) return;
   KxObjectRef<CKxFigure> arrow(make(KxPolyLineValues{.vertexArray = &vertices.get()}));
   if (!arrow) return;
+  // Solid; a new fill colour is by layer already.
+  if (auto* filled = dynamic_cast<KxFilledEntity*>(arrow.get())) filled->SetFillSettings(1, nullptr, nullptr);
   arrow->SetLayerNameText(kKxDefaultLayerName);
   arrow->PenColor().SetByBlock();
   arrow->SetPenStyle(0);

@@ -13,6 +13,7 @@
 #include "core/geometry/GeometrySettings.h"
 #include "entities/arc/Arc.h"
 #include "entities/common/ActiveSectionClips.h"
+#include "entities/common/ArcBox.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr double kZeroSweepTolerance = 1e-7;
-constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
 
 bool IsFilled(const KxHatchFill& fill) { return static_cast<std::int16_t>(fill.GetFillMode()) > 0; }
 
@@ -62,17 +62,7 @@ int CKxArc::GetExtents(C_extents& box, BOOL /*filter*/) {
     C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
     C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
   } else {
-    const double s = KxNormalized(m_startAngle);
-    const double e = KxNormalized(m_endAngle);
-    C_extents::AddPoint(result, frame.At(s));
-    C_extents::AddPoint(result, frame.At(e));
-    double sweep = e - s;
-    if (sweep < 0.0) sweep += KX_2PI;
-    for (const double q : kQuadrantAngles) {
-      double d = q - s;
-      if (d < 0.0) d += KX_2PI;
-      if (d > 0.0 && d < sweep) C_extents::AddPoint(result, frame.At(q));
-    }
+    KxAddArcToBox(result, c, m_radius, m_startAngle, m_endAngle);
     if (IsFilled(Fill())) C_extents::AddPoint(result, c);
   }
   return KxFinishObjectBox(*this, result, frame.toWorld, cached, box);

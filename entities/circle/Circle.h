@@ -66,6 +66,9 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
                       PointList& points) override;
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  // A new closed polyline (the caller's reference) of two half circles from
+  // angle 0 and pi, with the circle's common properties and fill.
+  CKxFigure* ToPolyline() override;
   LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
   LONG AddStyles(CKxObList* /*target*/) override { return 0; }
   LONG AddLayers(CKxObList* target) override;

@@ -7,6 +7,7 @@
 #include "platform/win32/Types.h"
 
 class CKxFigure;
+class CKxObject;
 class CKxObList;
 class KxHatchFill;
 
@@ -16,6 +17,14 @@ using KxFillToEntitiesProvider = void (*)(CKxFigure& figure, const KxHatchFill& 
 
 void KxSetFillToEntitiesProvider(KxFillToEntitiesProvider provider);
 KxFillToEntitiesProvider KxGetFillToEntitiesProvider();
+
+// One new part of an exploded figure: it joins owner (when there is one),
+// then target, each with a reference of its own; the caller keeps its own.
+void KxAddExplodedPart(CKxObject& part, CKxObList* owner, CKxObList& target);
+
+// The fill's lines, each added as above (to the figure's owner list with
+// addToOwner); nothing without a document or a provider.
+void KxExplodeFillLines(CKxFigure& figure, const KxHatchFill& fill, CKxObList& target, LONG addToOwner);
 
 // The figure contract's Explode for an arc, a circle or an ellipse: nothing
 // without a document; the fill's lines go to the figure's owner list (with

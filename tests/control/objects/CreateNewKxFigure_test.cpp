@@ -16,6 +16,7 @@
 #include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyline/PolyLine.h"
 #include "typelib/generated/entities.h"
 #include "typelib/generated/xproperty.h"
 
@@ -63,6 +64,8 @@ TEST_F(NewObjects, EntitiesAndTableRecordsComeWithTheControlsDocument) {
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXCIRCLE"), circle));
   CKxEllipse* ellipse = nullptr;
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXELLIPSE"), ellipse));
+  CKxPolyLine* polyline = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXPOLYLINE"), polyline));
 
   CKxLayer* layer = nullptr;
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXLAYER"), layer));
@@ -82,7 +85,7 @@ TEST_F(NewObjects, AnExtendedPropertyComesFreeAsKxXProperty) {
 }
 
 TEST_F(NewObjects, OnlyTheExactNamesOfLinkedKindsMakeAnything) {
-  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXPOLYLINE"}) {
+  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXPOLYFACE"}) {
     EXPECT_EQ(control.CreateNewKxFigure(name), nullptr) << CString(name).ToUtf8();
   }
 }

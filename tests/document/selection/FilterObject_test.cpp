@@ -48,12 +48,13 @@ TEST_P(Filters, FilterSelectGivesTheEntitiesThatPass) {
 
 // Model space: L1 (layer A, colour 1), L2 (B, colour 3, pen style 2, extended
 // property TAG), P1 (A, colour 1); the layout Sheet: L3 (A, colour 5); the
-// block BLK: L4 (B, colour 3).
+// block BLK: L4 (B, colour 3). A new drawing's block KXDIM_DEFAULT, ahead of
+// BLK, holds the unlabelled arrowhead: nested runs show it as an empty label.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Filters,
     ::testing::Values(
         FilterCase{"none", [](CkxFilterObject&) {}, "L1 L2 P1 L3"},
-        FilterCase{"nested", [](CkxFilterObject& f) { f.put_NestedObjects(VARIANT_TRUE); }, "L1 L2 P1 L3 L4"},
+        FilterCase{"nested", [](CkxFilterObject& f) { f.put_NestedObjects(VARIANT_TRUE); }, "L1 L2 P1 L3  L4"},
         FilterCase{"layer", [](CkxFilterObject& f) { f.put_Layers(Strings({u"a"}).get()); }, "L1 P1 L3"},
         FilterCase{"layers",
                    [](CkxFilterObject& f) {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.put_LayOuts(Strings({u"Sheet"}).get());
                      f.put_NestedObjects(VARIANT_TRUE);
                    },
-                   "L3 L4"},
+                   "L3  L4"},
         FilterCase{"block", [](CkxFilterObject& f) { f.put_Blocks(Strings({u"BLK"}).get()); }, ""},
         FilterCase{"block nested",
                    [](CkxFilterObject& f) {

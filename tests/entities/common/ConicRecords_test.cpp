@@ -20,6 +20,7 @@
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
+#include "tests/entities/common/FillRecordHex.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -27,6 +28,14 @@ namespace {
 using quarn::test::ArchiveAt;
 using quarn::test::ExpectPoint;
 using quarn::test::HexBytes;
+using quarn::test::kFillInternetD;
+using quarn::test::kFillInternetF;
+using quarn::test::kFillNameScaleD;
+using quarn::test::kFillNameScaleF;
+using quarn::test::kFillPatternD;
+using quarn::test::kFillPatternF;
+using quarn::test::kFillStyleIndices;
+using quarn::test::kFillStylePacked;
 using quarn::test::LoadBytes;
 using quarn::test::StoreBytes;
 using quarn::test::ToHex;
@@ -35,18 +44,6 @@ using quarn::test::ToHex;
 constexpr const char* kCentreD = "000000000000F83F 00000000000002C0 0000000000000840\n";
 constexpr const char* kCentreFlatD = "000000000000F83F 00000000000002C0\n";
 constexpr const char* kCentreF = "0000C03F 000010C0 00004040\n";
-
-// The fill every sample carries: solid (1), fill colour 5, background by
-// layer, name "ANSI", scale 2, angle 0.25, no pattern copy.
-constexpr const char* kStylePacked = "0100 050000C3 000000C3\n";
-constexpr const char* kStyleIndices = "0100 0500 0000\n";
-constexpr const char* kNameScaleD = "FFFEFF04 41004E0053004900 0000000000000040\n";
-constexpr const char* kNameScaleF = "FFFEFF04 41004E0053004900 00000040\n";
-constexpr const char* kPatternD = "000000000000D03F 0000 00000000\n";
-constexpr const char* kPatternF = "0000803E 0000 00000000\n";
-// The internet form of the same fill: word, colour indices, name, scale.
-constexpr const char* kInternetFillD = "0100 0500 0000 FFFEFF04 41004E0053004900 0000000000000040\n";
-constexpr const char* kInternetFillF = "0100 0500 0000 FFFEFF04 41004E0053004900 00000040\n";
 
 template <class Entity>
 void GiveSampleFill(Entity& entity) {
@@ -193,29 +190,35 @@ std::vector<RecordCase> NativeCases() {
   const std::string d = std::string(kCentreD) + Kind::kOwnD;
   const std::string flat = std::string(kCentreFlatD) + Kind::kOwnD;
   return {
-      {"5.1", 5, 1, false, kCommonRecord51 + d + kStylePacked + kNameScaleD + kPatternD, {}},
+      {"5.1", 5, 1, false, kCommonRecord51 + d + kFillStylePacked + kFillNameScaleD + kFillPatternD, {}},
       {"4.6 keeps doubles despite the switch",
        4,
        6,
        true,
-       kCommonRecord45 + d + kStyleIndices + kNameScaleD + kPatternD,
+       kCommonRecord45 + d + kFillStyleIndices + kFillNameScaleD + kFillPatternD,
        {}},
-      {"4.5", 4, 5, false, kCommonRecord45 + d + kStyleIndices + kNameScaleD + kPatternD, {}},
+      {"4.5", 4, 5, false, kCommonRecord45 + d + kFillStyleIndices + kFillNameScaleD + kFillPatternD, {}},
       {"4.5 with old floats",
        4,
        5,
        true,
-       kCommonRecord45Floats + std::string(kCentreF) + Kind::kOwnF + kStyleIndices + kNameScaleF + kPatternF,
+       kCommonRecord45Floats + std::string(kCentreF) + Kind::kOwnF + kFillStyleIndices + kFillNameScaleF +
+           kFillPatternF,
        {}},
-      {"3.6 ends after the scale", 3, 6, false, kCommonRecord36 + d + kStyleIndices + kNameScaleD, {true, true, false}},
-      {"2.0 has z", 2, 0, false, kCommonRecord19 + d + kStyleIndices + kNameScaleD, {true, true, false}},
+      {"3.6 ends after the scale",
+       3,
+       6,
+       false,
+       kCommonRecord36 + d + kFillStyleIndices + kFillNameScaleD,
+       {true, true, false}},
+      {"2.0 has z", 2, 0, false, kCommonRecord19 + d + kFillStyleIndices + kFillNameScaleD, {true, true, false}},
       {"1.11 has the name but no z",
        1,
        11,
        false,
-       kCommonRecord19 + flat + kStyleIndices + kNameScaleD,
+       kCommonRecord19 + flat + kFillStyleIndices + kFillNameScaleD,
        {false, true, false}},
-      {"1.10 ends after the colours", 1, 10, false, kCommonRecord19 + flat + kStyleIndices, {false, false, false}},
+      {"1.10 ends after the colours", 1, 10, false, kCommonRecord19 + flat + kFillStyleIndices, {false, false, false}},
   };
 }
 
@@ -250,12 +253,12 @@ TYPED_TEST(ConicRecords, InternetWritesAndReadsEachGate) {
   using quarn::test::kCommonInternet45;
   using quarn::test::kCommonInternet51;
   const RecordCase cases[] = {
-      {"5.1", 5, 1, false, kCommonInternet51 + std::string(kCentreD) + TypeParam::kOwnD + kInternetFillD, {}},
+      {"5.1", 5, 1, false, kCommonInternet51 + std::string(kCentreD) + TypeParam::kOwnD + kFillInternetD, {}},
       {"4.5 always floats",
        4,
        5,
        false,
-       kCommonInternet45 + std::string(kCentreF) + TypeParam::kOwnF + kInternetFillF,
+       kCommonInternet45 + std::string(kCentreF) + TypeParam::kOwnF + kFillInternetF,
        {}},
   };
   for (const RecordCase& c : cases) {

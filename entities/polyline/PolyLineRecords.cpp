@@ -1,0 +1,150 @@
+// The polyline's three records. Each follows the common figure part; the
+// fill group's parts sit around the vertices.
+//
+// The vertex count is a signed 16-bit field. Lists longer than it holds are
+// written in 5.1 as the mark -1 and a 32-bit count, which no earlier file
+// ever held (a negative count there is damage); an older version cannot
+// carry them, and the save is refused rather than the list cut.
+
+#include <cstdint>
+#include <utility>
+
+#include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
+#include "core/undo/Undo.h"
+#include "document/tables/TableArchive.h"
+#include "entities/common/CoordinateRecords.h"
+#include "entities/polyline/PolyLine.h"
+#include "platform/mfc/FileException.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+namespace {
+
+constexpr std::int16_t kLongCountMark = -1;
+
+// Whether the archive's version carries counts above the 16-bit field.
+bool CarriesLongCounts(const CKxArchive& archive) { return archive.IsAtLeast(5, 1); }
+
+void WriteVertexCount(CKxArchive& archive, std::size_t count) {
+  if (count <= CKxPolyLine::kMaxShortCount) {
+    archive << static_cast<std::int16_t>(count);
+    return;
+  }
+  if (!CarriesLongCounts(archive) || count > UINT32_MAX) {
+    AfxThrowFileException(KX_ERR_FILE_FILEDATAERROR, -1, archive.m_strFileName);
+  }
+  archive << kLongCountMark << static_cast<DWORD>(count);
+}
+
+// The count, held against the bytes left at vertexBytes each.
+std::size_t ReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes) {
+  std::int16_t shortCount = 0;
+  archive >> shortCount;
+  ULONGLONG count = 0;
+  if (shortCount >= 0) {
+    count = static_cast<ULONGLONG>(shortCount);
+  } else if (shortCount == kLongCountMark && CarriesLongCounts(archive)) {
+    DWORD longCount = 0;
+    archive >> longCount;
+    count = longCount;
+  } else {
+    KxThrowDamagedRecord(archive);
+  }
+  KxCheckRecordsFit(archive, count, vertexBytes);
+  return static_cast<std::size_t>(count);
+}
+
+// Bytes of one native vertex: x, y (raw before 2.0), then z from 2.0, the
+// bulge after 1.5.
+ULONGLONG NativeVertexBytes(const CKxArchive& archive) {
+  if (!archive.IsAtLeast(2, 0)) return archive.CompareVersion(1, 5) > 0 ? 24 : 16;
+  const bool floats = archive.IsOldFloats() && !archive.IsAtLeast(4, 6);
+  return floats ? 16 : 32;
+}
+
+void ExchangeNativeVertex(CKxArchive& archive, PlineVertex& vertex) {
+  if (archive.IsAtLeast(2, 0)) {
+    KxExchangeNativeCoordinates(archive, {&vertex.x, &vertex.y, &vertex.z, &vertex.bulge});
+    return;
+  }
+  // Flat files keep raw doubles whatever the float switch says.
+  KxExchange(archive, vertex.x);
+  KxExchange(archive, vertex.y);
+  if (archive.CompareVersion(1, 5) > 0) KxExchange(archive, vertex.bulge);
+}
+
+void ExchangeInternetVertex(CKxArchive& archive, PlineVertex& vertex) {
+  KxExchangeInternetCoordinates(archive, {&vertex.x, &vertex.y, &vertex.z, &vertex.bulge});
+}
+
+template <class Exchange>
+void ExchangeVertices(CKxArchive& archive, std::vector<PlineVertex>& vertices, ULONGLONG vertexBytes,
+                      Exchange exchange) {
+  if (archive.IsStoring()) {
+    WriteVertexCount(archive, vertices.size());
+    for (PlineVertex& vertex : vertices) exchange(archive, vertex);
+    return;
+  }
+  std::vector<PlineVertex> read(ReadVertexCount(archive, vertexBytes));
+  for (PlineVertex& vertex : read) exchange(archive, vertex);
+  vertices = std::move(read);
+}
+
+}  // namespace
+
+void CKxPolyLine::SerializeNative(CKxArchive& archive) {
+  CKxFigure::SerializeNative(archive);
+  if (archive.IsAtLeast(3, 2)) KxExchange(archive, m_splineFlag);
+  if (archive.IsAtLeast(4, 0)) KxExchange(archive, m_flag);
+  Fill().SerializeNativeStyle(archive);
+  Fill().SerializeNativeHatchName(archive, KxHatchNameGate::kAfter1_10);
+  ExchangeVertices(archive, m_vertices, NativeVertexBytes(archive), ExchangeNativeVertex);
+  Fill().SerializeNativePattern(archive);
+  if (archive.IsLoading()) DropGeometry();
+}
+
+void CKxPolyLine::SerializeInternet(CKxArchive& archive) {
+  CKxFigure::SerializeInternet(archive);
+  if (KxInternetAtLeast(archive, 302)) KxExchange(archive, m_splineFlag);
+  Fill().SerializeInternet(archive);
+  const ULONGLONG vertexBytes = archive.IsAtLeast(4, 6) ? 32 : 16;
+  ExchangeVertices(archive, m_vertices, vertexBytes, ExchangeInternetVertex);
+  if (archive.IsLoading()) {
+    m_flag = kKxPlineOpen;
+    DropGeometry();
+  }
+}
+
+LONG CKxPolyLine::SaveUndo(CUndo* undo, int mode) {
+  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
+  if (mode >= static_cast<int>(kUndoModified)) {
+    undo->WriteDword(m_splineFlag);
+    undo->WriteWord(m_flag);
+    Fill().WriteUndo(*undo);
+    undo->WriteDword(static_cast<DWORD>(m_vertices.size()));
+    for (const PlineVertex& v : m_vertices) KxWriteUndoCoordinates(*undo, {v.x, v.y, v.z, v.bulge});
+  }
+  return 1;
+}
+
+bool CKxPolyLine::ReadUndo(CUndo* undo, int mode) {
+  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
+  if (mode < static_cast<int>(kUndoModified)) return true;
+  constexpr ULONGLONG kVertexBytes = 32;
+  DWORD splineFlag = 0, count = 0;
+  WORD flag = 0;
+  if (!undo->ReadValue(splineFlag) || !undo->ReadValue(flag)) return false;
+  m_splineFlag = splineFlag;
+  m_flag = flag;
+  const bool fill = Fill().ReadUndo(*undo);
+  DropGeometry();
+  if (!fill || !undo->ReadValue(count)) return false;
+  if (static_cast<ULONGLONG>(count) * kVertexBytes > undo->GetLength() - undo->GetPosition()) return false;
+  std::vector<PlineVertex> vertices(count);
+  for (PlineVertex& v : vertices) {
+    if (!KxReadUndoCoordinates(*undo, {&v.x, &v.y, &v.z, &v.bulge})) return false;
+  }
+  m_vertices = std::move(vertices);
+  DropGeometry();
+  return true;
+}
