@@ -61,8 +61,10 @@ class CKxArchive : public CArchive {
   // Its mirror: the string, then the document's code-page conversion.
   void ReadString(CString& text);
 
-  // Called by every figure record before it is read or written: reports
-  // counter / expected count to the document's control, then counts.
+  // Called by every figure record before it is read or written: on the first
+  // record, every kProgressStride-th and the last expected one, reports
+  // counter / expected count to the document's control; then counts.
+  static constexpr LONG kProgressStride = 4096;
   void CountFigureRecord();
   LONG GetProgressCounter() const { return m_progressCounter; }
 
