@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/util/HandleBytes.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -26,6 +27,9 @@ class KxDocumentInterface {
   // new value's text; raises the counter to handle when that is greater.
   virtual CString NewHandle(int count) = 0;
   virtual void CorrectMaxHandle(const CString& handle) = 0;
+  // The same for a handle kept as its number, which a document can take
+  // without making its text and reading it back.
+  virtual void CorrectMaxHandleValue(ULONGLONG handle) { CorrectMaxHandle(KxHandleTextOf(handle)); }
 
   // The Windows code page of the drawing's code-page id (0: the system's ANSI
   // code page).

@@ -180,6 +180,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // --- KxDocumentInterface ------------------------------------------------------
   CString NewHandle(int count) override { return m_handles.NewHandle(count); }
   void CorrectMaxHandle(const CString& handle) override { m_handles.CorrectMax(handle); }
+  void CorrectMaxHandleValue(ULONGLONG handle) override { m_handles.CorrectMax(handle); }
   UINT GetWindowsCodePage() const override { return m_codePage.GetWindowsCodePage(); }
   void ConvertToCodePage(CString& text, const CKxArchive* archive) const override {
     m_codePage.ConvertToCodePage(text, archive);

@@ -75,7 +75,11 @@ void CKxArchive::ReadString(CString& text) {
 void CKxArchive::CountFigureRecord() {
   if (m_document) {
     const LONG expected = m_document->GetExpectedObjectCount();
-    if (expected > 0 && m_document->HasControl()) {
+    // Only every few thousandth record reports (and the last, so the road
+    // ends where it did): a report per record would cost a call through the
+    // control for each of a million lines.
+    const bool due = m_progressCounter % kProgressStride == 0 || m_progressCounter + 1 == expected;
+    if (due && expected > 0 && m_document->HasControl()) {
       m_document->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
     }
   }

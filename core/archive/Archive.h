@@ -6,6 +6,7 @@
 // and string form, the document and the old-floats switch, and it counts the
 // figure records for the progress report.
 
+#include "core/util/SharedName.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -61,8 +62,10 @@ class CKxArchive : public CArchive {
   // Its mirror: the string, then the document's code-page conversion.
   void ReadString(CString& text);
 
-  // Called by every figure record before it is read or written: reports
-  // counter / expected count to the document's control, then counts.
+  // Called by every figure record before it is read or written: on the first
+  // record, every kProgressStride-th and the last expected one, reports
+  // counter / expected count to the document's control; then counts.
+  static constexpr LONG kProgressStride = 4096;
   void CountFigureRecord();
   LONG GetProgressCounter() const { return m_progressCounter; }
 
@@ -78,6 +81,10 @@ class CKxArchive : public CArchive {
   void SetReadError(LONG fileError) { m_readError = fileError; }
   LONG GetReadError() const { return m_readError; }
 
+  // A name a record read, shared with the equal names this archive read
+  // before it: the figures of a layer then hold one name between them.
+  KxSharedName ShareName(const CString& text) { return m_names.Share(text); }
+
  private:
   DWORD m_codePage = 80;
   int m_minorVersion = 1;
@@ -89,4 +96,5 @@ class CKxArchive : public CArchive {
   int m_oldFloats = 0;
   int m_listNesting = 0;
   LONG m_readError = 0;
+  KxNamePool m_names;
 };

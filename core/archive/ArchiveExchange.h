@@ -37,6 +37,28 @@ inline void KxExchangeDrawingString(CKxArchive& archive, CString& text) {
   }
 }
 
+// Shared names by the two string forms above: written as they stand, read
+// and shared with the equal names the archive read before.
+inline void KxExchangeName(CKxArchive& archive, KxSharedName& name) {
+  if (archive.IsStoring()) {
+    WriteCStringToArchive(name.Get(), archive);
+    return;
+  }
+  CString text;
+  ReadCStringFromArchive(text, archive);
+  name = archive.ShareName(text);
+}
+
+inline void KxExchangeDrawingName(CKxArchive& archive, KxSharedName& name) {
+  if (archive.IsStoring()) {
+    archive.WriteString(name.Get());
+    return;
+  }
+  CString text;
+  archive.ReadString(text);
+  name = archive.ShareName(text);
+}
+
 // A double by the plain (internet) rule: 4 bytes below 4.6.
 inline void KxExchangeDouble(CKxArchive& archive, double& value) {
   if (archive.IsStoring()) {

@@ -21,6 +21,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/geometry/PointList.h"
 #include "core/object/Primary.h"
+#include "core/util/SharedName.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -220,7 +221,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   const C_extents& GetCachedExtents() const;
 
   // Field stores without undo or modified mark, for records and loaders.
-  void SetLayerNameText(const CString& name) {
+  void SetLayerNameText(const CString& name) { SetLayerNameText(KxSharedName(name)); }
+  void SetLayerNameText(const KxSharedName& name) {
     m_layerName = name;
     OnLayerNameChanged();
   }
@@ -375,6 +377,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   struct PenColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };
+  // "0", one text for every figure made.
+  static const KxSharedName& DefaultLayerName();
   // The common body of the undo record (modes above 1).
   void WriteUndoBody(CUndo& undo, int mode) const;
   bool ReadUndoBody(CUndo& undo, int mode);
@@ -388,7 +392,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   double m_penWidth = 0.0;
   WORD m_penStyle = kDefaultPenStyle;
   mutable std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
-  CString m_layerName{u"0"};
+  // Shared with the figures of the same layer read or renamed together.
+  KxSharedName m_layerName = DefaultLayerName();
   WORD m_lineWeight = kDefaultLineWeight;
   double m_lineTypeScale = 1.0;
   CKxFigure* m_drawingParent = nullptr;

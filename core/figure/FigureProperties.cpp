@@ -42,7 +42,12 @@ void CKxFigure::SetToolTip(const CString& toolTip) {
   MarkModified();
 }
 
-CString CKxFigure::GetLayerName() const { return m_layerName; }
+const KxSharedName& CKxFigure::DefaultLayerName() {
+  static const KxSharedName name(CString(u"0"));
+  return name;
+}
+
+CString CKxFigure::GetLayerName() const { return m_layerName.Get(); }
 
 LONG CKxFigure::SetLayerName(const CString& name) {
   if (m_caches) m_caches->layer = nullptr;

@@ -68,7 +68,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   }
   KxExchange(archive, m_penStyle);
   if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
-  KxExchangeDrawingString(archive, m_layerName);
+  KxExchangeDrawingName(archive, m_layerName);
   if (loading) OnLayerNameChanged();
   if (archive.CompareVersion(2, 2) > 0) SerializeXPropertiesNative(archive);
 }
@@ -94,6 +94,6 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   KxExchangeColorIndex(archive, PenColor());
   KxExchange(archive, m_penStyle);
   KxExchangeDouble(archive, m_thickness);
-  KxExchangeString(archive, m_layerName);
+  KxExchangeName(archive, m_layerName);
   if (loading) OnLayerNameChanged();
 }

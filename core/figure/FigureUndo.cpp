@@ -41,7 +41,7 @@ void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
   undo.WriteWord(m_lineWeight);
   undo.WriteDword(GetPenColorValue());
   undo.WriteWord(m_penStyle);
-  undo.WriteString(m_layerName);
+  undo.WriteString(m_layerName.Get());
   undo.WriteDouble(m_thickness);
   const KxPoint3d& extrusion = GetExtrusion();
   undo.WriteDouble(extrusion.x);

@@ -13,7 +13,7 @@ CKxLayer* CKxFigure::ResolveLayer() const {
   if (!document) return m_caches ? m_caches->layer : nullptr;
   CKxLayer*& layer = Caches().layer;
   if (layer) return layer;
-  layer = document->FindLayer(m_layerName);
+  layer = document->FindLayer(m_layerName.Get());
   if (!layer) layer = document->FindLayer(CString(u"0"));
   return layer;
 }

@@ -82,8 +82,13 @@ POSITION CKxObList::Add(CKxObject* object) {
   if (document && owns && object->IsKindOf(RUNTIME_CLASS(CKxFigure))) {
     auto* figure = static_cast<CKxFigure*>(object);
     if (IsAssigningHandles()) {
-      if (figure->GetHandle().IsEmpty()) {
+      // A handle read from a file is mostly kept as its number: the counter
+      // takes that as it is, without its text being made and read again.
+      const std::optional<ULONGLONG> value = figure->GetHandleValue();
+      if (value == ULONGLONG{0}) {
         figure->SetHandle(document);
+      } else if (value) {
+        document->CorrectMaxHandleValue(*value);
       } else {
         document->CorrectMaxHandle(figure->GetHandle());
       }

@@ -38,6 +38,11 @@ CString CKxPrimary::GetHandle() const {
   return KxHandleTextOf(m_handle);
 }
 
+std::optional<ULONGLONG> CKxPrimary::GetHandleValue() const {
+  if (m_rare && m_rare->handleText) return std::nullopt;
+  return m_handle;
+}
+
 void CKxPrimary::SetHandleText(const CString& handle) {
   if (KxParseHandleText(handle, m_handle)) {
     if (m_rare) m_rare->handleText.reset();

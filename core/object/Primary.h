@@ -10,6 +10,7 @@
 // properties beside the object, made only for the objects that carry them.
 
 #include <memory>
+#include <optional>
 
 #include "core/DocumentLink.h"
 #include "core/object/Object.h"
@@ -47,6 +48,9 @@ class CKxPrimary : public CKxObject {
   // The text as it was set; a handle of a document's counter is kept as its
   // number and its text made when asked for.
   CString GetHandle() const;
+  // The handle as its number (0: none) unless it is kept as a text of its
+  // own, which no number gives back.
+  std::optional<ULONGLONG> GetHandleValue() const;
   // Sets the text only (a handle read from a file or given by a client).
   void SetHandleText(const CString& handle);
   CString GetTypeName() const { return CString(m_typeName); }

@@ -1,7 +1,5 @@
 #include "document/handles/DocumentHandles.h"
 
-#include <algorithm>
-
 #include "core/util/HandleBytes.h"
 
 void KxDocumentHandles::Reset(int count) {
@@ -14,13 +12,11 @@ CString KxDocumentHandles::NewHandle(int count) {
   return KxHandleText(m_bytes);
 }
 
-void KxDocumentHandles::CorrectMax(const CString& handle) {
-  BYTE value[kKxHandleByteCount];
-  KxHexToBytes(handle, value);
+void KxDocumentHandles::CorrectMax(const CString& handle) { CorrectMax(KxHandleValue(handle)); }
+
+void KxDocumentHandles::CorrectMax(ULONGLONG handle) {
   // Handle values compare as signed numbers here.
-  if (static_cast<LONGLONG>(KxHandleBytesToU64(value)) > static_cast<LONGLONG>(GetValue())) {
-    std::copy(value, value + kKxHandleByteCount, m_bytes);
-  }
+  if (static_cast<LONGLONG>(handle) > static_cast<LONGLONG>(GetValue())) SetValue(handle);
 }
 
 ULONGLONG KxDocumentHandles::GetValue() const { return KxHandleBytesToU64(m_bytes); }

@@ -17,6 +17,7 @@ class KxDocumentHandles {
   // Raises the counter to handle when that is greater, the two compared as
   // signed numbers.
   void CorrectMax(const CString& handle);
+  void CorrectMax(ULONGLONG handle);
 
   ULONGLONG GetValue() const;
   void SetValue(ULONGLONG value);

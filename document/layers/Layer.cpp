@@ -22,9 +22,10 @@ bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase
 }  // namespace
 
 void KxRenameLayerReferences(const KxDrawingTables& tables, const CString& oldName, const CString& newName) {
+  const KxSharedName shared(newName);
   KxVisitDrawingEntities(tables, KxEntityWalk::kLive, [&](CKxFigure& entity) {
     if (!SameNameNoCase(entity.GetLayerName(), oldName)) return;
-    entity.SetLayerNameText(newName);
+    entity.SetLayerNameText(shared);
     entity.Update();
   });
 }

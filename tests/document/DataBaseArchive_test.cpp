@@ -73,20 +73,31 @@ TEST(DocumentStrings, DrawingStringsTravelInTheDrawingsCodePage) {
 }
 
 TEST(DocumentProgress, FigureRecordsReportBeforeTheyCount) {
+  constexpr LONG stride = CKxArchive::kProgressStride;
+  constexpr LONG expected = 2 * stride + 3;
   auto document = KxMakeObject<ControlledDocument>();
-  document->SetExpectedObjectCount(4);
+  document->SetExpectedObjectCount(expected);
   CMemFile file;
   CKxArchive archive(&file, CArchive::store);
   archive.SetDocument(document.get());
-  for (int i = 0; i < 3; ++i) archive.CountFigureRecord();
-  EXPECT_EQ((std::vector<double>{0.0, 0.25, 0.5}), document->progress);
-  EXPECT_EQ(3, archive.GetProgressCounter());
+  const auto fraction = [&](LONG counter) { return static_cast<double>(counter) / static_cast<double>(expected); };
+
+  // The first record, then every stride-th, each before it counts.
+  for (LONG i = 0; i < stride + 1; ++i) archive.CountFigureRecord();
+  EXPECT_EQ((std::vector<double>{0.0, fraction(stride)}), document->progress);
+  EXPECT_EQ(stride + 1, archive.GetProgressCounter());
+
+  // The last expected record reports too, though it falls between strides.
+  for (LONG i = stride + 1; i < expected; ++i) archive.CountFigureRecord();
+  EXPECT_EQ((std::vector<double>{0.0, fraction(stride), fraction(2 * stride), fraction(expected - 1)}),
+            document->progress);
+  EXPECT_EQ(expected, archive.GetProgressCounter());
 
   // Without an expected count nothing is reported, but records still count.
   document->SetExpectedObjectCount(0);
-  archive.CountFigureRecord();
-  EXPECT_EQ(3u, document->progress.size());
-  EXPECT_EQ(4, archive.GetProgressCounter());
+  for (LONG i = 0; i < stride; ++i) archive.CountFigureRecord();
+  EXPECT_EQ(4u, document->progress.size());
+  EXPECT_EQ(expected + stride, archive.GetProgressCounter());
 }
 
 TEST(DocumentProgress, ADocumentWithoutControlHearsNothing) {

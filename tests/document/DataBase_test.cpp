@@ -60,6 +60,10 @@ TEST(DocumentHandles, CorrectMaxHandleOnlyRaisesTheCounter) {
     auto document = KxMakeObject<CQUARNDataBase>();
     document->CorrectMaxHandle(CString(c.handle));
     EXPECT_EQ(c.next, Next(*document)) << c.handle;
+    // A handle kept as its number raises the counter the same way.
+    auto byValue = KxMakeObject<CQUARNDataBase>();
+    byValue->CorrectMaxHandleValue(KxHandleValue(CString(c.handle)));
+    EXPECT_EQ(c.next, Next(*byValue)) << c.handle;
   }
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CorrectMaxHandle(u"FF");
@@ -89,6 +93,13 @@ TEST(DocumentHandles, TheOwningAppendRegistersOrAssignsHandles) {
   entities.Add(foreign);
   EXPECT_EQ(other.get(), foreign->GetDocument());
   EXPECT_EQ(CString(u"1C"), foreign->GetHandle());
+
+  // A handle kept as its own text raises the counter as it reads.
+  auto text = new TestFigure;
+  text->SetHandleText(u"0ff");
+  entities.Add(text);
+  EXPECT_EQ(CString(u"0ff"), text->GetHandle());
+  EXPECT_EQ("100", Next(*document));
 }
 
 TEST(DocumentHandles, ListsWithoutDocumentOrAssignmentGiveNoHandle) {

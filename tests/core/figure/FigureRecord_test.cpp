@@ -307,7 +307,9 @@ TEST(FigureRecordProgress, EachRecordReportsThenCountsItself) {
   CQUARNDataBase document;
   quarn::test::TestControl control;
   document.control = &control;
-  document.expectedObjects = 4;
+  // Two records expected: the first reports as the first, the second as the
+  // last; the records between strides would be silent.
+  document.expectedObjects = 2;
   const auto figure = MakeFigure();
   ArchiveSetup setup = ArchiveAt(5, 1);
   setup.document = &document;
@@ -316,7 +318,7 @@ TEST(FigureRecordProgress, EachRecordReportsThenCountsItself) {
     figure->SerializeInternet(archive);
     EXPECT_EQ(archive.GetProgressCounter(), 2);
   });
-  EXPECT_EQ(document.progress, (std::vector<double>{0.0, 0.25}));
+  EXPECT_EQ(document.progress, (std::vector<double>{0.0, 0.5}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/archive/Archive.h"
@@ -24,6 +25,29 @@ TEST(KxPrimary, StartsWithoutDocumentHandleOrLabel) {
   EXPECT_EQ(primary.get(), primary->GetXProperties().GetOwner());
   EXPECT_FALSE(primary->ReadUndo(nullptr));
   EXPECT_EQ(0, primary->SaveUndo(2));
+}
+
+// A handle is its number unless its text is one no number gives back.
+TEST(KxPrimary, AHandleIsItsNumberUnlessItsTextIsItsOwn) {
+  const struct {
+    const char16_t* text;
+    std::optional<ULONGLONG> value;
+  } cases[] = {
+      {u"", 0},
+      {u"1A", 0x1A},
+      {u"FFFFFFFFFFFFFFFF", ~ULONGLONG{0}},
+      {u"1a", std::nullopt},
+      {u"01A", std::nullopt},
+      {u"0", std::nullopt},
+      {u"10000000000000000", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto primary = KxMakeObject<CKxPrimary>();
+    primary->SetHandleText(u"5");
+    primary->SetHandleText(c.text);
+    EXPECT_EQ(c.value, primary->GetHandleValue()) << CString(c.text).ToUtf8();
+    EXPECT_EQ(CString(c.text), primary->GetHandle());
+  }
 }
 
 TEST(KxPrimary, ItsExtendedPropertiesGoWithIt) {
