@@ -67,8 +67,9 @@ KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::ParseProxyGraphics() {
     m_cursor = m_bytes.size();
     return nullptr;
   }
-  const Record record{ReadLittleInt(m_bytes, m_cursor + 4),
-                      m_bytes.subspan(m_cursor + kRecordHeaderBytes, static_cast<std::size_t>(size) - kRecordHeaderBytes)};
+  const Record record{
+      ReadLittleInt(m_bytes, m_cursor + 4),
+      m_bytes.subspan(m_cursor + kRecordHeaderBytes, static_cast<std::size_t>(size) - kRecordHeaderBytes)};
   m_cursor += static_cast<std::size_t>(size);
   KxObjectRef<CKxFigure> figure = Decode(record);
   if (figure) Finish(*figure);

@@ -123,11 +123,17 @@ TEST(ProxyBytes, HexDigitsOfEitherCaseAndOthersAsZero) {
     std::u16string_view text;
     std::vector<BYTE> bytes;
   } cases[] = {
-      {u"0A", {0x0A}}, {u"0a", {0x0A}}, {u"fF", {0xFF}}, {u"zz", {0x00}}, {u"1", {}}, {u"12345", {0x12, 0x34}},
+      {u"0A", {0x0A}},
+      {u"0a", {0x0A}},
+      {u"fF", {0xFF}},
+      {u"zz", {0x00}},
+      {u"1", {}},
+      {u"12345", {0x12, 0x34}},
       // Only a character's low 8 bits count: these read as "AB".
       {u"\u0141\u0142", {0xAB}},
   };
-  for (const auto& c : cases) EXPECT_EQ(KxProxyBytesFromHex(c.text), c.bytes) << std::string(c.text.begin(), c.text.end());
+  for (const auto& c : cases)
+    EXPECT_EQ(KxProxyBytesFromHex(c.text), c.bytes) << std::string(c.text.begin(), c.text.end());
 }
 
 TEST_F(ProxyGraphics, ColourRecordsColourTheEntitiesAfterThem) {
@@ -172,8 +178,8 @@ TEST_F(ProxyGraphics, StateRecordsSetLayerLineTypeWeightScaleAndThickness) {
       .Record(24, Fields().Double(2.5))
       .Record(25, Fields().Double(0.75))
       .Record(12, Fields().Point(0, 0, 0).Point(1, 2, 3))
-      .Record(16, Fields().Int(99))            // no such layer: unchanged
-      .Record(18, Fields().Int(lineTypes))     // past the table: unchanged
+      .Record(16, Fields().Int(99))         // no such layer: unchanged
+      .Record(18, Fields().Int(lineTypes))  // past the table: unchanged
       .Record(13, Fields().Point(1, 1, 1).Point(2, 2, 2))
       .Record(18, Fields().Int(-1))
       .Record(12, Fields().Point(0, 0, 0).Point(1, 0, 0))
@@ -254,9 +260,7 @@ TEST_F(ProxyGraphics, CirclesAndArcsFromTheirRecords) {
   EXPECT_NEAR(through->GetCenter().x, 0, 1e-12);
   EXPECT_NEAR(through->GetRadius(), 1, 1e-12);
   EXPECT_TRUE(through->HasDefaultExtrusion());
-  const struct {
-    double start, end;
-  } arcs[] = {{kPi / 2, kPi}, {0, kPi / 2}, {0, kPi}, {0, kPi}};
+  const struct { double start, end; } arcs[] = {{kPi / 2, kPi}, {0, kPi / 2}, {0, kPi}, {0, kPi}};
   for (int i = 0; i < 4; ++i) {
     auto* arc = EntityAt<CKxArc>(*block, 2 + i);
     ASSERT_NE(arc, nullptr) << i;
