@@ -2,6 +2,7 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "annotation/proxy/ProxyExplode.h"
 #include "annotation/dimstyles/DimStyleList.h"
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectFactory.h"
@@ -21,6 +22,10 @@ void RemoveSelfReferences(CQUARNDataBase& document) {
   if (!tables.IsReleased()) KxRemoveSelfInserts(tables.GetBlocks());
 }
 
+CKxBlock* ExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText) {
+  return KxMakeProxyBlock(document, hexText).release();
+}
+
 template <class Table, class Entry>
 KxNamedTable<Entry>* MakeTable() {
   return new Table;
@@ -36,6 +41,7 @@ void KxRegisterAnnotationClasses() {
       .loadAllXrefs = &LoadAllXrefs,
       .removeSelfReferences = &RemoveSelfReferences,
       .createDefaultDimBlocks = &KxMakeDefaultDimBlocks,
+      .explodeProxyString = &ExplodeProxyString,
   });
   KxRegisterTableClasses(KxTableClasses{
       .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,

@@ -260,6 +260,11 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   DWORD CountDocumentObjects() const { return m_tables.CountObjects(); }
   // prefix followed by a new handle.
   CString MakeNewHandleName(const CString& prefix);
+  // The graphics of a proxy entity, two hexadecimal digits a byte, decoded
+  // into a new block named "PROXY_" and a new handle that the block table
+  // does not hold; the caller holds its only reference. The text's length
+  // decides, byteCount is not used. Null when no block is made.
+  CKxBlock* ExplodeProxyString(const CString& hexText, long byteCount);
   // Fills each given list (null: not asked) with the entries of its table
   // that nothing in the drawing uses, in table order; the lists only refer
   // to them. Layer "0", the "STANDARD" styles, the active entries and the

@@ -27,3 +27,8 @@ bool KxReloadXref(KxNamedTable<CKxBlock>& blocks, const CString& name) {
   const auto reload = Registered().reloadXref;
   return reload && reload(blocks, name);
 }
+
+CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText) {
+  const auto explode = Registered().explodeProxyString;
+  return explode ? explode(document, hexText) : nullptr;
+}

@@ -6,6 +6,8 @@
 // until it has, each of these does nothing (the dimension blocks are then
 // stand-in entries, see DefaultTables.h).
 
+#include <string_view>
+
 class CKxBlock;
 class CQUARNDataBase;
 class CString;
@@ -18,6 +20,8 @@ struct KxBlockTableServices {
   void (*removeSelfReferences)(CQUARNDataBase& document) = nullptr;
   void (*createDefaultDimBlocks)(KxNamedTable<CKxBlock>& blocks) = nullptr;
   bool (*reloadXref)(KxNamedTable<CKxBlock>& blocks, const CString& name) = nullptr;
+  // The new block carries its one reference for the caller.
+  CKxBlock* (*explodeProxyString)(CQUARNDataBase& document, std::u16string_view hexText) = nullptr;
 };
 
 // Replaces the registered services (members left null do nothing).
@@ -35,3 +39,8 @@ bool KxReloadXref(KxNamedTable<CKxBlock>& blocks, const CString& name);
 
 // Removes, in every block, the inserts that refer to that block itself.
 void KxRemoveSelfReferences(CQUARNDataBase& document);
+
+// The proxy graphics of hexText decoded into a new block outside the block
+// table, its one reference for the caller; null until the block layer has
+// registered the decoder.
+CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText);
