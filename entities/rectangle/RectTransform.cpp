@@ -31,7 +31,7 @@ Sides TransformSides(const KxEcsFrame& frame, const Sides& old) {
   const double sy = frame.yScale;
   if (sx * sy >= 0.0) return {old.rotation + frame.rotation, old.width * sx, old.height * sy};
   const Sides flipped{frame.rotation - old.rotation, old.width * sx, old.height * sy};
-  const Sides turned{flipped.rotation + KX_PI, -flipped.width, -flipped.height};
+  const Sides turned{flipped.rotation - KX_PI, -flipped.width, -flipped.height};
   return AngleBetween(turned.rotation, old.rotation) < AngleBetween(flipped.rotation, old.rotation) ? turned : flipped;
 }
 
