@@ -15,6 +15,8 @@
 #include "core/object/ListMembers.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
+#include "core/section/SectionClips.h"
+#include "document/layouts/LayOut.h"
 #include "entities/line/Line.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
@@ -253,6 +255,28 @@ TEST_F(RectSetters, ValuesThatAreNotFiniteAreRefusedAndChangeNothing) {
   EXPECT_EQ(Undo().GetRecordCount(), 2u);
 }
 
+TEST_F(RectSetters, SectionClipsHideARectangleOnlyWhenEveryCornerIsCut) {
+  // Standing in the plane x = 0 below z = 0, but for the corner a rotation lifts.
+  auto* rect = AddToModel(new CKxRect({0, 0, -3}, 1.0, 1.0));
+  rect->SetExtrusionValue({1, 0, 0});
+  auto& layout = document->GetModelLayout();
+  document->SetActiveLayOut(&layout);
+  auto* clip = new CkxSectionClip(KxPoint3d{0, 0, 0}, KxVector{0, 0, 1});  // keeps z >= 0
+  layout.GetSections().Append(clip);
+  clip->Release();
+  layout.SetDrawModeValue(4);
+  EXPECT_TRUE(rect->IsInsideClip(nullptr));  // plane views ignore clips
+  layout.SetDrawModeValue(5);
+  EXPECT_FALSE(rect->IsInsideClip(nullptr));
+  // Height 3.5 along world z: the far corners reach z = 0.5.
+  rect->SetHeightValue(3.5);
+  EXPECT_TRUE(rect->IsInsideClip(nullptr));
+  // Through a matrix that lowers it again.
+  KxMatrix down;
+  KxMatrix::Translation(0, 0, -1, down);
+  EXPECT_FALSE(rect->IsInsideClip(&down));
+}
+
 // --- through the polyline -----------------------------------------------------------
 
 TEST(RectPolyLine, ThePolylineIsTheClosedChainOfTheCornersWithTheFill) {
@@ -301,6 +325,15 @@ TEST(RectPolyLine, ItsSidesCrossOtherFiguresOfItsPlane) {
   ASSERT_EQ(xs.size(), 2u);
   EXPECT_NEAR(xs[0], 0.0, kTight);
   EXPECT_NEAR(xs[1], 1.0, kTight);
+
+  // Another rectangle: each side of one meets the other's sides.
+  found.clear();
+  auto other = KxMakeObject<CKxRect>(KxPoint3d{0.5, 0.5, 0}, 1.0, 1.0);
+  ASSERT_TRUE(rect->IntersectWith(*other, 0, found, 1, false, 0));
+  ASSERT_EQ(found.size(), 2u);
+  std::sort(found.begin(), found.end(), [](const CKxDoublePoint& p, const CKxDoublePoint& q) { return p.x < q.x; });
+  ExpectPoint({found[0].x, found[0].y, found[0].z}, {0.5, 1, 0}, kTight);
+  ExpectPoint({found[1].x, found[1].y, found[1].z}, {1, 0.5, 0}, kTight);
 
   found.clear();
   line->SetExtrusionValue({1, 0, 0});
