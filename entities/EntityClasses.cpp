@@ -1,5 +1,6 @@
 #include "entities/EntityClasses.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/polyline/PolyLine.h"
+#include "entities/rectangle/Rect.h"
 #include "platform/mfc/Array.h"
 
 namespace {
@@ -40,6 +42,12 @@ CKxFigure* MakePolyLine(const KxPolyLineValues& values) {
   return new CKxPolyLine(std::move(vertices));
 }
 
+// A side that is not finite makes no rectangle.
+CKxFigure* MakeRect(const KxRectValues& values) {
+  if (!std::isfinite(values.width) || !std::isfinite(values.height)) return nullptr;
+  return new CKxRect(values.insertionPoint, values.width, values.height);
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -55,4 +63,6 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxEllipseValues>(&MakeEllipse);
   KxRegisterObjectFactory(kxTypePolyLine, &CKxPolyLine::CreateObject);
   KxRegisterEntityMaker<KxPolyLineValues>(&MakePolyLine);
+  KxRegisterObjectFactory(kxTypeRect, &CKxRect::CreateObject);
+  KxRegisterEntityMaker<KxRectValues>(&MakeRect);
 }

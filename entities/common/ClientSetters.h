@@ -3,7 +3,7 @@
 // The one shape of an entity's client setters for its geometry: a value
 // that is not finite (or a VARIANT that is no point) is refused before the
 // undo record is written; an accepted one is stored after it. The document
-// is marked modified either way.
+// is marked modified either way. True when the value was taken.
 
 #include <cmath>
 
@@ -13,20 +13,25 @@
 #include "platform/com/Variant.h"
 
 template <class Store>
-void KxSetFinite(CKxFigure& figure, double value, Store store) {
-  if (std::isfinite(value)) {
+bool KxSetFinite(CKxFigure& figure, double value, Store store) {
+  const bool accepted = std::isfinite(value);
+  if (accepted) {
     figure.RecordModification();
     store(value);
   }
   figure.MarkModified();
+  return accepted;
 }
 
 template <class Store>
-void KxSetFinitePoint(CKxFigure& figure, const VARIANT& point, Store store) {
-  if (KxPoint3d value;
-      VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z)) {
+bool KxSetFinitePoint(CKxFigure& figure, const VARIANT& point, Store store) {
+  KxPoint3d value;
+  const bool accepted =
+      VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+  if (accepted) {
     figure.RecordModification();
     store(value);
   }
   figure.MarkModified();
+  return accepted;
 }

@@ -1,6 +1,7 @@
-// A drawing of polylines, open and closed, filled and not, converted by the
-// host to every native version and reopened: every field the version's
-// records carry comes back.
+// A drawing of polylines, open and closed, filled and not, and of
+// rectangles, turned and filled or not, converted by the host to every
+// native version and reopened: every field the version's records carry
+// comes back.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "entities/polyline/PolyLine.h"
+#include "entities/rectangle/Rect.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "tools/quarn/HostCommands.h"
@@ -62,6 +64,24 @@ TEST_F(PolyLineConvert, EveryVersionKeepsEveryField) {
     source->GetModelEntities().Add(polyline);
     saved.push_back(polyline);
   }
+  std::vector<CKxRect*> savedRects;
+  for (const bool filled : {false, true}) {
+    auto* rect = new CKxRect(KxPoint3d{filled ? 40.0 : -10.0, 2.5, 0.5}, 6.0, filled ? -3.5 : 2.25);
+    rect->SetDocument(source.get());
+    rect->SetLayerNameText(u"0");
+    rect->SetRotationValue(filled ? 0.75 : 0.0);
+    rect->SetThicknessValue(1.5);
+    rect->PenColor().SetColorIndex(filled ? 1 : 4);
+    if (filled) {
+      rect->Fill().SetFillSettings(1, nullptr, nullptr);
+      rect->Fill().FillColor().SetColorIndex(6);
+      rect->Fill().SetHatchBlock(u"HATCHED");
+      rect->Fill().SetHatchScale(0.5);
+      rect->Fill().SetHatchAngle(0.125);
+    }
+    source->GetModelEntities().Add(rect);
+    savedRects.push_back(rect);
+  }
   const std::string original = Path("polylines.qnb");
   ASSERT_TRUE(source->SaveFile(CString::FromUtf8(original))) << source->GetFileError();
 
@@ -99,6 +119,25 @@ TEST_F(PolyLineConvert, EveryVersionKeepsEveryField) {
       EXPECT_EQ(read.Fill().GetHatchAngle(), from(3, 7) ? was.Fill().GetHatchAngle() : 0.0);
     }
     EXPECT_EQ(at, saved.size());
+
+    at = 0;
+    for (CKxRect& read : KxLiveMembers<CKxRect>(reopened->GetModelEntities())) {
+      ASSERT_LT(at, savedRects.size());
+      const CKxRect& was = *savedRects[at++];
+      EXPECT_EQ(read.GetLayerName(), was.GetLayerName());
+      EXPECT_EQ(read.GetThickness(), was.GetThickness());
+      EXPECT_EQ(read.PenColor().ColorIndex(), was.PenColor().ColorIndex());
+      EXPECT_EQ(read.GetInsertionPoint(), was.GetInsertionPoint());
+      EXPECT_EQ(read.GetRotation(), was.GetRotation());
+      EXPECT_EQ(read.GetWidth(), was.GetWidth());
+      EXPECT_EQ(read.GetHeight(), was.GetHeight());
+      EXPECT_EQ(read.Fill().GetFillMode(), was.Fill().GetFillMode());
+      EXPECT_EQ(read.Fill().FillColor().ColorIndex(), was.Fill().FillColor().ColorIndex());
+      EXPECT_EQ(read.Fill().GetHatchBlock(), was.Fill().GetHatchBlock());
+      EXPECT_EQ(read.Fill().GetHatchScale(), was.Fill().GetHatchScale());
+      EXPECT_EQ(read.Fill().GetHatchAngle(), from(3, 7) ? was.Fill().GetHatchAngle() : 0.0);
+    }
+    EXPECT_EQ(at, savedRects.size());
   }
 }
 

@@ -16,7 +16,8 @@ namespace quarn::test {
 
 class FilledTestFigure : public CKxFigure {
  public:
-  // The code the tests register the figure under; no closed entity there yet.
+  // The code the tests register the figure under (the rectangle's: a suite
+  // that registers it reads its own records back in the rectangle's place).
   static constexpr DWORD kTypeCode = kxTypeRect;
 
   FilledTestFigure() : CKxFigure(kTypeCode, u"KXFILLEDTEST") {}

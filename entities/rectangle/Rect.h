@@ -1,0 +1,151 @@
+#pragma once
+
+// CKxRect: a rectangle given by a corner (the insertion point, world
+// coordinates), a width, a height and a rotation in the object plane of the
+// extrusion through that corner, with the fill group of closed entities.
+// Most geometric services ask the equivalent closed four-vertex polyline.
+// Object-type code 12.
+//
+// The raster image derives from it: it keeps the rectangle's geometry and
+// calls its records, undo part, transform and field copy around its own.
+
+#include <array>
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "core/object/ObjectRef.h"
+#include "entities/common/fill/FillMembers.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/rect.h"
+
+class CKxArchive;
+class CKxPolyLine;
+class CUndo;
+
+class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+  DECLARE_DYNCREATE(CKxRect)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXRECT";
+
+  // The unit square at the origin, no fill, in no document.
+  CKxRect();
+  CKxRect(const KxPoint3d& insertionPoint, double width, double height);
+  ~CKxRect() override;
+
+  // --- records ------------------------------------------------------------------
+  // After the common part: the corner, the rotation (from 3.0), width and
+  // height by the native rule, then the fill group (hatch name always).
+  void SerializeNative(CKxArchive& archive) override;
+  // Corner, rotation, width and height by the internet rule, then the fill.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) corner, rotation, width and height
+  // as raw doubles and the fill's undo part.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------
+  // True when any corner survives the active layout's section clips.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // The polyline's, only into an empty list.
+  void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                        BOOL objectPlane) override;
+  void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
+  int GetExtents(C_extents& box, BOOL filter) override;
+  // Corner, sides and rotation follow m; a mirror keeps the rotation where
+  // it can and turns the sign of the side it flips.
+  void Transformby(const KxMatrix& m, int flag) override;
+  // A new closed polyline (the caller's reference) of the four world
+  // corners, with the rectangle's common properties and fill.
+  CKxFigure* ToPolyline() override;
+  CKxFigure* Clone() override;
+  // Signed: width times height.
+  double GetArea() override;
+  double GetLength() override;
+  // The corner and the opposite corner (unless the host answers the event).
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // Only in a document: the closed polyline (which keeps the fill) goes to
+  // the owner list (with addToOwner) and to target; unless keep the
+  // rectangle is erased.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // None across extrusions; else the crossings of the rectangle's sides.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  // A rectangle does not break: false, nothing changed.
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- fields ---------------------------------------------------------------------------
+  const KxPoint3d& GetInsertionPoint() const { return m_insertionPoint; }
+  double GetWidth() const { return m_width; }
+  double GetHeight() const { return m_height; }
+  double GetRotation() const { return m_rotation; }
+  // P0 (the insertion point), P1 along the width, P2 opposite P0, P3 along
+  // the height, in the object plane of the extrusion or in world coordinates.
+  std::array<KxPoint3d, 4> GetObjectCorners() const;
+  std::array<KxPoint3d, 4> GetWorldCorners() const;
+
+  // Field stores without undo record or modified mark; the cached geometry
+  // goes.
+  void SetInsertionPointValue(const KxPoint3d& point);
+  void SetWidthValue(double width);
+  void SetHeightValue(double height);
+  void SetRotationValue(double rotation);
+
+  // Client setters: a value that is not finite (or not a point) is refused
+  // (false) before anything is recorded; an accepted one is stored after the
+  // undo record. The document is marked modified either way. Width and
+  // height may be 0 or negative. A new rotation turns the whole rectangle
+  // (fill and extended properties with it) about its corner, in its plane.
+  void GetInsertionPoint(VARIANT& out) const;
+  virtual bool SetInsertionPoint(const VARIANT& point);
+  virtual bool SetWidth(double width);
+  virtual bool SetHeight(double height);
+  virtual bool SetRotation(double rotation);
+
+  // The clone's field copy from source: the common properties, corner,
+  // rotation, sides and the whole fill group. Derived kinds copy theirs on
+  // top.
+  void CopyRectFrom(const CKxRect& source);
+
+  // --- kxRect ---------------------------------------------------------------------------
+  void get_InsertionPoint(VARIANT& out) const { GetInsertionPoint(out); }
+  void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
+  double get_Width() const { return m_width; }
+  HRESULT put_Width(double width) { return SetWidth(width) ? S_OK : E_INVALIDARG; }
+  double get_Height() const { return m_height; }
+  HRESULT put_Height(double height) { return SetHeight(height) ? S_OK : E_INVALIDARG; }
+  double get_Rotation() const { return m_rotation; }
+  HRESULT put_Rotation(double rotation) { return SetRotation(rotation) ? S_OK : E_INVALIDARG; }
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxRect.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xRect.AnswerFor(iid); }
+
+ protected:
+  // For derived kinds: their own code and type name, the rectangle's defaults.
+  CKxRect(DWORD typeCode, const char16_t* typeName);
+
+ private:
+  // The closed polyline of the corners, owned here.
+  KxObjectRef<CKxPolyLine> MakePolyLine();
+  void DropGeometry();
+
+  KxPoint3d m_insertionPoint;
+  double m_rotation = 0.0;
+  double m_width = 1.0;
+  double m_height = 1.0;
+  // Last: the interface part finds its rectangle by reference.
+  KxAutomationPart<kxRect, CKxRect> m_xRect{*this};
+};
