@@ -11,6 +11,7 @@
 #include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/mfc/Array.h"
 
@@ -40,6 +41,12 @@ CKxFigure* MakePolyLine(const KxPolyLineValues& values) {
   return new CKxPolyLine(std::move(vertices));
 }
 
+CKxFigure* MakePolyHatch(const KxPolyHatchValues& values) {
+  auto* hatch = new CKxPolyHatch;
+  hatch->SetDocument(values.document);
+  return hatch;
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -55,4 +62,6 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxEllipseValues>(&MakeEllipse);
   KxRegisterObjectFactory(kxTypePolyLine, &CKxPolyLine::CreateObject);
   KxRegisterEntityMaker<KxPolyLineValues>(&MakePolyLine);
+  KxRegisterObjectFactory(kxTypePolyHatch, &CKxPolyHatch::CreateObject);
+  KxRegisterEntityMaker<KxPolyHatchValues>(&MakePolyHatch);
 }
