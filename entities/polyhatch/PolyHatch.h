@@ -47,8 +47,8 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // replaces the boundaries only when all of them came back, closed and on
   // the hatch's extrusion.
   void SerializeNative(CKxArchive& archive) override;
-  // The same boundaries by the internet rule (neither closed nor given the
-  // extrusion: drawing closes them), then the internet fill group.
+  // The same boundaries by the internet rule, read back closed and on the
+  // hatch's extrusion as well, then the internet fill group.
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;

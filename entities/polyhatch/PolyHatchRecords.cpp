@@ -58,8 +58,9 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
     KxExchangeVertexList(archive, vertices, rule);
     std::int32_t combine = 0;
     archive >> combine;
-    // Drawing closes the boundaries of an internet record before it fills them.
-    read.push_back({MakeBoundary(std::move(vertices), !internet, !internet), combine});
+    // Closed and on the hatch's plane whatever the record: otherwise a .qnw
+    // round trip would change the area and box of a hatch until drawn.
+    read.push_back({MakeBoundary(std::move(vertices), true, true), combine});
   }
   ReplaceBoundaries(std::move(read));
 }

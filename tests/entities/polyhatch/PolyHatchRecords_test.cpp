@@ -179,7 +179,7 @@ TEST(PolyHatchRecords, NativeReadsEachGateBackIntoEveryField) {
   }
 }
 
-TEST(PolyHatchRecords, InternetWritesAndReadsEachGateWithOpenBoundaries) {
+TEST(PolyHatchRecords, InternetWritesAndReadsEachGate) {
   using namespace quarn::test;
   const RecordCase cases[] = {
       {"5.1", 5, 1, false, kCommonInternet51 + std::string(kBoundariesD) + kFillInternetD, {}},
@@ -196,12 +196,12 @@ TEST(PolyHatchRecords, InternetWritesAndReadsEachGateWithOpenBoundaries) {
     const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
                                 [&](CKxArchive& archive) { read->SerializeInternet(archive); });
     EXPECT_EQ(left, 0u);
-    // No angle travels; drawing closes the boundaries.
-    ExpectEveryField(*read, {.angle = false, .closed = false});
+    // No angle travels.
+    ExpectEveryField(*read, {.angle = false});
   }
 }
 
-TEST(PolyHatchRecords, NativeBoundariesTakeTheHatchExtrusion) {
+TEST(PolyHatchRecords, ReadBoundariesTakeTheHatchExtrusionAndAreClosed) {
   const auto hatch = Sample();
   hatch->SetExtrusionValue({0, 1, 0});
   const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { hatch->SerializeNative(archive); });
@@ -213,8 +213,8 @@ TEST(PolyHatchRecords, NativeBoundariesTakeTheHatchExtrusion) {
     });
     EXPECT_EQ(read->GetExtrusion(), (KxPoint3d{0, 1, 0}));
     for (const CKxPolyLine* boundary : read->GetBoundaries()) {
-      const KxPoint3d expected = internet ? CKxFigure::kDefaultExtrusion : KxPoint3d{0, 1, 0};
-      EXPECT_EQ(boundary->GetExtrusion(), expected);
+      EXPECT_EQ(boundary->GetExtrusion(), (KxPoint3d{0, 1, 0}));
+      EXPECT_TRUE(boundary->IsClosed());
     }
   }
 }
