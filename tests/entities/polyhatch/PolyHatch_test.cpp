@@ -320,4 +320,34 @@ TEST_F(PolyHatchAutomation, ExplodeGivesClosedBoundariesAndErasesUnlessKept) {
   }
 }
 
+TEST_F(PolyHatchAutomation, TransformedCopiesAreAHatchOrItsBoundaries) {
+  auto* hatch = AddToModel(new CKxPolyHatch);
+  hatch->AppendBoundary(Square(0, 0, 2), 0, true);
+  hatch->AppendBoundary(Square(0.5, 0.5, 1), 16, true);
+  KxMatrix stretch;
+  KxMatrix::Scaling(3.0, 1.0, 1.0, stretch);
+  for (const BOOL uniform : {TRUE, FALSE}) {
+    SCOPED_TRACE(uniform);
+    const KxObjectRef<CKxObList> copies = KxMakeObject<CKxObList>();
+    EXPECT_TRUE(hatch->CopyTransformed(uniform, stretch, copies.get(), nullptr));
+    std::vector<CKxFigure*> made;
+    for (CKxFigure& copy : KxLiveMembers<CKxFigure>(*copies)) made.push_back(&copy);
+    if (uniform) {
+      ASSERT_EQ(made.size(), 1u);
+      auto* copy = dynamic_cast<CKxPolyHatch*>(made[0]);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_NEAR(copy->GetArea(), 3.0 * (4.0 - 1.0), 1e-9);
+    } else {
+      // A hatch cannot follow a stretch whole: its boundaries do, as polylines.
+      ASSERT_EQ(made.size(), 2u);
+      auto* outline = dynamic_cast<CKxPolyLine*>(made[0]);
+      ASSERT_NE(outline, nullptr);
+      ExpectPoint(outline->GetVertices()[2].GetPoint(), {6, 2, 0});
+    }
+  }
+  // The hatch itself stays as it was.
+  ExpectPoint(hatch->GetBoundary(0)->GetVertices()[2].GetPoint(), {2, 2, 0});
+  EXPECT_FALSE(hatch->IsDeleted());
+}
+
 }  // namespace
