@@ -12,6 +12,7 @@
 #include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
 #include "platform/mfc/Array.h"
@@ -48,6 +49,12 @@ CKxFigure* MakeRect(const KxRectValues& values) {
   return new CKxRect(values.insertionPoint, values.width, values.height);
 }
 
+CKxFigure* MakePolyHatch(const KxPolyHatchValues& values) {
+  auto* hatch = new CKxPolyHatch;
+  hatch->SetDocument(values.document);
+  return hatch;
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -65,4 +72,6 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxPolyLineValues>(&MakePolyLine);
   KxRegisterObjectFactory(kxTypeRect, &CKxRect::CreateObject);
   KxRegisterEntityMaker<KxRectValues>(&MakeRect);
+  KxRegisterObjectFactory(kxTypePolyHatch, &CKxPolyHatch::CreateObject);
+  KxRegisterEntityMaker<KxPolyHatchValues>(&MakePolyHatch);
 }

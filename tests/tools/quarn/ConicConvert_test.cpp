@@ -18,13 +18,12 @@
 #include "entities/ellipse/Ellipse.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/quarn/NativeVersionNames.h"
 #include "tools/quarn/HostCommands.h"
 
 namespace {
 
-const char* const kVersionNames[] = {"QNB301", "QNB302", "QNB303", "QNB304", "QNB305", "QNB306",
-                                     "QNB307", "QNB308", "QNB400", "QNB401", "QNB402", "QNB403",
-                                     "QNB404", "QNB405", "QNB406", "QNB500", "QNB501"};
+using quarn::test::kNativeVersionNames;
 
 template <class Entity>
 Entity* Added(CQUARNDataBase& document, Entity* entity, bool filled) {
@@ -90,7 +89,7 @@ TEST_F(ConicConvert, EveryVersionKeepsEveryField) {
   const std::string original = Path("conics.qnb");
   ASSERT_TRUE(source->SaveFile(CString::FromUtf8(original))) << source->GetFileError();
 
-  for (const char* name : kVersionNames) {
+  for (const char* name : kNativeVersionNames) {
     SCOPED_TRACE(name);
     const std::string converted = Path(std::string("conics-") + name + ".qnb");
     std::ostringstream out;

@@ -15,6 +15,7 @@
 #include "entities/point/Point.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/quarn/NativeVersionNames.h"
 #include "tools/quarn/HostCommands.h"
 
 namespace {
@@ -33,9 +34,7 @@ const PointFields kPoints[] = {
     {{-1024.125, 65536.5, -0.5}, u"MARKS", 0.0},
 };
 
-const char* const kVersionNames[] = {"QNB301", "QNB302", "QNB303", "QNB304", "QNB305", "QNB306", "QNB307", "QNB308",
-                                     "QNB400", "QNB401", "QNB402", "QNB403", "QNB404", "QNB405", "QNB406", "QNB500",
-                                     "QNB501"};
+using quarn::test::kNativeVersionNames;
 
 CString Name(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
 
@@ -96,7 +95,7 @@ class PointConvert : public testing::Test {
 TEST_F(PointConvert, PointsSurviveEveryVersionPlainAndCompressed) {
   const std::filesystem::path source = WriteSource();
   ExpectThePoints(source);
-  for (const char* version : kVersionNames) {
+  for (const char* version : kNativeVersionNames) {
     for (const char* extension : {".qnb", ".qnw"}) {
       SCOPED_TRACE(std::string(version) + extension);
       const std::filesystem::path converted = temp / (std::string(version) + extension);

@@ -19,13 +19,10 @@
 #include "entities/rectangle/Rect.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/quarn/NativeVersionNames.h"
 #include "tools/quarn/HostCommands.h"
 
 namespace {
-
-const char* const kVersionNames[] = {"QNB301", "QNB302", "QNB303", "QNB304", "QNB305", "QNB306",
-                                     "QNB307", "QNB308", "QNB400", "QNB401", "QNB402", "QNB403",
-                                     "QNB404", "QNB405", "QNB406", "QNB500", "QNB501"};
 
 class PolyLineConvert : public testing::Test {
  protected:
@@ -85,7 +82,7 @@ TEST_F(PolyLineConvert, EveryVersionKeepsEveryField) {
   const std::string original = Path("polylines.qnb");
   ASSERT_TRUE(source->SaveFile(CString::FromUtf8(original))) << source->GetFileError();
 
-  for (const char* name : kVersionNames) {
+  for (const char* name : quarn::test::kNativeVersionNames) {
     SCOPED_TRACE(name);
     const std::string converted = Path(std::string("polylines-") + name + ".qnb");
     std::ostringstream out;

@@ -1,0 +1,71 @@
+#include "entities/common/VertexListRecords.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
+#include "document/tables/TableArchive.h"
+#include "entities/common/CoordinateRecords.h"
+#include "platform/mfc/FileException.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+namespace {
+
+constexpr std::int16_t kLongCountMark = -1;
+
+// Whether the archive's version carries counts above the 16-bit field.
+bool CarriesLongCounts(const CKxArchive& archive) { return archive.IsAtLeast(5, 1); }
+
+bool SmallDoubles(const CKxArchive& archive, KxVertexRule rule) {
+  if (archive.IsAtLeast(4, 6)) return false;
+  return rule == KxVertexRule::kInternet || archive.IsOldFloats();
+}
+
+}  // namespace
+
+void KxWriteVertexCount(CKxArchive& archive, std::size_t count) {
+  if (count <= kKxMaxShortVertexCount) {
+    archive << static_cast<std::int16_t>(count);
+    return;
+  }
+  if (!CarriesLongCounts(archive) || count > UINT32_MAX) {
+    AfxThrowFileException(KX_ERR_FILE_FILEDATAERROR, -1, archive.m_strFileName);
+  }
+  archive << kLongCountMark << static_cast<DWORD>(count);
+}
+
+std::size_t KxReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes) {
+  std::int16_t shortCount = 0;
+  archive >> shortCount;
+  ULONGLONG count = 0;
+  if (shortCount >= 0) {
+    count = static_cast<ULONGLONG>(shortCount);
+  } else if (shortCount == kLongCountMark && CarriesLongCounts(archive)) {
+    DWORD longCount = 0;
+    archive >> longCount;
+    count = longCount;
+  } else {
+    KxThrowDamagedRecord(archive);
+  }
+  KxCheckRecordsFit(archive, count, vertexBytes);
+  return static_cast<std::size_t>(count);
+}
+
+void KxExchangeVertexList(CKxArchive& archive, std::vector<PlineVertex>& vertices, KxVertexRule rule) {
+  const auto exchange = [&](PlineVertex& v) {
+    if (rule == KxVertexRule::kNative) {
+      KxExchangeNativeCoordinates(archive, {&v.x, &v.y, &v.z, &v.bulge});
+    } else {
+      KxExchangeInternetCoordinates(archive, {&v.x, &v.y, &v.z, &v.bulge});
+    }
+  };
+  if (archive.IsStoring()) {
+    KxWriteVertexCount(archive, vertices.size());
+    for (PlineVertex& vertex : vertices) exchange(vertex);
+    return;
+  }
+  std::vector<PlineVertex> read(KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32));
+  for (PlineVertex& vertex : read) exchange(vertex);
+  vertices = std::move(read);
+}

@@ -1,0 +1,147 @@
+#include "entities/polyhatch/PolyHatch.h"
+
+#include <utility>
+
+#include "core/object/ObjectFactory.h"
+#include "core/variant/EnumVariant.h"
+#include "core/variant/VariantLists.h"
+#include "platform/mfc/Array.h"
+
+IMPLEMENT_DYNCREATE(CKxPolyHatch, CKxFigure)
+
+CKxPolyHatch::CKxPolyHatch() : CKxFigure(kxTypePolyHatch, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+
+CKxPolyHatch::~CKxPolyHatch() = default;
+
+// --- boundaries -------------------------------------------------------------------------
+
+std::vector<CKxPolyLine*> CKxPolyHatch::GetBoundaries() const {
+  std::vector<CKxPolyLine*> live;
+  live.reserve(m_boundaries.size());
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted()) live.push_back(boundary.polyline.get());
+  }
+  return live;
+}
+
+std::vector<LONG> CKxPolyHatch::GetCombineList() const {
+  std::vector<LONG> values;
+  values.reserve(m_boundaries.size());
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted()) values.push_back(boundary.combine);
+  }
+  return values;
+}
+
+std::size_t CKxPolyHatch::GetBoundaryCount() const {
+  std::size_t count = 0;
+  for (const Boundary& boundary : m_boundaries) count += boundary.polyline->IsDeleted() ? 0 : 1;
+  return count;
+}
+
+CKxPolyLine* CKxPolyHatch::GetBoundary(std::size_t index) const {
+  for (const Boundary& boundary : m_boundaries) {
+    if (boundary.polyline->IsDeleted()) continue;
+    if (index-- == 0) return boundary.polyline.get();
+  }
+  return nullptr;
+}
+
+KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(std::vector<PlineVertex> vertices, bool onExtrusion,
+                                                    bool closed) const {
+  for (PlineVertex& vertex : vertices) vertex.flags = 0;
+  auto polyline = KxMakeObject<CKxPolyLine>(std::move(vertices), closed ? kKxPlineClosed : kKxPlineOpen);
+  polyline->SetLayerNameText(KxSharedName(GetLayerName()));
+  if (onExtrusion) polyline->SetExtrusionValue(GetExtrusion());
+  polyline->SetDocument(GetDocument());
+  return polyline;
+}
+
+CKxPolyLine& CKxPolyHatch::AppendBoundary(std::vector<PlineVertex> vertices, LONG combine, bool closed) {
+  m_boundaries.push_back({MakeBoundary(std::move(vertices), true, closed), combine});
+  MarkExtentsDirty();
+  return *m_boundaries.back().polyline;
+}
+
+void CKxPolyHatch::ReplaceBoundaries(std::vector<Boundary> boundaries) {
+  m_boundaries = std::move(boundaries);
+  MarkExtentsDirty();
+}
+
+void CKxPolyHatch::CloseBoundaries() {
+  for (CKxPolyLine* boundary : GetBoundaries()) {
+    if (!boundary->IsClosed()) boundary->SetFlagValue(boundary->GetFlag() | kKxPlineClosed);
+  }
+}
+
+void CKxPolyHatch::RemoveBoundaries() {
+  ReplaceBoundaries({});
+  MarkModified();
+}
+
+void CKxPolyHatch::OnLayerNameChanged() {
+  for (const Boundary& boundary : m_boundaries) boundary.polyline->SetLayerNameText(KxSharedName(GetLayerName()));
+}
+
+void CKxPolyHatch::SetDocument(KxDocumentInterface* document) {
+  CKxFigure::SetDocument(document);
+  for (const Boundary& boundary : m_boundaries) boundary.polyline->SetDocument(document);
+}
+
+void CKxPolyHatch::SetExtrusionVector(const VARIANT& point) {
+  CKxFigure::SetExtrusionVector(point);
+  for (CKxPolyLine* boundary : GetBoundaries()) boundary->SetExtrusionVector(point);
+}
+
+void CKxPolyHatch::Update() {
+  CKxFigure::Update();
+  MarkExtentsDirty();
+  if (!GetDocument()) return;
+  for (CKxPolyLine* boundary : GetBoundaries()) boundary->Update();
+}
+
+// --- copies ---------------------------------------------------------------------------
+
+CKxFigure* CKxPolyHatch::Clone() {
+  auto* clone = new CKxPolyHatch;
+  clone->CopyProperties(this);
+  for (const Boundary& boundary : m_boundaries) {
+    if (boundary.polyline->IsDeleted()) continue;
+    KxObjectRef<CKxPolyLine> copy(static_cast<CKxPolyLine*>(boundary.polyline->Clone()));
+    clone->m_boundaries.push_back({std::move(copy), boundary.combine});
+  }
+  clone->Fill().CopyFrom(Fill());
+  clone->MarkExtentsDirty();
+  return clone;
+}
+
+// --- kxPolyhatch ------------------------------------------------------------------------
+
+CKxPolyLine* CKxPolyHatch::get_Item(LONG index) const {
+  return index < 0 ? nullptr : GetBoundary(static_cast<std::size_t>(index));
+}
+
+HRESULT CKxPolyHatch::get__NewEnum(IUnknown** out) const {
+  return KxEnumerateObjects(GetBoundaries(), IID_kxFigure, out);
+}
+
+HRESULT CKxPolyHatch::AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxFigure** polyline) {
+  if (!polyline) return E_POINTER;
+  *polyline = nullptr;
+  if (!GetDocument()) return S_OK;
+  KxObjectRef<CKxPolyLine> boundary = MakeBoundary({}, true, false);
+  // An array that is no point list leaves the boundary without vertices.
+  boundary->SetVertexList(vertexArray);
+  MarkModified();
+  CKxPolyLine& added = *boundary;
+  m_boundaries.push_back({std::move(boundary), combineMode});
+  MarkExtentsDirty();
+  return added.ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(polyline));
+}
+
+void CKxPolyHatch::get_CombineList(VARIANT& out) const {
+  const std::vector<LONG> values = GetCombineList();
+  CArray<LONG> array;
+  for (const LONG value : values) array.Add(value);
+  LongArrayToVariant(array, out);
+}

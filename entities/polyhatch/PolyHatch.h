@@ -1,0 +1,149 @@
+#pragma once
+
+// CKxPolyHatch: a fill bounded by closed polylines. Each boundary is an
+// ordinary polyline held by the hatch (no owner list, no handle of its own)
+// together with its combine value; the hatch carries the fill group of closed
+// entities and answers its geometry by walking the boundaries. Object-type
+// code 20.
+//
+// A boundary and its combine value are one entry, so no boundary is ever
+// without its value. While it belongs to the hatch a boundary has fill word
+// 0, the hatch's layer name and document and, where the hatch sets them, its
+// extrusion and the closed flag.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/PlineVertex.h"
+#include "core/object/ObjectRef.h"
+#include "entities/common/fill/FillMembers.h"
+#include "entities/polyline/PolyLine.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/polyhatch.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+  DECLARE_DYNCREATE(CKxPolyHatch)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KXPOLYHATCH";
+  // The combine value that leaves the boundary's area out of the hatched region.
+  static constexpr LONG kCombineExclude = 16;
+
+  // No boundaries, no fill, in no document.
+  CKxPolyHatch();
+  ~CKxPolyHatch() override;
+
+  // --- records ------------------------------------------------------------------
+  // After the common part: the boundary count (32-bit), per boundary its
+  // vertex list (as the polyline's records carry it: long lists in 5.1 only)
+  // and its combine value (i32), then the fill group, whose pattern part
+  // starts at 3.7. A read count is held against the bytes left; a read
+  // replaces the boundaries only when all of them came back, closed and on
+  // the hatch's extrusion.
+  void SerializeNative(CKxArchive& archive) override;
+  // The same boundaries by the internet rule, read back closed and on the
+  // hatch's extrusion as well, then the internet fill group.
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) the fill's undo part, the boundary
+  // count, per boundary a 32-bit vertex count, the vertices as raw doubles
+  // and the combine value. A read takes the boundaries only when all of them
+  // came back.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------
+  // Uniform: the figure's. Otherwise the hatch explodes (kept) and each part
+  // is copied transformed.
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // True without clips in force, else whether any boundary survives them.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // The boundaries' boxes, widened in z by the thickness.
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  CKxFigure* Clone() override;
+  void Update() override;
+  double GetLength() override;
+  // The hatched area in the object plane, never negative: a boundary lying
+  // inside an odd number of the others is a hole and its area is taken off.
+  double GetArea() override;
+  void SetExtrusionVector(const VARIANT& point) override;
+  void SetDocument(KxDocumentInterface* document) override;
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // Closed copies of the boundaries (fill word 0, the hatch's common
+  // properties), then the fill's lines, each to the owner list (with
+  // addToOwner) and to target; unless keep the hatch is erased. Nothing
+  // without a document.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations -------------------------------------------------------
+  // Nothing for a figure of another extrusion; else every boundary's crossings.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  // A hatch does not break.
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- boundaries -----------------------------------------------------------------
+  // Live boundaries (not erased) in order, and their combine values.
+  std::vector<CKxPolyLine*> GetBoundaries() const;
+  std::vector<LONG> GetCombineList() const;
+  std::size_t GetBoundaryCount() const;
+  // The live boundary at index; null outside the list.
+  CKxPolyLine* GetBoundary(std::size_t index) const;
+  // A new boundary of these vertices (flags 0) and combine value, carrying
+  // the hatch's layer name, document and extrusion; no undo record, no
+  // modified mark.
+  CKxPolyLine& AppendBoundary(std::vector<PlineVertex> vertices, LONG combine, bool closed);
+  // Every boundary's closed flag set; drawing asks for it first.
+  void CloseBoundaries();
+  // Every boundary released; the document is marked modified.
+  void RemoveBoundaries();
+
+  // --- kxPolyhatch ------------------------------------------------------------------
+  CKxPolyLine* get_Item(LONG index) const;
+  HRESULT get__NewEnum(IUnknown** out) const;
+  LONG get_Count() const { return static_cast<LONG>(GetBoundaryCount()); }
+  // Nothing without a document. Otherwise a boundary of the point array's
+  // vertices (none when it is no point array) and the combine value; the
+  // document is marked modified. No undo record.
+  HRESULT AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxFigure** polyline);
+  void EraseAll() { RemoveBoundaries(); }
+  // A one-dimensional VT_I4 array of the combine values (empty without any).
+  void get_CombineList(VARIANT& out) const;
+  // Accepted and ignored: the values belong to the boundaries.
+  void put_CombineList(const VARIANT& /*values*/) {}
+
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyhatch.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyhatch.AnswerFor(iid); }
+
+ protected:
+  void OnLayerNameChanged() override;
+
+ private:
+  struct Boundary {
+    KxObjectRef<CKxPolyLine> polyline;
+    LONG combine = 0;
+  };
+
+  // A free boundary polyline as the hatch holds it.
+  KxObjectRef<CKxPolyLine> MakeBoundary(std::vector<PlineVertex> vertices, bool onExtrusion, bool closed) const;
+  // The records' boundary part, by the vertex rule of the archive's kind.
+  void SerializeBoundaries(CKxArchive& archive, bool internet);
+  void ReplaceBoundaries(std::vector<Boundary> boundaries);
+
+  std::vector<Boundary> m_boundaries;
+  // Last: the interface part finds its hatch by reference.
+  KxAutomationPart<kxPolyhatch, CKxPolyHatch> m_xPolyhatch{*this};
+};
