@@ -46,7 +46,8 @@ bool CKxPolyLine::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoi
   if (i1 < 0 || i2 < i1) return false;
 
   RecordModification();
-  if (IsClosed()) {
+  const bool wasClosed = IsClosed();
+  if (wasClosed) {
     // The closing segment becomes the last one of an open polyline, so the
     // segment indices keep their meaning.
     m_flag = kKxPlineOpen;
@@ -79,7 +80,9 @@ bool CKxPolyLine::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoi
   }
   if (IsPointPart(*rest)) {
     rest->Erase();
-  } else if (erased || !JoinFigure(*rest, kRejoinTolerance)) {
+  } else if (erased || !wasClosed || !JoinFigure(*rest, kRejoinTolerance)) {
+    // Only a closed polyline is chained back into one: an open one broken
+    // at a single point would otherwise join up again unbroken.
     newEntity = rest.release();
   } else {
     Update();
