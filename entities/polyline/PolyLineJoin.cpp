@@ -46,7 +46,7 @@ bool PieceOf(CKxFigure& figure, Piece& piece) {
 }  // namespace
 
 bool CKxPolyLine::JoinFigure(CKxFigure& other, double tolerance) {
-  if (IsClosed()) return false;
+  if (IsClosed() || &other == this) return false;
   if (CKxPolyLine* polyline = KxObjectAs<CKxPolyLine>(&other)) {
     if (polyline->m_vertices.size() < 2 || !InXYPlane(*polyline)) return false;
     std::vector<PlineVertex>& theirs = polyline->m_vertices;

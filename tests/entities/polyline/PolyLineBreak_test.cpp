@@ -164,6 +164,25 @@ TEST_F(PolyLineBreak, ASplinedOrEmptyPolylineIsNotBroken) {
   }
 }
 
+TEST_F(PolyLineBreak, TheFiguresClientMemberHandsOutTheNewPolyline) {
+  auto* polyline = AddToModel(new CKxPolyLine(kHook));
+  CKxFigure& figure = *polyline;
+  kxFigure* self = nullptr;
+  kxFigure* second = nullptr;
+  VARIANT_BOOL broken = -1;
+  ASSERT_EQ(S_OK, figure.Break(quarn::test::ClientPoint(2, 0, 0).get(), quarn::test::ClientPoint(5, 0, 0).get(), &self,
+                               &second, &broken));
+  EXPECT_EQ(broken, 1);
+  ASSERT_NE(self, nullptr);
+  ASSERT_NE(second, nullptr);
+  double length = 0.0;
+  ASSERT_EQ(S_OK, second->get_Length(&length));
+  EXPECT_NEAR(length, 15.0, 1e-12);
+  EXPECT_NEAR(polyline->GetLength(), 2.0, 1e-12);
+  self->Release();
+  second->Release();
+}
+
 TEST(PolyLineBreakFree, APolylineOutsideAnyDocumentBreaksToo) {
   const auto polyline = KxMakeObject<CKxPolyLine>(kHook);
   CKxFigure* self = polyline.get();

@@ -122,6 +122,10 @@ TEST(PolyLineJoin, RefusesWhatDoesNotChainAndChangesNothing) {
     EXPECT_FALSE(polyline->JoinFigure(*other, 1e-3));
     ExpectVertices(polyline->GetVertices(), kBase, 0.0);
   }
+  const auto polyline = KxMakeObject<CKxPolyLine>(
+      std::vector<PlineVertex>{PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0), PlineVertex(0, 0, 0, 0)});
+  EXPECT_FALSE(polyline->JoinFigure(*polyline, 1e-3)) << "not onto itself";
+  EXPECT_EQ(polyline->GetNumVerticies(), 3u);
 }
 
 class PolyLineJoinSelection : public quarn::test::EntityDrawing {};
