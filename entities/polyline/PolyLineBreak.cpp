@@ -59,9 +59,10 @@ bool CKxPolyLine::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoi
   const KxPolySegment& cutSecond = segments[static_cast<std::size_t>(i2)];
   const double along1 = d1 - LengthBefore(segments, i1);
   const double along2 = d2 - LengthBefore(segments, i2);
-  const double firstBulge = cutFirst.IsArc() ? cutFirst.PieceBulge(0.0, along1) : m_vertices[static_cast<std::size_t>(i1)].bulge;
-  const double secondBulge =
-      cutSecond.IsArc() ? cutSecond.PieceBulge(along2, cutSecond.Length()) : m_vertices[static_cast<std::size_t>(i2)].bulge;
+  const double firstBulge =
+      cutFirst.IsArc() ? cutFirst.PieceBulge(0.0, along1) : m_vertices[static_cast<std::size_t>(i1)].bulge;
+  const double secondBulge = cutSecond.IsArc() ? cutSecond.PieceBulge(along2, cutSecond.Length())
+                                               : m_vertices[static_cast<std::size_t>(i2)].bulge;
 
   KxObjectRef<CKxPolyLine> rest(static_cast<CKxPolyLine*>(Clone()));
   m_vertices.resize(static_cast<std::size_t>(i1) + 1);

@@ -48,9 +48,8 @@ TEST(PolyLineIntersect, EachSegmentCrossesTheOtherKind) {
   const auto circle = KxMakeObject<CKxCircle>(KxPoint3d{15, -5, 0}, 1.0);
   EXPECT_EQ(Cross(*polyline, *circle, 0).size(), 2u);
 
-  const auto other = KxMakeObject<CKxPolyLine>(
-      std::vector<PlineVertex>{PlineVertex(2, -1, 0, 0), PlineVertex(2, 1, 0, 0), PlineVertex(18, 1, 0, 0),
-                               PlineVertex(18, -10, 0, 0)});
+  const auto other = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{
+      PlineVertex(2, -1, 0, 0), PlineVertex(2, 1, 0, 0), PlineVertex(18, 1, 0, 0), PlineVertex(18, -10, 0, 0)});
   points = Cross(*polyline, *other, 0);
   ASSERT_EQ(points.size(), 2u);
   ExpectPoint(points[0], {2, 0, 0});

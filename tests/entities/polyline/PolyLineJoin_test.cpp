@@ -26,7 +26,9 @@ const std::vector<PlineVertex> kBase = {PlineVertex(0, 0, 0, 0), PlineVertex(10,
 KxObjectRef<CKxFigure> RightHalf() { return KxObjectRef<CKxFigure>(new CKxArc({10, 5, 0}, 5, -KX_PI_2, KX_PI_2)); }
 // The same circle's left half, from (10, 10) down to (10, 0).
 KxObjectRef<CKxFigure> LeftHalf() { return KxObjectRef<CKxFigure>(new CKxArc({10, 5, 0}, 5, KX_PI_2, 3 * KX_PI_2)); }
-KxObjectRef<CKxFigure> Line(const KxPoint3d& a, const KxPoint3d& b) { return KxObjectRef<CKxFigure>(new CKxLine(a, b)); }
+KxObjectRef<CKxFigure> Line(const KxPoint3d& a, const KxPoint3d& b) {
+  return KxObjectRef<CKxFigure>(new CKxLine(a, b));
+}
 KxObjectRef<CKxFigure> Pline(std::vector<PlineVertex> vertices, WORD flag = kKxPlineOpen) {
   return KxObjectRef<CKxFigure>(new CKxPolyLine(std::move(vertices), flag));
 }
@@ -39,16 +41,24 @@ struct JoinCase {
 
 const JoinCase kJoinCases[] = {
     {"a line from the tail is appended",
-     [] { return Line({10, 0, 0}, {10, 10, 0}); },
+     [] {
+       return Line({10, 0, 0}, {10, 10, 0});
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0), PlineVertex(10, 10, 0, 0)}},
     {"a line ending at the tail is appended reversed",
-     [] { return Line({10, 10, 0}, {10, 0, 0}); },
+     [] {
+       return Line({10, 10, 0}, {10, 0, 0});
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0), PlineVertex(10, 10, 0, 0)}},
     {"a line ending at the head puts its start at the head",
-     [] { return Line({0, 5, 0}, {0, 0, 0}); },
+     [] {
+       return Line({0, 5, 0}, {0, 0, 0});
+     },
      {PlineVertex(0, 5, 0, 0), PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0)}},
     {"a line from the head puts its end at the head",
-     [] { return Line({0, 0, 0}, {0, 5, 0}); },
+     [] {
+       return Line({0, 0, 0}, {0, 5, 0});
+     },
      {PlineVertex(0, 5, 0, 0), PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0)}},
     {"an arc from the tail turns counter-clockwise",
      RightHalf,
@@ -57,25 +67,39 @@ const JoinCase kJoinCases[] = {
      LeftHalf,
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, -1), PlineVertex(10, 10, 0, -1)}},
     {"an arc ending at the head",
-     [] { return KxObjectRef<CKxFigure>(new CKxArc({-5, 0, 0}, 5, KX_PI, 0)); },
+     [] {
+       return KxObjectRef<CKxFigure>(new CKxArc({-5, 0, 0}, 5, KX_PI, 0));
+     },
      {PlineVertex(-10, 0, 0, 1), PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0)}},
     {"a polyline from the tail",
-     [] { return Pline({PlineVertex(10, 0, 0, 0.5), PlineVertex(10, 10, 0, 0)}); },
+     [] {
+       return Pline({PlineVertex(10, 0, 0, 0.5), PlineVertex(10, 10, 0, 0)});
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0.5), PlineVertex(10, 10, 0, 0)}},
     {"a polyline ending at the tail runs reversed, its arcs kept",
-     [] { return Pline({PlineVertex(10, 10, 0, 0.5), PlineVertex(10, 0, 0, 0)}); },
+     [] {
+       return Pline({PlineVertex(10, 10, 0, 0.5), PlineVertex(10, 0, 0, 0)});
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, -0.5), PlineVertex(10, 10, 0, 0)}},
     {"a polyline ending at the head: both reversed",
-     [] { return Pline({PlineVertex(0, 10, 0, 0.5), PlineVertex(0, 0, 0, 0)}); },
+     [] {
+       return Pline({PlineVertex(0, 10, 0, 0.5), PlineVertex(0, 0, 0, 0)});
+     },
      {PlineVertex(10, 0, 0, 0), PlineVertex(0, 0, 0, -0.5), PlineVertex(0, 10, 0, 0)}},
     {"a polyline from the head: this one reversed",
-     [] { return Pline({PlineVertex(0, 0, 0, 0.5), PlineVertex(0, 10, 0, 0)}); },
+     [] {
+       return Pline({PlineVertex(0, 0, 0, 0.5), PlineVertex(0, 10, 0, 0)});
+     },
      {PlineVertex(10, 0, 0, 0), PlineVertex(0, 0, 0, 0.5), PlineVertex(0, 10, 0, 0)}},
     {"a closed polyline gives its list without the closing segment",
-     [] { return Pline({PlineVertex(10, 0, 0, 0), PlineVertex(20, 0, 0, 0), PlineVertex(20, 5, 0, 0)}, kKxPlineClosed); },
+     [] {
+       return Pline({PlineVertex(10, 0, 0, 0), PlineVertex(20, 0, 0, 0), PlineVertex(20, 5, 0, 0)}, kKxPlineClosed);
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10, 0, 0, 0), PlineVertex(20, 0, 0, 0), PlineVertex(20, 5, 0, 0)}},
     {"ends within the tolerance meet; the figure's own point stands",
-     [] { return Line({10.0005, 0, 0}, {10, 10, 0}); },
+     [] {
+       return Line({10.0005, 0, 0}, {10, 10, 0});
+     },
      {PlineVertex(0, 0, 0, 0), PlineVertex(10.0005, 0, 0, 0), PlineVertex(10, 10, 0, 0)}},
 };
 
@@ -103,9 +127,21 @@ TEST(PolyLineJoin, RefusesWhatDoesNotChainAndChangesNothing) {
     std::function<KxObjectRef<CKxFigure>()> other;
     WORD flag;
   } cases[] = {
-      {"ends apart", [] { return Line({10.01, 0, 0}, {10, 10, 0}); }, kKxPlineOpen},
-      {"a closed polyline takes nothing", [] { return Line({10, 0, 0}, {10, 10, 0}); }, kKxPlineClosed},
-      {"a circle", [] { return KxObjectRef<CKxFigure>(new CKxCircle({10, 5, 0}, 5)); }, kKxPlineOpen},
+      {"ends apart",
+       [] {
+         return Line({10.01, 0, 0}, {10, 10, 0});
+       },
+       kKxPlineOpen},
+      {"a closed polyline takes nothing",
+       [] {
+         return Line({10, 0, 0}, {10, 10, 0});
+       },
+       kKxPlineClosed},
+      {"a circle",
+       [] {
+         return KxObjectRef<CKxFigure>(new CKxCircle({10, 5, 0}, 5));
+       },
+       kKxPlineOpen},
       {"a polyline of one vertex", [] { return Pline({PlineVertex(10, 0, 0, 0)}); }, kKxPlineOpen},
       {"an arc off the XY plane",
        [] {
@@ -141,8 +177,8 @@ TEST_F(PolyLineJoinSelection, ChainsThePiecesThatMeetAndKeepsThemInJoiningOrder)
 
   const KxObjectRef<CKxPolyLine> chain(CKxPolyLine::JoinSelection(*set, 1e-6));
   ASSERT_NE(chain, nullptr);
-  ExpectVertices(chain->GetVertices(), {PlineVertex(0, 10, 0, 0), PlineVertex(10, 10, 0, -1),
-                                        PlineVertex(10, 0, 0, 0), PlineVertex(0, 0, 0, 0)});
+  ExpectVertices(chain->GetVertices(), {PlineVertex(0, 10, 0, 0), PlineVertex(10, 10, 0, -1), PlineVertex(10, 0, 0, 0),
+                                        PlineVertex(0, 0, 0, 0)});
   EXPECT_FALSE(chain->IsClosed());
   EXPECT_EQ(chain->GetOwnerList(), nullptr);
   EXPECT_EQ(chain->GetDocument(), top->GetDocument()) << "the first piece's properties";

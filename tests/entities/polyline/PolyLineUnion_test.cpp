@@ -28,9 +28,8 @@ std::vector<PlineVertex> Square(double x0, double y0, double side, bool clockwis
 }
 
 bool HasVertexAt(const CKxPolyLine& polyline, double x, double y) {
-  return std::any_of(polyline.GetVertices().begin(), polyline.GetVertices().end(), [&](const PlineVertex& v) {
-    return std::fabs(v.x - x) < 1e-9 && std::fabs(v.y - y) < 1e-9;
-  });
+  return std::any_of(polyline.GetVertices().begin(), polyline.GetVertices().end(),
+                     [&](const PlineVertex& v) { return std::fabs(v.x - x) < 1e-9 && std::fabs(v.y - y) < 1e-9; });
 }
 
 class PolyLineUnion : public quarn::test::EntityDrawing {};
@@ -48,8 +47,8 @@ TEST_F(PolyLineUnion, TwoOverlappingSquaresGiveTheClockwiseLShape) {
     const std::vector<PlineVertex>& outline = first->GetVertices();
     ASSERT_EQ(outline.size(), 9u);
     EXPECT_EQ(outline.front().GetPoint(), outline.back().GetPoint());
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 1.0}, {3.0, 1.0}, {3.0, 3.0}, {1.0, 3.0},
-                               {1.0, 2.0}, {0.0, 2.0}}) {
+    for (const auto& [x, y] :
+         {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 1.0}, {3.0, 1.0}, {3.0, 3.0}, {1.0, 3.0}, {1.0, 2.0}, {0.0, 2.0}}) {
       EXPECT_TRUE(HasVertexAt(*first, x, y)) << x << ", " << y;
     }
     EXPECT_NEAR(first->GetArea(), 7.0, 1e-9) << "clockwise, the area of the union";
@@ -129,17 +128,17 @@ TEST(PolyLineUnionSteps, AVertexAtAPointSplitsItsSegmentKeepingTheArc) {
   polyline->InsertVertexAtPoint({10, 0, 0});  // already a vertex
   polyline->InsertVertexAtPoint({15, 3, 0});  // off the polyline
   const double quarter = std::tan(KX_PI / 8);
-  ExpectVertices(polyline->GetVertices(), {PlineVertex(0, 0, 0, quarter), PlineVertex(5, -5, 0, quarter),
-                                           PlineVertex(10, 0, 0, 0), PlineVertex(15, 0, 0, 0),
-                                           PlineVertex(20, 0, 0, 0)});
+  ExpectVertices(polyline->GetVertices(),
+                 {PlineVertex(0, 0, 0, quarter), PlineVertex(5, -5, 0, quarter), PlineVertex(10, 0, 0, 0),
+                  PlineVertex(15, 0, 0, 0), PlineVertex(20, 0, 0, 0)});
 }
 
 TEST(PolyLineUnionSteps, RotationAndRunsBetweenPoints) {
   const auto polyline = KxMakeObject<CKxPolyLine>(Square(0, 0, 2, false), kKxPlineClosed);
   EXPECT_FALSE(polyline->StartAtPoint({1, 1, 0}));
   ASSERT_TRUE(polyline->StartAtPoint({2, 2, 0}));
-  ExpectVertices(polyline->GetVertices(), {PlineVertex(2, 2, 0, 0), PlineVertex(0, 2, 0, 0), PlineVertex(0, 0, 0, 0),
-                                           PlineVertex(2, 0, 0, 0)});
+  ExpectVertices(polyline->GetVertices(),
+                 {PlineVertex(2, 2, 0, 0), PlineVertex(0, 2, 0, 0), PlineVertex(0, 0, 0, 0), PlineVertex(2, 0, 0, 0)});
   std::vector<PlineVertex> run;
   ASSERT_TRUE(polyline->GetVerticesBetween({0, 2, 0}, {2, 0, 0}, run));
   ExpectVertices(run, {PlineVertex(0, 2, 0, 0), PlineVertex(0, 0, 0, 0), PlineVertex(2, 0, 0, 0)});

@@ -52,13 +52,12 @@ TEST(PolySegmentIntersections, SegmentsCrossOnlyWhereBothLie) {
     SCOPED_TRACE(c.name);
     for (const bool swapped : {false, true}) {
       std::array<KxPoint3d, 2> out;
-      const int count = swapped ? KxIntersectPolySegments(c.second, c.first, out)
-                                : KxIntersectPolySegments(c.first, c.second, out);
+      const int count =
+          swapped ? KxIntersectPolySegments(c.second, c.first, out) : KxIntersectPolySegments(c.first, c.second, out);
       ASSERT_EQ(count, static_cast<int>(c.points.size()));
       for (const KxPoint3d& expected : c.points) {
-        const bool found = std::any_of(out.begin(), out.begin() + count, [&](const KxPoint3d& p) {
-          return KxDistance3d(p, expected) < 1e-9;
-        });
+        const bool found = std::any_of(out.begin(), out.begin() + count,
+                                       [&](const KxPoint3d& p) { return KxDistance3d(p, expected) < 1e-9; });
         EXPECT_TRUE(found) << expected.x << ", " << expected.y;
       }
     }
