@@ -8,6 +8,7 @@
 #include "core/variant/ClientArray.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/LayerCopy.h"
+#include "entities/polyline/PolyVertexList.h"
 #include "platform/mfc/Array.h"
 
 IMPLEMENT_DYNCREATE(CKxPolyLine, CKxFigure)
@@ -152,17 +153,8 @@ void CKxPolyLine::SetSplineFlag(DWORD flag) {
 }
 
 void CKxPolyLine::Reverse() {
-  const std::size_t n = m_vertices.size();
-  if (n < 2) return;
-  std::vector<PlineVertex> reversed;
-  reversed.reserve(n);
-  // Each segment's bulge moves to the vertex that now starts it, negated;
-  // the closing segment's stays with the last vertex.
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t bulgeOf = i + 1 < n ? n - 2 - i : n - 1;
-    reversed.emplace_back(m_vertices[n - 1 - i].GetPoint(), -m_vertices[bulgeOf].bulge, 0);
-  }
-  m_vertices = std::move(reversed);
+  if (m_vertices.size() < 2) return;
+  KxReverseVertices(m_vertices);
   Update();
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
@@ -19,6 +20,7 @@
 #include "platform/win32/Types.h"
 
 class CKxArchive;
+class CKxSelectionSet;
 class CUndo;
 
 // Flag bits (KxConstPlineFlag) and spline modes (KxConstSplineFlag).
@@ -27,7 +29,7 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public CKxFigure, public KxFillMembers {
+class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
@@ -97,7 +99,59 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   // One line or arc per segment, then the fill's lines, each to the owner
   // list (with addToOwner) and to target; unless keep the polyline is
   // erased. Nothing without a document or vertices.
+  // A splined polyline gives one plain polyline through its sample points
+  // instead, and no fill lines.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+
+  // --- distances (PolyLineDistance.cpp) -------------------------------------------
+  // Along the segments in the order they run; none for a splined polyline.
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  // The nearest point of the segments (the first of equals).
+  bool GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out) override;
+  // The first segment whose end lies at least distance - 1e-4 along; -1
+  // for none or a splined polyline.
+  long GetSegmentAtDist(double distance) const;
+  // Clockwise: GetArea above 0.
+  bool IsClockwise() { return GetArea() > 0.0; }
+
+  // --- KxEntityOperations ---------------------------------------------------------
+  // Each segment, as a line or arc, crosses other; none for a splined
+  // polyline or another plane.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  // Removes the part between the projections of p1 and p2 (in distance
+  // order): this keeps the part before, newEntity receives the part after,
+  // and a closed polyline becomes one open polyline from the first point
+  // back through its former first vertex to the second. A part that is a
+  // single point is erased (thisEntity null for this one).
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- chaining (PolyLineJoin*.cpp) -------------------------------------------------
+  // Attaches a line, an arc or a polyline in the XY plane at whichever end
+  // of this open polyline it meets (every coordinate within tolerance);
+  // false, nothing changed, otherwise. A polyline other may have its list
+  // reversed. No undo record and no Update: the callers do what they need.
+  bool JoinFigure(CKxFigure& other, double tolerance);
+  // A new open polyline (the caller's reference, in no list) chained from
+  // the members of set that meet end to end; set then holds the members
+  // used, in joining order. Null when none joined.
+  static CKxPolyLine* JoinSelection(CKxSelectionSet& set, double tolerance);
+
+  // --- union (PolyLineUnion*.cpp) ---------------------------------------------------
+  // Replaces this polyline by the clockwise outline of the region it and a
+  // closed polyline, circle or rectangle in the XY plane cover together;
+  // arc segments stay arcs. 1 when replaced (document marked modified), 0
+  // when refused with nothing changed.
+  short Union(CKxFigure& other);
+  // Splits the segment the point lies on there (no undo record).
+  void InsertVertexAtPoint(const KxPoint3d& point);
+  // Rotates the vertex list to start at the first vertex at point (1e-8
+  // per coordinate); false, nothing changed, when none is.
+  bool StartAtPoint(const KxPoint3d& point);
+  // The run of vertices from the one at first to the one at second; false
+  // when it is not found in walking order (out may hold a partial run).
+  bool GetVerticesBetween(const KxPoint3d& first, const KxPoint3d& second, std::vector<PlineVertex>& out);
 
   // --- vertices -------------------------------------------------------------------
   const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }
@@ -142,6 +196,11 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
  private:
   // After every change of the vertices: the cached box and points go.
   void DropGeometry();
+  // The first segment a world point lies on and its distance along it.
+  bool FindSegmentAtPoint(const KxPoint3d& point, long& index, double& along) const;
+  // The world point in the object plane and back.
+  KxPoint3d ToObject(const KxPoint3d& world) const;
+  KxPoint3d ToWorld(const KxPoint3d& object) const;
 
   std::vector<PlineVertex> m_vertices;
   DWORD m_splineFlag = kKxSplineStandard;

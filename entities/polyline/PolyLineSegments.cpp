@@ -61,11 +61,26 @@ CKxFigure* CKxPolyLine::GetSubEntity(int index) {
 void CKxPolyLine::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
   if (!GetDocument() || m_vertices.empty()) return;
   CKxObList* owner = addToOwner ? GetOwnerList() : nullptr;
-  for (std::size_t i = 0; i < GetSegmentCount(); ++i) {
-    const KxObjectRef<CKxFigure> part(MakeSegmentEntity(static_cast<long>(i)));
-    part->SetHighLightState(0);
-    KxAddExplodedPart(*part, owner, target);
+  if (IsSplined()) {
+    // One plain polyline through the sample points, closed as this one is.
+    CalcSamplePoints(0.0, 0.0, SamplePoints(), FALSE);
+    std::vector<PlineVertex> vertices;
+    if (const PointList* samples = SamplePoints().get()) {
+      for (const PointNode& node : *samples) vertices.emplace_back(ToWorld(node.Point()), 0.0, 0);
+    }
+    const KxObjectRef<CKxPolyLine> plain(static_cast<CKxPolyLine*>(Clone()));
+    plain->SetHighLightState(0);
+    plain->SetSplineFlagValue(kKxSplineStandard);
+    plain->SetVerticesValue(std::move(vertices));
+    plain->Update();
+    KxAddExplodedPart(*plain, owner, target);
+  } else {
+    for (std::size_t i = 0; i < GetSegmentCount(); ++i) {
+      const KxObjectRef<CKxFigure> part(MakeSegmentEntity(static_cast<long>(i)));
+      part->SetHighLightState(0);
+      KxAddExplodedPart(*part, owner, target);
+    }
+    KxExplodeFillLines(*this, Fill(), target, addToOwner);
   }
-  KxExplodeFillLines(*this, Fill(), target, addToOwner);
   if (!keep) Erase();
 }

@@ -24,6 +24,19 @@ struct KxPolySegment {
   // The area between the arc and its chord (0 when straight), positive.
   double ArcSegmentArea() const;
   void AddToBox(C_extents& box) const;
+
+  // Measures along the segment from start, the way the polyline runs it
+  // (PolySegmentMeasure.cpp); all in the segment's plane.
+  // The point at a distance from start, 0 .. Length().
+  KxPoint3d PointAt(double along) const;
+  // The distance from start of a point within tolerance of the segment;
+  // false for a point off it.
+  bool AlongAt(const KxPoint3d& point, double tolerance, double& along) const;
+  // The point of the segment nearest to point.
+  KxPoint3d NearestPoint(const KxPoint3d& point) const;
+  // The bulge of the piece between two distances from start: 0 for a
+  // straight segment or a piece without sweep.
+  double PieceBulge(double from, double to) const;
 };
 
 // A bulge within 1e-6 of 0, or a chord below 1e-6, is straight: the bulge
