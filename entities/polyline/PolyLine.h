@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/fill/FillMembers.h"
+#include "core/object/ObjectRef.h"
+#include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
@@ -27,7 +29,7 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public CKxFigure, public KxFillMembers {
+class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
@@ -76,8 +78,45 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   double GetLength() override;
   // Signed, clockwise positive, in the object plane: the closed chain of the
   // vertices (closed by the chord from the last to the first whether or not
-  // the polyline is) with each segment's bulge area taken off by its sign.
+  // the polyline is) with each segment's bulge area taken off by its sign;
+  // with any spline flag, the closed chain of the sample points.
   double GetArea() override;
+  // Along the segments (a negative bulge's arc runs the other way, so its
+  // distances are taken from the segment's start); a splined polyline walks
+  // its sample points and has no distance at a point.
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  // The nearest of the segments' nearest points in x and y (the first of
+  // equals); false when splined or without segments.
+  bool GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out) override;
+  // The segments' snaps (part < 1: every segment, part k: segment k - 1);
+  // a splined polyline answers the end snap alone. The mask 32768 alone asks
+  // for vertex number part when it lies in the pick box around pick.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // Every vertex, unless the host answers the grip event.
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // Uniform, or neither bulges nor spline flag: a transformed clone. A
+  // splined polyline: a clone through its sample points. Bulges: each
+  // segment's own copy (an arc becomes an ellipse under a non-uniform scale).
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // True without enabled clips, or while a cached sample point survives them.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // Each segment's crossings with other, segment by segment; none when
+  // splined or on another extrusion.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+
+  // --- segment pick and union -------------------------------------------------------------
+  // The 0-based segment under point (world), measured on the sample points
+  // so that an arc counts by its arc. Strict: only a segment within
+  // tolerance whose perpendicular foot falls on it, else -1; loose: the
+  // nearest segment. -1 for any spline flag and without a piece.
+  int GetSegmentAtPoint(const KxPoint3d& point, double tolerance, bool strict);
+  short Union(CKxFigure& other);
 
   // --- segments -------------------------------------------------------------------
   // Every operation asks these; they need no document and share nothing.
@@ -110,6 +149,10 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   DWORD GetSplineFlag() const { return m_splineFlag; }
   // Any of the low three spline bits makes the polyline splined.
   bool IsSplined() const { return (m_splineFlag & 7u) != 0 && !m_vertices.empty(); }
+  // A NaN bulge bends too.
+  bool HasBulges() const;
+  // The signed area is above 0.
+  bool IsClockwise() { return GetArea() > 0.0; }
 
   // Field stores without undo record or modified mark (records, loaders,
   // editors); each drops the cached geometry.
@@ -129,6 +172,8 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   // False for an index outside the list.
   bool SetBulge(long index, double bulge);
   bool AppendVertex(const KxPoint3d& point, double bulge);
+  // The point replaced, the bulge kept; false for an index outside the list.
+  bool SetVertexAt(std::size_t index, const KxPoint3d& point);
   // Before index (at the end for the count); false for an index beyond it.
   bool InsertVertex(std::size_t index, const KxPoint3d& point, double bulge);
   bool RemoveVertex(std::size_t index);
@@ -139,11 +184,23 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
 
   void Update() override;
 
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyLine.AnswerFor(iid); }
+
  private:
+  // Segment index as a free line or arc, held.
+  KxObjectRef<CKxFigure> SegmentEntity(std::size_t index) const {
+    return KxObjectRef<CKxFigure>(MakeSegmentEntity(static_cast<long>(index)));
+  }
+  // The cached sample points, made at the default resolution when missing.
+  PointList* CachedSamples();
+
   // After every change of the vertices: the cached box and points go.
   void DropGeometry();
 
   std::vector<PlineVertex> m_vertices;
   DWORD m_splineFlag = kKxSplineStandard;
   WORD m_flag = kKxPlineOpen;
+  // Last: the interface part finds its polyline by reference.
+  KxAutomationPart<kxPolyline, CKxPolyLine> m_xPolyLine{*this};
 };
