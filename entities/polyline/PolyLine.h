@@ -116,6 +116,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // tolerance whose perpendicular foot falls on it, else -1; loose: the
   // nearest segment. -1 for any spline flag and without a piece.
   int GetSegmentAtPoint(const KxPoint3d& point, double tolerance, bool strict);
+  // The union with another closed figure; 0 when nothing was united.
   short Union(CKxFigure& other);
 
   // --- segments -------------------------------------------------------------------

@@ -10,21 +10,6 @@
 #include "entities/common/ObjectBox.h"
 #include "entities/polyline/PolyLine.h"
 
-namespace {
-
-// The length of a chain of points, in 3D.
-double ChainLength(const PointList& chain) {
-  double length = 0.0;
-  const PointNode* previous = nullptr;
-  for (const PointNode& node : chain) {
-    if (previous) length += KxDistance3d(previous->Point(), node.Point());
-    previous = &node;
-  }
-  return length;
-}
-
-}  // namespace
-
 PointList* CKxPolyLine::CachedSamples() {
   std::unique_ptr<PointList>& samples = SamplePoints();
   if (!samples || samples->Empty()) CalcSamplePoints(0.0, 0.0, samples, FALSE);
@@ -59,7 +44,7 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
 double CKxPolyLine::GetLength() {
   if (IsSplined()) {
     const PointList* samples = CachedSamples();
-    return samples ? ChainLength(*samples) : 0.0;
+    return samples ? samples->Length3d() : 0.0;
   }
   double length = 0.0;
   for (const KxPolySegment& segment : GetSegments()) length += segment.Length();
@@ -69,11 +54,7 @@ double CKxPolyLine::GetLength() {
 double CKxPolyLine::GetArea() {
   if (m_splineFlag != kKxSplineStandard) {
     const PointList* samples = m_vertices.empty() ? nullptr : CachedSamples();
-    if (!samples) return 0.0;
-    std::vector<KxPoint3d> polygon;
-    polygon.reserve(samples->Count());
-    for (const PointNode& node : *samples) polygon.push_back(node.Point());
-    return KxSignedArea2d(polygon);
+    return samples ? KxPolygonArea2d(*samples) : 0.0;
   }
   if (m_vertices.size() < 2) return 0.0;
   KxMatrix toWorld, toObject;

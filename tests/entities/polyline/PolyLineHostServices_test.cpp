@@ -13,21 +13,9 @@
 #include "entities/polyline/PolyLine.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/QuietFigureControl.h"
+#include "tests/support/StubFigureView.h"
 
 namespace {
-
-class StubView : public KxFigureView {
- public:
-  void Invalidate(const KxPixelRect&, bool) override {}
-  void WorldPointToView(KxPoint3d&) const override {}
-  double GetPixelSize() const override { return pixelSize; }
-  KxPoint3d GetViewCenter() const override { return {}; }
-  KxPixelRect GetClientRect() const override { return {0, 0, 100, 100}; }
-  KxFigureRender* GetRender() const override { return nullptr; }
-  void DrawGrips(CKxFigure&) override {}
-
-  double pixelSize = 0.5;
-};
 
 class ViewControl : public quarn::test::RecordingControl,
                     public quarn::test::QuietFigureControl,
@@ -44,12 +32,13 @@ class ViewControl : public quarn::test::RecordingControl,
 class PolyLineHost : public ::testing::Test {
  protected:
   PolyLineHost() {
+    view.pixelSize = 0.5;
     control.view = &view;
     polyline->SetDocument(document.get());
   }
   ~PolyLineHost() override { polyline->SetDocument(nullptr); }
 
-  StubView view;
+  quarn::test::StubFigureView view;
   ViewControl control;
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>(&control);
   KxObjectRef<CKxPolyLine> polyline = KxMakeObject<CKxPolyLine>(

@@ -9,30 +9,19 @@
 #include "core/object/ObjectRef.h"
 #include "entities/polyline/PolyLine.h"
 #include "tests/entities/common/EntityTestSupport.h"
+#include "tests/entities/common/GeometryTestSupport.h"
 
 namespace {
 
 using quarn::test::ExpectPoint;
-
-struct Snap {
-  int kind;
-  KxPoint3d point;
-};
+using quarn::test::Snap;
+using quarn::test::Snaps;
 
 // (0, 0) to (10, 0) as the half circle below its chord (centre (5, 0),
 // radius 5), then straight up to (10, 10).
 KxObjectRef<CKxPolyLine> Hook() {
   return KxMakeObject<CKxPolyLine>(
       std::vector<PlineVertex>{PlineVertex(0, 0, 0, 1), PlineVertex(10, 0, 0, 0), PlineVertex(10, 10, 0, 0)});
-}
-
-std::vector<Snap> Snaps(CKxPolyLine& polyline, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part) {
-  PointList list;
-  const bool found = polyline.GetOsnapPoints(KxMatrix{}, mode, pick, reference, part, list);
-  std::vector<Snap> snaps;
-  for (const PointNode& node : list) snaps.push_back({node.flag, node.Point()});
-  EXPECT_EQ(found, !snaps.empty());
-  return snaps;
 }
 
 struct SnapCase {
