@@ -21,6 +21,8 @@ inline constexpr LONG kKxModifyTransform = 312;
 
 class KxFigureControl {
  public:
+  static constexpr SHORT kDefaultPickBoxSize = 10;
+
   virtual DWORD GetActionValidates() const = 0;
   // Nonzero suppresses the erase event.
   virtual WORD GetEntityEventSuppression() const = 0;
@@ -42,6 +44,8 @@ class KxFigureControl {
 
   virtual KxPalette* GetPalette() const = 0;
   virtual SHORT GetGripSize() const = 0;
+  // The side of the pick box around the cursor, in pixels.
+  virtual SHORT GetPickBoxSize() const { return kDefaultPickBoxSize; }
   virtual const kxCmEntityColor& GetGripColor() const = 0;
   // Set before a partial invalidation of the view.
   virtual void SetPartialRedraw() = 0;

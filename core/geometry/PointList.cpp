@@ -43,6 +43,16 @@ void PointList::LinkAfter(iterator pos, PointList&& other) {
   nodes_.splice(pos == nodes_.end() ? nodes_.begin() : std::next(pos), other.nodes_);
 }
 
+double PointList::Length3d() const {
+  double length = 0.0;
+  const PointNode* previous = nullptr;
+  for (const PointNode& node : nodes_) {
+    if (previous) length += KxDistance3d(previous->Point(), node.Point());
+    previous = &node;
+  }
+  return length;
+}
+
 PointList::iterator PointList::Last() { return nodes_.empty() ? nodes_.end() : std::prev(nodes_.end()); }
 
 PointList::const_iterator PointList::Last() const { return nodes_.empty() ? nodes_.end() : std::prev(nodes_.end()); }

@@ -64,6 +64,8 @@ class PointList {
 
   // Copies x, y, z; false for end().
   bool GetPoint(const_iterator node, KxPoint3d& out) const;
+  // The sum of the 3D distances between consecutive nodes.
+  double Length3d() const;
   void Free() { nodes_.clear(); }
   // Node-for-node copy (flags, tags and coordinates).
   PointList Copy() const { return *this; }

@@ -116,16 +116,7 @@ int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
   return KxFinishObjectBox(*this, result, Frame().toWorld, cached, box);
 }
 
-double CKxEllipse::GetLength() {
-  const PointList chain = Curve(kMeasureSegments);
-  double length = 0.0;
-  const PointNode* previous = nullptr;
-  for (const PointNode& node : chain) {
-    if (previous) length += KxDistance3d(previous->Point(), node.Point());
-    previous = &node;
-  }
-  return length;
-}
+double CKxEllipse::GetLength() { return Curve(kMeasureSegments).Length3d(); }
 
 // The curve runs anticlockwise, for which the polygon service's sign is
 // negative: the ellipse's area is positive.

@@ -28,7 +28,7 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine() : CKxFigure(kxTypePolyLine, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyLine::CKxPolyLine() : CKxFigure(kxTypePolyLine, kTypeName), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {}
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
   m_vertices = std::move(vertices);
@@ -49,6 +49,10 @@ bool CKxPolyLine::GetBulge(long index, double& bulge) const {
   if (index < 0 || static_cast<std::size_t>(index) >= m_vertices.size()) return false;
   bulge = m_vertices[static_cast<std::size_t>(index)].bulge;
   return true;
+}
+
+bool CKxPolyLine::HasBulges() const {
+  return std::any_of(m_vertices.begin(), m_vertices.end(), [](const PlineVertex& v) { return !(v.bulge == 0.0); });
 }
 
 void CKxPolyLine::DropGeometry() {
@@ -120,6 +124,16 @@ bool CKxPolyLine::SetBulge(long index, double bulge) {
 
 bool CKxPolyLine::AppendVertex(const KxPoint3d& point, double bulge) {
   return InsertVertex(m_vertices.size(), point, bulge);
+}
+
+bool CKxPolyLine::SetVertexAt(std::size_t index, const KxPoint3d& point) {
+  if (index >= m_vertices.size()) return false;
+  RecordModification();
+  PlineVertex& vertex = m_vertices[index];
+  vertex = PlineVertex(point, vertex.bulge, 0);
+  DropGeometry();
+  MarkModified();
+  return true;
 }
 
 bool CKxPolyLine::InsertVertex(std::size_t index, const KxPoint3d& point, double bulge) {

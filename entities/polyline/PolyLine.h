@@ -14,7 +14,8 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/fill/FillMembers.h"
+#include "core/object/ObjectRef.h"
+#include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
@@ -29,7 +30,7 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
@@ -78,8 +79,29 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   double GetLength() override;
   // Signed, clockwise positive, in the object plane: the closed chain of the
   // vertices (closed by the chord from the last to the first whether or not
-  // the polyline is) with each segment's bulge area taken off by its sign.
+  // the polyline is) with each segment's bulge area taken off by its sign;
+  // with any spline flag, the closed chain of the sample points.
   double GetArea() override;
+  // The segments' snaps (part < 1: every segment, part k: segment k - 1);
+  // a splined polyline answers the end snap alone. The mask 32768 alone asks
+  // for vertex number part when it lies in the pick box around pick.
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // Every vertex, unless the host answers the grip event.
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // Uniform, or neither bulges nor spline flag: a transformed clone. A
+  // splined polyline: a clone through its sample points. Bulges: each
+  // segment's own copy (an arc becomes an ellipse under a non-uniform scale).
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // True without enabled clips, or while a cached sample point survives them.
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+
+  // --- segment pick -------------------------------------------------------------------
+  // The 0-based segment under point (world), measured on the sample points
+  // so that an arc counts by its arc. Strict: only a segment within
+  // tolerance whose perpendicular foot falls on it, else -1; loose: the
+  // nearest segment. -1 for any spline flag and without a piece.
+  int GetSegmentAtPoint(const KxPoint3d& point, double tolerance, bool strict);
 
   // --- segments -------------------------------------------------------------------
   // Every operation asks these; they need no document and share nothing.
@@ -104,7 +126,8 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- distances (PolyLineDistance.cpp) -------------------------------------------
-  // Along the segments in the order they run; none for a splined polyline.
+  // Along the segments in the order they run; a splined polyline walks its
+  // sample points for a point and has no distance at a point.
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
   // The nearest point of the segments (the first of equals).
@@ -112,12 +135,11 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   // The first segment whose end lies at least distance - 1e-4 along; -1
   // for none or a splined polyline.
   long GetSegmentAtDist(double distance) const;
-  // Clockwise: GetArea above 0.
-  bool IsClockwise() { return GetArea() > 0.0; }
 
   // --- KxEntityOperations ---------------------------------------------------------
-  // Each segment, as a line or arc, crosses other; none for a splined
-  // polyline or another plane.
+  // Each segment, as a line or arc, crosses other (another polyline is then
+  // asked, roles exchanged, with that segment); none for a splined polyline
+  // or another plane.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override;
   // Removes the part between the projections of p1 and p2 (in distance
@@ -164,6 +186,10 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   DWORD GetSplineFlag() const { return m_splineFlag; }
   // Any of the low three spline bits makes the polyline splined.
   bool IsSplined() const { return (m_splineFlag & 7u) != 0 && !m_vertices.empty(); }
+  // A NaN bulge bends too.
+  bool HasBulges() const;
+  // The signed area is above 0.
+  bool IsClockwise() { return GetArea() > 0.0; }
 
   // Field stores without undo record or modified mark (records, loaders,
   // editors); each drops the cached geometry.
@@ -183,6 +209,8 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   // False for an index outside the list.
   bool SetBulge(long index, double bulge);
   bool AppendVertex(const KxPoint3d& point, double bulge);
+  // The point replaced, the bulge kept; false for an index outside the list.
+  bool SetVertexAt(std::size_t index, const KxPoint3d& point);
   // Before index (at the end for the count); false for an index beyond it.
   bool InsertVertex(std::size_t index, const KxPoint3d& point, double bulge);
   bool RemoveVertex(std::size_t index);
@@ -193,7 +221,17 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
 
   void Update() override;
 
+  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyLine.AnswerFor(iid); }
+
  private:
+  // Segment index as a free line or arc, held.
+  KxObjectRef<CKxFigure> SegmentEntity(std::size_t index) const {
+    return KxObjectRef<CKxFigure>(MakeSegmentEntity(static_cast<long>(index)));
+  }
+  // The cached sample points, made at the default resolution when missing.
+  PointList* CachedSamples();
+
   // After every change of the vertices: the cached box and points go.
   void DropGeometry();
   // The first segment a world point lies on and its distance along it.
@@ -205,4 +243,6 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxFillMe
   std::vector<PlineVertex> m_vertices;
   DWORD m_splineFlag = kKxSplineStandard;
   WORD m_flag = kKxPlineOpen;
+  // Last: the interface part finds its polyline by reference.
+  KxAutomationPart<kxPolyline, CKxPolyLine> m_xPolyLine{*this};
 };

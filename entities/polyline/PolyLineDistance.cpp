@@ -1,8 +1,12 @@
 // Distances along the polyline, the segment a point or a distance falls on,
-// and the nearest point: all on segment values, with or without a document.
+// and the nearest point: all on segment values, with or without a document;
+// a splined polyline measures along its sample points.
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "core/geometry/Angle.h"
 #include "core/geometry/Matrix.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/polyline/PolyLine.h"
@@ -13,6 +17,38 @@ namespace {
 constexpr double kPastEndAllowance = 1e-4;
 // How far off the polyline a point may lie and still have a distance.
 constexpr double kOnPolylineTolerance = 1e-6;
+// Distances this close to a sample point reach it.
+constexpr double kDistanceTolerance = 1e-4;
+
+// The point distance along chain: at a node within the tolerance, else on
+// the piece it falls in, in that piece's x-y direction at its first z.
+bool PointAlongChain(const PointList& chain, double distance, KxPoint3d& out) {
+  double walked = 0.0;
+  const PointNode* previous = nullptr;
+  for (const PointNode& node : chain) {
+    if (previous) {
+      const KxPoint3d a = previous->Point();
+      const KxPoint3d b = node.Point();
+      const double rest = distance - walked;
+      const double piece = KxDistance3d(a, b);
+      if (std::fabs(rest) <= kDistanceTolerance) {
+        out = a;
+        return true;
+      }
+      if (std::fabs(rest - piece) <= kDistanceTolerance) {
+        out = b;
+        return true;
+      }
+      if (piece > rest) {
+        out = KxPolarPoint(a, KxAngle2d(a, b), rest);
+        return true;
+      }
+      walked += piece;
+    }
+    previous = &node;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -52,13 +88,24 @@ BOOL CKxPolyLine::GetDistAtPoint(const KxPoint3d& point, double& distance) {
 }
 
 BOOL CKxPolyLine::GetPointAtDist(double distance, KxPoint3d& point) {
-  if (IsSplined() || distance > GetLength() + kPastEndAllowance) return FALSE;
+  if (!(distance <= GetLength() + kPastEndAllowance)) return FALSE;
+  if (IsSplined()) {
+    const PointList* samples = CachedSamples();
+    KxPoint3d along;
+    if (!samples || !PointAlongChain(*samples, distance, along)) return FALSE;
+    point = ToWorld(along);
+    return TRUE;
+  }
+  // The sum of the lengths may round below the walk's: the allowance also
+  // holds past the last segment's end.
   double walked = 0.0;
-  for (const KxPolySegment& segment : GetSegments()) {
-    const double length = segment.Length();
+  const std::vector<KxPolySegment> segments = GetSegments();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const double length = segments[i].Length();
     const double rest = distance - walked;
-    if (rest >= 0.0 && rest <= length) {
-      point = ToWorld(segment.PointAt(rest));
+    const double reach = i + 1 == segments.size() ? length + kPastEndAllowance : length;
+    if (rest >= 0.0 && rest <= reach) {
+      point = ToWorld(segments[i].PointAt(std::min(rest, length)));
       return TRUE;
     }
     walked += length;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureRender.h"
 #include "core/geometry/ArcSampling.h"
 #include "core/geometry/Matrix.h"
 #include "entities/common/ObjectBox.h"
@@ -15,6 +17,9 @@
 namespace {
 
 constexpr double kSameClosingPoint = 1e-8;
+// What a request for no resolution and no precision samples at without a
+// view to ask.
+constexpr double kDefaultResolution = 64.0;
 constexpr int kStraightPieces = 15;
 // A spline chain stays within what a 16-bit point count holds.
 constexpr double kMaxChainPoints = 32767.0;
@@ -69,6 +74,15 @@ void CKxPolyLine::CalcSamplePoints(double resolution, double precision, std::uni
                                    BOOL /*objectPlane*/) {
   if (points && points->begin() != points->end()) return;
   if (m_vertices.empty()) return;
+  // No resolution and no precision: the view's, as drawing would use them.
+  if (resolution == 0.0 && precision == 0.0) {
+    resolution = kDefaultResolution;
+    const KxFigureControl* control = FigureControl();
+    if (const KxFigureView* view = control ? control->GetView() : nullptr) {
+      precision = view->GetPixelSize();
+      if (const KxFigureRender* render = view->GetRender()) resolution = render->GetCurveResolution();
+    }
+  }
   if (!points) points = std::make_unique<PointList>();
   KxMatrix toWorld, toObject;
   KxExtrusionFrame(*this, toWorld, toObject);

@@ -7,33 +7,21 @@
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureRender.h"
 #include "core/object/ObjectRef.h"
-#include "platform/com/SafeArray.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
+#include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/QuietFigureControl.h"
+#include "tests/support/StubFigureView.h"
 
 namespace {
 
 using quarn::test::QuietFigureControl;
+using StubView = quarn::test::StubFigureView;
 using quarn::test::RecordingControl;
 using quarn::test::TestFigure;
-
-class StubView : public KxFigureView {
- public:
-  void Invalidate(const KxPixelRect&, bool) override {}
-  void WorldPointToView(KxPoint3d&) const override {}
-  double GetPixelSize() const override { return pixelSize; }
-  KxPoint3d GetViewCenter() const override { return {}; }
-  KxPixelRect GetClientRect() const override { return client; }
-  KxFigureRender* GetRender() const override { return nullptr; }
-  void DrawGrips(CKxFigure&) override {}
-
-  double pixelSize = 0.25;
-  KxPixelRect client{10, 20, 650, 500};
-};
 
 class ViewControl : public RecordingControl, public QuietFigureControl {
  public:

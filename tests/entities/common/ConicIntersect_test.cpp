@@ -14,30 +14,14 @@
 #include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "tests/entities/common/GeometryTestSupport.h"
 
 namespace {
 
+using quarn::test::Crossings;
+using quarn::test::ExpectPoints;
+
 constexpr double kHalfRoot3 = 0.8660254037844386;
-
-std::vector<KxPoint3d> Crossings(CKxFigure& a, CKxFigure& b, int mode) {
-  std::vector<CKxDoublePoint> found;
-  const bool any = dynamic_cast<KxEntityOperations&>(a).IntersectWith(b, mode, found, 1, false, 0);
-  EXPECT_EQ(any, !found.empty());
-  std::vector<KxPoint3d> points;
-  for (const CKxDoublePoint& p : found) points.push_back({p.x, p.y, p.z});
-  std::sort(points.begin(), points.end(),
-            [](const KxPoint3d& p, const KxPoint3d& q) { return std::abs(p.x - q.x) > 1e-7 ? p.x < q.x : p.y < q.y; });
-  return points;
-}
-
-void ExpectPoints(const std::vector<KxPoint3d>& actual, const std::vector<KxPoint3d>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NEAR(actual[i].x, expected[i].x, 1e-6) << i;
-    EXPECT_NEAR(actual[i].y, expected[i].y, 1e-6) << i;
-    EXPECT_NEAR(actual[i].z, expected[i].z, 1e-6) << i;
-  }
-}
 
 KxObjectRef<CKxEllipse> Ellipse(const KxPoint3d& centre, double major, double minor, double start = 0.0,
                                 double end = KX_2PI) {

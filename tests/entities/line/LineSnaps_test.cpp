@@ -5,26 +5,14 @@
 #include <vector>
 
 #include "core/object/ObjectRef.h"
+#include "tests/entities/common/GeometryTestSupport.h"
 #include "tests/entities/line/LineTestSupport.h"
 
 namespace {
 
 using quarn::test::ExpectPoint;
-
-struct Snap {
-  int kind;
-  KxPoint3d point;
-};
-
-std::vector<Snap> Snaps(CKxLine& line, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
-                        const KxMatrix& view = KxMatrix{}) {
-  PointList list;
-  const bool found = line.GetOsnapPoints(view, mode, pick, reference, 0, list);
-  std::vector<Snap> snaps;
-  for (const PointNode& node : list) snaps.push_back({node.flag, node.Point()});
-  EXPECT_EQ(found, !snaps.empty());
-  return snaps;
-}
+using quarn::test::Snap;
+using quarn::test::Snaps;
 
 struct SnapCase {
   const char* name;
@@ -72,7 +60,7 @@ TEST(LineSnaps, PointsGoThroughTheViewMatrix) {
   const auto line = KxMakeObject<CKxLine>(KxPoint3d{0, 0, 0}, KxPoint3d{4, 0, 0});
   KxMatrix view;
   KxMatrix::Translation(10, 20, 0, view);
-  const auto snaps = Snaps(*line, 2, {}, {}, view);
+  const auto snaps = Snaps(*line, 2, {}, {}, 0, view);
   ASSERT_EQ(snaps.size(), 1u);
   ExpectPoint(snaps[0].point, {12, 20, 0});
 }
