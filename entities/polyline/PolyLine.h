@@ -98,6 +98,7 @@ class CKxPolyLine : public CKxFigure, public KxFillMembers {
   // list (with addToOwner) and to target; unless keep the polyline is
   // erased. Nothing without a document or vertices.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  CKxFigure* GetPolyFace(int curveSegments) override;  // PolyLinePolyFace.cpp
 
   // --- vertices -------------------------------------------------------------------
   const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }
