@@ -41,8 +41,7 @@ TEST(Face3DGeometry, LengthAndSignedArea) {
   const auto square = KxMakeObject<CKx3DFace>(kSquare);
   EXPECT_DOUBLE_EQ(square->GetLength(), 4.0);
   EXPECT_DOUBLE_EQ(square->GetArea(), -1.0);  // counter-clockwise
-  const auto clockwise =
-      KxMakeObject<CKx3DFace>(CKx3DFace::Corners{{kSquare[0], kSquare[3], kSquare[2], kSquare[1]}});
+  const auto clockwise = KxMakeObject<CKx3DFace>(CKx3DFace::Corners{{kSquare[0], kSquare[3], kSquare[2], kSquare[1]}});
   EXPECT_DOUBLE_EQ(clockwise->GetArea(), 1.0);
   // A triangle repeats its third corner.
   const auto triangle = KxMakeObject<CKx3DFace>(CKx3DFace::Corners{{kSquare[0], kSquare[1], kSquare[2], kSquare[2]}});
@@ -117,8 +116,7 @@ struct Snap {
   KxPoint3d point;
 };
 
-std::vector<Snap> Snaps(CKx3DFace& face, int mode, int edge, const KxPoint3d& pick,
-                        const KxPoint3d& reference = {}) {
+std::vector<Snap> Snaps(CKx3DFace& face, int mode, int edge, const KxPoint3d& pick, const KxPoint3d& reference = {}) {
   PointList list;
   const bool found = face.GetOsnapPoints(KxMatrix{}, mode, pick, reference, edge, list);
   std::vector<Snap> snaps;
@@ -141,7 +139,10 @@ TEST(Face3DSnaps, EachModeOnThePickedEdge) {
       {"middle", KxOsnapMidle, 2, {}, {{KxOsnapMidle, {0.5, 1, 0}}}},
       {"nearest inside", KxOsnapNearest, 0, {0.25, 0.5, 0}, {{KxOsnapNearest, {0.25, 0, 0}}}},
       {"nearest beyond the end is the end", KxOsnapNearest, 0, {3, 0.5, 0}, {{KxOsnapNearest, {1, 0, 0}}}},
-      {"nearest and intersection tag 64", KxOsnapNearest | KxOsnapIntersection, 0, {0.5, 0.5, 0},
+      {"nearest and intersection tag 64",
+       KxOsnapNearest | KxOsnapIntersection,
+       0,
+       {0.5, 0.5, 0},
        {{KxOsnapIntersection, {0.5, 0, 0}}}},
       {"a negative edge counts as 0", KxOsnapEnd, -3, {}, {{KxOsnapEnd, {0, 0, 0}}, {KxOsnapEnd, {1, 0, 0}}}},
       // The mesh hands its colour slot on as edge 4: it stays on the last edge.
@@ -203,9 +204,7 @@ TEST_F(Face3DDrawing, InvisibleEdgesAndVisibility) {
   face->SetInvisibleEdge(2, false);
   EXPECT_EQ(face->get_Visibility(), 0);
 
-  const struct {
-    LONG put, get;
-  } values[] = {{16, 16}, {65535, -1}, {0x1000F, 15}};
+  const struct { LONG put, get; } values[] = {{16, 16}, {65535, -1}, {0x1000F, 15}};
   for (const auto& v : values) {
     face->put_Visibility(v.put);
     EXPECT_EQ(face->get_Visibility(), v.get) << v.put;
