@@ -23,12 +23,9 @@ int CKx3DFace::GetExtents(C_extents& box, BOOL /*filter*/) {
     box = cached;
     return 1;
   }
-  C_extents result;
-  for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(result, corner);
-  if (!result.IsEmpty()) KxGrowBox(result, GetPenWidth() / 2.0);
-  cached = result;
-  box = result;
-  return result.IsEmpty() ? 0 : 1;
+  C_extents corners;
+  for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(corners, corner);
+  return KxFinishWorldPointsBox(*this, corners, cached, box);
 }
 
 void CKx3DFace::Transformby(const KxMatrix& m, int flag) {

@@ -30,12 +30,9 @@ int CKxPolyFace::GetExtents(C_extents& box, BOOL /*filter*/) {
     box = cached;
     return 1;
   }
-  C_extents result;
-  for (const PlineVertex& vertex : m_vertices) C_extents::AddPoint(result, vertex.GetPoint());
-  if (!result.IsEmpty()) KxGrowBox(result, GetPenWidth() / 2.0);
-  cached = result;
-  box = result;
-  return result.IsEmpty() ? 0 : 1;
+  C_extents vertices;
+  for (const PlineVertex& vertex : m_vertices) C_extents::AddPoint(vertices, vertex.GetPoint());
+  return KxFinishWorldPointsBox(*this, vertices, cached, box);
 }
 
 void CKxPolyFace::Transformby(const KxMatrix& m, int flag) {
