@@ -4,14 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/figure/FigurePolyFace.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectRef.h"
 #include "core/variant/VariantPoints.h"
 #include "document/entities/EntityMakers.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
+#include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyface/FigurePolyFace.h"
+#include "entities/polyface/PolyFace.h"
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
@@ -55,6 +60,22 @@ CKxFigure* MakePolyHatch(const KxPolyHatchValues& values) {
   return hatch;
 }
 
+CKxFigure* Make3DFace(const Kx3DFaceValues& values) {
+  auto* face = new CKx3DFace;
+  face->SetDocument(values.document);
+  if (values.vertexList) face->SetVertexList(*values.vertexList);
+  return face;
+}
+
+// A face list naming vertices the mesh does not have makes no mesh.
+CKxFigure* MakePolyFace(const KxPolyFaceValues& values) {
+  KxObjectRef<CKxPolyFace> mesh = KxMakeObject<CKxPolyFace>();
+  mesh->SetDocument(values.document);
+  if (values.vertexList) mesh->SetVertexList(*values.vertexList);
+  if (values.faceList && !mesh->SetFaceList(*values.faceList)) return nullptr;
+  return mesh.release();
+}
+
 }  // namespace
 
 void KxRegisterEntityClasses() {
@@ -74,4 +95,9 @@ void KxRegisterEntityClasses() {
   KxRegisterEntityMaker<KxRectValues>(&MakeRect);
   KxRegisterObjectFactory(kxTypePolyHatch, &CKxPolyHatch::CreateObject);
   KxRegisterEntityMaker<KxPolyHatchValues>(&MakePolyHatch);
+  KxRegisterObjectFactory(kxType3DFace, &CKx3DFace::CreateObject);
+  KxRegisterEntityMaker<Kx3DFaceValues>(&Make3DFace);
+  KxRegisterObjectFactory(kxTypePolyFace, &CKxPolyFace::CreateObject);
+  KxRegisterEntityMaker<KxPolyFaceValues>(&MakePolyFace);
+  KxSetPolyFaceBuilder(&KxMakeFigurePolyFace);
 }

@@ -108,7 +108,6 @@ void CKxFigure::Transformby(const KxMatrix& /*m*/, int /*flag*/) { Update(); }
 CKxFigure* CKxFigure::GetSubEntity(int /*index*/) { return nullptr; }
 CKxFigure* CKxFigure::ToPolyline() { return nullptr; }
 CKxFigure* CKxFigure::Clone() { return nullptr; }
-CKxFigure* CKxFigure::GetPolyFace(int /*curveResolution*/) { return nullptr; }
 
 void CKxFigure::Update() { m_caches.reset(); }
 

@@ -188,7 +188,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void Move(const VARIANT& from, const VARIANT& to);
   virtual void Rotate(const VARIANT& base, double angle);
   virtual void Scale(const VARIANT& base, double factor);
-  // The figure as a polyface mesh; null here.
+  // The figure as a polyface mesh: the generic one of FigurePolyFace.h
+  // (null until the entity layer installs its builder).
   virtual CKxFigure* GetPolyFace(int curveResolution);
 
   // --- properties ------------------------------------------------------------------

@@ -86,7 +86,8 @@ class CKxEntityList : public CKxObList {
   CKxFigure* FindName(const CString& name) const { return FindHandle(name); }
   // The reference the client's object is asked with becomes the list's.
   HRESULT AddItem(IDispatch* object, VARIANT_BOOL* added);
-  void EraseAll() { ReleaseAllIfOwner(); }
+  // Every member released; the drawing is marked modified (no undo record).
+  void EraseAll();
 
   // The kxEntities interface (no reference added).
   kxEntities* GetEntitiesInterface() { return &m_interface; }

@@ -38,6 +38,13 @@ HRESULT CKxEntityList::get__NewEnum(IUnknown** out) {
       out);
 }
 
+void CKxEntityList::EraseAll() {
+  // The members go for good: a drawing left unmarked would close without
+  // asking to save.
+  if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
+  ReleaseAllIfOwner();
+}
+
 HRESULT CKxEntityList::AddItem(IDispatch* object, VARIANT_BOOL* added) {
   if (!added) return E_POINTER;
   *added = 0;

@@ -42,3 +42,10 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
   out = box;
   return box.IsEmpty() ? 0 : 1;
 }
+
+int KxFinishWorldPointsBox(const CKxFigure& figure, C_extents box, C_extents& cached, C_extents& out) {
+  if (!box.IsEmpty()) KxGrowBox(box, figure.GetPenWidth() / 2.0);
+  cached = box;
+  out = box;
+  return box.IsEmpty() ? 0 : 1;
+}

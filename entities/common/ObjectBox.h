@@ -28,3 +28,9 @@ void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toOb
 
 int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& toWorld, C_extents& cached,
                       C_extents& out);
+
+// The rest of the GetExtents of an entity made of world points alone (a 3D
+// face, a mesh) for the points' box: grown by half the pen width on every
+// side (thickness and extrusion play no part), kept as the figure's cached
+// box and copied into out. 0 when the box is empty.
+int KxFinishWorldPointsBox(const CKxFigure& figure, C_extents box, C_extents& cached, C_extents& out);

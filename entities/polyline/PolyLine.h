@@ -124,6 +124,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // A splined polyline gives one plain polyline through its sample points
   // instead, and no fill lines.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  CKxFigure* GetPolyFace(int curveSegments) override;  // PolyLinePolyFace.cpp
 
   // --- distances (PolyLineDistance.cpp) -------------------------------------------
   // Along the segments in the order they run; a splined polyline walks its

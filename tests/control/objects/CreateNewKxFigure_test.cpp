@@ -14,8 +14,10 @@
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
+#include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyface/PolyFace.h"
 #include "entities/polyline/PolyLine.h"
 #include "typelib/generated/entities.h"
 #include "typelib/generated/xproperty.h"
@@ -66,6 +68,10 @@ TEST_F(NewObjects, EntitiesAndTableRecordsComeWithTheControlsDocument) {
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXELLIPSE"), ellipse));
   CKxPolyLine* polyline = nullptr;
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXPOLYLINE"), polyline));
+  CKx3DFace* face = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KX3DFACE"), face));
+  CKxPolyFace* mesh = nullptr;
+  EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXPOLYFACE"), mesh));
 
   CKxLayer* layer = nullptr;
   EXPECT_TRUE(MadeOnlyReference(control.CreateNewKxFigure(u"KXLAYER"), layer));
@@ -85,7 +91,7 @@ TEST_F(NewObjects, AnExtendedPropertyComesFreeAsKxXProperty) {
 }
 
 TEST_F(NewObjects, OnlyTheExactNamesOfLinkedKindsMakeAnything) {
-  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXPOLYFACE"}) {
+  for (const char16_t* name : {u"kxline", u"KXLINE ", u"", u"KXNOTHING", u"KXVIEWPORT"}) {
     EXPECT_EQ(control.CreateNewKxFigure(name), nullptr) << CString(name).ToUtf8();
   }
 }

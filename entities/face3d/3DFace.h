@@ -1,0 +1,111 @@
+#pragma once
+
+// CKx3DFace: a flat or warped quadrilateral of four world points, each of
+// whose four edges may be hidden. Edge i runs from corner i to corner i + 1,
+// edge 3 back to corner 0; bit 1 << i of the edge flags hides it. A triangle
+// repeats its third corner. Object-type code 18.
+
+#include <array>
+#include <vector>
+
+#include "core/figure/EntityOperations.h"
+#include "core/figure/Figure.h"
+#include "core/geometry/Point3d.h"
+#include "platform/com/Variant.h"
+#include "platform/win32/Types.h"
+#include "typelib/generated/face3d.h"
+
+class CKxArchive;
+class CUndo;
+
+class CKx3DFace : public CKxFigure, public KxEntityOperations {
+  DECLARE_DYNCREATE(CKx3DFace)
+
+ public:
+  static constexpr const char16_t* kTypeName = u"KX3DFACE";
+  static constexpr int kCornerCount = 4;
+  using Corners = std::array<KxPoint3d, kCornerCount>;
+
+  // Every corner at the origin, every edge shown, in no document.
+  CKx3DFace();
+  explicit CKx3DFace(const Corners& corners, WORD edgeFlags = 0);
+  ~CKx3DFace() override;
+
+  // --- records ------------------------------------------------------------------
+  // The common record, the u16 edge flags, then the corners' x, y, z as
+  // doubles: the same at every version.
+  void SerializeNative(CKxArchive& archive) override;
+  // The common internet record, the edge flags, then the corners by the
+  // plain rule (floats below 4.6).
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common part, then (modes from 2) edge flags and corners, raw.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  bool ReadUndo(CUndo* undo, int mode) override;
+
+  // --- the figure contract ------------------------------------------------------------
+  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // The corners' box, grown by half the pen width; thickness plays no part.
+  int GetExtents(C_extents& box, BOOL filter) override;
+  void Transformby(const KxMatrix& m, int flag) override;
+  // Corners 0 to 3 and corner 0 again, open; hidden edges become ordinary
+  // segments.
+  CKxFigure* ToPolyline() override;
+  CKxFigure* Clone() override;
+  // The four edges in 3D, hidden ones included.
+  double GetLength() override;
+  // Signed (clockwise positive) in the object plane of the extrusion.
+  double GetArea() override;
+  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
+  // part: the picked edge (0-3; below 0 counts as 0, above 3 as 3).
+  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
+                      PointList& points) override;
+  // The outline polyline to owner (with addToOwner) and target; unless
+  // keep the face is erased. Nothing without a document.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  LONG AddBlocks(CKxObList* /*target*/) override { return 0; }
+  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
+  LONG AddLayers(CKxObList* target) override;
+
+  // --- KxEntityOperations ---------------------------------------------------------------
+  // Through the outline polyline; nothing for another extrusion.
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
+                     int lastFlag) override;
+  // A face does not break.
+  bool Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
+             CKxFigure*& newEntity) override {
+    newEntity = nullptr;
+    return false;
+  }
+
+  // --- corners and edges ----------------------------------------------------------------
+  const Corners& GetCorners() const { return m_corners; }
+  WORD GetEdgeFlags() const { return m_edgeFlags; }
+  bool IsEdgeHidden(int edge) const { return edge >= 0 && edge < kCornerCount && (m_edgeFlags & (1u << edge)) != 0; }
+  // Field stores without undo record or modified mark (loaders, makers).
+  void SetCornersValue(const Corners& corners);
+  void SetEdgeFlagsValue(WORD flags) { m_edgeFlags = flags; }
+  // The client's corners: modified mark and undo record first (with a
+  // document); exactly four points are taken, anything else leaves the
+  // corners as they were.
+  void SetVertexList(const VARIANT& points);
+
+  // --- kx3DFace ------------------------------------------------------------------------
+  // Edges 0-3; another index changes nothing. The document is marked
+  // modified either way; no undo record.
+  void SetInvisibleEdge(SHORT index, bool hidden);
+  void get_VertexList(VARIANT& out) const;
+  void put_VertexList(const VARIANT& points) { SetVertexList(points); }
+  LONG get_Visibility() const { return static_cast<SHORT>(m_edgeFlags); }
+  // The low 16 bits; modified mark, no undo record.
+  void put_Visibility(LONG flags);
+
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_x3DFace.AnswerFor(iid); }
+
+ private:
+  Corners m_corners{};
+  WORD m_edgeFlags = 0;
+  // Last: the interface part finds its face by reference.
+  KxAutomationPart<kx3DFace, CKx3DFace> m_x3DFace{*this};
+};
