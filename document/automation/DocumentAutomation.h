@@ -232,8 +232,7 @@ class KxDocumentAutomation {
   HRESULT PickEntityAndMatrix(VARIANT point, kxmatrix** matrix, kxFigure** entity);
   HRESULT PickEntity3D(VARIANT point, kxFigure** entity);
   HRESULT PickGrip(VARIANT point, kxFigure** entity, SHORT* gripIndex, SHORT* found);
-  HRESULT PickNestedEntity(VARIANT point, kxFigure** entity, kxFigure** nested, kxmatrix** matrix,
-                           VARIANT_BOOL* found);
+  HRESULT PickNestedEntity(VARIANT point, kxFigure** entity, kxFigure** nested, kxmatrix** matrix, VARIANT_BOOL* found);
   // A picture of the window lo-hi at width x height pixels (null without a
   // view or when a point does not convert); E_INVALIDARG for a width or
   // height of 0 or less.

@@ -46,7 +46,9 @@ void ReleaseMatrix(kxmatrix** matrix) {
 
 void KxDocumentAutomation::put_LayerZeroByBlock(SHORT rule) { m_document.SetLayerZeroByBlock(static_cast<WORD>(rule)); }
 
-SHORT KxDocumentAutomation::get_LayerZeroByBlock() const { return static_cast<SHORT>(m_document.GetLayerZeroByBlock()); }
+SHORT KxDocumentAutomation::get_LayerZeroByBlock() const {
+  return static_cast<SHORT>(m_document.GetLayerZeroByBlock());
+}
 
 void KxDocumentAutomation::put_KeepAttribHeight(SHORT keep) { m_document.SetKeepAttribHeight(keep); }
 
@@ -118,8 +120,8 @@ HRESULT KxDocumentAutomation::PickGrip(VARIANT point, kxFigure** entity, SHORT* 
   return S_OK;
 }
 
-HRESULT KxDocumentAutomation::PickNestedEntity(VARIANT point, kxFigure** entity, kxFigure** nested,
-                                               kxmatrix** matrix, VARIANT_BOOL* found) {
+HRESULT KxDocumentAutomation::PickNestedEntity(VARIANT point, kxFigure** entity, kxFigure** nested, kxmatrix** matrix,
+                                               VARIANT_BOOL* found) {
   if (!entity || !nested || !matrix || !found) return E_POINTER;
   // Out only: what the caller left there is not read.
   *entity = nullptr;
@@ -150,7 +152,8 @@ HRESULT KxDocumentAutomation::GetPicture(LONG width, LONG height, VARIANT lo, VA
   KxPoint3d low;
   KxPoint3d high;
   KxDocumentView* view = View();
-  if (view && VariantToPoint(lo, low) && VariantToPoint(hi, high)) *picture = view->MakePicture(width, height, low, high);
+  if (view && VariantToPoint(lo, low) && VariantToPoint(hi, high))
+    *picture = view->MakePicture(width, height, low, high);
   return S_OK;
 }
 

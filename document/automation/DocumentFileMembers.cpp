@@ -1,13 +1,13 @@
 // kxDocument's file-related and counting members.
 
+#include "core/figure/FigureControl.h"
+#include "core/figure/FigureRender.h"
 #include "core/object/ListMembers.h"
 #include "core/variant/VariantLists.h"
 #include "document/DataBase.h"
 #include "document/automation/DocumentAutomation.h"
 #include "document/automation/XPropertyNames.h"
 #include "document/formats/SaveVersions.h"
-#include "core/figure/FigureControl.h"
-#include "core/figure/FigureRender.h"
 
 LONG KxDocumentAutomation::get_FileError() const { return m_document.GetFileError(); }
 

@@ -15,7 +15,9 @@ constexpr double kPi = 3.1415926535898;
 
 }  // namespace
 
-void KxDocumentAutomation::get_Axis3DRotations(VARIANT& out) const { m_document.GetDrawnLayout().get_Axis3DRotations(out); }
+void KxDocumentAutomation::get_Axis3DRotations(VARIANT& out) const {
+  m_document.GetDrawnLayout().get_Axis3DRotations(out);
+}
 
 void KxDocumentAutomation::put_Axis3DRotations(const VARIANT& point) {
   m_document.GetDrawnLayout().put_Axis3DRotations(point);

@@ -4,8 +4,8 @@
 #include "core/object/Primary.h"
 #include "document/DataBase.h"
 #include "document/automation/DocumentAutomation.h"
-#include "document/settings/CodePageNames.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/settings/CodePageNames.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ HRESULT KxDocumentAutomation::AddPictureToList(BSTR name, const VARIANT& byteArr
 HRESULT KxDocumentAutomation::ExportDistributionFiles(BSTR folder, BSTR extension, LONG cadVersion, LONG flag,
                                                       VARIANT* files) {
   return m_document.ExportDistributionFiles(CString(folder, static_cast<int>(SysStringLen(folder))),
-                                            CString(extension, static_cast<int>(SysStringLen(extension))),
-                                            cadVersion, flag, files);
+                                            CString(extension, static_cast<int>(SysStringLen(extension))), cadVersion,
+                                            flag, files);
 }
 
 HRESULT KxDocumentAutomation::ExportToFile(BSTR fileName, LONG fileVersion, const VARIANT& fileProperties,

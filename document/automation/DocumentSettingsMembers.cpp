@@ -11,7 +11,9 @@
 
 namespace {
 
-void PlanePointToVariant(VARIANT& out, const KxPlanePoint& point) { PointToVariant(out, KxPoint3d{point.x, point.y, 0.0}); }
+void PlanePointToVariant(VARIANT& out, const KxPlanePoint& point) {
+  PointToVariant(out, KxPoint3d{point.x, point.y, 0.0});
+}
 
 }  // namespace
 
@@ -202,7 +204,9 @@ SHORT KxDocumentAutomation::get_SnapIso() const { return m_document.GetSettings(
 
 void KxDocumentAutomation::put_SnapIso(SHORT plane) { m_document.SetSnapIso(plane); }
 
-void KxDocumentAutomation::get_SnapBase(VARIANT& out) const { PlanePointToVariant(out, m_document.GetSettings().snapBase); }
+void KxDocumentAutomation::get_SnapBase(VARIANT& out) const {
+  PlanePointToVariant(out, m_document.GetSettings().snapBase);
+}
 
 void KxDocumentAutomation::put_SnapBase(const VARIANT& point) {
   KxPoint3d base;

@@ -1,8 +1,8 @@
 #include "document/automation/XPropertyNames.h"
 
+#include "core/figure/Figure.h"
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectKind.h"
-#include "core/figure/Figure.h"
 #include "core/util/StringLists.h"
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"

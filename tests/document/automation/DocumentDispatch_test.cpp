@@ -134,10 +134,14 @@ TEST_F(DocumentDispatch, EveryDescribedMemberHasItsNameAndTheFixedIds) {
   const struct {
     const char16_t* name;
     DISPID id;
-  } fixed[] = {{u"SaveAs", 0x1f},           {u"Save", 0x24},
-               {u"Open", 0x25},             {u"SaveToMemory", 0x12d},
-               {u"CreateFromMemory", 0x12e}, {u"ExportDistributionFiles", 0xfe1},
-               {u"ExportToFile", 0xfe2},    {u"objectptr", 0x1388}};
+  } fixed[] = {{u"SaveAs", 0x1f},
+               {u"Save", 0x24},
+               {u"Open", 0x25},
+               {u"SaveToMemory", 0x12d},
+               {u"CreateFromMemory", 0x12e},
+               {u"ExportDistributionFiles", 0xfe1},
+               {u"ExportToFile", 0xfe2},
+               {u"objectptr", 0x1388}};
   for (const auto& f : fixed) EXPECT_EQ(IdOf(*face, f.name), f.id) << CString(f.name).ToUtf8();
 }
 
@@ -233,8 +237,8 @@ TEST_F(DocumentDispatch, FileVersionKindsSetTheCadAndNativeVersions) {
     LONG major;
     LONG minor;
   } cases[] = {
-      {u"dxf 14", 6, 5, 1},   {u"DWG 10", 3, 5, 1},  {u"DWG 11", 4, 5, 1},   {u"DWG 13", 5, 5, 1},
-      {u"DWG 2000", 7, 5, 1}, {u"DWG 9", 8, 5, 1},   {u"DGN 8", 51, 5, 1},   {u"QNB 4.06", 51, 4, 6},
+      {u"dxf 14", 6, 5, 1},    {u"DWG 10", 3, 5, 1},    {u"DWG 11", 4, 5, 1},    {u"DWG 13", 5, 5, 1},
+      {u"DWG 2000", 7, 5, 1},  {u"DWG 9", 8, 5, 1},     {u"DGN 8", 51, 5, 1},    {u"QNB 4.06", 51, 4, 6},
       {u"QNW 3.1", 51, 3, 10}, {u"QNJ 5.01", 51, 5, 1}, {u"QNB 9.99", 51, 5, 1}, {u"ABC 14", 51, 5, 1},
   };
   for (const auto& c : cases) {
@@ -265,7 +269,8 @@ TEST_F(DocumentDispatch, MaxHandleNeverGoesBelowAHandleInUse) {
   const CString fresh = TextOf(GetByName(*face, u"CreateNewHandle"));
   EXPECT_FALSE(fresh.IsEmpty());
   // The new handle answers no object yet: it repeats none in use.
-  EXPECT_TRUE(quarn::test::LateBoundClient::IsNull(GetByName(*face, u"GetFromHandle", {CVariant(fresh.GetString())}).get()));
+  EXPECT_TRUE(
+      quarn::test::LateBoundClient::IsNull(GetByName(*face, u"GetFromHandle", {CVariant(fresh.GetString())}).get()));
   // More than 16 digits read as 0, then raised to the handles in use.
   ASSERT_EQ(PutByName(*face, u"MaxHandle", CVariant(u"00000000000000001")), S_OK);
   EXPECT_FALSE(TextOf(GetByName(*face, u"MaxHandle")).IsEmpty());
@@ -320,8 +325,8 @@ TEST_F(DocumentDispatch, FilePropertiesTakeOnlyANonEmptyTextArray) {
 
 TEST_F(DocumentDispatch, ObjectsAreHandedOutAndControlObjectsAreNullWithoutAControl) {
   for (const char16_t* name : {u"ActiveColor", u"ActiveFillColor", u"ActiveFillBkColor", u"Blocks", u"Layers",
-                               u"TextStyles", u"DimStyles", u"LayOuts", u"Entities", u"ActiveLayOutEntities",
-                               u"Model", u"ActiveLayOut", u"Lights", u"Images", u"LineTypes", u"HatchPatterns"}) {
+                               u"TextStyles", u"DimStyles", u"LayOuts", u"Entities", u"ActiveLayOutEntities", u"Model",
+                               u"ActiveLayOut", u"Lights", u"Images", u"LineTypes", u"HatchPatterns"}) {
     const CVariant object = GetByName(*face, name);
     EXPECT_EQ(object.vt(), VT_DISPATCH) << CString(name).ToUtf8();
     EXPECT_NE(object.get().pdispVal, nullptr) << CString(name).ToUtf8();
@@ -432,8 +437,7 @@ TEST_F(DocumentDispatch, EveryMethodAnswersByName) {
 
   EXPECT_EQ(NumberOf(GetByName(*face, u"SaveAs", {CVariant(drawing.GetString()), CVariant(LONG{100})})), 1.0);
   EXPECT_EQ(NumberOf(GetByName(*face, u"Save")), 1.0);
-  EXPECT_EQ(NumberOf(GetByName(*face, u"Open", {CVariant(missing.GetString()), CVariant(LONG{0}),
-                                                CVariant(SHORT{0})})),
+  EXPECT_EQ(NumberOf(GetByName(*face, u"Open", {CVariant(missing.GetString()), CVariant(LONG{0}), CVariant(SHORT{0})})),
             0.0);
   EXPECT_NE(NumberOf(GetByName(*face, u"FileError")), 0.0);
   EXPECT_EQ(NumberOf(GetByName(*face, u"Open", {CVariant(drawing.GetString()), CVariant(LONG{0}), CVariant(SHORT{0})})),
@@ -443,9 +447,9 @@ TEST_F(DocumentDispatch, EveryMethodAnswersByName) {
                 .vt(),
             VT_ARRAY | VT_BSTR);
   const CString exported = CString::FromUtf8((folder / "copy.qnb").string());
-  EXPECT_EQ(NumberOf(GetByName(*face, u"ExportToFile",
-                               {CVariant(exported.GetString()), CVariant(LONG{406}), CVariant()})),
-            -1.0);
+  EXPECT_EQ(
+      NumberOf(GetByName(*face, u"ExportToFile", {CVariant(exported.GetString()), CVariant(LONG{406}), CVariant()})),
+      -1.0);
   EXPECT_EQ(document->GetFileName(), drawing);
 }
 

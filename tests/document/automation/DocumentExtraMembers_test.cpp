@@ -66,8 +66,7 @@ class RecordingView : public KxDocumentView {
     return nullptr;
   }
   bool IsLiveDevice(LONG device) const override { return device == liveDevice; }
-  void DrawIntoDevice(LONG device, const KxPoint3d& /*lo*/, const KxPoint3d& /*hi*/, LONG width,
-                      LONG height) override {
+  void DrawIntoDevice(LONG device, const KxPoint3d& /*lo*/, const KxPoint3d& /*hi*/, LONG width, LONG height) override {
     draws.push_back({device, width, height});
   }
 

@@ -257,8 +257,8 @@ TEST(LayOutFrames, LensAnglesWithoutAFiniteViewSizeAreIgnored) {
   layout->put_FocalLength(0.5);
   layout->put_LensAngle(60.0);
   const double size = layout->GetViewSize();
-  for (double angle : {180.0, 0.0, -30.0, 540.0, std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+  for (double angle :
+       {180.0, 0.0, -30.0, 540.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     layout->put_LensAngle(angle);
     EXPECT_EQ(layout->GetLensAngle(), 60.0) << angle;
     EXPECT_EQ(layout->GetViewSize(), size) << angle;
