@@ -42,6 +42,7 @@ void KxRegisterAnnotationClasses() {
       .removeSelfReferences = &RemoveSelfReferences,
       .createDefaultDimBlocks = &KxMakeDefaultDimBlocks,
       .explodeProxyString = &ExplodeProxyString,
+      .blockObject = [](CKxBlock* block) -> CKxObject* { return block; },
   });
   KxRegisterTableClasses(KxTableClasses{
       .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,

@@ -4,6 +4,7 @@
 #include "core/undo/Undo.h"
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
+#include "document/automation/DocumentAutomation.h"
 #include "document/layouts/LayOut.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
@@ -19,7 +20,8 @@ constexpr int kDwgCodePageChars = 128;
 
 }  // namespace
 
-CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
+CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control)
+    : m_automation(std::make_unique<KxDocumentAutomation>(*this)) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
   GetHatchPatterns().InitHatchPatterns();
@@ -27,6 +29,22 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control) {
   m_control = control;
   m_lights.SetDocument(this);
   m_creationTime = KxGetTimeSeconds();
+}
+
+LPUNKNOWN CQUARNDataBase::GetInterfaceHook(const void* iid) {
+  if (LPUNKNOWN own = m_automation->AnswerFor(iid)) return own;
+  return CKxObject::GetInterfaceHook(iid);
+}
+
+kxDocument& CQUARNDataBase::GetDocumentInterface() { return m_automation->Interface(); }
+
+HRESULT CQUARNDataBase::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
+  return GetDocumentInterface().GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
+}
+
+HRESULT CQUARNDataBase::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                       EXCEPINFO* exception, UINT* argError) {
+  return GetDocumentInterface().Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
 }
 
 CQUARNDataBase::~CQUARNDataBase() {

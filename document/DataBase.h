@@ -63,8 +63,10 @@ class CKxLayOut;
 class CKxPrimary;
 class CKxTextStyle;
 class CUndo;
+class KxDocumentAutomation;
 class KxDocumentControl;
 class kxCmEntityColor;
+struct kxDocument;
 
 class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
@@ -93,6 +95,17 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
 
   // ReleaseAll, then the object goes.
   void OnFinalRelease() override;
+
+  // --- automation -----------------------------------------------------------------
+  // IUnknown, IDispatch, kxObject and kxDocument answer with the document's
+  // interface part (document/automation); other ids go to the interface table.
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+  // The built-in IDispatch that lists hand around answers as kxDocument does.
+  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argError) override;
+  // The document's kxDocument, no reference added.
+  kxDocument& GetDocumentInterface();
 
   // --- life cycle -------------------------------------------------------------
   // Clears the drawing; recreateTables replaces the table objects by new
@@ -500,6 +513,9 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
 
   // --- file properties ----------------------------------------------------------------
   const VARIANT& GetFileProperties() const { return m_fileProperties; }
+  // The properties become the texts as a one-dimensional string array;
+  // an empty list changes nothing.
+  void SetFileProperties(const CStringArray& texts);
   // Appends text, making a one-element string array when there is none.
   void AddFileProperty(const CString& text);
   // The NUL-terminated 8-bit strings of the block as the property array.
@@ -539,8 +555,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // the default one before it is fitted to the drawing's aspect); any other
   // name through the save dispatcher at fileVersion, the document's name,
   // versions and modified flag unchanged. The outcome is in result; S_OK.
-  HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties,
-                       VARIANT_BOOL* result);
+  HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties, VARIANT_BOOL* result);
   // A drawing of copies of set's members (with the layers, styles and blocks
   // they use) moved so that base becomes the origin: as a memory image (null
   // for an absent or empty set), or written to name by its extension
@@ -589,6 +604,7 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
 
   // First: what the drawing's loads made from it goes before it does.
   KxStorageHold m_storage{KxObjectStorage::Create()};
+  std::unique_ptr<KxDocumentAutomation> m_automation;
   CString m_bodyString;
   DWORD m_wideStrings = 0;
   KxFileRoads m_fileRoads;

@@ -8,12 +8,51 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CKxFigure;
 class KxDocumentInterface;
 class KxFigureControl;
 class KxPalette;
 class KxSelectionView;
 struct C_extents;
 struct KxMaterialRecords;
+struct KxMatrix;
+struct KxPoint3d;
+
+// What the document's automation asks of the drawing view: its height,
+// the last point a command stored, the pickers and drawing into devices.
+// Points are in the active layout's view frame unless said otherwise.
+class KxDocumentView {
+ public:
+  // The active layout's view height becomes height and the view redraws.
+  virtual void SetViewHeight(double height) = 0;
+  virtual void Redraw() = 0;
+  // The reference point of the last interactive command (view frame).
+  virtual KxPoint3d GetReferencePoint() const = 0;
+  // The top-most entity hit at point; null for none.
+  virtual CKxFigure* GetEntityAtPoint(const KxPoint3d& point) = 0;
+  // As GetEntityAtPoint; a hit inside a block reference gives the nested
+  // entity and its matrix (else identity).
+  virtual CKxFigure* GetEntityAndMatrixAtPoint(const KxPoint3d& point, KxMatrix& matrix) = 0;
+  virtual CKxFigure* GetEntityAtPoint3D(const KxPoint3d& point) = 0;
+  // The entity whose grip gripIndex lies under point; null for none.
+  virtual CKxFigure* GetGripAtPoint(const KxPoint3d& point, SHORT& gripIndex) = 0;
+  // False when no nested entity lies under point.
+  virtual bool GetNestedEntityAtPoint(const KxPoint3d& point, CKxFigure*& entity, CKxFigure*& nested,
+                                      KxMatrix& matrix) = 0;
+  // An OLE picture of the drawing window lo-hi (drawing coordinates) of
+  // width x height pixels (both above 0), with a reference for the caller;
+  // null when no bitmap was made.
+  virtual IDispatch* MakePicture(LONG width, LONG height, const KxPoint3d& lo, const KxPoint3d& hi) = 0;
+  // True only for a device handle this module made and still holds: a
+  // client's number is never taken for an address.
+  virtual bool IsLiveDevice(LONG device) const = 0;
+  // Draws the window lo-hi into a live device, fitted into width x height
+  // pixels (both above 0).
+  virtual void DrawIntoDevice(LONG device, const KxPoint3d& lo, const KxPoint3d& hi, LONG width, LONG height) = 0;
+
+ protected:
+  ~KxDocumentView() = default;
+};
 
 class KxDocumentControl {
  public:
@@ -60,6 +99,8 @@ class KxDocumentControl {
   virtual void SetPaletteEntries(const DWORD* /*entries*/) {}
   // The view's pick tests for the selection engine, or null without a view.
   virtual KxSelectionView* GetSelectionView() { return nullptr; }
+  // The drawing view's services for automation, or null without a view.
+  virtual KxDocumentView* GetDocumentView() { return nullptr; }
   // The box of the view's current render object; false when there is none.
   virtual bool GetRenderExtents(C_extents& /*box*/) const { return false; }
 

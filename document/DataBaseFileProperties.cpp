@@ -72,6 +72,14 @@ void CQUARNDataBase::ClearFileProperties() {
   VariantInit(&m_fileProperties);
 }
 
+void CQUARNDataBase::SetFileProperties(const CStringArray& texts) {
+  if (texts.GetSize() == 0) return;
+  std::vector<CString> strings;
+  for (INT_PTR i = 0; i < texts.GetSize(); ++i) strings.push_back(texts[i]);
+  ClearFileProperties();
+  MakeStringArray(strings, m_fileProperties);
+}
+
 void CQUARNDataBase::AddFileProperty(const CString& text) {
   std::vector<CString> strings;
   PropertyStrings(m_fileProperties, strings);

@@ -32,3 +32,8 @@ CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hex
   const auto explode = Registered().explodeProxyString;
   return explode ? explode(document, hexText) : nullptr;
 }
+
+CKxObject* KxBlockObject(CKxBlock* block) {
+  const auto asObject = Registered().blockObject;
+  return block && asObject ? asObject(block) : nullptr;
+}

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CKxBlock;
+class CKxObject;
 class CQUARNDataBase;
 class CString;
 class CStringArray;
@@ -22,6 +23,8 @@ struct KxBlockTableServices {
   bool (*reloadXref)(KxNamedTable<CKxBlock>& blocks, const CString& name) = nullptr;
   // The new block carries its one reference for the caller.
   CKxBlock* (*explodeProxyString)(CQUARNDataBase& document, std::u16string_view hexText) = nullptr;
+  // The block as an object of the tree, for the layers that only know its name.
+  CKxObject* (*blockObject)(CKxBlock* block) = nullptr;
 };
 
 // Replaces the registered services (members left null do nothing).
@@ -44,3 +47,7 @@ void KxRemoveSelfReferences(CQUARNDataBase& document);
 // table, its one reference for the caller; null until the block layer has
 // registered the decoder.
 CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText);
+
+// The block as an object of the tree; null for null and until the block
+// layer has registered its class.
+CKxObject* KxBlockObject(CKxBlock* block);

@@ -1,5 +1,9 @@
 #include "document/formats/SaveVersions.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "document/formats/FileFormats.h"
 
 namespace {
@@ -78,4 +82,49 @@ CString KxFileVersionText(const CString& fileName, const KxSaveVersions& version
       break;
   }
   return text;
+}
+
+namespace {
+
+WORD CadReleaseCode(const CString& version) {
+  static constexpr struct {
+    const char16_t* name;
+    WORD code;
+  } kReleases[] = {{u"10", 3}, {u"11", 4}, {u"13", 5}, {u"14", 6}, {u"2000", kKxCadVer2000}};
+  for (const auto& release : kReleases) {
+    if (version == release.name) return release.code;
+  }
+  return kKxCadVer2004;
+}
+
+}  // namespace
+
+std::optional<KxSaveVersions> KxVersionsFromText(const CString& text, const KxSaveVersions& current) {
+  CString kind = text.Left(3);
+  kind.MakeUpper();
+  CString version = text.Mid(4);
+  version.Trim();
+  version.MakeUpper();
+  KxSaveVersions result = current;
+  if (kind == u"DWG" || kind == u"DXF") {
+    result.cadSaveVersion = CadReleaseCode(version);
+  } else if (kind == u"DGN") {
+    result.cadSaveVersion = kKxCadVerDgn8;
+  } else if (kind == u"QNB" || kind == u"QNW" || kind == u"QNJ") {
+    // Read without the process locale: the separator is always ".".
+    const std::string digits = version.ToUtf8();
+    double number = 0.0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (!std::isfinite(number) || number < 0.0 || number > 100.0) return std::nullopt;
+    const double whole = std::floor(number);
+    const LONG major = static_cast<LONG>(whole);
+    const LONG minor = static_cast<LONG>(std::lround((number - whole) * 100.0));
+    const LONG code = major * 100 + minor;
+    if (code < kKxFirstNativeCode || code > kKxLastNativeCode) return std::nullopt;
+    result.major = major;
+    result.minor = minor;
+  } else {
+    return std::nullopt;
+  }
+  return result;
 }

@@ -32,3 +32,9 @@ std::optional<KxSaveVersions> KxSaveAsVersions(const CString& key, LONG code, co
 // "QNB 5.01", "QNW 4.06", "QNJ 5.01", "DGN 8", "DWG 2000", "DXF 14" ... by
 // the last four characters of fileName.
 CString KxFileVersionText(const CString& fileName, const KxSaveVersions& versions);
+
+// The FileVersion text read back ("DXF 14", "QNB 5.01"): the first three
+// characters name the kind, the rest from the fifth is the version. Nothing
+// for a kind it does not know, and for a native version no save can write
+// (outside 3.1 to 5.1).
+std::optional<KxSaveVersions> KxVersionsFromText(const CString& text, const KxSaveVersions& current);

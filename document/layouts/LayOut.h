@@ -12,6 +12,7 @@
 // from the fields at every call; nothing is cached.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,10 @@ inline constexpr LONG kKxFrameView = 2;
 // Draw modes (KxConstDrawMode) and space modes (KxConstSpaceMode).
 inline constexpr LONG kKxDrawMode3DNoDepth = 2;
 inline constexpr LONG kKxDrawModePlan = 4;
+
+// A lens angle the perspective view height 2 f tan(a / 2) stays finite for:
+// finite and strictly between 0 and 180 degrees.
+bool KxIsUsableLensAngle(double degrees);
 inline constexpr LONG kKxDrawMode3D = 8;
 inline constexpr LONG kKxSpaceModeModel = 0;
 inline constexpr LONG kKxSpaceModePaper = 1;
@@ -212,6 +217,7 @@ class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
   HRESULT put_showEdge(LONG mode);
   LONG get_showEdge() const { return GetEdgeMode(); }
   KxComRef<IDispatch> get_Sections() const;
+  // An angle KxIsUsableLensAngle refuses is ignored.
   HRESULT put_LensAngle(double angle);
   double get_LensAngle() const { return GetLensAngle(); }
   HRESULT put_FocalLength(double length);
@@ -229,6 +235,10 @@ class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
   // Six numbers min x, min y, max x, max y, min z, max z.
   HRESULT TransBox(VARIANT* box, LONG from, LONG to) const;
   HRESULT ProjectPoint(VARIANT* point) const;
+
+  // The layout's undo record, change, the document's modified mark: how the
+  // document's members change its active layout.
+  void ModifyWith(const std::function<void()>& change);
 
   // --- automation -------------------------------------------------------------------
   // The layout's kxLayout (no reference added); it also answers IUnknown,

@@ -21,6 +21,8 @@ void CKxLayOut::Modify(Change change) {
   if (KxDocumentInterface* document = GetDocument()) document->SetModifiedFlag(TRUE);
 }
 
+void CKxLayOut::ModifyWith(const std::function<void()>& change) { Modify(change); }
+
 HRESULT CKxLayOut::put_Name(const CString& name) {
   Modify([&] { SetNameText(name); });
   return S_OK;
@@ -94,6 +96,7 @@ HRESULT CKxLayOut::put_showEdge(LONG mode) {
 }
 
 HRESULT CKxLayOut::put_LensAngle(double angle) {
+  if (!KxIsUsableLensAngle(angle)) return S_OK;
   Modify([&] {
     m_lensAngle = angle;
     ApplyPerspectiveViewSize();

@@ -261,8 +261,10 @@ void CKxLayOut::GetViewExtents(C_extents& box) const {
   C_extents::AddXYZ(box, m_viewCenter.x + halfWidth, m_viewCenter.y + halfHeight, 0.0);
 }
 
+bool KxIsUsableLensAngle(double degrees) { return std::isfinite(degrees) && degrees > 0.0 && degrees < 180.0; }
+
 void CKxLayOut::ApplyPerspectiveViewSize() {
-  if (IsViewPlan() || m_perspectiveMode == 0) return;
+  if (IsViewPlan() || m_perspectiveMode == 0 || !KxIsUsableLensAngle(m_lensAngle)) return;
   const double x = m_lensAngle * KX_PI / 180.0 * 0.5;
   m_viewSize = std::sin(x) * 2.0 * m_focalLength / std::cos(x);
 }

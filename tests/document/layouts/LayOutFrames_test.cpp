@@ -2,6 +2,7 @@
 // and the object frames of figures named by their run-time ids.
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -247,6 +248,25 @@ TEST(LayOutFrames, PerspectiveSizeFollowsLensOnlyOffPlan) {
   layout->SetDrawModeValue(16);
   layout->put_FocalLength(0.5);
   EXPECT_NEAR(layout->GetViewSize(), 2 * 0.5 * std::tan(30.0 * 3.1415926535898 / 180), 1e-12);
+}
+
+TEST(LayOutFrames, LensAnglesWithoutAFiniteViewSizeAreIgnored) {
+  auto layout = KxMakeObject<CKxLayOut>();
+  layout->SetPerspectiveModeValue(1);
+  layout->SetDrawModeValue(16);
+  layout->put_FocalLength(0.5);
+  layout->put_LensAngle(60.0);
+  const double size = layout->GetViewSize();
+  for (double angle :
+       {180.0, 0.0, -30.0, 540.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    layout->put_LensAngle(angle);
+    EXPECT_EQ(layout->GetLensAngle(), 60.0) << angle;
+    EXPECT_EQ(layout->GetViewSize(), size) << angle;
+  }
+  layout->put_LensAngle(179.0);
+  EXPECT_EQ(layout->GetLensAngle(), 179.0);
+  EXPECT_TRUE(std::isfinite(layout->GetViewSize()));
+  EXPECT_NEAR(layout->GetViewSize(), 2 * 0.5 * std::tan(89.5 * 3.1415926535898 / 180), 1e-9);
 }
 
 TEST(LayOutFrames, UcsHistoryKeepsTheLastHundred) {

@@ -1,0 +1,109 @@
+// kxDocument's methods: the file roads, memory images, handles, code pages,
+// maintenance and explode, each the document's own operation.
+
+#include "core/object/Primary.h"
+#include "document/DataBase.h"
+#include "document/automation/DocumentAutomation.h"
+#include "document/defaults/BlockTableServices.h"
+#include "document/settings/CodePageNames.h"
+
+namespace {
+
+// The longest code-page name a client's text is cut to before the look-up.
+constexpr int kMaxCodePageNameLength = 128;
+
+KxComRef<IDispatch> Borrowed(IDispatch* found) { return KxComRef<IDispatch>::Attach(found); }
+
+}  // namespace
+
+HRESULT KxDocumentAutomation::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result) {
+  return m_document.SaveAs(fileName, cadVersion, result);
+}
+
+HRESULT KxDocumentAutomation::Save(VARIANT_BOOL* result) { return m_document.Save(result); }
+
+HRESULT KxDocumentAutomation::Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result) {
+  return m_document.Open(fileName, windowHandle, fileChecking, result);
+}
+
+void KxDocumentAutomation::GetBoundExtends(VARIANT& out) const { m_document.GetActiveExtents(out); }
+
+bool KxDocumentAutomation::New() {
+  // The table objects stay: clients holding a table keep a live object.
+  return m_document.NewDocument(true, false, false) != 0;
+}
+
+bool KxDocumentAutomation::IsModified() const { return (m_document.GetModifiedFlag() & 0xFFFF) != 0; }
+
+KxComRef<IDispatch> KxDocumentAutomation::GetFromID(LONG id) const {
+  IDispatch* found = nullptr;
+  m_document.GetFromID(id, &found);
+  return Borrowed(found);
+}
+
+KxComRef<IDispatch> KxDocumentAutomation::GetFromHandle(BSTR handle) const {
+  IDispatch* found = nullptr;
+  m_document.GetFromHandle(handle, &found);
+  return Borrowed(found);
+}
+
+HRESULT KxDocumentAutomation::Purge(BSTR flag, VARIANT* out) {
+  return m_document.Purge(CString(flag, static_cast<int>(SysStringLen(flag))), out);
+}
+
+HRESULT KxDocumentAutomation::AddPictureToList(BSTR name, const VARIANT& byteArray) {
+  return m_document.AddPictureToList(name, byteArray);
+}
+
+HRESULT KxDocumentAutomation::ExportDistributionFiles(BSTR folder, BSTR extension, LONG cadVersion, LONG flag,
+                                                      VARIANT* files) {
+  return m_document.ExportDistributionFiles(CString(folder, static_cast<int>(SysStringLen(folder))),
+                                            CString(extension, static_cast<int>(SysStringLen(extension))), cadVersion,
+                                            flag, files);
+}
+
+HRESULT KxDocumentAutomation::ExportToFile(BSTR fileName, LONG fileVersion, const VARIANT& fileProperties,
+                                           VARIANT_BOOL* result) {
+  return m_document.ExportToFile(CString(fileName, static_cast<int>(SysStringLen(fileName))), fileVersion,
+                                 fileProperties, result);
+}
+
+void KxDocumentAutomation::InitMaxHandle() { m_document.InitMaxHandle(); }
+
+CString KxDocumentAutomation::CreateNewHandle() { return m_document.NewHandle(1); }
+
+KxObjectRef<CKxObject> KxDocumentAutomation::ExplodeProxies(const CString& proxyString, LONG byteCount) {
+  // The block's one reference travels to the caller.
+  return KxObjectRef<CKxObject>(KxBlockObject(m_document.ExplodeProxyString(proxyString, byteCount)));
+}
+
+CString KxDocumentAutomation::CodePageIdToString(SHORT id) const { return KxCodePageIdToName(id); }
+
+SHORT KxDocumentAutomation::CodePageIdFromString(const CString& name) const {
+  const CString copy = name.Left(kMaxCodePageNameLength);
+  return static_cast<SHORT>(KxCodePageIdFromName(&copy));
+}
+
+HRESULT KxDocumentAutomation::FixDXF14TableNames() { return m_document.FixDXF14TableNames(); }
+
+void KxDocumentAutomation::ExplodeHatchesDXF12() {
+  // The hatch references the explode puts in place of a fill are block
+  // inserts, a kind the drawing does not have yet: nothing is exploded.
+}
+
+bool KxDocumentAutomation::ExplodeEx(KxConstExplodeEx /*flag*/) {
+  // As ExplodeHatchesDXF12: no hatch block is made yet, so the answer is false.
+  return false;
+}
+
+HRESULT KxDocumentAutomation::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo) {
+  return m_document.Recover(returnErrorInfoOnly, errorInfo);
+}
+
+HRESULT KxDocumentAutomation::SaveToMemory(VARIANT* byteArray, LONG* size) {
+  return m_document.SaveToMemory(byteArray, size);
+}
+
+HRESULT KxDocumentAutomation::CreateFromMemory(const VARIANT& byteArray, LONG size) {
+  return m_document.CreateFromMemory(byteArray, size);
+}
