@@ -1,6 +1,8 @@
 #include "annotation/proxy/ProxyShapes.h"
 
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/Angle.h"
@@ -9,6 +11,7 @@
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/line/Line.h"
+#include "entities/polyface/PolyFace.h"
 #include "entities/polyline/PolyLine.h"
 
 namespace {
@@ -175,10 +178,12 @@ std::optional<KxPolyFaceMesh> KxReadProxyShellMesh(KxProxyFieldReader& fields) {
 
 namespace {
 
-// Until the mesh kind is linked in a mesh record draws nothing.
 KxObjectRef<CKxFigure> MakeMesh(std::optional<KxPolyFaceMesh> mesh) {
-  (void)mesh;
-  return nullptr;
+  if (!mesh) return nullptr;
+  std::vector<LONG> faces;
+  faces.reserve(mesh->faces.size() * std::tuple_size_v<KxPolyFaceFace>);
+  for (const KxPolyFaceFace& face : mesh->faces) faces.insert(faces.end(), face.begin(), face.end());
+  return KxMakeObject<CKxPolyFace>(std::move(mesh->vertices), std::move(faces));
 }
 
 }  // namespace

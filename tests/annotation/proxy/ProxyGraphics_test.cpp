@@ -24,6 +24,7 @@
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/line/Line.h"
+#include "entities/polyface/PolyFace.h"
 #include "entities/polyline/PolyLine.h"
 
 namespace {
@@ -285,6 +286,25 @@ TEST_F(ProxyGraphics, PolylinesTakeClosedFlagAndFillWord) {
   EXPECT_EQ(closed->GetVertices()[2].GetPoint(), (KxPoint3d{1, 1, 0}));
   EXPECT_EQ(closed->GetVertices()[2].bulge, 0.0);
   EXPECT_EQ(open->Fill().GetFillMode(), 1);
+}
+
+TEST_F(ProxyGraphics, MeshRecordsMakePolyfaceMeshes) {
+  Fields grid;
+  grid.Int(2).Int(2).Point(0, 0, 0).Point(1, 0, 0).Point(0, 1, 0).Point(1, 1, 0);
+  Fields shell;
+  shell.Int(3).Point(0, 0, 0).Point(1, 0, 0).Point(0, 1, 0).Int(1).Int(-3).Int(1).Int(2).Int(3);
+  Stream stream;
+  stream.Record(14, Fields().Int(3)).Record(8, grid).Record(9, shell);
+  KxObjectRef<CKxBlock> block = Explode(stream);
+  ASSERT_EQ(block->GetEntities().GetCount(), 2);
+  auto* gridMesh = EntityAt<CKxPolyFace>(*block, 0);
+  auto* shellMesh = EntityAt<CKxPolyFace>(*block, 1);
+  ASSERT_TRUE(gridMesh && shellMesh);
+  EXPECT_EQ(gridMesh->GetVertices().size(), 4u);
+  EXPECT_EQ(gridMesh->GetFaces(), (std::vector<LONG>{1, 3, 4, 2, 256}));
+  EXPECT_EQ(shellMesh->GetFaces(), (std::vector<LONG>{1, 2, 3, 3, 256}));
+  EXPECT_EQ(shellMesh->GetPenColorValue(), 0xC3000003u);
+  EXPECT_NEAR(gridMesh->GetArea(), 1.0, 1e-12);
 }
 
 TEST(ProxyShapes, GridMeshMakesAFacePerCell) {
