@@ -15,6 +15,7 @@
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
 #include "platform/com/Variant.h"
@@ -36,7 +37,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
  public:
   static constexpr const char16_t* kTypeName = u"KXPOLYLINE";
   // The most vertices a record's 16-bit count holds.
-  static constexpr std::size_t kMaxShortCount = 32767;
+  static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 
   // No vertices, open, standard, no fill, in no document.
   CKxPolyLine();

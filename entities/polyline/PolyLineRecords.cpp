@@ -1,10 +1,8 @@
 // The polyline's three records. Each follows the common figure part; the
 // fill group's parts sit around the vertices.
 //
-// The vertex count is a signed 16-bit field. Lists longer than it holds are
-// written in 5.1 as the mark -1 and a 32-bit count, which no earlier file
-// ever held (a negative count there is damage); an older version cannot
-// carry them, and the save is refused rather than the list cut.
+// The vertex count travels as every vertex list's does
+// (entities/common/VertexListRecords.h): long lists only in 5.1.
 
 #include <cstdint>
 #include <utility>
@@ -14,45 +12,12 @@
 #include "core/undo/Undo.h"
 #include "document/tables/TableArchive.h"
 #include "entities/common/CoordinateRecords.h"
+#include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
-
-constexpr std::int16_t kLongCountMark = -1;
-
-// Whether the archive's version carries counts above the 16-bit field.
-bool CarriesLongCounts(const CKxArchive& archive) { return archive.IsAtLeast(5, 1); }
-
-void WriteVertexCount(CKxArchive& archive, std::size_t count) {
-  if (count <= CKxPolyLine::kMaxShortCount) {
-    archive << static_cast<std::int16_t>(count);
-    return;
-  }
-  if (!CarriesLongCounts(archive) || count > UINT32_MAX) {
-    AfxThrowFileException(KX_ERR_FILE_FILEDATAERROR, -1, archive.m_strFileName);
-  }
-  archive << kLongCountMark << static_cast<DWORD>(count);
-}
-
-// The count, held against the bytes left at vertexBytes each.
-std::size_t ReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes) {
-  std::int16_t shortCount = 0;
-  archive >> shortCount;
-  ULONGLONG count = 0;
-  if (shortCount >= 0) {
-    count = static_cast<ULONGLONG>(shortCount);
-  } else if (shortCount == kLongCountMark && CarriesLongCounts(archive)) {
-    DWORD longCount = 0;
-    archive >> longCount;
-    count = longCount;
-  } else {
-    KxThrowDamagedRecord(archive);
-  }
-  KxCheckRecordsFit(archive, count, vertexBytes);
-  return static_cast<std::size_t>(count);
-}
 
 // Bytes of one native vertex: x, y (raw before 2.0), then z from 2.0, the
 // bulge after 1.5.
@@ -81,11 +46,11 @@ template <class Exchange>
 void ExchangeVertices(CKxArchive& archive, std::vector<PlineVertex>& vertices, ULONGLONG vertexBytes,
                       Exchange exchange) {
   if (archive.IsStoring()) {
-    WriteVertexCount(archive, vertices.size());
+    KxWriteVertexCount(archive, vertices.size());
     for (PlineVertex& vertex : vertices) exchange(archive, vertex);
     return;
   }
-  std::vector<PlineVertex> read(ReadVertexCount(archive, vertexBytes));
+  std::vector<PlineVertex> read(KxReadVertexCount(archive, vertexBytes));
   for (PlineVertex& vertex : read) exchange(archive, vertex);
   vertices = std::move(read);
 }
