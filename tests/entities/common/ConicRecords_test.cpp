@@ -21,6 +21,7 @@
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
 #include "tests/entities/common/FillRecordHex.h"
+#include "tests/entities/common/NativeGateTests.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -229,24 +230,16 @@ using Kinds = ::testing::Types<ArcKind, CircleKind, EllipseKind>;
 TYPED_TEST_SUITE(ConicRecords, Kinds);
 
 TYPED_TEST(ConicRecords, NativeWritesEachGateByteForByte) {
-  for (const RecordCase& c : NativeCases<TypeParam>()) {
-    const auto entity = TypeParam::Sample();
-    const auto bytes = StoreBytes(ArchiveAt(c.major, c.minor, c.oldFloats),
-                                  [&](CKxArchive& archive) { entity->SerializeNative(archive); });
-    EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex))) << c.name;
-  }
+  quarn::test::ExpectNativeWritesAtEachGate(NativeCases<TypeParam>(), [] { return TypeParam::Sample(); });
 }
 
 TYPED_TEST(ConicRecords, NativeReadsEachGateBackIntoEveryField) {
-  for (const RecordCase& c : NativeCases<TypeParam>()) {
-    SCOPED_TRACE(c.name);
-    const auto entity = TypeParam::ToReadInto();
-    const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
-                                [&](CKxArchive& archive) { entity->SerializeNative(archive); });
-    EXPECT_EQ(left, 0u);
-    TypeParam::ExpectOwn(*entity);
-    ExpectCommonAndFill(*entity, c.gates);
-  }
+  quarn::test::ExpectNativeReadsAtEachGate(
+      NativeCases<TypeParam>(), [] { return TypeParam::ToReadInto(); },
+      [](const auto& entity, const RecordCase& c) {
+        TypeParam::ExpectOwn(entity);
+        ExpectCommonAndFill(entity, c.gates);
+      });
 }
 
 TYPED_TEST(ConicRecords, InternetWritesAndReadsEachGate) {

@@ -18,6 +18,7 @@
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
 #include "tests/entities/common/FillRecordHex.h"
+#include "tests/entities/common/NativeGateTests.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -160,23 +161,13 @@ std::vector<RecordCase> NativeCases() {
 }
 
 TEST(PolyHatchRecords, NativeWritesEachGateByteForByte) {
-  for (const RecordCase& c : NativeCases()) {
-    const auto hatch = Sample();
-    const auto bytes = StoreBytes(ArchiveAt(c.major, c.minor, c.oldFloats),
-                                  [&](CKxArchive& archive) { hatch->SerializeNative(archive); });
-    EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex))) << c.name;
-  }
+  quarn::test::ExpectNativeWritesAtEachGate(NativeCases(), [] { return Sample(); });
 }
 
 TEST(PolyHatchRecords, NativeReadsEachGateBackIntoEveryField) {
-  for (const RecordCase& c : NativeCases()) {
-    SCOPED_TRACE(c.name);
-    const auto hatch = ToReadInto();
-    const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
-                                [&](CKxArchive& archive) { hatch->SerializeNative(archive); });
-    EXPECT_EQ(left, 0u);
-    ExpectEveryField(*hatch, c.expected);
-  }
+  quarn::test::ExpectNativeReadsAtEachGate(
+      NativeCases(), [] { return ToReadInto(); },
+      [](const CKxPolyHatch& entity, const RecordCase& c) { ExpectEveryField(entity, c.expected); });
 }
 
 TEST(PolyHatchRecords, InternetWritesAndReadsEachGate) {

@@ -17,6 +17,7 @@
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
 #include "tests/entities/common/FillRecordHex.h"
+#include "tests/entities/common/NativeGateTests.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -206,23 +207,13 @@ std::vector<RecordCase> NativeCases() {
 }
 
 TEST(PolyLineRecords, NativeWritesEachGateByteForByte) {
-  for (const RecordCase& c : NativeCases()) {
-    const auto polyline = Sample();
-    const auto bytes = StoreBytes(ArchiveAt(c.major, c.minor, c.oldFloats),
-                                  [&](CKxArchive& archive) { polyline->SerializeNative(archive); });
-    EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex))) << c.name;
-  }
+  quarn::test::ExpectNativeWritesAtEachGate(NativeCases(), [] { return Sample(); });
 }
 
 TEST(PolyLineRecords, NativeReadsEachGateBackIntoEveryField) {
-  for (const RecordCase& c : NativeCases()) {
-    SCOPED_TRACE(c.name);
-    const auto polyline = ToReadInto();
-    const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
-                                [&](CKxArchive& archive) { polyline->SerializeNative(archive); });
-    EXPECT_EQ(left, 0u);
-    ExpectEveryField(*polyline, c.gates);
-  }
+  quarn::test::ExpectNativeReadsAtEachGate(
+      NativeCases(), [] { return ToReadInto(); },
+      [](const CKxPolyLine& entity, const RecordCase& c) { ExpectEveryField(entity, c.gates); });
 }
 
 TEST(PolyLineRecords, InternetWritesAndReadsEachGateAndReadsBackOpen) {

@@ -16,6 +16,7 @@
 #include "tests/entities/common/CommonRecordHex.h"
 #include "tests/entities/common/EntityTestSupport.h"
 #include "tests/entities/common/FillRecordHex.h"
+#include "tests/entities/common/NativeGateTests.h"
 #include "tests/support/HexBytes.h"
 
 namespace {
@@ -151,23 +152,13 @@ std::vector<RecordCase> NativeCases() {
 }
 
 TEST(RectRecords, NativeWritesEachGateByteForByte) {
-  for (const RecordCase& c : NativeCases()) {
-    const auto rect = Sample();
-    const auto bytes = StoreBytes(ArchiveAt(c.major, c.minor, c.oldFloats),
-                                  [&](CKxArchive& archive) { rect->SerializeNative(archive); });
-    EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex))) << c.name;
-  }
+  quarn::test::ExpectNativeWritesAtEachGate(NativeCases(), [] { return Sample(); });
 }
 
 TEST(RectRecords, NativeReadsEachGateBackIntoEveryField) {
-  for (const RecordCase& c : NativeCases()) {
-    SCOPED_TRACE(c.name);
-    const auto rect = ToReadInto();
-    const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
-                                [&](CKxArchive& archive) { rect->SerializeNative(archive); });
-    EXPECT_EQ(left, 0u);
-    ExpectEveryField(*rect, c.gates);
-  }
+  quarn::test::ExpectNativeReadsAtEachGate(
+      NativeCases(), [] { return ToReadInto(); },
+      [](const CKxRect& entity, const RecordCase& c) { ExpectEveryField(entity, c.gates); });
 }
 
 TEST(RectRecords, AFileWithoutRotationReadsTheUnturnedRectangle) {
