@@ -1,14 +1,17 @@
-// The face's object snaps on its picked edge. The corners are world points:
-// they go through the caller's view matrix only.
+// The face's object snaps on its picked edge, or the corner under the
+// cursor. The corners are world points: they go through the caller's view
+// matrix only.
 
 #include <algorithm>
 
 #include "entities/common/SegmentSnaps.h"
 #include "entities/common/SnapOutput.h"
+#include "entities/common/VertexSnap.h"
 #include "entities/face3d/3DFace.h"
 
 bool CKx3DFace::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
                                int part, PointList& points) {
+  if (mode == kKxVertexSnapMode) return KxSnapVertexUnderCursor(FigureControl(), view, pick, m_corners, points);
   // Only the four edges exist: an index outside them never reaches past the
   // corners.
   const int from = std::clamp(part, 0, kCornerCount - 1);

@@ -2,21 +2,10 @@
 // the free lines and arcs they are, answer for it: the polyline snaps
 // exactly as the lines and arcs it consists of.
 
-#include <cmath>
-
-#include "core/figure/FigureControl.h"
-#include "core/figure/FigureRender.h"
 #include "entities/common/GripPointsEvent.h"
+#include "entities/common/VertexSnap.h"
 #include "entities/polyline/PolyLine.h"
 #include "typelib/generated/figure_constants.h"
-
-namespace {
-
-// The mask that asks for a vertex by number, and the tag of its answer.
-constexpr int kVertexSnapMode = 32768;
-constexpr int kVertexSnapKind = 1024;
-
-}  // namespace
 
 bool CKxPolyLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference,
                                  int part, PointList& points) {
@@ -25,16 +14,9 @@ bool CKxPolyLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d
   if (IsSplined() && mode != KxOsnapEnd) return false;
   bool appended = false;
   const std::size_t count = m_vertices.size();
-  if (mode == kVertexSnapMode && part >= 1 && static_cast<std::size_t>(part) < count) {
-    const KxFigureControl* control = FigureControl();
-    if (const KxFigureView* figureView = control ? control->GetView() : nullptr) {
-      const double half = control->GetPickBoxSize() * figureView->GetPixelSize() * 0.5;
-      const KxPoint3d vertex = KxMatrix::TransformPoint(view, m_vertices[static_cast<std::size_t>(part)].GetPoint());
-      if (std::fabs(vertex.x - pick.x) <= half && std::fabs(vertex.y - pick.y) <= half) {
-        points.AppendPoint(vertex)->flag = kVertexSnapKind;
-        appended = true;
-      }
-    }
+  if (mode == kKxVertexSnapMode && part >= 1 && static_cast<std::size_t>(part) < count) {
+    const KxPoint3d vertex = m_vertices[static_cast<std::size_t>(part)].GetPoint();
+    appended = KxSnapVertexUnderCursor(FigureControl(), view, pick, {&vertex, 1}, points);
   }
   const std::size_t first = part < 1 ? 0 : static_cast<std::size_t>(part) - 1;
   const std::size_t last = part < 1 ? GetSegmentCount() : first + 1;
