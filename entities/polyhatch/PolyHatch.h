@@ -92,6 +92,9 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // Nothing for a figure of another extrusion; else every boundary's crossings.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override;
+  // The solid fill swept along the thickness with a wall along every live
+  // boundary; null for a hatch whose fill gives no pieces.
+  CKxFigure* GetPolyFace(int curveResolution) override;
   // A hatch does not break.
   bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
 

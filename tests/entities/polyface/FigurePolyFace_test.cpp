@@ -18,6 +18,7 @@
 #include "entities/common/fill/FillPattern.h"
 #include "entities/line/Line.h"
 #include "entities/polyface/PolyFace.h"
+#include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "tests/document/layers/LayerTestDocument.h"
 #include "tests/entities/common/EntityTestSupport.h"
@@ -127,7 +128,7 @@ TEST_F(FigurePolyFace, ByLayerCapsTakeTheLayersColour) {
 // --- the polyline's own road ---------------------------------------------------------------
 
 // A stand-in for the drawing unit: the square's fill as two closed halves
-// and a line that is no piece; it notes what the polyline looked like.
+// and a line that is no piece; it notes what the entity looked like.
 struct FillUnit {
   static inline double thicknessSeen = -1.0;
   static inline WORD fillWordSeen = 0xFFFF;
@@ -135,9 +136,8 @@ struct FillUnit {
 
   static int Generate(double /*precision*/, double /*minimumLength*/, int /*resolution*/, CKxFigure& figure,
                       CKxObList& out) {
-    auto& polyline = dynamic_cast<CKxPolyLine&>(figure);
-    thicknessSeen = polyline.GetThickness();
-    fillWordSeen = polyline.Fill().GetFillMode();
+    thicknessSeen = figure.GetThickness();
+    fillWordSeen = dynamic_cast<KxFillMembers&>(figure).Fill().GetFillMode();
     if (fail) throw std::runtime_error("the unit failed");
     if (static_cast<SHORT>(fillWordSeen) <= 0) return 0;
     for (const double x : {0.0, 5.0}) {
@@ -229,6 +229,27 @@ TEST_F(PolyLinePolyFace, TheMeshIsInWorldCoordinates) {
     });
     EXPECT_TRUE(found) << corner.x << " " << corner.y;
   }
+}
+
+// The hatch takes the same road, with a wall along every boundary and no
+// generic mesh to fall back on.
+TEST_F(PolyLinePolyFace, AHatchSweepsItsFillWithAWallPerBoundary) {
+  auto hatch = KxMakeObject<CKxPolyHatch>();
+  hatch->AppendBoundary(Square(), 0, true);
+  hatch->AppendBoundary(
+      {PlineVertex(2, 2, 0, 0), PlineVertex(8, 2, 0, 0), PlineVertex(8, 8, 0, 0), PlineVertex(2, 8, 0, 0)}, 0, true);
+  hatch->SetThicknessValue(2.0);
+  hatch->Fill().SetFillSettings(1, nullptr, nullptr);
+  const auto mesh = PolyFaceOf(*hatch);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(FillUnit::thicknessSeen, 0.0);
+  EXPECT_EQ(hatch->GetThickness(), 2.0);
+  // Two pieces at the bottom and two at the top, four walls per boundary.
+  ASSERT_EQ(mesh->GetFaceCount(), 12u);
+  EXPECT_NEAR(mesh->GetArea(), 2 * 100 + 4 * 10 * 2 + 4 * 6 * 2, 1e-9);
+
+  hatch->Fill().SetFillSettings(0, nullptr, nullptr);
+  EXPECT_EQ(PolyFaceOf(*hatch), nullptr);
 }
 
 }  // namespace
