@@ -125,7 +125,7 @@ HRESULT CKxPolyHatch::get__NewEnum(IUnknown** out) const {
   return KxEnumerateObjects(GetBoundaries(), IID_kxFigure, out);
 }
 
-HRESULT CKxPolyHatch::AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxFigure** polyline) {
+HRESULT CKxPolyHatch::AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxPolyline** polyline) {
   if (!polyline) return E_POINTER;
   *polyline = nullptr;
   if (!GetDocument()) return S_OK;
@@ -136,7 +136,7 @@ HRESULT CKxPolyHatch::AddPolyPath(LONG combineMode, const VARIANT& vertexArray, 
   CKxPolyLine& added = *boundary;
   m_boundaries.push_back({std::move(boundary), combineMode});
   MarkExtentsDirty();
-  return added.ExternalQueryInterface(IID_kxFigure, reinterpret_cast<void**>(polyline));
+  return added.ExternalQueryInterface(IID_kxPolyline, reinterpret_cast<void**>(polyline));
 }
 
 void CKxPolyHatch::get_CombineList(VARIANT& out) const {

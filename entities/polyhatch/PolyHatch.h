@@ -121,7 +121,7 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // Nothing without a document. Otherwise a boundary of the point array's
   // vertices (none when it is no point array) and the combine value; the
   // document is marked modified. No undo record.
-  HRESULT AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxFigure** polyline);
+  HRESULT AddPolyPath(LONG combineMode, const VARIANT& vertexArray, kxPolyline** polyline);
   void EraseAll() { RemoveBoundaries(); }
   // A one-dimensional VT_I4 array of the combine values (empty without any).
   void get_CombineList(VARIANT& out) const;

@@ -71,17 +71,18 @@ TEST_F(EntityListDispatch, DispatchIdsAreTheCollectionsOwn) {
   EXPECT_EQ(info, nullptr);
 }
 
-// (AddLine hands out kxLine, which only a real line answers: the entity
-// suites drive it.)
+// (The typed adds that hand out an entity's own interface, kxLine, kxRect
+// and the like, need the real kind: the entity suites drive them. The
+// viewport is still handed out as kxFigure.)
 TEST_F(EntityListDispatch, AddThenCountItemAndEnumerate) {
-  VARIANT rect = Call(u"AddRect", DISPATCH_METHOD, {Point(0, 0), DoubleVariant(1.0), DoubleVariant(1.0)});
-  ASSERT_EQ(rect.vt, VT_DISPATCH);
-  FakeEntity* made = AsFake(rect.pdispVal);
+  VARIANT added = Call(u"AddViewPort", DISPATCH_METHOD, {Point(0, 0), DoubleVariant(1.0), DoubleVariant(1.0)});
+  ASSERT_EQ(added.vt, VT_DISPATCH);
+  FakeEntity* made = AsFake(added.pdispVal);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetOwnerList(), list.get());
-  VariantClear(&rect);  // the caller's reference goes; the list keeps its own
-  VARIANT circle = Call(u"AddCircle", DISPATCH_METHOD, {Point(2, 2), DoubleVariant(1.0)});
-  VariantClear(&circle);
+  VariantClear(&added);  // the caller's reference goes; the list keeps its own
+  VARIANT second = Call(u"AddViewPort", DISPATCH_METHOD, {Point(2, 2), DoubleVariant(1.0), DoubleVariant(1.0)});
+  VariantClear(&second);
 
   VARIANT count = Call(u"Count", DISPATCH_PROPERTYGET);
   EXPECT_EQ(count.lVal, 2);

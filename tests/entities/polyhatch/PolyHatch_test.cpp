@@ -275,7 +275,7 @@ TEST_F(PolyHatchAutomation, AddPolyPathAddsABoundaryWithItsCombineValue) {
 
 TEST_F(PolyHatchAutomation, AddPolyPathOutsideADrawingAddsNothing) {
   auto hatch = KxMakeObject<CKxPolyHatch>();
-  kxFigure* polyline = nullptr;
+  kxPolyline* polyline = nullptr;
   EXPECT_EQ(S_OK, hatch->AddPolyPath(16, PointArray({0, 0, 0, 1, 0, 0, 1, 1, 0}).get(), &polyline));
   EXPECT_EQ(polyline, nullptr);
   EXPECT_EQ(hatch->GetBoundaryCount(), 0u);
