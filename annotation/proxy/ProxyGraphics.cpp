@@ -40,12 +40,6 @@ enum ProxyRecordType : std::int32_t {
   kPopMatrix = 31,
 };
 
-std::int32_t ReadLittleInt(std::span<const BYTE> bytes, std::size_t at) {
-  const std::uint32_t raw = std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
-                            std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
-  return static_cast<std::int32_t>(raw);
-}
-
 }  // namespace
 
 struct KxProxyGraphicsDecoder::Record {
@@ -61,15 +55,17 @@ KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::ParseProxyGraphics() {
     m_cursor = m_bytes.size();
     return nullptr;
   }
-  const std::int32_t size = ReadLittleInt(m_bytes, m_cursor);
+  KxProxyFieldReader header(m_bytes.subspan(m_cursor, kRecordHeaderBytes));
+  std::int32_t size = 0, type = 0;
+  header.ReadInt(size);
+  header.ReadInt(type);
   if (size < static_cast<std::int32_t>(kRecordHeaderBytes) ||
       static_cast<std::size_t>(size) > m_bytes.size() - m_cursor) {
     m_cursor = m_bytes.size();
     return nullptr;
   }
   const Record record{
-      ReadLittleInt(m_bytes, m_cursor + 4),
-      m_bytes.subspan(m_cursor + kRecordHeaderBytes, static_cast<std::size_t>(size) - kRecordHeaderBytes)};
+      type, m_bytes.subspan(m_cursor + kRecordHeaderBytes, static_cast<std::size_t>(size) - kRecordHeaderBytes)};
   m_cursor += static_cast<std::size_t>(size);
   KxObjectRef<CKxFigure> figure = Decode(record);
   if (figure) Finish(*figure);
