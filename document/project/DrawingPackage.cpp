@@ -138,8 +138,7 @@ void ExportExternalReferences(CQUARNDataBase& document, CQUARNDataBase& copy, Kx
   for (CKxFigure& block : KxLiveMembers<CKxFigure>(copy.GetBlocks())) {
     auto* xref = dynamic_cast<KxExternalReferenceBlock*>(&block);
     if (xref && xref->IsExternalReferenceBlock()) {
-      xref->SetExternalReferencePathValue(KxChangeExtension(xref->GetExternalReferencePath(),
-                                                            package.GetExtension()));
+      xref->SetExternalReferencePathValue(KxChangeExtension(xref->GetExternalReferencePath(), package.GetExtension()));
     }
   }
 }
@@ -166,12 +165,12 @@ int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPack
 }
 
 int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
-                            const CString& name, CStringArray& files, const CString& folder,
-                            const CString& extension, int code, int /*mode*/) {
+                            const CString& name, CStringArray& files, const CString& folder, const CString& extension,
+                            int code, int /*mode*/) {
   KxPackageFolder package(folder, extension, code, files);
   if (control) return ExportReferencedFile(document, source, name, package);
-  // The project writer's drawing is the document itself, through its own
-  // writer, which keeps its name and modified flag around the package; what
-  // it refers to is not packed into a project yet.
-  return SaveIntoPackage(document, document.GetFileName(), package);
+  // The project writer's road: the document with everything it refers to,
+  // the drawing written last. The project takes the package's version.
+  document.SetFileVersion(code);
+  return KxExportDrawingPackage(document, document.GetFileName(), package);
 }

@@ -23,11 +23,10 @@ class KxPackageFolder;
 // what its dependencies gave is not counted.
 int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPackageFolder& package);
 
-// The project writer's road: without a control the document itself (not a
-// copy, at the version code) is written under the title of its FileName
-// ("BasicDrawing" when it has none), its dependencies not yet. With a
-// control source is searched for from document, opened into a temporary
-// document and packed as name; an empty source gives 0.
+// The project writer's road: without a control the document is packed with
+// what it refers to under the title of its FileName ("BasicDrawing" when it
+// has none). With a control source is searched for from document, opened
+// into a temporary document and packed as name; an empty source gives 0.
 int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
                             const CString& name, CStringArray& files, const CString& folder, const CString& extension,
                             int code, int mode);

@@ -44,30 +44,10 @@ class PackageScope {
   CString m_folder;
 };
 
-// Saving the drawing into the package folder renames it and clears its
-// modified flag; neither may outlast the package, which is gone afterwards
-// (the save road records the project's own name once the project is written).
-class DrawingStateScope {
- public:
-  explicit DrawingStateScope(CQUARNDataBase& document)
-      : m_document(document), m_fileName(document.GetFileName()), m_modified(document.GetModifiedFlag()) {}
-  ~DrawingStateScope() {
-    m_document.SetFileName(m_fileName);
-    m_document.SetModifiedFlag(static_cast<BOOL>(m_modified));
-  }
-  DrawingStateScope(const DrawingStateScope&) = delete;
-  DrawingStateScope& operator=(const DrawingStateScope&) = delete;
-
- private:
-  CQUARNDataBase& m_document;
-  CString m_fileName;
-  DWORD m_modified;
-};
-
-// The drawing and what it refers to, written into the package folder;
-// files receives their names.
+// The drawing and what it refers to, written into the package folder from a
+// copy (the drawing keeps its name and modified flag); files receives their
+// names.
 LONG ExportPackage(CQUARNDataBase& document, const CString& folder, CStringArray& files) {
-  const DrawingStateScope state(document);
   const int packaged =
       ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder, CString(u".qnw"), 100, 0);
   return packaged && !files.IsEmpty() ? KX_ERR_FILE_NONE : KX_ERR_FILE_EXTRACTERROR;

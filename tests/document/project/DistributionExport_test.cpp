@@ -18,11 +18,12 @@
 #include "core/variant/VariantLists.h"
 #include "document/DataBase.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/project/ProjectFile.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/support/TempDir.h"
 #include "tests/document/persist/DrawingClasses.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ CString Text(const fs::path& path) { return CString::FromUtf8(path.string()); }
 
 // A 1 x 1, 24-bit bitmap file.
 std::vector<BYTE> OnePixelBitmap() {
-  return {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24,
+  return {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,    24,
           0,   0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0};
 }
 
@@ -137,6 +138,44 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   EXPECT_EQ(1, child->GetChildFileFound());
   unpacked->SetControl(nullptr);
   document->SetControl(nullptr);
+}
+
+// The project writer packs through the same worker: the drawing is member 0,
+// its picture and reference travel with it and the source keeps its own.
+TEST_F(DistributionExport, AProjectCarriesThePictureAndTheReference) {
+  fs::create_directories(dir / "source");
+  WriteDrawing(dir / "source" / "door.qnb", {});
+  auto document = NewDrawing(true);
+  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\swatch.bmp", OnePixelBitmap(), false));
+  AddXref(*document, u"DOOR", dir / "source" / "door.qnb");
+  KxLoadAllXrefs(*document, nullptr);
+  document->SetFileName(Text(dir / "source" / "plan.qnb"));
+  ASSERT_NE(0, SaveProjectFile(*document, Text(dir / "plan.qnj"))) << document->GetFileError();
+  EXPECT_EQ(Text(dir / "source" / "door.qnb"), FindBlock(*document, u"DOOR")->GetXrefPath());
+  EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), document->GetPictures().GetAt(0).name);
+  document->SetControl(nullptr);
+
+  fs::remove_all(dir / "source");
+  auto opened = KxMakeObject<CQUARNDataBase>();
+  opened->SetControl(&control);
+  opened->NewDocument(true, false, false);
+  ASSERT_EQ(1, OpenProjectFile(*opened, Text(dir / "plan.qnj"))) << opened->GetFileError();
+  std::vector<std::string> extracted;
+  for (INT_PTR i = 0; i < opened->GetExtractedFiles().GetSize(); ++i) {
+    extracted.push_back(fs::path(opened->GetExtractedFiles()[i].ToUtf8()).filename().string());
+  }
+  EXPECT_EQ((Names{"plan.qnw", "swatch.bmp", "door.qnw"}), extracted);
+  EXPECT_EQ(1, opened->GetModelEntities().GetCount());
+  ASSERT_EQ(1, opened->GetPictures().GetCount());
+  EXPECT_TRUE(opened->GetPictures().GetAt(0).dib);
+  CKxBlock* door = FindBlock(*opened, u"DOOR");
+  ASSERT_NE(nullptr, door);
+  EXPECT_EQ(CString(u"door.qnw"), door->GetXrefPath());
+  ASSERT_EQ(1, opened->GetChildDocuments().GetCount());
+  opened->ResolveXRefs();
+  auto* child = static_cast<CQUARNDataBase*>(opened->GetChildDocuments().GetHead());
+  EXPECT_EQ(1, child->GetChildFileFound());
+  opened->SetControl(nullptr);
 }
 
 TEST_F(DistributionExport, AReferenceCyclePacksEachDrawingOnce) {

@@ -113,7 +113,9 @@ TEST_F(SaveRoad, PictureOutputsNeedTheRendererAndFailWithCreateError) {
 
 // Each key and what a build without renderer, servers, converter libraries or
 // host answer makes of it: the writer's result, its FileError and whether the
-// host was asked to convert.
+// host was asked to convert. The project writer packs a copy made through
+// the memory image, which the stand-in's body cannot give: its "nothing
+// packed" error shows the key reached it (real projects: ProjectFile tests).
 TEST_F(SaveRoad, WritersByKeyOfTheTargetName) {
   const struct {
     const char* file;
@@ -126,7 +128,7 @@ TEST_F(SaveRoad, WritersByKeyOfTheTargetName) {
       {"view.jpg", 0, 22, 0, 0}, {"view.tif", 0, 22, 0, 0}, {"view.tga", 0, 22, 0, 0}, {"view.png", 0, 22, 0, 0},
       {"data.xml", 0, 0, 0, 0},  {"plan.qnb", 1, 0, 0, 1},  {"plan.QNW", 1, 0, 0, 1},  {"plan.dgn", 0, 0, 1, 1},
       {"plan.DWG", 0, 0, 1, 1},  {"plan.dxf", 0, 0, 1, 1},  {"notes.abc", 0, 0, 1, 1}, {"photo.jpeg", 0, 0, 1, 1},
-      {"qnb", 0, 0, 1, 1},       {"plan.qnj", 1, 0, 0, 1},
+      {"qnb", 0, 0, 1, 1},       {"plan.qnj", 0, 23, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
