@@ -2,6 +2,7 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "annotation/inserts/Insert.h"
 #include "annotation/proxy/ProxyExplode.h"
 #include "annotation/dimstyles/DimStyleList.h"
 #include "annotation/textstyles/TextStyleList.h"
@@ -35,6 +36,7 @@ KxNamedTable<Entry>* MakeTable() {
 
 void KxRegisterAnnotationClasses() {
   KxRegisterObjectFactory(kxTypeBlock, &CKxBlock::CreateObject);
+  KxRegisterObjectFactory(kxTypeInsert, &CKxInsert::CreateObject);
   KxRegisterObjectFactory(kxTypeTextStyle, &CKxTextStyle::CreateObject);
   KxRegisterObjectFactory(kxTypeDimStyle, &CKxDimStyle::CreateObject);
   KxRegisterBlockTableServices(KxBlockTableServices{
