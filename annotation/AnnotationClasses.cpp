@@ -2,6 +2,7 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "annotation/blocks/HatchBlockServices.h"
 #include "annotation/inserts/Insert.h"
 #include "annotation/proxy/ProxyExplode.h"
 #include "annotation/dimstyles/DimStyleList.h"
@@ -46,6 +47,7 @@ void KxRegisterAnnotationClasses() {
       .explodeProxyString = &ExplodeProxyString,
       .blockObject = [](CKxBlock* block) -> CKxObject* { return block; },
   });
+  KxInstallHatchBlockServices();
   KxRegisterTableClasses(KxTableClasses{
       .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,
       .makeTextStyles = &MakeTable<CKxTextStyleList, CKxTextStyle>,
