@@ -29,7 +29,10 @@
 #include "entities/line/Line.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Bstr.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
+#include "tests/support/QuietFigureControl.h"
+#include "tests/support/StubFigureView.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -197,6 +200,34 @@ TEST_F(HatchExplode, DXF12ReplacesAFilledCircleByAMarkedInsertOfAMarkedBlock) {
   std::vector<CString> handles{block.GetHandle(), line->GetHandle(), insert.GetHandle()};
   for (const CString& handle : handles) EXPECT_EQ(1, std::count(handles.begin(), handles.end(), handle));
   EXPECT_TRUE(document->IsModified());
+}
+
+class ViewControl : public quarn::test::RecordingControl, public quarn::test::QuietFigureControl {
+ public:
+  KxFigureControl* GetFigureControl() const override { return const_cast<ViewControl*>(this); }
+};
+
+// The pixel size of the control's view, 0 when it is within 1e-8 of 0.
+TEST(HatchExplodeView, TheProviderIsAskedAtTheViewsPixelSize) {
+  const KxFillPatternProvider previous = KxGetFillPatternProvider();
+  KxSetFillPatternProvider(&OneLinePerFill);
+  for (const auto& [viewPixelSize, precision] : {std::pair{0.25, 0.25}, std::pair{5e-9, 0.0}}) {
+    ViewControl control;
+    quarn::test::StubFigureView view;
+    view.pixelSize = viewPixelSize;
+    control.view = &view;
+    auto document = KxMakeObject<CQUARNDataBase>(&control);
+    document->NewDocument(false, false, false);
+    auto* circle = new CKxCircle({0, 0, 0}, 1);
+    circle->Fill().SetFillSettings(1, nullptr, nullptr);
+    document->GetModelEntities().Add(circle);
+    g_calls.clear();
+    EXPECT_EQ(1, document->ExplodeHatchesKeep(CString()));
+    ASSERT_EQ(1u, g_calls.size());
+    EXPECT_EQ(precision, g_calls[0].precision) << viewPixelSize;
+    document->ReleaseAll();
+  }
+  KxSetFillPatternProvider(previous);
 }
 
 TEST_F(HatchExplode, KeepLeavesTheCircleLiveWithItsFillOff) {
