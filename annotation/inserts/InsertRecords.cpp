@@ -19,11 +19,6 @@ namespace {
 // record does from there on.
 constexpr int kInternetCommonExtrusionVersion = 304;
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
 }  // namespace
 
 void CKxInsert::SerializeNative(CKxArchive& archive) {
@@ -113,8 +108,8 @@ bool CKxInsert::ReadUndo(CUndo* undo, int mode) {
   DWORD attributeCount = 0;
   if (!undo->ReadString(blockName) ||
       !KxReadUndoCoordinates(*undo, {&point.x, &point.y, &point.z, &rotation, &xScale, &yScale, &zScale}) ||
-      !ReadRaw(*undo, rows) || !ReadRaw(*undo, columns) ||
-      !KxReadUndoCoordinates(*undo, {&rowSpacing, &columnSpacing}) || !ReadRaw(*undo, attributeCount)) {
+      !undo->ReadValue(rows) || !undo->ReadValue(columns) ||
+      !KxReadUndoCoordinates(*undo, {&rowSpacing, &columnSpacing}) || !undo->ReadValue(attributeCount)) {
     return CUndo::ReadNotSupported();
   }
   // The attribute groups follow for the live attributes, of which there are
