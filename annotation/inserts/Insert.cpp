@@ -1,6 +1,7 @@
 #include "annotation/inserts/Insert.h"
 
 #include "core/object/ObjectFactory.h"
+#include "document/tables/BlockReference.h"
 
 IMPLEMENT_DYNCREATE(CKxInsert, CKxFigure)
 
@@ -19,4 +20,8 @@ CKxFigure* CKxInsert::Clone() {
   clone->m_insertionPoint = m_insertionPoint;
   clone->SetArrayValue(m_rowCount, m_columnCount, m_rowSpacing, m_columnSpacing);
   return clone;
+}
+
+LONG CKxInsert::AddBlocks(CKxObList* target) {
+  return KxAddNamedBlock(GetDocument(), m_blockName, target, target && target->IsOwningObjects());
 }

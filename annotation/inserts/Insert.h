@@ -6,9 +6,10 @@
 // spacings are carried, never expanded). The block is named, not held.
 // Object-type code 5.
 //
-// This is the insert's data and records; extents, grips, transforms and
-// explode through the block's matrix come with the insert's own operations,
-// and until then the figure defaults answer. The attribute list stays empty
+// This is the insert's data, its records and the block it makes others
+// keep; extents, grips, transforms and explode through the block's matrix
+// come with the insert's own operations, and until then the figure
+// defaults answer. The attribute list stays empty
 // until attributes exist as a kind.
 
 #include "core/figure/Figure.h"
@@ -52,6 +53,10 @@ class CKxInsert : public CKxFigure {
   // --- the figure contract ------------------------------------------------------------
   // A free copy of the figure properties and every field of the insert.
   CKxFigure* Clone() override;
+  // The block it names joins target (a clone for a table that owns its
+  // members) with the blocks that block's entities name, unless target has
+  // a block of that name; 1 when it joined. The purge keeps what this adds.
+  LONG AddBlocks(CKxObList* target) override;
 
   // --- fields (stores without undo record or modified mark) -------------------------
   const CString& GetBlockName() const { return m_blockName; }

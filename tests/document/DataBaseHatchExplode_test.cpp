@@ -320,6 +320,24 @@ TEST_F(HatchExplode, TheArrowHeadIsConvertedOnlyWhenEntitiesAreKept) {
   EXPECT_EQ(0, head->Fill().GetFillMode());
 }
 
+// The inserts keep their hatch blocks in use; a hatch block nothing
+// places any more is purged.
+TEST_F(HatchExplode, ThePurgeKeepsTheBlocksTheInsertsPlace) {
+  AddCircle(document->GetModelEntities(), 1);
+  AddCircle(document->GetModelEntities(), 1);
+  ASSERT_EQ(2, document->ExplodeHatchesDXF12(CString()));
+  const std::vector<CKxBlock*> blocks = NewBlocks();
+  InsertsOf(document->GetModelEntities())[1]->Erase();
+
+  const auto purged = KxMakeObject<CKxObList>();
+  document->PurgeTables(nullptr, nullptr, nullptr, purged.get());
+  std::vector<CString> names;
+  for (POSITION pos = purged->GetHeadPosition(); pos;) {
+    names.push_back(KxObjectAs<CKxBlock>(purged->GetNext(pos))->GetName());
+  }
+  EXPECT_EQ(std::vector<CString>{blocks[1]->GetName()}, names);
+}
+
 TEST_F(HatchExplode, TheAutomationMemberRunsTheFillOnlyExplode) {
   CKxCircle* circle = AddCircle(document->GetModelEntities(), 1);
   KxDocumentAutomation(*document).ExplodeHatchesDXF12();
