@@ -29,6 +29,7 @@
 #include "entities/line/Line.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Bstr.h"
+#include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/QuietFigureControl.h"
@@ -94,12 +95,6 @@ class HatchExplode : public ::testing::Test {
     polyline->Fill().SetFillSettings(fillMode, nullptr, nullptr);
     entities.Add(polyline);
     return polyline;
-  }
-  CKxBlock* AddBlock(const CString& name) {
-    auto* block = new CKxBlock;
-    block->SetNameValue(name);
-    document->GetBlocks().Add(block);
-    return block;
   }
   std::vector<CKxBlock*> NewBlocks() const {
     std::vector<CKxBlock*> made;
@@ -258,7 +253,7 @@ TEST_F(HatchExplode, APrefixNamesTheBlocks) {
 // reference stays in that block, and the hatch blocks follow every block
 // that was there.
 TEST_F(HatchExplode, TheWalkTakesModelLayoutsAndBlocksInOrder) {
-  CKxBlock* door = AddBlock(u"DOOR");
+  CKxBlock* door = quarn::test::AddBlock(*document, u"DOOR");
   blocksBefore = document->GetBlocks().GetCount();
   CKxCircle* inBlock = AddCircle(door->GetEntities(), 1, u"B");
   CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");

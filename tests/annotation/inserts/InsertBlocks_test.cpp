@@ -13,33 +13,22 @@
 
 namespace {
 
+using quarn::test::AddBlock;
+using quarn::test::ReferringList;
+
 // "FRAME" holds an insert of "DOOR"; "DOOR" is empty.
 class InsertBlocks : public ::testing::Test {
  protected:
   InsertBlocks() {
     KxRegisterAnnotationClasses();
-    door = AddBlock(u"DOOR");
-    frame = AddBlock(u"FRAME");
+    door = AddBlock(*document, u"DOOR");
+    frame = AddBlock(*document, u"FRAME");
     auto* nested = new CKxInsert;
     nested->SetBlockNameValue(u"door");
     frame->GetEntities().Add(nested);
     frame->SetDocument(document.get());
     insert->SetDocument(document.get());
     insert->SetBlockNameValue(u"Frame");
-  }
-
-  CKxBlock* AddBlock(const char16_t* name) {
-    auto* block = new CKxBlock;
-    block->SetNameValue(name);
-    document->GetBlocks().Add(block);
-    return block;
-  }
-
-  static KxObjectRef<CKxObList> ReferringList() {
-    auto list = KxMakeObject<CKxObList>();
-    list->SetOwnsObjects(false);
-    list->SetAssignHandles(false);
-    return list;
   }
 
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
