@@ -85,16 +85,16 @@ KxObjectRef<CKxFigure> CKxFigure::FillWithHatchBlock(const CString& prefix, int 
 
   // The name's handle is taken only once there is something to hold.
   KxObjectRef<CKxFigure> block(services.makeBlock(KxHatchBlockPrefix(prefix) + document->NewHandle(1)));
-  if (!block) return nullptr;
+  CKxObList* entities = block ? block->GetEntityList() : nullptr;
+  if (!entities) return nullptr;
   block->SetHandle(document);
   block->SetDocument(document);
-  CKxObList& entities = *block->GetEntityList();
   const CString layerName = GetLayerName();
   for (CKxFigure& entity : KxAllMembers<CKxFigure>(*generated)) {
     entity.SetHandle(document);
     entity.SetLayerNameText(layerName);
   }
-  KxMoveMembersToTail(*generated, entities);
+  KxMoveMembersToTail(*generated, *entities);
   // Again, so that the entities take the document too.
   block->SetDocument(document);
   if (KxHatchBlockTakesOverFill(GetTypeCode())) services.switchOffFill(*this);
