@@ -2,6 +2,8 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "annotation/blocks/HatchBlockServices.h"
+#include "annotation/inserts/Insert.h"
 #include "annotation/proxy/ProxyExplode.h"
 #include "annotation/dimstyles/DimStyleList.h"
 #include "annotation/textstyles/TextStyleList.h"
@@ -35,6 +37,7 @@ KxNamedTable<Entry>* MakeTable() {
 
 void KxRegisterAnnotationClasses() {
   KxRegisterObjectFactory(kxTypeBlock, &CKxBlock::CreateObject);
+  KxRegisterObjectFactory(kxTypeInsert, &CKxInsert::CreateObject);
   KxRegisterObjectFactory(kxTypeTextStyle, &CKxTextStyle::CreateObject);
   KxRegisterObjectFactory(kxTypeDimStyle, &CKxDimStyle::CreateObject);
   KxRegisterBlockTableServices(KxBlockTableServices{
@@ -44,6 +47,7 @@ void KxRegisterAnnotationClasses() {
       .explodeProxyString = &ExplodeProxyString,
       .blockObject = [](CKxBlock* block) -> CKxObject* { return block; },
   });
+  KxInstallHatchBlockServices();
   KxRegisterTableClasses(KxTableClasses{
       .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,
       .makeTextStyles = &MakeTable<CKxTextStyleList, CKxTextStyle>,

@@ -278,6 +278,15 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // does not hold; the caller holds its only reference. The text's length
   // decides, byteCount is not used. Null when no block is made.
   CKxBlock* ExplodeProxyString(const CString& hexText, long byteCount);
+  // The fills of the entities of the Model, of every layout and of every
+  // block (in that order) as hatch blocks (prefix, "KXHATCH_" when empty),
+  // appended to the block table after the walk, each placed by an insert in
+  // its entity's list; blocks and inserts carry the hatch marker. DXF12
+  // erases the entities (no undo record) and leaves out polylines without
+  // fill and of 4 vertices; Keep keeps them with their fill switched off.
+  // The number of blocks made; the document is marked modified when any was.
+  LONG ExplodeHatchesDXF12(const CString& prefix);
+  LONG ExplodeHatchesKeep(const CString& prefix);
   // Fills each given list (null: not asked) with the entries of its table
   // that nothing in the drawing uses, in table order; the lists only refer
   // to them. Layer "0", the "STANDARD" styles, the active entries and the

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "annotation/records/RecordFields.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
@@ -134,5 +135,5 @@ LONG CKxBlock::AddLayers(CKxObList* target) {
 }
 
 void CKxBlock::StripLeadingStar() {
-  if (!m_name.IsEmpty() && m_name.GetAt(0) == u'*') SetNameValue(m_name.Mid(1));
+  if (kxrecord::StripLeadingStar(m_name)) NoteNameChanged();
 }

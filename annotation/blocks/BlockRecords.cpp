@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kInternetXrefVersion = 301;
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
 }  // namespace
 
 void CKxBlock::SerializeNative(CKxArchive& archive) {
@@ -93,8 +88,9 @@ bool CKxBlock::ReadUndo(CUndo* undo, int mode) {
   KxPoint3d origin;
   WORD attributeFlag = 0;
   DWORD xrefFlag = 0;
-  if (!undo->ReadString(name) || !ReadRaw(*undo, origin.x) || !ReadRaw(*undo, origin.y) || !ReadRaw(*undo, origin.z) ||
-      !ReadRaw(*undo, attributeFlag) || !ReadRaw(*undo, xrefFlag) || !undo->ReadString(xrefPath)) {
+  if (!undo->ReadString(name) || !undo->ReadValue(origin.x) || !undo->ReadValue(origin.y) ||
+      !undo->ReadValue(origin.z) || !undo->ReadValue(attributeFlag) || !undo->ReadValue(xrefFlag) ||
+      !undo->ReadString(xrefPath)) {
     return CUndo::ReadNotSupported();
   }
   SetNameValue(name);

@@ -33,11 +33,6 @@ void U8(BYTE& value, CKxArchive& archive) {
   }
 }
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
 }  // namespace
 
 void CKxDimStyle::SerializeDouble(double& value, CKxArchive& archive, bool internet) {
@@ -165,15 +160,15 @@ bool CKxDimStyle::ReadUndo(CUndo* undo, int mode) {
   Values v;
   kxCmEntityColor textColor(*m_textColor), dimLineColor(*m_dimLineColor), extLineColor(*m_extLineColor);
   CUndo& u = *undo;
-  const bool complete = u.ReadString(styleName) && ReadRaw(u, v.scaleFactor) && u.ReadString(arrowName) &&
-                        u.ReadString(postString) && ReadRaw(u, v.arrowSize) && u.ReadString(textStyle) &&
-                        ReadRaw(u, v.textHeight) && ReadRaw(u, v.textDist) && ReadRaw(u, v.textHorJust) &&
-                        ReadRaw(u, v.textVerJust) && ReadRaw(u, v.textHorRotation) && u.ReadColor(textColor) &&
-                        u.ReadColor(dimLineColor) && u.ReadColor(extLineColor) && ReadRaw(u, v.extLineDist1) &&
-                        ReadRaw(u, v.extLineDist2) && ReadRaw(u, v.extLineVisible) && ReadRaw(u, v.decimalPrecision) &&
-                        ReadRaw(u, v.linearScaleFactor) && ReadRaw(u, v.lineIsInvisible) && ReadRaw(u, v.dimLunit) &&
-                        ReadRaw(u, v.dimAunit) && ReadRaw(u, v.dimAdec) && ReadRaw(u, v.dimTol) &&
-                        ReadRaw(u, v.dimTp) && ReadRaw(u, v.dimTm) && ReadRaw(u, v.dimZin) && ReadRaw(u, v.dimaZin);
+  const bool complete =
+      u.ReadString(styleName) && u.ReadValue(v.scaleFactor) && u.ReadString(arrowName) && u.ReadString(postString) &&
+      u.ReadValue(v.arrowSize) && u.ReadString(textStyle) && u.ReadValue(v.textHeight) && u.ReadValue(v.textDist) &&
+      u.ReadValue(v.textHorJust) && u.ReadValue(v.textVerJust) && u.ReadValue(v.textHorRotation) &&
+      u.ReadColor(textColor) && u.ReadColor(dimLineColor) && u.ReadColor(extLineColor) && u.ReadValue(v.extLineDist1) &&
+      u.ReadValue(v.extLineDist2) && u.ReadValue(v.extLineVisible) && u.ReadValue(v.decimalPrecision) &&
+      u.ReadValue(v.linearScaleFactor) && u.ReadValue(v.lineIsInvisible) && u.ReadValue(v.dimLunit) &&
+      u.ReadValue(v.dimAunit) && u.ReadValue(v.dimAdec) && u.ReadValue(v.dimTol) && u.ReadValue(v.dimTp) &&
+      u.ReadValue(v.dimTm) && u.ReadValue(v.dimZin) && u.ReadValue(v.dimaZin);
   if (!complete) return CUndo::ReadNotSupported();
   SetStyleNameValue(styleName);
   m_arrowName = arrowName;

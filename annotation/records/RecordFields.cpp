@@ -4,6 +4,7 @@
 #include "core/archive/ArchiveValues.h"
 #include "core/figure/Figure.h"
 #include "core/xproperty/XPropertyList.h"
+#include "platform/mfc/String.h"
 
 namespace kxrecord {
 
@@ -13,6 +14,12 @@ constexpr int kShortHeadMajor = 4;
 constexpr int kShortHeadMinor = 5;
 
 }  // namespace
+
+bool StripLeadingStar(CString& blockName) {
+  if (blockName.IsEmpty() || blockName.GetAt(0) != u'*') return false;
+  blockName = blockName.Mid(1);
+  return true;
+}
 
 void TableRecordHead(CKxFigure& figure, CKxArchive& archive) {
   if (!archive.IsAtLeast(kShortHeadMajor, kShortHeadMinor)) {

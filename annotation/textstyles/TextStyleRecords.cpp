@@ -12,11 +12,6 @@ namespace {
 constexpr int kBigFontMajor = 3;
 constexpr int kBigFontMinor = 8;
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
 }  // namespace
 
 void CKxTextStyle::SerializeNative(CKxArchive& archive) {
@@ -72,8 +67,8 @@ bool CKxTextStyle::ReadUndo(CUndo* undo, int mode) {
   double height = 0.0, width = 0.0;
   DWORD extra = 0;
   WORD flag = 0;
-  if (!undo->ReadString(styleName) || !undo->ReadString(fontFile) || !ReadRaw(*undo, height) ||
-      !ReadRaw(*undo, width) || !ReadRaw(*undo, extra) || !undo->ReadString(bigFontFile) || !ReadRaw(*undo, flag)) {
+  if (!undo->ReadString(styleName) || !undo->ReadString(fontFile) || !undo->ReadValue(height) ||
+      !undo->ReadValue(width) || !undo->ReadValue(extra) || !undo->ReadString(bigFontFile) || !undo->ReadValue(flag)) {
     return CUndo::ReadNotSupported();
   }
   SetStyleNameValue(styleName);

@@ -20,6 +20,7 @@
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
 #include "core/geometry/PointList.h"
+#include "core/object/ObjectRef.h"
 #include "core/object/Primary.h"
 #include "core/util/SharedName.h"
 #include "platform/com/Variant.h"
@@ -191,6 +192,12 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The figure as a polyface mesh: the generic one of FigurePolyFace.h
   // (null until the entity layer installs its builder).
   virtual CKxFigure* GetPolyFace(int curveResolution);
+  // A new free block named prefix ("KXHATCH_" when empty) and a new handle,
+  // holding the figure's fill as separate entities on the figure's layer;
+  // the figure's own fill is switched off. Null without a document, without
+  // a fill that converts, and with mode 1 for a polyline without fill or of
+  // exactly 4 vertices (HatchBlocks.h).
+  KxObjectRef<CKxFigure> FillWithHatchBlock(const CString& prefix, int mode);
 
   // --- properties ------------------------------------------------------------------
   double GetLineTypeScale() const { return m_lineTypeScale; }

@@ -14,6 +14,7 @@
 #include "core/object/Object.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 // The member list: a CObList of CKxObject pointers in drawing order.
@@ -91,6 +92,13 @@ class CKxObList : public CKxObject {
 
   // The box of the visible live figures; empty when there are none.
   void GetObjectsExtents(C_extents& box) const;
+  // Each live figure's hatch block (CKxFigure::FillWithHatchBlock) is
+  // appended to blocks (an owning list: it takes the block's one
+  // reference); an insert of it, on the figure's layer and extrusion,
+  // marked as a hatch reference, joins this list after the walk. Mode 1
+  // erases the figures that gave a block. The number of blocks; 0 for a
+  // list that owns nothing or has no document.
+  LONG ExplodeHatchesToBlocks(const CString& prefix, CKxObList& blocks, int mode);
 
   // --- automation cursor ----------------------------------------------------
   CKxObject* Start();

@@ -154,12 +154,16 @@ BOOL CKxXPropertyList::GetString(std::string_view name, const CString& defaultVa
   return TRUE;
 }
 
-void CKxXPropertyList::SetInt(std::string_view name, LONG value) {
-  CKxXProperty* property = FindTyped(name, XD_INT);
+void CKxXPropertyList::SetInt(std::string_view name, LONG value) { SetInteger(name, XD_INT, value); }
+
+void CKxXPropertyList::SetLong(std::string_view name, LONG value) { SetInteger(name, XD_LONG, value); }
+
+void CKxXPropertyList::SetInteger(std::string_view name, DWORD code, LONG value) {
+  CKxXProperty* property = FindTyped(name, code);
   if (!property) property = AppendNew(name);
   if (!property) return;
   KxXValueRecord record;
-  record.code = XD_INT;
+  record.code = code;
   record.SetInteger(value);
   property->SetXValue(CKxXProperty::MakeValue(record));
 }

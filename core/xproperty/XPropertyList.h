@@ -49,6 +49,8 @@ class CKxXPropertyList : public CKxObList {
   // Overwrite that member's value, or append a new property; no undo record,
   // no modified flag.
   void SetInt(std::string_view name, LONG value);
+  // The same for the 32-bit integer of code 1071.
+  void SetLong(std::string_view name, LONG value);
   void SetReal(std::string_view name, double value);
   void SetString(std::string_view name, std::string_view text);
 
@@ -113,6 +115,7 @@ class CKxXPropertyList : public CKxObList {
  private:
   CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
   CKxXProperty* AppendNew(std::string_view name);
+  void SetInteger(std::string_view name, DWORD code, LONG value);
   void SaveOwnerUndo() const;
   void MarkDocumentModified() const;
 

@@ -86,14 +86,10 @@ SHORT KxDocumentAutomation::CodePageIdFromString(const CString& name) const {
 
 HRESULT KxDocumentAutomation::FixDXF14TableNames() { return m_document.FixDXF14TableNames(); }
 
-void KxDocumentAutomation::ExplodeHatchesDXF12() {
-  // The hatch references the explode puts in place of a fill are block
-  // inserts, a kind the drawing does not have yet: nothing is exploded.
-}
+void KxDocumentAutomation::ExplodeHatchesDXF12() { m_document.ExplodeHatchesDXF12(CString()); }
 
-bool KxDocumentAutomation::ExplodeEx(KxConstExplodeEx /*flag*/) {
-  // As ExplodeHatchesDXF12: no hatch block is made yet, so the answer is false.
-  return false;
+bool KxDocumentAutomation::ExplodeEx(KxConstExplodeEx flag) {
+  return flag == EXPLODEEX_HATCHES && m_document.ExplodeHatchesKeep(CString()) > 0;
 }
 
 HRESULT KxDocumentAutomation::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo) {

@@ -2,7 +2,8 @@
 
 // Helpers of the annotation tests: the common figure record a table record
 // carries below 4.5 (written by the figure itself, whose own tests pin its
-// bytes), and a new drawing with an undo stream in a private folder.
+// bytes), blocks and referring lists, and a new drawing with an undo stream
+// in a private folder.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "annotation/AnnotationClasses.h"
+#include "annotation/blocks/Block.h"
 #include "core/figure/Figure.h"
 #include "core/object/ObjectRef.h"
 #include "core/undo/Undo.h"
@@ -37,6 +39,22 @@ inline std::vector<std::uint8_t> DefaultFigureHead(const quarn::test::ArchiveSet
   auto figure = KxMakeObject<CKxFigure>();
   figure->SetHandleText(u"1A");
   return quarn::test::StoreBytes(setup, [&](CKxArchive& a) { figure->CKxFigure::SerializeNative(a); });
+}
+
+// A block of that name joined to document's block table.
+inline CKxBlock* AddBlock(CQUARNDataBase& document, const char16_t* name) {
+  auto* block = new CKxBlock;
+  block->SetNameValue(name);
+  document.GetBlocks().Add(block);
+  return block;
+}
+
+// A list that only refers to its members, as the purge's does.
+inline KxObjectRef<CKxObList> ReferringList() {
+  auto list = KxMakeObject<CKxObList>();
+  list->SetOwnsObjects(false);
+  list->SetAssignHandles(false);
+  return list;
 }
 
 class UndoControl : public KxDocumentControl {

@@ -10,9 +10,13 @@
 #include "document/DataBase.h"
 #include "document/tables/NamedTableEntry.h"
 #include "entities/common/fill/FillWord.h"
+#include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/entities/common/fill/FilledTestFigure.h"
 
 namespace {
+
+using quarn::test::AddBlock;
+using quarn::test::ReferringList;
 
 // The first member of a plain list with that name (a referring list has no index).
 CKxObject* EntryNamed(const CKxObList& list, const CString& name) {
@@ -29,8 +33,8 @@ using quarn::test::FilledTestFigure;
 class BlockHatchFill : public ::testing::Test {
  protected:
   BlockHatchFill() {
-    inner = AddBlock(u"INNER");
-    tile = AddBlock(u"TILE");
+    inner = AddBlock(*document, u"INNER");
+    tile = AddBlock(*document, u"TILE");
     auto* tiled = new FilledTestFigure;
     tiled->Fill().SetFillMode(KxFillModeHatchBlock);
     tiled->Fill().SetHatchBlock(CString(u"INNER"));
@@ -40,20 +44,6 @@ class BlockHatchFill : public ::testing::Test {
     figure->SetDocument(document.get());
     figure->Fill().SetFillMode(KxFillModeHatchBlock);
     figure->Fill().SetHatchBlock(CString(u"tile"));
-  }
-
-  CKxBlock* AddBlock(const char16_t* name) {
-    auto* block = new CKxBlock;
-    block->SetNameValue(name);
-    document->GetBlocks().Add(block);
-    return block;
-  }
-
-  static KxObjectRef<CKxObList> ReferringList() {
-    auto list = KxMakeObject<CKxObList>();
-    list->SetOwnsObjects(false);
-    list->SetAssignHandles(false);
-    return list;
   }
 
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectRef.h"
 #include "core/xproperty/XProperty.h"
@@ -111,6 +114,27 @@ TEST(CKxXPropertyListTest, TypedLookupsFindOnlyTheirExactCode) {
   CVariant value;
   list->FindName("KX_EX_PRINTER_NAME")->get_Value(value.out());
   EXPECT_EQ(SysStringLen(value.get().bstrVal), 255u) << "Value gives the first 255";
+}
+
+// The 32-bit integer of code 1071 (the hatch marker) is a member of its
+// own beside the 1070 one of the same name, overwritten in place.
+TEST(CKxXPropertyListTest, SetLongKeepsToCode1071) {
+  const ListRef list = NewList();
+  list->SetInt("KXHATCH_", 7);
+  list->SetLong("KXHATCH_", 1);
+  list->SetLong("kxhatch_", 2);
+  ASSERT_EQ(list->GetCount(), 2);
+  LONG out = 0;
+  EXPECT_TRUE(list->GetInt("KXHATCH_", 0, out));
+  EXPECT_EQ(out, 7);
+  std::vector<std::pair<DWORD, LONG>> members;
+  for (POSITION pos = list->GetHeadPosition(); pos;) {
+    const auto* property = static_cast<const CKxXProperty*>(list->GetNext(pos));
+    KxXValueRecord record;
+    ASSERT_TRUE(CKxXProperty::GetValueRecord(property->GetXValue(), record));
+    members.emplace_back(property->GetCode(), record.Integer());
+  }
+  EXPECT_EQ(members, (std::vector<std::pair<DWORD, LONG>>{{XD_INT, 7}, {XD_LONG, 2}}));
 }
 
 TEST(CKxXPropertyListTest, RemoveItemErasesOnlyLiveMembersOfThisList) {
