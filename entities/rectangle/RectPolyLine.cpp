@@ -46,18 +46,7 @@ bool CKxRect::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoi
                             int /*lastFlag*/) {
   if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
   const KxObjectRef<CKxPolyLine> polyline = MakePolyLine();
-  if (auto* operations = dynamic_cast<KxEntityOperations*>(polyline.get())) {
-    return operations->IntersectWith(other, mode, points, testFlag, swapped, 0);
-  }
-  // A polyline that does not cross figures itself: its sides do.
-  bool found = false;
-  for (std::size_t i = 0; i < polyline->GetSegmentCount(); ++i) {
-    const KxObjectRef<CKxFigure> side(polyline->MakeSegmentEntity(static_cast<long>(i)));
-    if (auto* operations = dynamic_cast<KxEntityOperations*>(side.get())) {
-      found = operations->IntersectWith(other, mode, points, testFlag, swapped, 0) || found;
-    }
-  }
-  return found;
+  return polyline && polyline->IntersectWith(other, mode, points, testFlag, swapped, 0);
 }
 
 bool CKxRect::Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
