@@ -61,7 +61,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   KxExchangeDouble2(archive, m_penWidth);
   // The packed form needs no colour object; the palette index of older
   // versions is the colour's to work out.
-  if (archive.IsAtLeast(4, 7) && !m_penColor) {
+  if (archive.IsAtLeast(4, 7) && !PenColorObject()) {
     KxExchange(archive, m_penColorValue);
   } else {
     PenColor().Serialize(archive);
