@@ -410,5 +410,5 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   mutable std::unique_ptr<SeldomFields> m_seldom;
   // Shared with the figures of the same layer read or renamed together.
   KxSharedName m_layerName = DefaultLayerName();
-  KxAutomationPart<kxFigureExtras, CKxFigure> m_xFigure{*this};
+  KxAutomationPartOnDemand<kxFigureExtras, CKxFigure> m_xFigure;
 };
