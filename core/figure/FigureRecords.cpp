@@ -54,7 +54,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     ExchangeRareString(archive, &KxRareStrings::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
-    CString handle = GetHandle();
+    CString handle = loading ? CString() : GetHandle();
     KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }

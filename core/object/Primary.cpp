@@ -54,6 +54,10 @@ void CKxPrimary::SetHandleText(const CString& handle) {
 
 void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
                                     void (*exchange)(CKxArchive&, CString&)) {
+  if (archive.IsLoading() && SkipEmptyString(archive)) {
+    if (m_rare) SetRareString(field, CString());
+    return;
+  }
   CString text = archive.IsStoring() ? RareString(field) : CString();
   exchange(archive, text);
   if (archive.IsLoading()) SetRareString(field, text);

@@ -159,6 +159,18 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
   return archive;
 }
 
+bool SkipEmptyString(CArchive& archive) {
+  if (const BYTE* ansi = archive.PeekBuffered(1); ansi && ansi[0] == 0) {
+    archive.Skip(1);
+    return true;
+  }
+  constexpr BYTE kEmptyWide[] = {kEscape, 0xFE, 0xFF, 0};
+  const BYTE* head = archive.PeekBuffered(sizeof kEmptyWide);
+  if (!head || !std::equal(head, head + sizeof kEmptyWide, kEmptyWide)) return false;
+  archive.Skip(sizeof kEmptyWide);
+  return true;
+}
+
 CArchive& operator>>(CArchive& archive, CString& text) {
   if (ReadBufferedWideString(archive, text)) return archive;
   const StringLength length = ReadStringLength(archive);
