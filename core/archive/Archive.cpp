@@ -4,7 +4,6 @@
 
 #include "core/DocumentInterface.h"
 #include "core/archive/ArchiveValues.h"
-#include "core/util/Versions.h"
 #include "platform/win32/CodePage.h"
 
 namespace {
@@ -43,10 +42,6 @@ bool CKxArchive::EnterList() {
   if (m_listNesting >= kMaxListNesting) return false;
   ++m_listNesting;
   return true;
-}
-
-int CKxArchive::CompareVersion(int major, int minor) const {
-  return KxCompareVersion(m_majorVersion, m_minorVersion, major, minor);
 }
 
 void CKxArchive::SetCodePageFromHeader(const CString& header) {

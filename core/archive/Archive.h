@@ -7,6 +7,7 @@
 // figure records for the progress report.
 
 #include "core/util/SharedName.h"
+#include "core/util/Versions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -21,7 +22,9 @@ class CKxArchive : public CArchive {
 
   // 1 when the archive's version is newer than (major, minor), 0 when equal,
   // -1 when older; majors first.
-  int CompareVersion(int major, int minor) const;
+  int CompareVersion(int major, int minor) const {
+    return KxCompareVersion(m_majorVersion, m_minorVersion, major, minor);
+  }
   // True when the version is at least (major, minor): the gate of a field.
   bool IsAtLeast(int major, int minor) const { return CompareVersion(major, minor) >= 0; }
 

@@ -7,9 +7,9 @@
 #include "core/color/EntityColor.h"
 
 void ReadColorFromArchive(kxCmEntityColor& color, CKxArchive& archive) {
-  WORD index;
-  archive >> index;
-  color.SetColorIndex(index);
+  DWORD value = color.GetColorValue();
+  kxCmEntityColor::ExchangeIndexValue(value, color.GetPalette(), archive);
+  color.SetColorValue(value);
 }
 
 const KxPalette& CKxArchive::GetColorPalette() const {
@@ -18,5 +18,6 @@ const KxPalette& CKxArchive::GetColorPalette() const {
 }
 
 void WriteColorToArchive(const kxCmEntityColor& color, CKxArchive& archive) {
-  archive << static_cast<WORD>(color.ColorIndexIn(archive.GetColorPalette()));
+  DWORD value = color.GetColorValue();
+  kxCmEntityColor::ExchangeIndexValue(value, color.GetPalette(), archive);
 }

@@ -6,22 +6,32 @@
 #include "core/archive/Archive.h"
 #include "core/color/EntityColor.h"
 
-void kxCmEntityColor::Serialize(CKxArchive& archive) {
+void kxCmEntityColor::Serialize(CKxArchive& archive) { SerializeValue(m_value, m_palette.get(), archive); }
+
+void kxCmEntityColor::SerializeValue(DWORD& value, const KxPalette* own, CKxArchive& archive) {
   const bool packed = archive.IsAtLeast(4, 7);
   if (archive.IsStoring()) {
     if (packed)
-      archive << m_value;
+      archive << value;
     else
-      archive << static_cast<WORD>(ColorIndexIn(archive.GetColorPalette()));
+      archive << static_cast<WORD>(ColorIndexOf(value, own, archive.GetColorPalette()));
     return;
   }
   if (packed) {
-    DWORD value;
     archive >> value;
-    m_value = value;
     return;
   }
   SHORT index;
   archive >> index;
-  SetColorIndex(std::clamp<int>(index, kByLayerIndex, kByBlockIndex));
+  SetIndexOf(value, std::clamp<int>(index, kByLayerIndex, kByBlockIndex));
+}
+
+void kxCmEntityColor::ExchangeIndexValue(DWORD& value, const KxPalette* own, CKxArchive& archive) {
+  if (archive.IsStoring()) {
+    archive << static_cast<WORD>(ColorIndexOf(value, own, archive.GetColorPalette()));
+    return;
+  }
+  WORD index;
+  archive >> index;
+  SetIndexOf(value, index);
 }

@@ -63,9 +63,13 @@ short kxCmEntityColor::ColorIndex() const {
 }
 
 short kxCmEntityColor::ColorIndexIn(const KxPalette& palette) const {
-  switch (ColorMethod()) {
+  return ColorIndexOf(m_value, m_palette.get(), palette);
+}
+
+short kxCmEntityColor::ColorIndexOf(DWORD value, const KxPalette* own, const KxPalette& palette) {
+  switch (static_cast<BYTE>(value >> 24)) {
     case kxColorMethodIndexed:
-      return static_cast<short>(Index());
+      return static_cast<short>(value & 0xFFFF);
     case kxColorMethodByLayer:
       return kByLayerIndex;
     case kxColorMethodByBlock:
@@ -77,9 +81,9 @@ short kxCmEntityColor::ColorIndexIn(const KxPalette& palette) const {
     default:
       break;
   }
-  const KxPalette& lookup = m_palette ? *m_palette.get() : palette;
-  return static_cast<short>(KxNearestPaletteColor(lookup.GetEntries(), kKxPaletteSize, static_cast<BYTE>(m_value >> 16),
-                                                  static_cast<BYTE>(m_value >> 8), static_cast<BYTE>(m_value)));
+  const KxPalette& lookup = own ? *own : palette;
+  return static_cast<short>(KxNearestPaletteColor(lookup.GetEntries(), kKxPaletteSize, static_cast<BYTE>(value >> 16),
+                                                  static_cast<BYTE>(value >> 8), static_cast<BYTE>(value)));
 }
 
 bool kxCmEntityColor::IsByLayer() const {
@@ -116,9 +120,9 @@ COLORREF kxCmEntityColor::ToColorRef() const {
   }
 }
 
-int kxCmEntityColor::SetColorIndex(int index) {
+int kxCmEntityColor::SetIndexOf(DWORD& value, int index) {
   if (index < 0 || index > kByBlockIndex) return kByBlockIndex;
-  m_value = 0xC3000000u + static_cast<DWORD>(index);
+  value = 0xC3000000u + static_cast<DWORD>(index);
   return index;
 }
 

@@ -90,6 +90,8 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // The same, a true colour matched in the colour's own palette when it has
   // one and else in palette; the current palette is neither read nor set.
   short ColorIndexIn(const KxPalette& palette) const;
+  // ColorIndexIn for a packed value, matched in own when given, else in palette.
+  static short ColorIndexOf(DWORD value, const KxPalette* own, const KxPalette& palette);
 
   bool IsByLayer() const;
   bool IsByBlock() const;
@@ -106,7 +108,9 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   COLORREF GetColorRef() const { return ToColorRef(); }
 
   // Returns index, or 256 when index lies outside 0..256: then nothing changes.
-  int SetColorIndex(int index);
+  int SetColorIndex(int index) { return SetIndexOf(m_value, index); }
+  // SetColorIndex for a packed value.
+  static int SetIndexOf(DWORD& value, int index);
   void SetByLayer() { m_value = 0xC3000000; }
   void SetByBlock() { m_value = 0xC3000100; }
   void SetForeground() { m_value = 0xC3000007; }
@@ -150,6 +154,13 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // --- native record -------------------------------------------------------
   // From 4.7 the packed value (u32); below it the palette index (u16).
   void Serialize(CKxArchive& archive);
+  // The same record over a packed value and the palette of its own (null:
+  // none), so that an owner that has made no colour object writes and reads
+  // the very bytes and value a colour object would.
+  static void SerializeValue(DWORD& value, const KxPalette* own, CKxArchive& archive);
+  // The internet record's palette index (u16) the same way: written as
+  // ColorIndexOf the archive's palette gives it, read through SetIndexOf.
+  static void ExchangeIndexValue(DWORD& value, const KxPalette* own, CKxArchive& archive);
 
   // --- kxColor members -----------------------------------------------------
   // Each returns S_OK; a refusal shows in the colour, not in the result. The

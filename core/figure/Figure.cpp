@@ -26,36 +26,43 @@ CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
 
 CKxFigure::~CKxFigure() = default;
 
-kxCmEntityColor& CKxFigure::PenColor() const {
-  if (!m_penColor) {
-    m_penColor.reset(new kxCmEntityColor);
-    m_penColor->SetColorValue(m_penColorValue);
-    m_penColor->SetOwner(const_cast<CKxFigure*>(this), kxCmEntityColor::kPenColorTag);
-  }
-  return *m_penColor;
+CKxFigure::SeldomFields& CKxFigure::Seldom() const {
+  if (!m_seldom) m_seldom = std::make_unique<SeldomFields>();
+  return *m_seldom;
 }
 
-DWORD CKxFigure::GetPenColorValue() const { return m_penColor ? m_penColor->GetColorValue() : m_penColorValue; }
+kxCmEntityColor& CKxFigure::PenColor() const {
+  std::unique_ptr<kxCmEntityColor, PenColorRelease>& colour = Seldom().penColor;
+  if (!colour) {
+    colour.reset(new kxCmEntityColor);
+    colour->SetColorValue(m_penColorValue);
+    colour->SetOwner(const_cast<CKxFigure*>(this), kxCmEntityColor::kPenColorTag);
+  }
+  return *colour;
+}
+
+DWORD CKxFigure::GetPenColorValue() const {
+  const kxCmEntityColor* colour = PenColorObject();
+  return colour ? colour->GetColorValue() : m_penColorValue;
+}
 
 void CKxFigure::SetPenColorValue(DWORD value) {
-  if (m_penColor) {
-    m_penColor->SetColorValue(value);
+  if (kxCmEntityColor* colour = PenColorObject()) {
+    colour->SetColorValue(value);
   } else {
     m_penColorValue = value;
   }
 }
 
 void CKxFigure::SetPenColorPalette(KxPalette* palette) {
-  if (palette || m_penColor) PenColor().SetPalette(palette);
+  if (palette || PenColorObject()) PenColor().SetPalette(palette);
 }
 
 void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
-  if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) == 0) {
-    m_extrusion.reset();
-  } else if (m_extrusion) {
-    *m_extrusion = extrusion;
-  } else {
-    m_extrusion = std::make_unique<KxPoint3d>(extrusion);
+  if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) != 0) {
+    Seldom().extrusion = extrusion;
+  } else if (m_seldom) {
+    m_seldom->extrusion.reset();
   }
 }
 

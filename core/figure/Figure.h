@@ -10,6 +10,7 @@
 // they leave the cached extents alone: callers Update after geometry moves.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
@@ -205,10 +206,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD GetLineWeight() const { return m_lineWeight; }
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
-  const KxPoint3d& GetExtrusion() const { return m_extrusion ? *m_extrusion : kDefaultExtrusion; }
+  const KxPoint3d& GetExtrusion() const { return HasDefaultExtrusion() ? kDefaultExtrusion : *m_seldom->extrusion; }
   // While the extrusion is the default one, object and world coordinates
   // are the same: no matrix needs making or inverting.
-  bool HasDefaultExtrusion() const { return !m_extrusion; }
+  bool HasDefaultExtrusion() const { return !m_seldom || !m_seldom->extrusion; }
   // The extrusion as a client point.
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
@@ -223,8 +224,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // A palette of the pen colour's own; null on a figure without a colour
   // object has nothing to change.
   void SetPenColorPalette(KxPalette* palette);
-  CKxFigure* GetDrawingParent() const { return m_drawingParent; }
-  void SetDrawingParent(CKxFigure* parent) { m_drawingParent = parent; }
+  CKxFigure* GetDrawingParent() const { return m_seldom ? m_seldom->drawingParent : nullptr; }
+  void SetDrawingParent(CKxFigure* parent) {
+    if (parent || m_seldom) Seldom().drawingParent = parent;
+  }
   const PointList* GetCachedSamplePoints() const { return m_caches ? m_caches->samplePoints.get() : nullptr; }
   const C_extents& GetCachedExtents() const;
 
@@ -385,25 +388,34 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   struct PenColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };
+  // What few figures of a large drawing carry, kept beside the figure and
+  // made when the first of it is set: the colour object (made when asked
+  // for), an extrusion other than the default, the figure drawn around it.
+  struct SeldomFields {
+    std::unique_ptr<kxCmEntityColor, PenColorRelease> penColor;
+    std::optional<KxPoint3d> extrusion;
+    CKxFigure* drawingParent = nullptr;
+  };
+  SeldomFields& Seldom() const;
+  kxCmEntityColor* PenColorObject() const { return m_seldom ? m_seldom->penColor.get() : nullptr; }
   // "0", one text for every figure made.
   static const KxSharedName& DefaultLayerName();
   // The common body of the undo record (modes above 1).
   void WriteUndoBody(CUndo& undo, int mode) const;
   bool ReadUndoBody(CUndo& undo, int mode);
 
-  WORD m_state = kKxHighLightNormal;
+  // Small fields first, so that they share words.
   DWORD m_penColorValue = kByLayerColorValue;  // while there is no colour object
-  std::unique_ptr<KxPoint3d> m_extrusion;  // none for the default
-  mutable std::unique_ptr<FigureCaches> m_caches;
+  WORD m_state = kKxHighLightNormal;
+  WORD m_penStyle = kDefaultPenStyle;
+  WORD m_lineWeight = kDefaultLineWeight;
   LONG m_gripsShown = 0;
   double m_thickness = 0.0;
   double m_penWidth = 0.0;
-  WORD m_penStyle = kDefaultPenStyle;
-  mutable std::unique_ptr<kxCmEntityColor, PenColorRelease> m_penColor;
+  double m_lineTypeScale = 1.0;
+  mutable std::unique_ptr<FigureCaches> m_caches;
+  mutable std::unique_ptr<SeldomFields> m_seldom;
   // Shared with the figures of the same layer read or renamed together.
   KxSharedName m_layerName = DefaultLayerName();
-  WORD m_lineWeight = kDefaultLineWeight;
-  double m_lineTypeScale = 1.0;
-  CKxFigure* m_drawingParent = nullptr;
-  KxAutomationPart<kxFigureExtras, CKxFigure> m_xFigure{*this};
+  KxAutomationPartOnDemand<kxFigureExtras, CKxFigure> m_xFigure;
 };

@@ -17,7 +17,7 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   m_penWidth = source->m_penWidth;
   m_penStyle = source->m_penStyle;
   SetPenColorValue(source->GetPenColorValue());
-  SetPenColorPalette(source->m_penColor ? source->m_penColor->GetPalette() : nullptr);
+  SetPenColorPalette(source->PenColorObject() ? source->PenColorObject()->GetPalette() : nullptr);
   SetLayerNameText(source->m_layerName);
   SetRareString(&KxRareStrings::url, source->RareString(&KxRareStrings::url));
   SetRareString(&KxRareStrings::toolTip, source->RareString(&KxRareStrings::toolTip));

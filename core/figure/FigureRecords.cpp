@@ -54,17 +54,17 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     ExchangeRareString(archive, &KxRareStrings::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
-    CString handle = GetHandle();
+    CString handle = loading ? CString() : GetHandle();
     KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }
   KxExchangeDouble2(archive, m_penWidth);
-  // The packed form needs no colour object; the palette index of older
-  // versions is the colour's to work out.
-  if (archive.IsAtLeast(4, 7) && !m_penColor) {
-    KxExchange(archive, m_penColorValue);
+  // A figure whose colour no client asked for has no colour object: its
+  // packed value travels by the colour's own record.
+  if (kxCmEntityColor* colour = PenColorObject()) {
+    colour->Serialize(archive);
   } else {
-    PenColor().Serialize(archive);
+    kxCmEntityColor::SerializeValue(m_penColorValue, nullptr, archive);
   }
   KxExchange(archive, m_penStyle);
   if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
@@ -91,7 +91,11 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
   ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeString);
   KxExchangeDouble(archive, m_penWidth);
-  KxExchangeColorIndex(archive, PenColor());
+  if (kxCmEntityColor* colour = PenColorObject()) {
+    KxExchangeColorIndex(archive, *colour);
+  } else {
+    kxCmEntityColor::ExchangeIndexValue(m_penColorValue, nullptr, archive);
+  }
   KxExchange(archive, m_penStyle);
   KxExchangeDouble(archive, m_thickness);
   KxExchangeName(archive, m_layerName);

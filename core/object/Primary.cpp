@@ -54,6 +54,10 @@ void CKxPrimary::SetHandleText(const CString& handle) {
 
 void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
                                     void (*exchange)(CKxArchive&, CString&)) {
+  if (archive.IsLoading() && SkipEmptyString(archive)) {
+    if (m_rare) SetRareString(field, CString());
+    return;
+  }
   CString text = archive.IsStoring() ? RareString(field) : CString();
   exchange(archive, text);
   if (archive.IsLoading()) SetRareString(field, text);
@@ -75,7 +79,9 @@ void CKxPrimary::SetRareString(CString KxRareStrings::*field, const CString& tex
 }
 
 void CKxPrimary::AttachDocument(KxDocumentInterface* document) {
-  m_document = document;
+  // A loaded figure is attached by its record and again by the list it
+  // joins: the second costs no change of the link's count.
+  if (m_document.Get() != document) m_document = document;
   if (m_xproperties) m_xproperties->SetDocument(document);
 }
 

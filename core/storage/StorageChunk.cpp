@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/storage/ChunkFrames.h"
 #include "core/storage/ChunkRegistry.h"
 #include "core/storage/SlotPoisoning.h"
 
@@ -12,10 +13,24 @@ namespace {
 // The slots start on a cache line after the header.
 constexpr std::size_t kHeaderBytes = (sizeof(KxStorageChunk) + 63) & ~std::size_t{63};
 
+// A large block's chunk: the header and the block in whole chunk sizes.
+std::size_t LargeBytes(std::size_t slotSize) {
+  constexpr std::size_t kStep = KxObjectStorage::kChunkBytes;
+  return (kHeaderBytes + slotSize + kStep - 1) / kStep * kStep;
+}
+
+// Memory of one chunk size is a frame (ChunkFrames.h), larger memory the heap's.
+void FreeMemory(void* memory, std::size_t bytes) noexcept {
+  if (bytes == KxObjectStorage::kChunkBytes) {
+    KxGiveChunkFrame(memory);
+  } else {
+    std::free(memory);
+  }
+}
+
 }  // namespace
 
-KxStorageChunk::KxStorageChunk(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount,
-                               KxBlockKind kind)
+KxStorageChunk::KxStorageChunk(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount, KxBlockKind kind)
     : m_storage(&storage),
       m_slotSize(static_cast<std::uint32_t>(slotSize)),
       m_slotCount(static_cast<std::uint32_t>(slotCount)),
@@ -27,21 +42,21 @@ KxStorageChunk* KxStorageChunk::Make(KxObjectStorage& storage, std::size_t slotS
 }
 
 KxStorageChunk* KxStorageChunk::MakeLarge(KxObjectStorage& storage, std::size_t size, KxBlockKind kind) {
-  constexpr std::size_t kStep = KxObjectStorage::kChunkBytes;
   const std::size_t slotSize = (size + kGranule - 1) / kGranule * kGranule;
-  return Allocate(storage, slotSize, 1, (kHeaderBytes + slotSize + kStep - 1) / kStep * kStep, kind);
+  return Allocate(storage, slotSize, 1, LargeBytes(slotSize), kind);
 }
 
 KxStorageChunk* KxStorageChunk::Allocate(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount,
                                          std::size_t bytes, KxBlockKind kind) {
-  void* memory = std::aligned_alloc(KxObjectStorage::kChunkBytes, bytes);
+  void* memory = bytes == KxObjectStorage::kChunkBytes ? KxTakeChunkFrame()
+                                                       : std::aligned_alloc(KxObjectStorage::kChunkBytes, bytes);
   if (!memory) return nullptr;
   auto* chunk = ::new (memory) KxStorageChunk(storage, slotSize, slotCount, kind);
   try {
     KxRegisterChunk(chunk);
   } catch (...) {
     chunk->~KxStorageChunk();
-    std::free(memory);
+    FreeMemory(memory, bytes);
     return nullptr;
   }
   KxPoisonSlot(chunk->Slots(), slotCount * slotSize);
@@ -51,9 +66,12 @@ KxStorageChunk* KxStorageChunk::Allocate(KxObjectStorage& storage, std::size_t s
 void KxStorageChunk::Destroy(KxStorageChunk* chunk) noexcept {
   KxUnregisterChunk(chunk);
   KxUnpoisonSlot(chunk->Slots(), std::size_t{chunk->m_slotCount} * chunk->m_slotSize);
+  const std::size_t bytes = chunk->Bytes();
   chunk->~KxStorageChunk();
-  std::free(chunk);
+  FreeMemory(chunk, bytes);
 }
+
+std::size_t KxStorageChunk::Bytes() const { return IsLarge() ? LargeBytes(m_slotSize) : KxObjectStorage::kChunkBytes; }
 
 std::byte* KxStorageChunk::Slots() const {
   return reinterpret_cast<std::byte*>(const_cast<KxStorageChunk*>(this)) + kHeaderBytes;

@@ -56,6 +56,8 @@ class KxStorageChunk {
   static KxStorageChunk* Allocate(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount,
                                   std::size_t bytes, KxBlockKind kind);
 
+  // The memory the chunk takes, header included.
+  std::size_t Bytes() const;
   std::byte* Slots() const;
   std::size_t IndexOf(const void* address) const;
   void Mark(std::size_t index, bool live) noexcept;

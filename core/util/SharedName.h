@@ -8,9 +8,11 @@
 // KxNamePool: the names one reader made, so that equal texts read from many
 // records become one shared name.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/mfc/String.h"
 
@@ -34,6 +36,17 @@ class KxNamePool {
   KxSharedName Share(const CString& text);
 
  private:
-  // Keys view the texts of the names they map to.
-  std::unordered_map<std::u16string_view, KxSharedName> m_names;
+  // Open addressing over a power-of-two table, at most half full: a load
+  // asks once per figure record, mostly for a handful of layer names.
+  struct Slot {
+    std::uint64_t hash = 0;
+    KxSharedName name;
+    bool used = false;
+  };
+  static std::uint64_t Hash(std::u16string_view text);
+  Slot& Probe(std::u16string_view text, std::uint64_t hash);
+  void Grow();
+
+  std::vector<Slot> m_slots;
+  std::size_t m_count = 0;
 };

@@ -128,7 +128,7 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   void put_EndAngle(double angle) { SetEndAngle(angle); }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxArc.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xArc.AnswerFor(iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xArc.AnswerFor(*this, iid); }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
@@ -142,6 +142,6 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   double m_radius = 0.0;
   double m_startAngle = 0.0;
   double m_endAngle = 0.0;
-  // Last: the interface part finds its arc by reference.
-  KxAutomationPart<kxArc, CKxArc> m_xArc{*this};
+  // The interface part, made when a client first asks for it.
+  KxAutomationPartOnDemand<kxArc, CKxArc> m_xArc;
 };

@@ -103,7 +103,7 @@ class CKxPoint : public CKxFigure {
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPoint: the
   // interface part, the point's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPoint.AnswerFor(iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPoint.AnswerFor(*this, iid); }
 
  private:
   // What the display lists and the cached box follow of the drawing.
@@ -122,6 +122,6 @@ class CKxPoint : public CKxFigure {
   std::array<DisplayList, kDisplayListCount> m_display;
   std::optional<DisplaySettings> m_displayMadeFor;
   KxPoint3d m_position;
-  // Last: the interface part finds its point by reference.
-  KxAutomationPart<kxPoint, CKxPoint> m_xPoint{*this};
+  // The interface part, made when a client first asks for it.
+  KxAutomationPartOnDemand<kxPoint, CKxPoint> m_xPoint;
 };

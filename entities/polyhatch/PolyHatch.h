@@ -129,7 +129,7 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void put_CombineList(const VARIANT& /*values*/) {}
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyhatch.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyhatch.AnswerFor(iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyhatch.AnswerFor(*this, iid); }
 
  protected:
   void OnLayerNameChanged() override;
@@ -147,6 +147,6 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void ReplaceBoundaries(std::vector<Boundary> boundaries);
 
   std::vector<Boundary> m_boundaries;
-  // Last: the interface part finds its hatch by reference.
-  KxAutomationPart<kxPolyhatch, CKxPolyHatch> m_xPolyhatch{*this};
+  // The interface part, made when a client first asks for it.
+  KxAutomationPartOnDemand<kxPolyhatch, CKxPolyHatch> m_xPolyhatch;
 };

@@ -224,7 +224,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   void Update() override;
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyLine.AnswerFor(iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyLine.AnswerFor(*this, iid); }
 
  private:
   // Segment index as a free line or arc, held.
@@ -245,6 +245,6 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   std::vector<PlineVertex> m_vertices;
   DWORD m_splineFlag = kKxSplineStandard;
   WORD m_flag = kKxPlineOpen;
-  // Last: the interface part finds its polyline by reference.
-  KxAutomationPart<kxPolyline, CKxPolyLine> m_xPolyLine{*this};
+  // The interface part, made when a client first asks for it.
+  KxAutomationPartOnDemand<kxPolyline, CKxPolyLine> m_xPolyLine;
 };

@@ -182,3 +182,7 @@ class CArchive {
 // without the tag hold 8-bit characters in the configured ANSI code page.
 CArchive& operator<<(CArchive& archive, const CString& text);
 CArchive& operator>>(CArchive& archive, CString& text);
+// When the next string of a loading archive is an empty one (of either
+// form) that the buffer holds, consumes it and gives true: most strings of a
+// drawing's records are empty, and reading them needs no text made.
+bool SkipEmptyString(CArchive& archive);

@@ -105,13 +105,11 @@ bool ReadBufferedWideString(CArchive& archive, CString& text) {
   const BYTE* bytes = archive.PeekBuffered(kHead + 2 * characters);
   if (!bytes) return false;
   bytes += kHead;
-  if (characters == 0) {
-    text.Empty();
-  } else {
-    std::u16string wide(characters, u'\0');
-    for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    text = CString(std::move(wide));
-  }
+  // Straight into the text's own room: a short name needs no text of its
+  // own made and moved over.
+  char16_t* wide = text.GetBufferSetLength(static_cast<int>(characters));
+  for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  text.ReleaseBuffer(static_cast<int>(characters));
   archive.Skip(kHead + 2 * characters);
   return true;
 }
@@ -157,6 +155,18 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
     done += n;
   }
   return archive;
+}
+
+bool SkipEmptyString(CArchive& archive) {
+  if (const BYTE* ansi = archive.PeekBuffered(1); ansi && ansi[0] == 0) {
+    archive.Skip(1);
+    return true;
+  }
+  constexpr BYTE kEmptyWide[] = {kEscape, 0xFE, 0xFF, 0};
+  const BYTE* head = archive.PeekBuffered(sizeof kEmptyWide);
+  if (!head || !std::equal(head, head + sizeof kEmptyWide, kEmptyWide)) return false;
+  archive.Skip(sizeof kEmptyWide);
+  return true;
 }
 
 CArchive& operator>>(CArchive& archive, CString& text) {

@@ -94,7 +94,8 @@ class CCmdTarget : public CObject {
   // Enters the built-in IDispatch in the registry before it first goes out.
   void EnterDispatch();
 
-  XDispatch m_xDispatch;
+  // Beside the count, so that the three share a word.
   bool m_automationEnabled = false;
   bool m_dispatchEntered = false;
+  XDispatch m_xDispatch;
 };

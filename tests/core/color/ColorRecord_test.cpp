@@ -4,6 +4,7 @@
 
 #include "core/DocumentInterface.h"
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveValues.h"
 #include "core/color/DefaultPalette.h"
 #include "core/color/EntityColor.h"
 #include "platform/mfc/MemFile.h"
@@ -110,6 +111,65 @@ TEST_F(ColorRecord, ReadsTheFixtureOfEveryGate) {
     EXPECT_EQ(Load(HexBytes(c.stored), c.version, &left), c.loaded) << c.name;
     EXPECT_EQ(left, 0u) << c.name;
   }
+}
+
+// Figures whose colour no client asked for keep only the packed value: it
+// must give the very bytes and read back to the very value the object does.
+template <class Exchange>
+Bytes StoreValue(DWORD value, Version version, Exchange exchange) {
+  CMemFile file;
+  CKxArchive archive(&file, CArchive::store);
+  archive.SetVersion(version.major, version.minor);
+  exchange(value, archive);
+  archive.Close();
+  const auto data = file.GetData();
+  return Bytes(data.begin(), data.end());
+}
+
+template <class Exchange>
+DWORD LoadValue(const Bytes& bytes, Version version, Exchange exchange) {
+  Bytes copy = bytes;
+  CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
+  CKxArchive archive(&file, CArchive::load);
+  archive.SetVersion(version.major, version.minor);
+  DWORD value = kxCmEntityColor(1, 2, 3).GetColorValue();
+  exchange(value, archive);
+  EXPECT_EQ(archive.GetRemainingBytes(), 0u);
+  return value;
+}
+
+TEST_F(ColorRecord, APackedValueTravelsAsAColourObjectWithThatValue) {
+  const auto native = [](DWORD& value, CKxArchive& archive) {
+    kxCmEntityColor::SerializeValue(value, nullptr, archive);
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ToHex(StoreValue(c.value, c.version, native)), ToHex(HexBytes(c.stored))) << c.name;
+    EXPECT_EQ(LoadValue(HexBytes(c.stored), c.version, native), c.loaded) << c.name;
+  }
+
+  // The internet record's index, against the object's own road; an index
+  // above 256 leaves the value as it was.
+  const auto index = [](DWORD& value, CKxArchive& archive) {
+    kxCmEntityColor::ExchangeIndexValue(value, nullptr, archive);
+  };
+  const auto objectIndex = [](DWORD& value, CKxArchive& archive) {
+    kxCmEntityColor colour;
+    colour.SetColorValue(value);
+    if (archive.IsStoring()) {
+      WriteColorToArchive(colour, archive);
+    } else {
+      ReadColorFromArchive(colour, archive);
+      value = colour.GetColorValue();
+    }
+  };
+  for (const DWORD value : {0xC3000000u, 0xC3000100u, 0xC2FA8205u, 0xC3000005u, 0xC5000000u, 0xC1000000u}) {
+    EXPECT_EQ(ToHex(StoreValue(value, {5, 1}, index)), ToHex(StoreValue(value, {5, 1}, objectIndex))) << value;
+  }
+  for (const char* stored : {"0000", "0001", "1E00", "2C01", "FFFF"}) {
+    EXPECT_EQ(LoadValue(HexBytes(stored), {5, 1}, index), LoadValue(HexBytes(stored), {5, 1}, objectIndex)) << stored;
+  }
+  EXPECT_EQ(LoadValue(HexBytes("1E00"), {5, 1}, index), 0xC300001Eu);
+  EXPECT_EQ(LoadValue(HexBytes("2C01"), {5, 1}, index), kxCmEntityColor(1, 2, 3).GetColorValue());
 }
 
 TEST_F(ColorRecord, OldIndicesAreClampedToByLayerAndByBlock) {

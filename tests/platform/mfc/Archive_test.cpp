@@ -117,6 +117,52 @@ TEST(ArchiveString, ReadsEveryStoredForm) {
   }
 }
 
+// Only the two short empty forms are skipped; every other string, the longer
+// spellings of an empty one included, is left whole for the reader.
+TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool skipped;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {"wide, empty", {0xFF, 0xFE, 0xFF, 0x00}, true, u""},
+      {"8-bit, empty", {0x00}, true, u""},
+      {"wide, one character", {0xFF, 0xFE, 0xFF, 0x01, 'a', 0}, false, u"a"},
+      {"8-bit, one character", {0x01, 'a'}, false, u"a"},
+      {"wide, empty with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x00}, false, u""},
+  };
+  constexpr BYTE kLead = 0x11;
+  constexpr BYTE kMarker = 0x5A;
+  for (const Case& c : cases) {
+    Bytes bytes{kLead};
+    bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
+    bytes.push_back(kMarker);
+    Image image(bytes);
+    CArchive archive(&image.file, CArchive::load);
+    BYTE lead;
+    archive >> lead;  // the buffer holds the rest from here
+    EXPECT_EQ(SkipEmptyString(archive), c.skipped) << c.what;
+    if (!c.skipped) {
+      CString text;
+      archive >> text;
+      EXPECT_TRUE(text == c.text.c_str()) << c.what;
+    }
+    BYTE marker = 0;
+    archive >> marker;
+    EXPECT_EQ(marker, kMarker) << c.what;
+    EXPECT_EQ(archive.GetRemainingBytes(), 0u) << c.what;
+  }
+  // Nothing buffered yet: nothing is skipped, and the string is still there.
+  Image image({0xFF, 0xFE, 0xFF, 0x00});
+  CArchive archive(&image.file, CArchive::load);
+  EXPECT_FALSE(SkipEmptyString(archive));
+  CString text(u"x");
+  archive >> text;
+  EXPECT_TRUE(text.IsEmpty());
+}
+
 // A damaged length must fail before anything is allocated for it.
 TEST(ArchiveString, DamagedLengthsFailCleanly) {
   struct Case {
