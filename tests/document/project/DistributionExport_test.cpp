@@ -84,6 +84,21 @@ class DistributionExport : public ::testing::Test {
     return nullptr;
   }
 
+  // An unpacked drawing of one line with its picture's bitmap and the
+  // reference "DOOR" renamed to reference and found beside it.
+  static void ExpectPackedWhole(CQUARNDataBase& unpacked, const char16_t* reference) {
+    EXPECT_EQ(1, unpacked.GetModelEntities().GetCount());
+    ASSERT_EQ(1, unpacked.GetPictures().GetCount());
+    EXPECT_TRUE(unpacked.GetPictures().GetAt(0).dib);
+    CKxBlock* door = FindBlock(unpacked, u"DOOR");
+    ASSERT_NE(nullptr, door);
+    EXPECT_EQ(CString(reference), door->GetXrefPath());
+    ASSERT_EQ(1, unpacked.GetChildDocuments().GetCount());
+    unpacked.ResolveXRefs();
+    const auto* child = static_cast<const CQUARNDataBase*>(unpacked.GetChildDocuments().GetHead());
+    EXPECT_EQ(1, child->GetChildFileFound());
+  }
+
   Names Export(CQUARNDataBase& document, const fs::path& folder, LONG code = 501) {
     CVariant files;
     EXPECT_EQ(S_OK, document.ExportDistributionFiles(Text(folder), u".qnb", code, 0, files.out()));
@@ -126,16 +141,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   ASSERT_TRUE(unpacked->OpenDocument(Text(dir / "package" / "plan.qnb"), 0, 0));
   EXPECT_EQ(5, unpacked->GetMajorVersion());
   EXPECT_EQ(1, unpacked->GetMinorVersion());
-  EXPECT_EQ(1, unpacked->GetModelEntities().GetCount());
-  ASSERT_EQ(1, unpacked->GetPictures().GetCount());
-  EXPECT_TRUE(unpacked->GetPictures().GetAt(0).dib);
-  CKxBlock* door = FindBlock(*unpacked, u"DOOR");
-  ASSERT_NE(nullptr, door);
-  EXPECT_EQ(CString(u"door.qnb"), door->GetXrefPath());
-  ASSERT_EQ(1, unpacked->GetChildDocuments().GetCount());
-  unpacked->ResolveXRefs();
-  auto* child = static_cast<CQUARNDataBase*>(unpacked->GetChildDocuments().GetHead());
-  EXPECT_EQ(1, child->GetChildFileFound());
+  ExpectPackedWhole(*unpacked, u"door.qnb");
   unpacked->SetControl(nullptr);
   document->SetControl(nullptr);
 }
@@ -165,16 +171,7 @@ TEST_F(DistributionExport, AProjectCarriesThePictureAndTheReference) {
     extracted.push_back(fs::path(opened->GetExtractedFiles()[i].ToUtf8()).filename().string());
   }
   EXPECT_EQ((Names{"plan.qnw", "swatch.bmp", "door.qnw"}), extracted);
-  EXPECT_EQ(1, opened->GetModelEntities().GetCount());
-  ASSERT_EQ(1, opened->GetPictures().GetCount());
-  EXPECT_TRUE(opened->GetPictures().GetAt(0).dib);
-  CKxBlock* door = FindBlock(*opened, u"DOOR");
-  ASSERT_NE(nullptr, door);
-  EXPECT_EQ(CString(u"door.qnw"), door->GetXrefPath());
-  ASSERT_EQ(1, opened->GetChildDocuments().GetCount());
-  opened->ResolveXRefs();
-  auto* child = static_cast<CQUARNDataBase*>(opened->GetChildDocuments().GetHead());
-  EXPECT_EQ(1, child->GetChildFileFound());
+  ExpectPackedWhole(*opened, u"door.qnw");
   opened->SetControl(nullptr);
 }
 
