@@ -19,8 +19,8 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   SetPenColorValue(source->GetPenColorValue());
   SetPenColorPalette(source->PenColorObject() ? source->PenColorObject()->GetPalette() : nullptr);
   SetLayerNameText(source->m_layerName);
-  SetRareString(&KxRareStrings::url, source->RareString(&KxRareStrings::url));
-  SetRareString(&KxRareStrings::toolTip, source->RareString(&KxRareStrings::toolTip));
+  SetRareString(&KxRareParts::url, source->RareString(&KxRareParts::url));
+  SetRareString(&KxRareParts::toolTip, source->RareString(&KxRareParts::toolTip));
   m_lineWeight = source->m_lineWeight;
   m_lineTypeScale = source->m_lineTypeScale;
   Update();

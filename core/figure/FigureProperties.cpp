@@ -26,19 +26,19 @@ void CKxFigure::SetLabel(const CString& label) {
   MarkModified();
 }
 
-CString CKxFigure::GetURL() const { return RareString(&KxRareStrings::url); }
+CString CKxFigure::GetURL() const { return RareString(&KxRareParts::url); }
 
 void CKxFigure::SetURL(const CString& url) {
   RecordModification();
-  SetRareString(&KxRareStrings::url, url);
+  SetRareString(&KxRareParts::url, url);
   MarkModified();
 }
 
-CString CKxFigure::GetToolTip() const { return RareString(&KxRareStrings::toolTip); }
+CString CKxFigure::GetToolTip() const { return RareString(&KxRareParts::toolTip); }
 
 void CKxFigure::SetToolTip(const CString& toolTip) {
   RecordModification();
-  SetRareString(&KxRareStrings::toolTip, toolTip);
+  SetRareString(&KxRareParts::toolTip, toolTip);
   MarkModified();
 }
 

@@ -49,9 +49,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (loading) m_state = visible == 1 ? kKxHighLightNormal : kKxHighLightInvisible;
   }
   if (archive.IsAtLeast(3, 0)) {
-    ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
-    ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeDrawingString);
-    ExchangeRareString(archive, &KxRareStrings::label, KxExchangeDrawingString);
+    ExchangeRareString(archive, &KxRareParts::url, KxExchangeString);
+    ExchangeRareString(archive, &KxRareParts::toolTip, KxExchangeDrawingString);
+    ExchangeRareString(archive, &KxRareParts::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
     CString handle = loading ? CString() : GetHandle();
@@ -88,8 +88,8 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
     KxExchangeString(archive, handle);
     if (loading) SetHandleText(handle);
   }
-  ExchangeRareString(archive, &KxRareStrings::url, KxExchangeString);
-  ExchangeRareString(archive, &KxRareStrings::toolTip, KxExchangeString);
+  ExchangeRareString(archive, &KxRareParts::url, KxExchangeString);
+  ExchangeRareString(archive, &KxRareParts::toolTip, KxExchangeString);
   KxExchangeDouble(archive, m_penWidth);
   if (kxCmEntityColor* colour = PenColorObject()) {
     KxExchangeColorIndex(archive, *colour);

@@ -32,8 +32,8 @@ LONG CKxFigure::SaveUndo(CUndo* undo, int mode) {
 }
 
 void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
-  undo.WriteString(RareString(&KxRareStrings::url));
-  undo.WriteString(RareString(&KxRareStrings::toolTip));
+  undo.WriteString(RareString(&KxRareParts::url));
+  undo.WriteString(RareString(&KxRareParts::toolTip));
   undo.WriteString(CKxPrimary::GetLabel());
   undo.WriteString(GetHandle());
   undo.WriteDouble(m_penWidth);
@@ -73,8 +73,8 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
       !undo.ReadValue(extrusion.z)) {
     return false;
   }
-  SetRareString(&KxRareStrings::url, url);
-  SetRareString(&KxRareStrings::toolTip, toolTip);
+  SetRareString(&KxRareParts::url, url);
+  SetRareString(&KxRareParts::toolTip, toolTip);
   SetLabelText(label);
   SetHandleText(handle);
   m_penWidth = penWidth;

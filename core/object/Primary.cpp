@@ -6,10 +6,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPrimary, CKxObject)
 
-// The property list is an automation object of its own: a client may still
-// hold it when the object goes, so it is released, not deleted, and forgets
-// its owner first.
-void CKxPrimary::XPropertiesRelease::operator()(CKxXPropertyList* list) const {
+void KxXPropertiesRelease::operator()(CKxXPropertyList* list) const {
   list->SetOwner(nullptr);
   list->ReleaseAllIfOwner();
   list->ExternalRelease();
@@ -52,7 +49,7 @@ void CKxPrimary::SetHandleText(const CString& handle) {
   Rare().handleText = handle;
 }
 
-void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
+void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field,
                                     void (*exchange)(CKxArchive&, CString&)) {
   if (archive.IsLoading() && SkipEmptyString(archive)) {
     if (m_rare) SetRareString(field, CString());
@@ -63,17 +60,17 @@ void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareStrings::
   if (archive.IsLoading()) SetRareString(field, text);
 }
 
-KxRareStrings& CKxPrimary::Rare() {
-  if (!m_rare) m_rare = std::make_unique<KxRareStrings>();
+KxRareParts& CKxPrimary::Rare() const {
+  if (!m_rare) m_rare = std::make_unique<KxRareParts>();
   return *m_rare;
 }
 
-const CString& CKxPrimary::RareString(CString KxRareStrings::*field) const {
+const CString& CKxPrimary::RareString(CString KxRareParts::*field) const {
   static const CString kNone;
   return m_rare ? (*m_rare).*field : kNone;
 }
 
-void CKxPrimary::SetRareString(CString KxRareStrings::*field, const CString& text) {
+void CKxPrimary::SetRareString(CString KxRareParts::*field, const CString& text) {
   if (!m_rare && text.IsEmpty()) return;
   Rare().*field = text;
 }
@@ -82,21 +79,22 @@ void CKxPrimary::AttachDocument(KxDocumentInterface* document) {
   // A loaded figure is attached by its record and again by the list it
   // joins: the second costs no change of the link's count.
   if (m_document.Get() != document) m_document = document;
-  if (m_xproperties) m_xproperties->SetDocument(document);
+  if (HasXProperties()) m_rare->xproperties->SetDocument(document);
 }
 
 CKxXPropertyList& CKxPrimary::GetXProperties() const {
-  if (!m_xproperties) {
-    m_xproperties.reset(new CKxXPropertyList);
-    m_xproperties->SetOwner(const_cast<CKxPrimary*>(this));
-    m_xproperties->SetDocument(GetDocument());
+  auto& list = Rare().xproperties;
+  if (!list) {
+    list.reset(new CKxXPropertyList);
+    list->SetOwner(const_cast<CKxPrimary*>(this));
+    list->SetDocument(GetDocument());
   }
-  return *m_xproperties;
+  return *list;
 }
 
 void CKxPrimary::SerializeXPropertiesNative(CKxArchive& archive) {
-  if (m_xproperties) {
-    m_xproperties->SerializeNative(archive);
+  if (HasXProperties()) {
+    m_rare->xproperties->SerializeNative(archive);
     return;
   }
   // What an empty list writes and what it reads without changing.

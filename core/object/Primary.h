@@ -7,14 +7,15 @@
 // A drawing holds hundreds of thousands of these, so the common case is kept
 // small: the handle as its number, the type name as the class's own text,
 // and the label (with the figure's URL and tool tip) and the extended
-// properties beside the object, made only for the objects that carry them.
+// properties in one record beside the object, made only for the objects that
+// carry one of them.
 
 #include <memory>
 #include <optional>
 
 #include "core/DocumentLink.h"
 #include "core/object/Object.h"
-#include "core/object/RareStrings.h"
+#include "core/object/RareParts.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -54,14 +55,14 @@ class CKxPrimary : public CKxObject {
   // Sets the text only (a handle read from a file or given by a client).
   void SetHandleText(const CString& handle);
   CString GetTypeName() const { return CString(m_typeName); }
-  const CString& GetLabel() const { return RareString(&KxRareStrings::label); }
-  void SetLabelText(const CString& label) { SetRareString(&KxRareStrings::label, label); }
+  const CString& GetLabel() const { return RareString(&KxRareParts::label); }
+  void SetLabelText(const CString& label) { SetRareString(&KxRareParts::label, label); }
 
   // Made on first use: most objects of a large drawing never carry extended
   // properties, and a list is an automation object with registry entries of
   // its own.
   CKxXPropertyList& GetXProperties() const;
-  bool HasXProperties() const { return m_xproperties != nullptr; }
+  bool HasXProperties() const { return m_rare && m_rare->xproperties; }
   // The native record of the extended properties (a count and the members),
   // without making a list when there is nothing to read or write.
   void SerializeXPropertiesNative(CKxArchive& archive);
@@ -71,22 +72,16 @@ class CKxPrimary : public CKxObject {
   void SetTypeName(const char16_t* name) { m_typeName = name; }
   // One of the rare strings: the empty text while none is kept, and setting
   // an empty text keeps none.
-  const CString& RareString(CString KxRareStrings::*field) const;
-  void SetRareString(CString KxRareStrings::*field, const CString& text);
+  const CString& RareString(CString KxRareParts::*field) const;
+  void SetRareString(CString KxRareParts::*field, const CString& text);
   // A rare string through one of the archive's string exchanges.
-  void ExchangeRareString(CKxArchive& archive, CString KxRareStrings::*field,
-                          void (*exchange)(CKxArchive&, CString&));
+  void ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field, void (*exchange)(CKxArchive&, CString&));
 
  private:
-  struct XPropertiesRelease {
-    void operator()(CKxXPropertyList* list) const;
-  };
-
-  KxRareStrings& Rare();
+  KxRareParts& Rare() const;
 
   KxDocumentLink m_document;
   ULONGLONG m_handle = 0;  // unless the rare strings hold its text
   const char16_t* m_typeName = nullptr;
-  std::unique_ptr<KxRareStrings> m_rare;
-  mutable std::unique_ptr<CKxXPropertyList, XPropertiesRelease> m_xproperties;
+  mutable std::unique_ptr<KxRareParts> m_rare;
 };
