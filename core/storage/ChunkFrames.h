@@ -10,7 +10,9 @@
 
 #include <cstddef>
 
-inline constexpr std::size_t kKxRegionBytes = 2 * 1024 * 1024;
+#include "platform/mfc/LargePages.h"
+
+inline constexpr std::size_t kKxRegionBytes = kLargePageBytes;
 
 // A frame aligned on kChunkBytes; null when the memory cannot be had.
 void* KxTakeChunkFrame() noexcept;
