@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 namespace quarn::collections {
 
 void* TakeNodeBlock(std::size_t bytes) {
