@@ -80,15 +80,10 @@ CString KxHandleTextOf(ULONGLONG value) {
   return CString(digits + first, kDigits - first);
 }
 
-bool KxParseHandleText(const CString& text, ULONGLONG& value) {
-  const int length = text.GetLength();
-  // Every record of a drawing holds a handle: the characters are read in
-  // place rather than one checked step at a time.
-  const char16_t* characters = text.GetString();
-  if (length > kDigits || (length > 0 && characters[0] == u'0')) return false;
+bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
+  if (text.size() > kDigits || (!text.empty() && text.front() == u'0')) return false;
   ULONGLONG number = 0;
-  for (int i = 0; i < length; ++i) {
-    const char16_t ch = characters[i];
+  for (const char16_t ch : text) {
     int digit;
     if (ch >= u'0' && ch <= u'9') {
       digit = ch - u'0';
