@@ -1,5 +1,7 @@
 #include "core/storage/ChunkFrames.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "core/storage/ObjectStorage.h"
-#include "platform/mfc/LargePages.h"
 #include "platform/win32/FlatHashMap.h"
 
 namespace {
@@ -59,8 +60,10 @@ class Frames {
 
  private:
   bool MapRegion() {
-    void* region = TakeLargePageMemory(kKxRegionBytes);
+    void* region = std::aligned_alloc(kKxRegionBytes, kKxRegionBytes);
     if (!region) return false;
+    // Only a hint: without large pages the region works as well.
+    madvise(region, kKxRegionBytes, MADV_HUGEPAGE);
     try {
       // Room for every region, so that Give never needs to grow the list.
       m_open.reserve(m_used.Size() + 1);

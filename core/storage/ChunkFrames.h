@@ -10,9 +10,7 @@
 
 #include <cstddef>
 
-#include "platform/mfc/LargePages.h"
-
-inline constexpr std::size_t kKxRegionBytes = kLargePageBytes;
+inline constexpr std::size_t kKxRegionBytes = 2 * 1024 * 1024;
 
 // A frame aligned on kChunkBytes; null when the memory cannot be had.
 void* KxTakeChunkFrame() noexcept;

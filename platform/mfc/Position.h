@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "platform/mfc/Exception.h"
-#include "platform/mfc/LargePages.h"
 #include "platform/win32/Types.h"
 
 struct __POSITION;
@@ -57,21 +57,16 @@ NodeType* FromPosition(POSITION position, const void* owner) {
   return node;
 }
 
-// The memory of one block (null when it cannot be had): the largest blocks
-// ask for large pages, so that a long list's nodes cost one fault per large
-// page rather than one per 4 KiB page when first touched.
-void* TakeNodeBlock(std::size_t bytes);
-void GiveNodeBlock(void* block) noexcept;
-
 struct NodeBlockRelease {
-  void operator()(void* block) const noexcept { GiveNodeBlock(block); }
+  void operator()(void* block) const noexcept { std::free(block); }
 };
 
 template <typename NodeType>
 class NodeBlocks {
  public:
-  // The largest block fills one large page.
-  static constexpr INT_PTR kLargestBlock = static_cast<INT_PTR>(kLargePageBytes / sizeof(NodeType));
+  // Nodes are made only as they are used, so a large block holds no memory
+  // beyond its nodes in use: the largest is 2 MiB.
+  static constexpr INT_PTR kLargestBlock = static_cast<INT_PTR>((2 * 1024 * 1024) / sizeof(NodeType));
   static_assert(alignof(NodeType) <= alignof(std::max_align_t), "a block is aligned for any node");
   static_assert(std::is_trivially_destructible_v<NodeType>, "a block goes back without its nodes' destructors");
 
@@ -127,7 +122,7 @@ class NodeBlocks {
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
-    std::unique_ptr<void, NodeBlockRelease> block(TakeNodeBlock(bytes));
+    std::unique_ptr<void, NodeBlockRelease> block(std::malloc(bytes));
     if (!block) AfxThrowMemoryException();
     m_unused = static_cast<std::byte*>(block.get());
     m_end = m_unused + bytes;
