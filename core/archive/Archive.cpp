@@ -1,6 +1,8 @@
 #include "core/archive/Archive.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/DocumentInterface.h"
 #include "core/archive/ArchiveValues.h"
@@ -65,6 +67,25 @@ void CKxArchive::WriteString(const CString& text) {
 void CKxArchive::ReadString(CString& text) {
   ReadCStringFromArchive(text, *this);
   if (m_document) m_document->ConvertToCodePage(text, this);
+}
+
+KxSharedName CKxArchive::ReadSharedName() {
+  // A short name the buffer holds is looked up as it stands: a text is made
+  // only for a name the archive has not read before.
+  ShortStringRoom room;
+  if (const std::optional<std::u16string_view> text = ReadBufferedShortString(*this, room)) return m_names.ShareCharacters(*text);
+  CString text;
+  ReadCStringFromArchive(text, *this);
+  return m_names.Share(text);
+}
+
+KxSharedName CKxArchive::ReadSharedDrawingName() {
+  // The document converts no wide string of a file being read: such a name
+  // is the archive's string as it stands.
+  if (IsLoading() && IsWideStrings()) return ReadSharedName();
+  CString text;
+  ReadString(text);
+  return m_names.Share(text);
 }
 
 void CKxArchive::CountFigureRecord() {

@@ -84,9 +84,12 @@ class CKxArchive : public CArchive {
   void SetReadError(LONG fileError) { m_readError = fileError; }
   LONG GetReadError() const { return m_readError; }
 
-  // A name a record read, shared with the equal names this archive read
-  // before it: the figures of a layer then hold one name between them.
-  KxSharedName ShareName(const CString& text) { return m_names.Share(text); }
+  // The next string read as a name and shared with the equal names this
+  // archive read before it: the figures of a layer then hold one name
+  // between them. ReadSharedName takes the archive's string form,
+  // ReadSharedDrawingName a drawing string (ReadString).
+  KxSharedName ReadSharedName();
+  KxSharedName ReadSharedDrawingName();
 
  private:
   DWORD m_codePage = 80;

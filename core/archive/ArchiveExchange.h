@@ -44,9 +44,7 @@ inline void KxExchangeName(CKxArchive& archive, KxSharedName& name) {
     WriteCStringToArchive(name.Get(), archive);
     return;
   }
-  CString text;
-  ReadCStringFromArchive(text, archive);
-  name = archive.ShareName(text);
+  name = archive.ReadSharedName();
 }
 
 inline void KxExchangeDrawingName(CKxArchive& archive, KxSharedName& name) {
@@ -54,9 +52,7 @@ inline void KxExchangeDrawingName(CKxArchive& archive, KxSharedName& name) {
     archive.WriteString(name.Get());
     return;
   }
-  CString text;
-  archive.ReadString(text);
-  name = archive.ShareName(text);
+  name = archive.ReadSharedDrawingName();
 }
 
 // A double by the plain (internet) rule: 4 bytes below 4.6.

@@ -1,6 +1,8 @@
 #include "core/archive/ArchiveValues.h"
 
+#include <bit>
 #include <cfloat>
+#include <cstring>
 #include <limits>
 
 #include "core/archive/Archive.h"
@@ -37,10 +39,26 @@ void WriteDouble(double value, CKxArchive& archive, bool asFloat) {
   }
 }
 
+void ReadDoubles(CKxArchive& archive, bool asFloat, std::initializer_list<double*> values) {
+  const auto bytes = static_cast<UINT>(values.size() * sizeof(double));
+  if constexpr (std::endian::native == std::endian::little) {
+    // A run the buffer holds takes one bounds check instead of one per value;
+    // otherwise each value is read in turn, so that a cut record keeps what
+    // came before the cut.
+    if (const BYTE* run = asFloat ? nullptr : archive.PeekBuffered(bytes)) {
+      for (double* value : values) {
+        std::memcpy(value, run, sizeof(double));
+        run += sizeof(double);
+      }
+      archive.Skip(bytes);
+      return;
+    }
+  }
+  for (double* value : values) ReadDouble(*value, archive, asFloat);
+}
+
 void ReadPoint(KxPoint3d& point, CKxArchive& archive, bool asFloat) {
-  ReadDouble(point.x, archive, asFloat);
-  ReadDouble(point.y, archive, asFloat);
-  ReadDouble(point.z, archive, asFloat);
+  ReadDoubles(archive, asFloat, {&point.x, &point.y, &point.z});
 }
 
 void WritePoint(const KxPoint3d& point, CKxArchive& archive, bool asFloat) {
@@ -71,6 +89,10 @@ void ReadDoubleVersioned2(double& value, CKxArchive& archive) {
 
 void WriteDoubleVersioned2(double value, CKxArchive& archive) {
   WriteDouble(value, archive, FloatsByNativeRule(archive));
+}
+
+void ReadDoublesVersioned2(CKxArchive& archive, std::initializer_list<double*> values) {
+  ReadDoubles(archive, FloatsByNativeRule(archive), values);
 }
 
 void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive) {

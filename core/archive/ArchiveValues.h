@@ -9,6 +9,8 @@
 // as well. Floats are written by rounding to single precision and read by
 // widening.
 
+#include <initializer_list>
+
 #include "core/geometry/Point3d.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -27,6 +29,9 @@ void WriteDoubleVersioned(double value, CKxArchive& archive);
 // Native rule.
 void ReadDoubleVersioned2(double& value, CKxArchive& archive);
 void WriteDoubleVersioned2(double value, CKxArchive& archive);
+// Several in a row by the native rule: the same bytes as one call each, but
+// 8-byte doubles come from the buffer in one step.
+void ReadDoublesVersioned2(CKxArchive& archive, std::initializer_list<double*> values);
 
 // x, y, z by the plain rule.
 void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive);

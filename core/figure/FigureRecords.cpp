@@ -54,9 +54,12 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     ExchangeRareString(archive, &KxRareParts::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
-    CString handle = loading ? CString() : GetHandle();
-    KxExchangeString(archive, handle);
-    if (loading) SetHandleText(handle);
+    if (loading) {
+      ReadHandle(archive);
+    } else {
+      CString handle = GetHandle();
+      KxExchangeString(archive, handle);
+    }
   }
   KxExchangeDouble2(archive, m_penWidth);
   // A figure whose colour no client asked for has no colour object: its

@@ -1,6 +1,10 @@
 #include "core/object/Primary.h"
 
+#include <optional>
+#include <string_view>
+
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/util/HandleBytes.h"
 #include "core/xproperty/XPropertyList.h"
 
@@ -41,12 +45,29 @@ std::optional<ULONGLONG> CKxPrimary::GetHandleValue() const {
 }
 
 void CKxPrimary::SetHandleText(const CString& handle) {
-  if (KxParseHandleText(handle, m_handle)) {
+  if (KxParseHandleText(handle.View(), m_handle)) {
     if (m_rare) m_rare->handleText.reset();
     return;
   }
   m_handle = 0;
   Rare().handleText = handle;
+}
+
+void CKxPrimary::ReadHandle(CKxArchive& archive) {
+  // Every record holds a handle: a short one the buffer holds is parsed in
+  // place, and a text is made only for one that no number gives back.
+  ShortStringRoom room;
+  if (const std::optional<std::u16string_view> text = ReadBufferedShortString(archive, room)) {
+    if (KxParseHandleText(*text, m_handle)) {
+      if (m_rare) m_rare->handleText.reset();
+    } else {
+      SetHandleText(CString(*text));
+    }
+    return;
+  }
+  CString handle;
+  KxExchangeString(archive, handle);
+  SetHandleText(handle);
 }
 
 void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field,

@@ -54,6 +54,8 @@ class CKxPrimary : public CKxObject {
   std::optional<ULONGLONG> GetHandleValue() const;
   // Sets the text only (a handle read from a file or given by a client).
   void SetHandleText(const CString& handle);
+  // SetHandleText of the next string of a loading archive (its own form).
+  void ReadHandle(CKxArchive& archive);
   CString GetTypeName() const { return CString(m_typeName); }
   const CString& GetLabel() const { return RareString(&KxRareParts::label); }
   void SetLabelText(const CString& label) { SetRareString(&KxRareParts::label, label); }

@@ -80,15 +80,18 @@ CString KxHandleTextOf(ULONGLONG value) {
   return CString(digits + first, kDigits - first);
 }
 
-bool KxParseHandleText(const CString& text, ULONGLONG& value) {
-  const int length = text.GetLength();
-  if (length > kDigits || (length > 0 && text.GetAt(0) == u'0')) return false;
+bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
+  if (text.size() > kDigits || (!text.empty() && text.front() == u'0')) return false;
   ULONGLONG number = 0;
-  for (int i = 0; i < length; ++i) {
-    const char16_t ch = text.GetAt(i);
-    if (ch >= u'a' && ch <= u'f') return false;
-    const int digit = HexDigit(ch);
-    if (digit < 0) return false;
+  for (const char16_t ch : text) {
+    int digit;
+    if (ch >= u'0' && ch <= u'9') {
+      digit = ch - u'0';
+    } else if (ch >= u'A' && ch <= u'F') {
+      digit = ch - u'A' + 10;
+    } else {
+      return false;
+    }
     number = (number << 4) | static_cast<ULONGLONG>(digit);
   }
   value = number;

@@ -4,6 +4,8 @@
 // text forms. Byte 0 is the most significant (the counter is big-endian
 // whatever the host), so the bytes read in order are the handle's digits.
 
+#include <string_view>
+
 #include "core/util/HandleCounter.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -38,4 +40,4 @@ CString KxHandleTextOf(ULONGLONG value);
 // True, with value, when text is exactly some number's handle text (upper-case
 // digits, no leading "0"; the empty text is 0): such a handle can be kept as
 // its number and give back the very same text.
-bool KxParseHandleText(const CString& text, ULONGLONG& value);
+bool KxParseHandleText(std::u16string_view text, ULONGLONG& value);

@@ -31,12 +31,12 @@ void KxNamePool::Grow() {
   }
 }
 
-KxSharedName KxNamePool::Share(const CString& text) {
+KxSharedName KxNamePool::ShareCharacters(std::u16string_view text) {
   if ((m_count + 1) * 2 > m_slots.size()) Grow();
-  const std::uint64_t hash = Hash(text.View());
-  Slot& slot = Probe(text.View(), hash);
+  const std::uint64_t hash = Hash(text);
+  Slot& slot = Probe(text, hash);
   if (!slot.used) {
-    slot = Slot{hash, KxSharedName(text), true};
+    slot = Slot{hash, KxSharedName(CString(text)), true};
     ++m_count;
   }
   return slot.name;

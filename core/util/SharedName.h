@@ -33,7 +33,10 @@ class KxSharedName {
 class KxNamePool {
  public:
   // The name made for an equal text before, else a new one kept for the next.
-  KxSharedName Share(const CString& text);
+  KxSharedName Share(const CString& text) { return ShareCharacters(text.View()); }
+  // The same for characters that are not a text yet: one is made only for a
+  // name not met before.
+  KxSharedName ShareCharacters(std::u16string_view text);
 
  private:
   // Open addressing over a power-of-two table, at most half full: a load

@@ -4,6 +4,10 @@
 #include "core/undo/Undo.h"
 
 void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<double*> values) {
+  if (archive.IsLoading()) {
+    ReadDoublesVersioned2(archive, values);
+    return;
+  }
   for (double* value : values) KxExchangeDouble2(archive, *value);
 }
 

@@ -7,8 +7,11 @@
 // Read() gives back what the file had, like CFile::Read; the >> operators need
 // the whole value and raise CArchiveException(endOfFile) when it is cut off.
 
+#include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -186,3 +189,11 @@ CArchive& operator>>(CArchive& archive, CString& text);
 // form) that the buffer holds, consumes it and gives true: most strings of a
 // drawing's records are empty, and reading them needs no text made.
 bool SkipEmptyString(CArchive& archive);
+// Room for the characters of a short wide string.
+using ShortStringRoom = std::array<char16_t, 0xFE>;
+// When the next string of a loading archive is a wide one shorter than 255
+// characters that the buffer holds -- almost every string of a drawing --
+// consumes it and gives its characters, decoded into room; otherwise gives
+// nothing and leaves the archive untouched. A name or handle read for every
+// record then needs no text made.
+std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, ShortStringRoom& room);

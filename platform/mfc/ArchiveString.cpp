@@ -94,23 +94,36 @@ std::u16string ReadAnsiCharacters(CArchive& archive, std::size_t count) {
   return text;
 }
 
-// A wide string whose one-byte length and characters the buffer already
-// holds -- almost every string of a drawing -- is taken from the buffer in
-// one step; false leaves the archive untouched for the general road.
-bool ReadBufferedWideString(CArchive& archive, CString& text) {
+// The characters of a short wide string the buffer holds, still in place
+// (nothing consumed); null when the next string is not one.
+const BYTE* BufferedShortString(CArchive& archive, UINT& characters) {
   constexpr UINT kHead = 4;  // escape, tag, length
   const BYTE* head = archive.PeekBuffered(kHead);
-  if (!head || head[0] != kEscape || head[1] != 0xFE || head[2] != 0xFF || head[3] == kEscape) return false;
-  const UINT characters = head[3];
+  if (!head || head[0] != kEscape || head[1] != 0xFE || head[2] != 0xFF || head[3] == kEscape) return nullptr;
+  characters = head[3];
   const BYTE* bytes = archive.PeekBuffered(kHead + 2 * characters);
+  return bytes ? bytes + kHead : nullptr;
+}
+
+void DecodeWide(const BYTE* bytes, UINT characters, char16_t* wide) {
+  for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+void SkipShortString(CArchive& archive, UINT characters) { archive.Skip(4 + 2 * characters); }
+
+// A wide string whose one-byte length and characters the buffer already
+// holds is taken from the buffer in one step; false leaves the archive
+// untouched for the general road.
+bool ReadBufferedWideString(CArchive& archive, CString& text) {
+  UINT characters = 0;
+  const BYTE* bytes = BufferedShortString(archive, characters);
   if (!bytes) return false;
-  bytes += kHead;
   // Straight into the text's own room: a short name needs no text of its
   // own made and moved over.
   char16_t* wide = text.GetBufferSetLength(static_cast<int>(characters));
-  for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  DecodeWide(bytes, characters, wide);
   text.ReleaseBuffer(static_cast<int>(characters));
-  archive.Skip(kHead + 2 * characters);
+  SkipShortString(archive, characters);
   return true;
 }
 
@@ -155,6 +168,15 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
     done += n;
   }
   return archive;
+}
+
+std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, ShortStringRoom& room) {
+  UINT characters = 0;
+  const BYTE* bytes = BufferedShortString(archive, characters);
+  if (!bytes) return std::nullopt;
+  DecodeWide(bytes, characters, room.data());
+  SkipShortString(archive, characters);
+  return std::u16string_view(room.data(), characters);
 }
 
 bool SkipEmptyString(CArchive& archive) {

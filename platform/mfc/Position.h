@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -56,10 +57,18 @@ NodeType* FromPosition(POSITION position, const void* owner) {
   return node;
 }
 
+struct NodeBlockRelease {
+  void operator()(void* block) const noexcept { std::free(block); }
+};
+
 template <typename NodeType>
 class NodeBlocks {
  public:
-  static constexpr INT_PTR kLargestBlock = 4096;
+  // Nodes are made only as they are used, so a large block holds no memory
+  // beyond its nodes in use: the largest is 2 MiB.
+  static constexpr INT_PTR kLargestBlock = static_cast<INT_PTR>((2 * 1024 * 1024) / sizeof(NodeType));
+  static_assert(alignof(NodeType) <= alignof(std::max_align_t), "a block is aligned for any node");
+  static_assert(std::is_trivially_destructible_v<NodeType>, "a block goes back without its nodes' destructors");
 
   explicit NodeBlocks(INT_PTR blockSize) : m_firstBlockSize(blockSize > 0 ? blockSize : kDefaultBlockSize) {}
   NodeBlocks(const NodeBlocks&) = delete;
@@ -67,7 +76,7 @@ class NodeBlocks {
 
   template <typename... Args>
   NodeType* New(const void* owner, Args&&... args) {
-    if (!m_free) Grow();
+    if (!m_free) Carve();
     NodeType* node = m_free;
     ::new (static_cast<void*>(node->storage)) typename NodeType::ValueType(std::forward<Args>(args)...);
     m_free = node->next;
@@ -88,33 +97,46 @@ class NodeBlocks {
   // Gives the memory back; every node must have been deleted.
   void Release() noexcept {
     m_free = nullptr;
+    m_unused = m_end = nullptr;
     m_blocks.clear();
     m_blocks.shrink_to_fit();
   }
 
  private:
+  // Puts a node never used before on the free list. A block's nodes are
+  // made one by one as they are first needed, so that none of its memory is
+  // touched before it is used.
+  void Carve() {
+    if (m_unused == m_end) Grow();
+    m_free = ::new (static_cast<void*>(m_unused)) NodeType;
+    m_unused += sizeof(NodeType);
+  }
+
   void Grow() {
     const INT_PTR size =
         m_blocks.empty() ? m_firstBlockSize : std::min(std::max(m_lastBlockSize * 2, m_firstBlockSize), kLargestBlock);
+    const std::size_t bytes = static_cast<std::size_t>(size) * sizeof(NodeType);
+    // Everything that can fail comes before the first change.
     try {
-      // Everything that can fail comes before the first change.
-      auto block = std::make_unique<NodeType[]>(static_cast<std::size_t>(size));
-      m_blocks.push_back(std::move(block));
+      m_blocks.reserve(m_blocks.size() + 1);
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
-    NodeType* block = m_blocks.back().get();
-    for (INT_PTR i = size; i-- > 0;) {
-      block[i].next = m_free;
-      m_free = &block[i];
-    }
+    std::unique_ptr<void, NodeBlockRelease> block(std::malloc(bytes));
+    if (!block) AfxThrowMemoryException();
+    m_unused = static_cast<std::byte*>(block.get());
+    m_end = m_unused + bytes;
+    m_blocks.push_back(std::move(block));
     m_lastBlockSize = size;
   }
 
   INT_PTR m_firstBlockSize;
   INT_PTR m_lastBlockSize = 0;
-  std::vector<std::unique_ptr<NodeType[]>> m_blocks;
+  std::vector<std::unique_ptr<void, NodeBlockRelease>> m_blocks;
   NodeType* m_free = nullptr;
+  // The newest block's memory not yet made into nodes.
+  std::byte* m_unused = nullptr;
+  std::byte* m_end = nullptr;
 };
 
 }  // namespace quarn::collections

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -161,6 +163,55 @@ TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
   CString text(u"x");
   archive >> text;
   EXPECT_TRUE(text.IsEmpty());
+}
+
+// Only a short wide string the buffer holds is read in place; any other
+// form is left whole for the general reader, which reads the same text.
+TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool taken;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {"wide, empty", {0xFF, 0xFE, 0xFF, 0x00}, true, u""},
+      {"wide, two characters", {0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 0x3A, 0x04}, true, u"a\u043A"},
+      {"8-bit", {0x01, 'a'}, false, u"a"},
+      {"wide with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 'b', 0}, false, u"b"},
+  };
+  constexpr BYTE kLead = 0x11;
+  constexpr BYTE kMarker = 0x5A;
+  for (const Case& c : cases) {
+    Bytes bytes{kLead};
+    bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
+    bytes.push_back(kMarker);
+    Image image(bytes);
+    CArchive archive(&image.file, CArchive::load);
+    BYTE lead;
+    archive >> lead;  // the buffer holds the rest from here
+    ShortStringRoom room;
+    const std::optional<std::u16string_view> read = ReadBufferedShortString(archive, room);
+    EXPECT_EQ(read.has_value(), c.taken) << c.what;
+    if (read) {
+      EXPECT_EQ(*read, c.text) << c.what;
+    } else {
+      CString text;
+      archive >> text;
+      EXPECT_TRUE(text == c.text.c_str()) << c.what;
+    }
+    BYTE marker = 0;
+    archive >> marker;
+    EXPECT_EQ(marker, kMarker) << c.what;
+  }
+  // Characters beyond the buffer: nothing is taken.
+  Image image({0xFF, 0xFE, 0xFF, 0x01, 'c', 0});
+  CArchive archive(&image.file, CArchive::load);
+  ShortStringRoom room;
+  EXPECT_FALSE(ReadBufferedShortString(archive, room));
+  CString text;
+  archive >> text;
+  EXPECT_TRUE(text == u"c");
 }
 
 // A damaged length must fail before anything is allocated for it.
