@@ -57,8 +57,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (loading) {
       ReadHandle(archive);
     } else {
-      CString handle = GetHandle();
-      KxExchangeString(archive, handle);
+      WriteHandle(archive);
     }
   }
   KxExchangeDouble2(archive, m_penWidth);

@@ -70,10 +70,25 @@ void CKxPrimary::ReadHandle(CKxArchive& archive) {
   SetHandleText(handle);
 }
 
+void CKxPrimary::WriteHandle(CKxArchive& archive) const {
+  if (m_rare && m_rare->handleText) {
+    CString handle = *m_rare->handleText;
+    KxExchangeString(archive, handle);
+    return;
+  }
+  KxHandleDigits room;
+  WriteShortString(archive, KxHandleCharacters(m_handle, room));
+}
+
 void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field,
                                     void (*exchange)(CKxArchive&, CString&)) {
   if (archive.IsLoading() && SkipEmptyString(archive)) {
     if (m_rare) SetRareString(field, CString());
+    return;
+  }
+  if (archive.IsStoring() && RareString(field).IsEmpty()) {
+    // An empty string is written alike in both forms.
+    WriteShortString(archive, {});
     return;
   }
   CString text = archive.IsStoring() ? RareString(field) : CString();

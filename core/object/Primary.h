@@ -56,6 +56,8 @@ class CKxPrimary : public CKxObject {
   void SetHandleText(const CString& handle);
   // SetHandleText of the next string of a loading archive (its own form).
   void ReadHandle(CKxArchive& archive);
+  // The handle as the next string of a storing archive (its own form).
+  void WriteHandle(CKxArchive& archive) const;
   CString GetTypeName() const { return CString(m_typeName); }
   const CString& GetLabel() const { return RareString(&KxRareParts::label); }
   void SetLabelText(const CString& label) { SetRareString(&KxRareParts::label, label); }

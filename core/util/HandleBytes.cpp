@@ -72,12 +72,16 @@ ULONGLONG KxHandleValue(const CString& handle) {
   return KxHandleBytesToU64(bytes);
 }
 
-CString KxHandleTextOf(ULONGLONG value) {
+std::u16string_view KxHandleCharacters(ULONGLONG value, KxHandleDigits& room) {
   static constexpr char16_t kUpper[] = u"0123456789ABCDEF";
-  char16_t digits[kDigits];
-  int first = kDigits;
-  for (; value != 0; value >>= 4) digits[--first] = kUpper[value & 0x0F];
-  return CString(digits + first, kDigits - first);
+  std::size_t first = room.size();
+  for (; value != 0; value >>= 4) room[--first] = kUpper[value & 0x0F];
+  return {room.data() + first, room.size() - first};
+}
+
+CString KxHandleTextOf(ULONGLONG value) {
+  KxHandleDigits room;
+  return CString(KxHandleCharacters(value, room));
 }
 
 bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {

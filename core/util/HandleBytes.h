@@ -4,6 +4,7 @@
 // text forms. Byte 0 is the most significant (the counter is big-endian
 // whatever the host), so the bytes read in order are the handle's digits.
 
+#include <array>
 #include <string_view>
 
 #include "core/util/HandleCounter.h"
@@ -36,6 +37,10 @@ ULONGLONG KxHandleValue(const CString& handle);
 
 // KxHandleText of a number.
 CString KxHandleTextOf(ULONGLONG value);
+// Room for the digits of a handle's text.
+using KxHandleDigits = std::array<char16_t, 2 * kKxHandleByteCount>;
+// The characters of KxHandleTextOf(value), in room: no text made.
+std::u16string_view KxHandleCharacters(ULONGLONG value, KxHandleDigits& room);
 
 // True, with value, when text is exactly some number's handle text (upper-case
 // digits, no leading "0"; the empty text is 0): such a handle can be kept as

@@ -185,6 +185,9 @@ class CArchive {
 // without the tag hold 8-bit characters in the configured ANSI code page.
 CArchive& operator<<(CArchive& archive, const CString& text);
 CArchive& operator>>(CArchive& archive, CString& text);
+// Writes a wide string shorter than 255 characters in the form operator<<
+// gives it, without a text made for it (a figure's handle, an empty string).
+void WriteShortString(CArchive& archive, std::u16string_view text);
 // When the next string of a loading archive is an empty one (of either
 // form) that the buffer holds, consumes it and gives true: most strings of a
 // drawing's records are empty, and reading them needs no text made.

@@ -132,18 +132,7 @@ bool ReadBufferedWideString(CArchive& archive, CString& text) {
 CArchive& operator<<(CArchive& archive, const CString& text) {
   const auto length = static_cast<ULONGLONG>(text.GetLength());
   if (length < 0xFF) {
-    // Head and characters in one write.
-    BYTE bytes[4 + 2 * 0xFE];
-    bytes[0] = kEscape;
-    bytes[1] = 0xFE;
-    bytes[2] = 0xFF;
-    bytes[3] = static_cast<BYTE>(length);
-    const char16_t* characters = text.GetString();
-    for (std::size_t i = 0; i < length; ++i) {
-      bytes[4 + 2 * i] = static_cast<BYTE>(characters[i]);
-      bytes[5 + 2 * i] = static_cast<BYTE>(characters[i] >> 8);
-    }
-    archive.Write(bytes, static_cast<UINT>(4 + 2 * length));
+    WriteShortString(archive, text.View());
     return archive;
   }
   archive << kEscape << kUnicodeTag;
@@ -177,6 +166,21 @@ std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, Sh
   DecodeWide(bytes, characters, room.data());
   SkipShortString(archive, characters);
   return std::u16string_view(room.data(), characters);
+}
+
+void WriteShortString(CArchive& archive, std::u16string_view text) {
+  // Head and characters in one write.
+  BYTE bytes[4 + 2 * 0xFE];
+  const std::size_t length = text.size();
+  bytes[0] = kEscape;
+  bytes[1] = 0xFE;
+  bytes[2] = 0xFF;
+  bytes[3] = static_cast<BYTE>(length);
+  for (std::size_t i = 0; i < length; ++i) {
+    bytes[4 + 2 * i] = static_cast<BYTE>(text[i]);
+    bytes[5 + 2 * i] = static_cast<BYTE>(text[i] >> 8);
+  }
+  archive.Write(bytes, static_cast<UINT>(4 + 2 * length));
 }
 
 bool SkipEmptyString(CArchive& archive) {
