@@ -26,9 +26,16 @@ CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
 
 CKxFigure::~CKxFigure() = default;
 
-CKxFigure::SeldomFields& CKxFigure::Seldom() const {
-  if (!m_seldom) m_seldom = std::make_unique<SeldomFields>();
-  return *m_seldom;
+std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const { return std::make_unique<SeldomFields>(); }
+
+double CKxFigure::SeldomDouble(double SeldomFields::*field) const {
+  static const SeldomFields kDefaults;
+  return (SeldomIfMade() ? *SeldomIfMade() : kDefaults).*field;
+}
+
+void CKxFigure::SetSeldomDouble(double SeldomFields::*field, double value) {
+  const double fallback = SeldomDouble(field);
+  if (SeldomIfMade() || std::memcmp(&value, &fallback, sizeof value) != 0) Seldom().*field = value;
 }
 
 kxCmEntityColor& CKxFigure::PenColor() const {
@@ -61,8 +68,8 @@ void CKxFigure::SetPenColorPalette(KxPalette* palette) {
 void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
   if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) != 0) {
     Seldom().extrusion = extrusion;
-  } else if (m_seldom) {
-    m_seldom->extrusion.reset();
+  } else if (SeldomIfMade()) {
+    Seldom().extrusion.reset();
   }
 }
 

@@ -68,6 +68,13 @@ class CKxPrimary : public CKxObject {
   void SerializeXPropertiesNative(CKxArchive& archive);
 
  protected:
+  // The record beside the object, made on first use by MakeRareParts.
+  KxRareParts& Rare() const;
+  KxRareParts* RareIfMade() const { return m_rare.get(); }
+  // A class with seldom fields of its own makes a record derived from
+  // KxRareParts that holds them.
+  virtual std::unique_ptr<KxRareParts> MakeRareParts() const;
+
   // The class's own text, which outlives every object (a literal).
   void SetTypeName(const char16_t* name) { m_typeName = name; }
   // One of the rare strings: the empty text while none is kept, and setting
@@ -78,8 +85,6 @@ class CKxPrimary : public CKxObject {
   void ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field, void (*exchange)(CKxArchive&, CString&));
 
  private:
-  KxRareParts& Rare() const;
-
   KxDocumentLink m_document;
   ULONGLONG m_handle = 0;  // unless the rare strings hold its text
   const char16_t* m_typeName = nullptr;
