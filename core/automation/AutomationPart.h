@@ -20,24 +20,54 @@ template <class Interface, class Owner>
 using KxAutomationPart = typename KxInterfaceTraits<Interface>::template Parts<
     KxTypedDispatch<KxTargetUnknown<Interface, Owner>, Interface>>;
 
-// The same part made when a client first asks for one of its interfaces, for
-// the objects a drawing holds by the hundred thousand (figures): one that
-// never meets a client carries a null pointer instead of the part. Once made,
-// the part stays with its owner, so every answer is the same interface.
-//
-//   KxAutomationPartOnDemand<kxLine, CKxLine> m_xLine;
-//   LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xLine.AnswerFor(*this, iid); }
-template <class Interface, class Owner>
-class KxAutomationPartOnDemand {
+// Where a part made on demand lives: in a record beside its owner, which
+// the owner makes when the first of what it holds is needed. The slot owns
+// the part from then on, so every answer is the same interface.
+class KxAutomationPartSlot {
  public:
-  // Null for an interface the part does not answer, and when there is no
-  // memory for the part (the query then finds no interface).
-  IUnknown* AnswerFor(Owner& owner, REFIID iid) noexcept {
-    if (!KxInterfaceTraits<Interface>::Answers(iid)) return nullptr;
-    if (!m_part) m_part.reset(new (std::nothrow) KxAutomationPart<Interface, Owner>(owner));
-    return m_part ? m_part->AnswerFor(iid) : nullptr;
+  template <class Part>
+  Part* Get() const {
+    return static_cast<Part*>(m_part.get());
+  }
+  // Null when there is no memory for the part.
+  template <class Part, class... Args>
+  Part* Make(Args&... args) noexcept {
+    m_part = Held(new (std::nothrow) Part(args...),
+                  [](void* part) { std::default_delete<Part>()(static_cast<Part*>(part)); });
+    return Get<Part>();
   }
 
  private:
-  std::unique_ptr<KxAutomationPart<Interface, Owner>> m_part;
+  using Held = std::unique_ptr<void, void (*)(void*)>;
+  Held m_part{nullptr, [](void*) {}};
+};
+
+// The same part made when a client first asks for one of its interfaces, for
+// the objects a drawing holds by the hundred thousand (figures): one that
+// never meets a client carries nothing for it, not even a pointer. Once made,
+// the part stays with its owner in the slot the owner gives for the
+// interface (Owner::AutomationPartSlot<Interface>()).
+//
+//   LPUNKNOWN GetEntityInterface(const IID& iid) override {
+//     return KxAutomationPartOnDemand<kxLine, CKxLine>::AnswerFor(*this, iid);
+//   }
+template <class Interface, class Owner>
+class KxAutomationPartOnDemand {
+ public:
+  using Part = KxAutomationPart<Interface, Owner>;
+
+  // Null for an interface the part does not answer, and when there is no
+  // memory for the part or its slot (the query then finds no interface).
+  static IUnknown* AnswerFor(Owner& owner, REFIID iid) noexcept {
+    if (!KxInterfaceTraits<Interface>::Answers(iid)) return nullptr;
+    KxAutomationPartSlot* slot = nullptr;
+    try {
+      slot = &owner.template AutomationPartSlot<Interface>();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+    Part* part = slot->template Get<Part>();
+    if (!part) part = slot->template Make<Part>(owner);
+    return part ? part->AnswerFor(iid) : nullptr;
+  }
 };

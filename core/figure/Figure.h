@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
@@ -206,7 +207,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD GetLineWeight() const { return m_lineWeight; }
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
-  const KxPoint3d& GetExtrusion() const { return HasDefaultExtrusion() ? kDefaultExtrusion : *SeldomIfMade()->extrusion; }
+  const KxPoint3d& GetExtrusion() const {
+    return HasDefaultExtrusion() ? kDefaultExtrusion : *SeldomIfMade()->extrusion;
+  }
   // While the extrusion is the default one, object and world coordinates
   // are the same: no matrix needs making or inverting.
   bool HasDefaultExtrusion() const { return !SeldomIfMade() || !SeldomIfMade()->extrusion; }
@@ -274,6 +277,14 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // of a derived GetInterface comes before the figure's part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   virtual LPUNKNOWN GetEntityInterface(const IID& iid);
+  // Where the interface parts made on demand live (KxAutomationPartOnDemand):
+  // the figure's own (kxFigureExtras) and its kind's, in the record beside
+  // the figure, which this makes.
+  template <class Interface>
+  KxAutomationPartSlot& AutomationPartSlot() {
+    SeldomFields& seldom = Seldom();
+    return std::is_same_v<Interface, kxFigureExtras> ? seldom.figurePart : seldom.kindPart;
+  }
 
   // --- automation -------------------------------------------------------------------
   // What kxPrimary, kxFigure and the eight members past the type library
@@ -393,6 +404,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     double thickness = 0.0;
     double penWidth = 0.0;
     double lineTypeScale = 1.0;
+    KxAutomationPartSlot figurePart;
+    KxAutomationPartSlot kindPart;
   };
   // Every record of a figure is one of these: Rare makes it through
   // MakeRareParts, which the figure answers.
@@ -428,5 +441,4 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   mutable std::unique_ptr<FigureCaches> m_caches;
   // Shared with the figures of the same layer read or renamed together.
   KxSharedName m_layerName = DefaultLayerName();
-  KxAutomationPartOnDemand<kxFigureExtras, CKxFigure> m_xFigure;
 };
