@@ -29,13 +29,16 @@ CKxFigure::~CKxFigure() = default;
 std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const { return std::make_unique<SeldomFields>(); }
 
 double CKxFigure::SeldomDouble(double SeldomFields::*field) const {
-  static const SeldomFields kDefaults;
-  return (SeldomIfMade() ? *SeldomIfMade() : kDefaults).*field;
+  return SeldomIfMade() ? SeldomIfMade()->*field : SeldomFields::DefaultOf(field);
 }
 
 void CKxFigure::SetSeldomDouble(double SeldomFields::*field, double value) {
-  const double fallback = SeldomDouble(field);
-  if (SeldomIfMade() || std::memcmp(&value, &fallback, sizeof value) != 0) Seldom().*field = value;
+  if (SeldomIfMade()) {
+    Seldom().*field = value;
+    return;
+  }
+  const double fallback = SeldomFields::DefaultOf(field);
+  if (std::memcmp(&value, &fallback, sizeof value) != 0) Seldom().*field = value;
 }
 
 kxCmEntityColor& CKxFigure::PenColor() const {

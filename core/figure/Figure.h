@@ -404,6 +404,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     double thickness = 0.0;
     double penWidth = 0.0;
     double lineTypeScale = 1.0;
+    // What the three above start with.
+    static double DefaultOf(double SeldomFields::*field) { return field == &SeldomFields::lineTypeScale ? 1.0 : 0.0; }
     KxAutomationPartSlot figurePart;
     KxAutomationPartSlot kindPart;
   };
