@@ -28,19 +28,6 @@ CKxFigure::~CKxFigure() = default;
 
 std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const { return std::make_unique<SeldomFields>(); }
 
-double CKxFigure::SeldomDouble(double SeldomFields::*field) const {
-  return SeldomIfMade() ? SeldomIfMade()->*field : SeldomFields::DefaultOf(field);
-}
-
-void CKxFigure::SetSeldomDouble(double SeldomFields::*field, double value) {
-  if (SeldomIfMade()) {
-    Seldom().*field = value;
-    return;
-  }
-  const double fallback = SeldomFields::DefaultOf(field);
-  if (std::memcmp(&value, &fallback, sizeof value) != 0) Seldom().*field = value;
-}
-
 kxCmEntityColor& CKxFigure::PenColor() const {
   std::unique_ptr<kxCmEntityColor, PenColorRelease>& colour = Seldom().penColor;
   if (!colour) {

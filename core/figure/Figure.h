@@ -9,6 +9,8 @@
 // Property setters record undo (mode 2) and mark the document modified;
 // they leave the cached extents alone: callers Update after geometry moves.
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -415,8 +417,16 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   const SeldomFields* SeldomIfMade() const { return static_cast<const SeldomFields*>(RareIfMade()); }
   // The default's value until another is set; setting the very bits of the
   // default makes no record.
-  double SeldomDouble(double SeldomFields::*field) const;
-  void SetSeldomDouble(double SeldomFields::*field, double value);
+  double SeldomDouble(double SeldomFields::*field) const {
+    const SeldomFields* seldom = SeldomIfMade();
+    return seldom ? seldom->*field : SeldomFields::DefaultOf(field);
+  }
+  void SetSeldomDouble(double SeldomFields::*field, double value) {
+    if (RareIfMade() ||
+        std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(SeldomFields::DefaultOf(field))) {
+      Seldom().*field = value;
+    }
+  }
 
   // What drawing works out and keeps, made when first needed: a figure
   // that is never drawn or asked for its box carries none of it.

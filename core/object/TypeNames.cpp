@@ -27,19 +27,31 @@ Table& TheTable() {
   return table;
 }
 
-}  // namespace
-
-BYTE KxTypeNames::NumberOf(const char16_t* name) {
+BYTE NumberFromTable(const char16_t* name) {
   if (!name) return 0;
   Table& table = TheTable();
   if (const BYTE number = table.Find(name, table.count.load(std::memory_order_acquire))) return number;
   const std::lock_guard<std::mutex> guard(table.lock);
   const std::size_t count = table.count.load(std::memory_order_relaxed);
   if (const BYTE number = table.Find(name, count)) return number;
-  if (count == kCapacity) throw std::length_error("too many object type names");
+  if (count == KxTypeNames::kCapacity) throw std::length_error("too many object type names");
   table.names[count + 1].store(name, std::memory_order_release);
   table.count.store(count + 1, std::memory_order_release);
   return static_cast<BYTE>(count + 1);
+}
+
+}  // namespace
+
+BYTE KxTypeNames::NumberOf(const char16_t* name) {
+  // A load makes one kind by the hundred thousand: its name is asked for
+  // again and again.
+  thread_local const char16_t* lastName = nullptr;
+  thread_local BYTE lastNumber = 0;
+  if (name == lastName) return lastNumber;
+  const BYTE number = NumberFromTable(name);
+  lastName = name;
+  lastNumber = number;
+  return number;
 }
 
 const char16_t* KxTypeNames::NameOf(BYTE number) {
