@@ -5,8 +5,8 @@
 // std::shared_ptr takes two: objects held by the hundred thousand (a figure's
 // layer name, an object's link to its document) keep one each.
 
-#include <atomic>
-#include <cstddef>
+#include <ext/atomicity.h>
+
 #include <utility>
 
 template <class T>
@@ -18,7 +18,7 @@ class KxShared {
   template <class... Args>
   static KxShared Make(Args&&... args) {
     KxShared shared;
-    shared.m_block = new Block{{1}, T(std::forward<Args>(args)...)};
+    shared.m_block = new Block{1, T(std::forward<Args>(args)...)};
     return shared;
   }
 
@@ -41,17 +41,19 @@ class KxShared {
   friend bool operator==(const KxShared& a, const KxShared& b) { return a.m_block == b.m_block; }
 
  private:
+  // Counted as the standard shared pointer counts: atomically once the
+  // process has a second thread, plainly before.
   struct Block {
-    std::atomic<std::size_t> count;
+    _Atomic_word count;
     T value;
   };
 
   void Swap(KxShared& other) noexcept { std::swap(m_block, other.m_block); }
   void Hold() const noexcept {
-    if (m_block) m_block->count.fetch_add(1, std::memory_order_relaxed);
+    if (m_block) __gnu_cxx::__atomic_add_dispatch(&m_block->count, 1);
   }
   void Drop() noexcept {
-    if (m_block && m_block->count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_block;
+    if (m_block && __gnu_cxx::__exchange_and_add_dispatch(&m_block->count, -1) == 1) delete m_block;
   }
 
   Block* m_block = nullptr;
