@@ -1,5 +1,5 @@
 #include "core/DocumentInterface.h"
 
-KxDocumentInterface::KxDocumentInterface() : m_life(std::make_shared<KxDocumentInterface*>(this)) {}
+KxDocumentInterface::KxDocumentInterface() : m_life(KxShared<KxDocumentInterface*>::Make(this)) {}
 
 KxDocumentInterface::~KxDocumentInterface() { *m_life = nullptr; }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/util/HandleBytes.h"
+#include "core/util/Shared.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -67,5 +68,5 @@ class KxDocumentInterface {
   friend class KxDocumentLink;
 
   // Shared with the links; holds the document while it lives.
-  std::shared_ptr<KxDocumentInterface*> m_life;
+  KxShared<KxDocumentInterface*> m_life;
 };

@@ -5,18 +5,16 @@
 // it does when the object has no document, so that the object never reaches
 // a document that is gone.
 
-#include <memory>
-
 #include "core/DocumentInterface.h"
 
 class KxDocumentLink {
  public:
   KxDocumentLink() = default;
   KxDocumentLink(KxDocumentInterface* document)  // NOLINT(google-explicit-constructor)
-      : m_life(document ? document->m_life : nullptr) {}
+      : m_life(document ? document->m_life : KxShared<KxDocumentInterface*>()) {}
 
   KxDocumentInterface* Get() const { return m_life ? *m_life : nullptr; }
 
  private:
-  std::shared_ptr<KxDocumentInterface* const> m_life;
+  KxShared<KxDocumentInterface*> m_life;
 };

@@ -26,10 +26,7 @@ CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
 
 CKxFigure::~CKxFigure() = default;
 
-CKxFigure::SeldomFields& CKxFigure::Seldom() const {
-  if (!m_seldom) m_seldom = std::make_unique<SeldomFields>();
-  return *m_seldom;
-}
+std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const { return std::make_unique<SeldomFields>(); }
 
 kxCmEntityColor& CKxFigure::PenColor() const {
   std::unique_ptr<kxCmEntityColor, PenColorRelease>& colour = Seldom().penColor;
@@ -61,8 +58,8 @@ void CKxFigure::SetPenColorPalette(KxPalette* palette) {
 void CKxFigure::SetExtrusionValue(const KxPoint3d& extrusion) {
   if (std::memcmp(&extrusion, &kDefaultExtrusion, sizeof extrusion) != 0) {
     Seldom().extrusion = extrusion;
-  } else if (m_seldom) {
-    m_seldom->extrusion.reset();
+  } else if (SeldomIfMade()) {
+    Seldom().extrusion.reset();
   }
 }
 

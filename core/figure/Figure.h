@@ -9,6 +9,8 @@
 // Property setters record undo (mode 2) and mark the document modified;
 // they leave the cached extents alone: callers Update after geometry moves.
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -171,8 +173,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void SetThickness(double thickness);
   // The same two without undo record or modified mark: a transformation,
   // whose caller recorded the figure once, sets them through these.
-  void SetPenWidthValue(double width) { m_penWidth = width; }
-  void SetThicknessValue(double thickness) { m_thickness = thickness; }
+  void SetPenWidthValue(double width) { SetSeldomDouble(&SeldomFields::penWidth, width); }
+  void SetThicknessValue(double thickness) { SetSeldomDouble(&SeldomFields::thickness, thickness); }
   virtual CString GetType() const;
   virtual void RedrawGrips();
   // Fires the cancellable erase event, then marks the figure erased in its
@@ -201,15 +203,17 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   KxObjectRef<CKxFigure> FillWithHatchBlock(const CString& prefix, int mode);
 
   // --- properties ------------------------------------------------------------------
-  double GetLineTypeScale() const { return m_lineTypeScale; }
+  double GetLineTypeScale() const { return SeldomDouble(&SeldomFields::lineTypeScale); }
   void SetLineTypeScale(double scale);
   WORD GetLineWeight() const { return m_lineWeight; }
   // Weights outside the table of valid weights become by-layer.
   void SetLineWeight(WORD weight);
-  const KxPoint3d& GetExtrusion() const { return HasDefaultExtrusion() ? kDefaultExtrusion : *m_seldom->extrusion; }
+  const KxPoint3d& GetExtrusion() const {
+    return HasDefaultExtrusion() ? kDefaultExtrusion : *SeldomIfMade()->extrusion;
+  }
   // While the extrusion is the default one, object and world coordinates
   // are the same: no matrix needs making or inverting.
-  bool HasDefaultExtrusion() const { return !m_seldom || !m_seldom->extrusion; }
+  bool HasDefaultExtrusion() const { return !SeldomIfMade() || !SeldomIfMade()->extrusion; }
   // The extrusion as a client point.
   void GetExtrusionVector(VARIANT& out) const;
   bool IsGripsShown() const { return m_gripsShown != 0; }
@@ -224,9 +228,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // A palette of the pen colour's own; null on a figure without a colour
   // object has nothing to change.
   void SetPenColorPalette(KxPalette* palette);
-  CKxFigure* GetDrawingParent() const { return m_seldom ? m_seldom->drawingParent : nullptr; }
+  CKxFigure* GetDrawingParent() const { return SeldomIfMade() ? SeldomIfMade()->drawingParent : nullptr; }
   void SetDrawingParent(CKxFigure* parent) {
-    if (parent || m_seldom) Seldom().drawingParent = parent;
+    if (parent || SeldomIfMade()) Seldom().drawingParent = parent;
   }
   const PointList* GetCachedSamplePoints() const { return m_caches ? m_caches->samplePoints.get() : nullptr; }
   const C_extents& GetCachedExtents() const;
@@ -274,6 +278,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // of a derived GetInterface comes before the figure's part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
   virtual LPUNKNOWN GetEntityInterface(const IID& iid);
+  // Where the interface parts made on demand live (KxAutomationPartOnDemand):
+  // the figure's own (kxFigureExtras) and its kind's, in the record beside
+  // the figure, which this makes.
+  KxAutomationParts& AutomationParts() { return Seldom().automationParts; }
 
   // --- automation -------------------------------------------------------------------
   // What kxPrimary, kxFigure and the eight members past the type library
@@ -354,6 +362,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   void put_ShowGrips(SHORT shown) { m_gripsShown = shown; }
 
  protected:
+  // The figure's record beside it is a SeldomFields.
+  std::unique_ptr<KxRareParts> MakeRareParts() const override;
+
   // Concrete figures set their object-type code and type name (a literal:
   // the figure keeps the pointer).
   CKxFigure(DWORD typeCode, const char16_t* typeName);
@@ -376,6 +387,41 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   virtual void OnLayerNameChanged() {}
 
  private:
+  struct PenColorRelease {
+    void operator()(kxCmEntityColor* colour) const;
+  };
+  // What few figures of a large drawing carry, in the record beside the
+  // object (KxRareParts), made when the first of it is set: the colour object
+  // (made when asked for), an extrusion other than the default, the figure
+  // drawn around it, and widths and a scale other than the defaults.
+  struct SeldomFields : KxRareParts {
+    std::unique_ptr<kxCmEntityColor, PenColorRelease> penColor;
+    std::optional<KxPoint3d> extrusion;
+    CKxFigure* drawingParent = nullptr;
+    double thickness = 0.0;
+    double penWidth = 0.0;
+    double lineTypeScale = 1.0;
+    // What the three above start with.
+    static double DefaultOf(double SeldomFields::*field) { return field == &SeldomFields::lineTypeScale ? 1.0 : 0.0; }
+    KxAutomationParts automationParts;
+  };
+  // Every record of a figure is one of these: Rare makes it through
+  // MakeRareParts, which the figure answers.
+  SeldomFields& Seldom() const { return static_cast<SeldomFields&>(Rare()); }
+  const SeldomFields* SeldomIfMade() const { return static_cast<const SeldomFields*>(RareIfMade()); }
+  // The default's value until another is set; setting the very bits of the
+  // default makes no record.
+  double SeldomDouble(double SeldomFields::*field) const {
+    const SeldomFields* seldom = SeldomIfMade();
+    return seldom ? seldom->*field : SeldomFields::DefaultOf(field);
+  }
+  void SetSeldomDouble(double SeldomFields::*field, double value) {
+    if (RareIfMade() ||
+        std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(SeldomFields::DefaultOf(field))) {
+      Seldom().*field = value;
+    }
+  }
+
   // What drawing works out and keeps, made when first needed: a figure
   // that is never drawn or asked for its box carries none of it.
   struct FigureCaches {
@@ -385,19 +431,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   };
   FigureCaches& Caches() const;
 
-  struct PenColorRelease {
-    void operator()(kxCmEntityColor* colour) const;
-  };
-  // What few figures of a large drawing carry, kept beside the figure and
-  // made when the first of it is set: the colour object (made when asked
-  // for), an extrusion other than the default, the figure drawn around it.
-  struct SeldomFields {
-    std::unique_ptr<kxCmEntityColor, PenColorRelease> penColor;
-    std::optional<KxPoint3d> extrusion;
-    CKxFigure* drawingParent = nullptr;
-  };
-  SeldomFields& Seldom() const;
-  kxCmEntityColor* PenColorObject() const { return m_seldom ? m_seldom->penColor.get() : nullptr; }
+  kxCmEntityColor* PenColorObject() const { return SeldomIfMade() ? SeldomIfMade()->penColor.get() : nullptr; }
   // "0", one text for every figure made.
   static const KxSharedName& DefaultLayerName();
   // The common body of the undo record (modes above 1).
@@ -410,12 +444,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   WORD m_penStyle = kDefaultPenStyle;
   WORD m_lineWeight = kDefaultLineWeight;
   LONG m_gripsShown = 0;
-  double m_thickness = 0.0;
-  double m_penWidth = 0.0;
-  double m_lineTypeScale = 1.0;
   mutable std::unique_ptr<FigureCaches> m_caches;
-  mutable std::unique_ptr<SeldomFields> m_seldom;
   // Shared with the figures of the same layer read or renamed together.
   KxSharedName m_layerName = DefaultLayerName();
-  KxAutomationPartOnDemand<kxFigureExtras, CKxFigure> m_xFigure;
 };

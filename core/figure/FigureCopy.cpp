@@ -13,8 +13,8 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   m_state = source->m_state;
   SetExtrusionValue(source->GetExtrusion());
   m_gripsShown = source->m_gripsShown;
-  m_thickness = source->m_thickness;
-  m_penWidth = source->m_penWidth;
+  SetThicknessValue(source->SeldomDouble(&SeldomFields::thickness));
+  SetPenWidthValue(source->SeldomDouble(&SeldomFields::penWidth));
   m_penStyle = source->m_penStyle;
   SetPenColorValue(source->GetPenColorValue());
   SetPenColorPalette(source->PenColorObject() ? source->PenColorObject()->GetPalette() : nullptr);
@@ -22,6 +22,6 @@ void CKxFigure::CopyProperties(const CKxFigure* source) {
   SetRareString(&KxRareParts::url, source->RareString(&KxRareParts::url));
   SetRareString(&KxRareParts::toolTip, source->RareString(&KxRareParts::toolTip));
   m_lineWeight = source->m_lineWeight;
-  m_lineTypeScale = source->m_lineTypeScale;
+  SetSeldomDouble(&SeldomFields::lineTypeScale, source->SeldomDouble(&SeldomFields::lineTypeScale));
   Update();
 }

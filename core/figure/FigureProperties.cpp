@@ -83,25 +83,25 @@ void CKxFigure::SetPenStyle(WORD style) {
   MarkModified();
 }
 
-double CKxFigure::GetPenWidth() const { return m_penWidth; }
+double CKxFigure::GetPenWidth() const { return SeldomDouble(&SeldomFields::penWidth); }
 
 void CKxFigure::SetPenWidth(double width) {
   RecordModification();
-  m_penWidth = width;
+  SetPenWidthValue(width);
   MarkModified();
 }
 
-double CKxFigure::GetThickness() const { return m_thickness; }
+double CKxFigure::GetThickness() const { return SeldomDouble(&SeldomFields::thickness); }
 
 void CKxFigure::SetThickness(double thickness) {
   RecordModification();
-  m_thickness = thickness;
+  SetThicknessValue(thickness);
   MarkModified();
 }
 
 void CKxFigure::SetLineTypeScale(double scale) {
   RecordModification();
-  m_lineTypeScale = scale;
+  SetSeldomDouble(&SeldomFields::lineTypeScale, scale);
   MarkModified();
 }
 

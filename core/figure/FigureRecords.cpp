@@ -31,7 +31,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   if (archive.IsAtLeast(3, 6)) {
     KxExchange(archive, m_lineWeight);
     if (loading) KxValidateLineWeight(m_lineWeight);
-    KxExchangeDouble2(archive, m_lineTypeScale);
+    double scale = GetLineTypeScale();
+    KxExchangeDouble2(archive, scale);
+    if (loading) SetSeldomDouble(&SeldomFields::lineTypeScale, scale);
   }
   if (archive.IsAtLeast(3, 4)) {
     if (archive.IsStoring()) {
@@ -60,7 +62,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
       WriteHandle(archive);
     }
   }
-  KxExchangeDouble2(archive, m_penWidth);
+  double penWidth = SeldomDouble(&SeldomFields::penWidth);
+  KxExchangeDouble2(archive, penWidth);
+  if (loading) SetPenWidthValue(penWidth);
   // A figure whose colour no client asked for has no colour object: its
   // packed value travels by the colour's own record.
   if (kxCmEntityColor* colour = PenColorObject()) {
@@ -69,7 +73,11 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     kxCmEntityColor::SerializeValue(m_penColorValue, nullptr, archive);
   }
   KxExchange(archive, m_penStyle);
-  if (archive.IsAtLeast(3, 0)) KxExchangeDouble2(archive, m_thickness);
+  if (archive.IsAtLeast(3, 0)) {
+    double thickness = SeldomDouble(&SeldomFields::thickness);
+    KxExchangeDouble2(archive, thickness);
+    if (loading) SetThicknessValue(thickness);
+  }
   KxExchangeDrawingName(archive, m_layerName);
   if (loading) OnLayerNameChanged();
   if (archive.CompareVersion(2, 2) > 0) SerializeXPropertiesNative(archive);
@@ -92,14 +100,18 @@ void CKxFigure::SerializeInternet(CKxArchive& archive) {
   }
   ExchangeRareString(archive, &KxRareParts::url, KxExchangeString);
   ExchangeRareString(archive, &KxRareParts::toolTip, KxExchangeString);
-  KxExchangeDouble(archive, m_penWidth);
+  double penWidth = SeldomDouble(&SeldomFields::penWidth);
+  KxExchangeDouble(archive, penWidth);
+  if (loading) SetPenWidthValue(penWidth);
   if (kxCmEntityColor* colour = PenColorObject()) {
     KxExchangeColorIndex(archive, *colour);
   } else {
     kxCmEntityColor::ExchangeIndexValue(m_penColorValue, nullptr, archive);
   }
   KxExchange(archive, m_penStyle);
-  KxExchangeDouble(archive, m_thickness);
+  double thickness = SeldomDouble(&SeldomFields::thickness);
+  KxExchangeDouble(archive, thickness);
+  if (loading) SetThicknessValue(thickness);
   KxExchangeName(archive, m_layerName);
   if (loading) OnLayerNameChanged();
 }

@@ -36,13 +36,13 @@ void CKxFigure::WriteUndoBody(CUndo& undo, int mode) const {
   undo.WriteString(RareString(&KxRareParts::toolTip));
   undo.WriteString(CKxPrimary::GetLabel());
   undo.WriteString(GetHandle());
-  undo.WriteDouble(m_penWidth);
-  undo.WriteDouble(m_lineTypeScale);
+  undo.WriteDouble(SeldomDouble(&SeldomFields::penWidth));
+  undo.WriteDouble(SeldomDouble(&SeldomFields::lineTypeScale));
   undo.WriteWord(m_lineWeight);
   undo.WriteDword(GetPenColorValue());
   undo.WriteWord(m_penStyle);
   undo.WriteString(m_layerName.Get());
-  undo.WriteDouble(m_thickness);
+  undo.WriteDouble(SeldomDouble(&SeldomFields::thickness));
   const KxPoint3d& extrusion = GetExtrusion();
   undo.WriteDouble(extrusion.x);
   undo.WriteDouble(extrusion.y);
@@ -77,14 +77,14 @@ bool CKxFigure::ReadUndoBody(CUndo& undo, int mode) {
   SetRareString(&KxRareParts::toolTip, toolTip);
   SetLabelText(label);
   SetHandleText(handle);
-  m_penWidth = penWidth;
-  m_lineTypeScale = lineTypeScale;
+  SetPenWidthValue(penWidth);
+  SetSeldomDouble(&SeldomFields::lineTypeScale, lineTypeScale);
   m_lineWeight = lineWeight;
   SetPenColorValue(colour);
   m_penStyle = penStyle;
   SetLayerNameText(layerName);
   if (m_caches) m_caches->layer = nullptr;
-  m_thickness = thickness;
+  SetThicknessValue(thickness);
   SetExtrusionValue(extrusion);
   return GetXProperties().ReadStream(undo, mode);
 }

@@ -97,9 +97,11 @@ void CKxPrimary::ExchangeRareString(CKxArchive& archive, CString KxRareParts::*f
 }
 
 KxRareParts& CKxPrimary::Rare() const {
-  if (!m_rare) m_rare = std::make_unique<KxRareParts>();
+  if (!m_rare) m_rare = MakeRareParts();
   return *m_rare;
 }
+
+std::unique_ptr<KxRareParts> CKxPrimary::MakeRareParts() const { return std::make_unique<KxRareParts>(); }
 
 const CString& CKxPrimary::RareString(CString KxRareParts::*field) const {
   static const CString kNone;

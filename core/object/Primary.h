@@ -5,10 +5,10 @@
 // the files), a type name, a free label and a list of extended properties.
 //
 // A drawing holds hundreds of thousands of these, so the common case is kept
-// small: the handle as its number, the type name as the class's own text,
-// and the label (with the figure's URL and tool tip) and the extended
-// properties in one record beside the object, made only for the objects that
-// carry one of them.
+// small: the handle as its number, the type name as the number of the
+// class's own text, and the label (with the figure's URL and tool tip) and
+// the extended properties in one record beside the object, made only for the
+// objects that carry one of them.
 
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "core/DocumentLink.h"
 #include "core/object/Object.h"
 #include "core/object/RareParts.h"
+#include "core/object/TypeNames.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -58,7 +59,7 @@ class CKxPrimary : public CKxObject {
   void ReadHandle(CKxArchive& archive);
   // The handle as the next string of a storing archive (its own form).
   void WriteHandle(CKxArchive& archive) const;
-  CString GetTypeName() const { return CString(m_typeName); }
+  CString GetTypeName() const { return CString(KxTypeNames::NameOf(m_typeName)); }
   const CString& GetLabel() const { return RareString(&KxRareParts::label); }
   void SetLabelText(const CString& label) { SetRareString(&KxRareParts::label, label); }
 
@@ -72,8 +73,15 @@ class CKxPrimary : public CKxObject {
   void SerializeXPropertiesNative(CKxArchive& archive);
 
  protected:
+  // The record beside the object, made on first use by MakeRareParts.
+  KxRareParts& Rare() const;
+  KxRareParts* RareIfMade() const { return m_rare.get(); }
+  // A class with seldom fields of its own makes a record derived from
+  // KxRareParts that holds them.
+  virtual std::unique_ptr<KxRareParts> MakeRareParts() const;
+
   // The class's own text, which outlives every object (a literal).
-  void SetTypeName(const char16_t* name) { m_typeName = name; }
+  void SetTypeName(const char16_t* name) { m_typeName = KxTypeNames::NumberOf(name); }
   // One of the rare strings: the empty text while none is kept, and setting
   // an empty text keeps none.
   const CString& RareString(CString KxRareParts::*field) const;
@@ -82,10 +90,9 @@ class CKxPrimary : public CKxObject {
   void ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field, void (*exchange)(CKxArchive&, CString&));
 
  private:
-  KxRareParts& Rare() const;
-
+  // First, so that it takes the byte the root's fields leave free.
+  BYTE m_typeName = 0;  // the number of the class's text (KxTypeNames)
   KxDocumentLink m_document;
   ULONGLONG m_handle = 0;  // unless the rare strings hold its text
-  const char16_t* m_typeName = nullptr;
   mutable std::unique_ptr<KxRareParts> m_rare;
 };

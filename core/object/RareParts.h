@@ -3,7 +3,8 @@
 // What few objects of a drawing carry, kept beside the object and made when
 // the first of them is set: a label, a URL, a tool tip, a handle whose text
 // is not the plain form of a number (a client's or an old file's), and a
-// list of extended properties.
+// list of extended properties. A derived class keeps its own seldom fields
+// in a record derived from this one, so that an object has one such record.
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,11 @@ struct KxXPropertiesRelease {
 };
 
 struct KxRareParts {
+  KxRareParts() = default;
+  KxRareParts(const KxRareParts&) = delete;
+  KxRareParts& operator=(const KxRareParts&) = delete;
+  virtual ~KxRareParts() = default;
+
   CString label;
   CString url;
   CString toolTip;

@@ -1,6 +1,6 @@
 #include "core/util/SharedName.h"
 
-KxSharedName::KxSharedName(const CString& text) : m_text(std::make_shared<const CString>(text)) {}
+KxSharedName::KxSharedName(const CString& text) : m_text(KxShared<const CString>::Make(text)) {}
 
 const CString& KxSharedName::Get() const {
   static const CString empty;

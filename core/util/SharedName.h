@@ -10,10 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "core/util/Shared.h"
 #include "platform/mfc/String.h"
 
 class KxSharedName {
@@ -27,7 +27,7 @@ class KxSharedName {
   bool SharesTextWith(const KxSharedName& other) const { return m_text == other.m_text; }
 
  private:
-  std::shared_ptr<const CString> m_text;
+  KxShared<const CString> m_text;
 };
 
 class KxNamePool {

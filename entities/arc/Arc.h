@@ -128,7 +128,9 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   void put_EndAngle(double angle) { SetEndAngle(angle); }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxArc.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xArc.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxArc, CKxArc>::AnswerFor(*this, iid);
+  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
@@ -142,6 +144,4 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   double m_radius = 0.0;
   double m_startAngle = 0.0;
   double m_endAngle = 0.0;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxArc, CKxArc> m_xArc;
 };

@@ -108,13 +108,13 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   void put_radius(double radius) { SetRadius(radius); }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxCircle.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xCircle.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxCircle, CKxCircle>::AnswerFor(*this, iid);
+  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
 
   KxPoint3d m_center;
   double m_radius = 0.0;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxCircle, CKxCircle> m_xCircle;
 };

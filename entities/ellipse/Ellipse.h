@@ -140,7 +140,9 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   void put_EndAngle(double angle) { SetEndAngle(angle); }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxEllipse.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xEllipse.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxEllipse, CKxEllipse>::AnswerFor(*this, iid);
+  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_majorLength); }
@@ -162,6 +164,4 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   double m_majorAngle = 0.0;
   double m_startAngle = 0.0;
   double m_endAngle = 6.2831853071796;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxEllipse, CKxEllipse> m_xEllipse;
 };

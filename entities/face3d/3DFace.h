@@ -101,11 +101,11 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   // The low 16 bits; modified mark, no undo record.
   void put_Visibility(LONG flags);
 
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_x3DFace.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kx3DFace, CKx3DFace>::AnswerFor(*this, iid);
+  }
 
  private:
   Corners m_corners{};
   WORD m_edgeFlags = 0;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kx3DFace, CKx3DFace> m_x3DFace;
 };

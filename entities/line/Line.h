@@ -90,7 +90,9 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
   // interface part, the line's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xLine.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxLine, CKxLine>::AnswerFor(*this, iid);
+  }
 
  private:
   bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
@@ -100,6 +102,4 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
 
   KxPoint3d m_end;
   KxPoint3d m_start;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxLine, CKxLine> m_xLine;
 };

@@ -103,7 +103,9 @@ class CKxPoint : public CKxFigure {
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPoint: the
   // interface part, the point's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPoint.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxPoint, CKxPoint>::AnswerFor(*this, iid);
+  }
 
  private:
   // What the display lists and the cached box follow of the drawing.
@@ -122,6 +124,4 @@ class CKxPoint : public CKxFigure {
   std::array<DisplayList, kDisplayListCount> m_display;
   std::optional<DisplaySettings> m_displayMadeFor;
   KxPoint3d m_position;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxPoint, CKxPoint> m_xPoint;
 };

@@ -127,7 +127,9 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   // E_INVALIDARG for a list SetFaceList refuses.
   HRESULT put_FaceList(const VARIANT& values) { return SetFaceList(values) ? S_OK : E_INVALIDARG; }
 
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyface.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxPolyface, CKxPolyFace>::AnswerFor(*this, iid);
+  }
 
  private:
   // The first whole face of a snap or sub-entity index, when there is one.
@@ -135,6 +137,4 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
 
   std::vector<PlineVertex> m_vertices;
   std::vector<LONG> m_faces;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxPolyface, CKxPolyFace> m_xPolyface;
 };

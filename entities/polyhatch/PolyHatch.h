@@ -129,7 +129,9 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void put_CombineList(const VARIANT& /*values*/) {}
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyhatch.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyhatch.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxPolyhatch, CKxPolyHatch>::AnswerFor(*this, iid);
+  }
 
  protected:
   void OnLayerNameChanged() override;
@@ -147,6 +149,4 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void ReplaceBoundaries(std::vector<Boundary> boundaries);
 
   std::vector<Boundary> m_boundaries;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxPolyhatch, CKxPolyHatch> m_xPolyhatch;
 };

@@ -224,7 +224,9 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   void Update() override;
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xPolyLine.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxPolyline, CKxPolyLine>::AnswerFor(*this, iid);
+  }
 
  private:
   // Segment index as a free line or arc, held.
@@ -245,6 +247,4 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   std::vector<PlineVertex> m_vertices;
   DWORD m_splineFlag = kKxSplineStandard;
   WORD m_flag = kKxPlineOpen;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxPolyline, CKxPolyLine> m_xPolyLine;
 };

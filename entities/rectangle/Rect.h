@@ -131,7 +131,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   HRESULT put_Rotation(double rotation) { return SetRotation(rotation) ? S_OK : E_INVALIDARG; }
 
   // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxRect.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override { return m_xRect.AnswerFor(*this, iid); }
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    return KxAutomationPartOnDemand<kxRect, CKxRect>::AnswerFor(*this, iid);
+  }
 
  protected:
   // For derived kinds: their own code and type name, the rectangle's defaults.
@@ -146,6 +148,4 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   double m_rotation = 0.0;
   double m_width = 1.0;
   double m_height = 1.0;
-  // The interface part, made when a client first asks for it.
-  KxAutomationPartOnDemand<kxRect, CKxRect> m_xRect;
 };

@@ -28,7 +28,7 @@ LPUNKNOWN CKxFigure::GetInterfaceHook(const void* iid) {
     if (void* own = GetInterface(wanted)) return static_cast<LPUNKNOWN>(own);
   }
   if (wanted == IID_kxFigure && IsTableRecord(GetTypeCode())) return nullptr;
-  return m_xFigure.AnswerFor(*this, wanted);
+  return KxAutomationPartOnDemand<kxFigureExtras, CKxFigure>::AnswerFor(*this, wanted);
 }
 
 LPUNKNOWN CKxFigure::GetEntityInterface(const IID& /*iid*/) { return nullptr; }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "core/object/ObjectRef.h"
@@ -251,6 +254,47 @@ TEST(FigureXProperties, RealsAreReadOnlyForTheRealCodes) {
   EXPECT_EQ(figure->GetXPropertyDouble("scale", 1041, -1.0), -1.0);
   EXPECT_EQ(figure->GetXPropertyDouble("scale", 1070, -1.0), -1.0);
   EXPECT_EQ(figure->GetXPropertyDouble("other", 1040, -1.0), -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+// The widths and the scale are kept beside the figure only once they leave
+// their defaults; each comes back with the very bits it was given (a
+// negative zero or a NaN as much as any other value), on a fresh figure and
+// on one that keeps other seldom fields already.
+TEST(FigureSeldomValues, WidthsAndScaleComeBackBitForBit) {
+  struct Field {
+    const char* name;
+    std::function<void(CKxFigure&, double)> set;
+    std::function<double(const CKxFigure&)> get;
+    double initial;
+  };
+  const Field fields[] = {
+      {"thickness", [](CKxFigure& f, double v) { f.SetThicknessValue(v); },
+       [](const CKxFigure& f) { return f.GetThickness(); }, 0.0},
+      {"pen width", [](CKxFigure& f, double v) { f.SetPenWidthValue(v); },
+       [](const CKxFigure& f) { return f.GetPenWidth(); }, 0.0},
+      {"line-type scale", [](CKxFigure& f, double v) { f.SetLineTypeScale(v); },
+       [](const CKxFigure& f) { return f.GetLineTypeScale(); }, 1.0},
+  };
+  const double values[] = {-0.0, std::numeric_limits<double>::quiet_NaN(), 2.5, 0.0, 1.0};
+  for (const Field& field : fields) {
+    for (const bool withRecord : {false, true}) {
+      for (const double value : values) {
+        const auto figure = KxMakeObject<PropertyFigure>();
+        EXPECT_EQ(BitsOf(field.get(*figure)), BitsOf(field.initial)) << field.name;
+        if (withRecord) figure->SetExtrusionValue(KxPoint3d{0.0, 1.0, 0.0});
+        field.set(*figure, value);
+        EXPECT_EQ(BitsOf(field.get(*figure)), BitsOf(value)) << field.name << " " << value << " " << withRecord;
+        field.set(*figure, field.initial);
+        EXPECT_EQ(BitsOf(field.get(*figure)), BitsOf(field.initial)) << field.name << " " << withRecord;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "core/object/TypeNames.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+// Numbers are handed out under the lock and never taken back, so readers
+// find every published name without it.
+struct Table {
+  std::array<std::atomic<const char16_t*>, KxTypeNames::kCapacity + 1> names{};
+  std::atomic<std::size_t> count{0};
+  std::mutex lock;
+
+  BYTE Find(const char16_t* name, std::size_t count) const {
+    for (std::size_t number = 1; number <= count; ++number) {
+      if (names[number].load(std::memory_order_acquire) == name) return static_cast<BYTE>(number);
+    }
+    return 0;
+  }
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+BYTE NumberFromTable(const char16_t* name) {
+  if (!name) return 0;
+  Table& table = TheTable();
+  if (const BYTE number = table.Find(name, table.count.load(std::memory_order_acquire))) return number;
+  const std::lock_guard<std::mutex> guard(table.lock);
+  const std::size_t count = table.count.load(std::memory_order_relaxed);
+  if (const BYTE number = table.Find(name, count)) return number;
+  if (count == KxTypeNames::kCapacity) throw std::length_error("too many object type names");
+  table.names[count + 1].store(name, std::memory_order_release);
+  table.count.store(count + 1, std::memory_order_release);
+  return static_cast<BYTE>(count + 1);
+}
+
+}  // namespace
+
+BYTE KxTypeNames::NumberOf(const char16_t* name) {
+  // A load makes one kind by the hundred thousand: its name is asked for
+  // again and again.
+  thread_local const char16_t* lastName = nullptr;
+  thread_local BYTE lastNumber = 0;
+  if (name == lastName) return lastNumber;
+  const BYTE number = NumberFromTable(name);
+  lastName = name;
+  lastNumber = number;
+  return number;
+}
+
+const char16_t* KxTypeNames::NameOf(BYTE number) {
+  const Table& table = TheTable();
+  if (number == 0 || number > table.count.load(std::memory_order_acquire)) return nullptr;
+  return table.names[number].load(std::memory_order_acquire);
+}
