@@ -39,6 +39,33 @@ struct Image {
   CMemFile file;
 };
 
+// A string's bytes between a lead byte and a marker, loaded so that the
+// archive's buffer holds the string once the lead is read.
+struct BufferedString {
+  static constexpr BYTE kLead = 0x11;
+  static constexpr BYTE kMarker = 0x5A;
+
+  explicit BufferedString(const Bytes& string) : image(Framed(string)) {
+    BYTE lead;
+    archive >> lead;
+  }
+  // True when the marker comes next: the string was taken whole, no more.
+  bool MarkerNext() {
+    BYTE marker = 0;
+    archive >> marker;
+    return marker == kMarker;
+  }
+
+  static Bytes Framed(const Bytes& string) {
+    Bytes bytes{kLead};
+    bytes.insert(bytes.end(), string.begin(), string.end());
+    bytes.push_back(kMarker);
+    return bytes;
+  }
+  Image image;
+  CArchive archive{&image.file, CArchive::load};
+};
+
 template <typename F>
 int ArchiveCause(F&& action) {
   try {
@@ -135,26 +162,16 @@ TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
       {"8-bit, one character", {0x01, 'a'}, false, u"a"},
       {"wide, empty with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x00}, false, u""},
   };
-  constexpr BYTE kLead = 0x11;
-  constexpr BYTE kMarker = 0x5A;
   for (const Case& c : cases) {
-    Bytes bytes{kLead};
-    bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
-    bytes.push_back(kMarker);
-    Image image(bytes);
-    CArchive archive(&image.file, CArchive::load);
-    BYTE lead;
-    archive >> lead;  // the buffer holds the rest from here
-    EXPECT_EQ(SkipEmptyString(archive), c.skipped) << c.what;
+    BufferedString framed(c.bytes);
+    EXPECT_EQ(SkipEmptyString(framed.archive), c.skipped) << c.what;
     if (!c.skipped) {
       CString text;
-      archive >> text;
+      framed.archive >> text;
       EXPECT_TRUE(text == c.text.c_str()) << c.what;
     }
-    BYTE marker = 0;
-    archive >> marker;
-    EXPECT_EQ(marker, kMarker) << c.what;
-    EXPECT_EQ(archive.GetRemainingBytes(), 0u) << c.what;
+    EXPECT_TRUE(framed.MarkerNext()) << c.what;
+    EXPECT_EQ(framed.archive.GetRemainingBytes(), 0u) << c.what;
   }
   // Nothing buffered yet: nothing is skipped, and the string is still there.
   Image image({0xFF, 0xFE, 0xFF, 0x00});
@@ -180,29 +197,19 @@ TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
       {"8-bit", {0x01, 'a'}, false, u"a"},
       {"wide with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 'b', 0}, false, u"b"},
   };
-  constexpr BYTE kLead = 0x11;
-  constexpr BYTE kMarker = 0x5A;
   for (const Case& c : cases) {
-    Bytes bytes{kLead};
-    bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
-    bytes.push_back(kMarker);
-    Image image(bytes);
-    CArchive archive(&image.file, CArchive::load);
-    BYTE lead;
-    archive >> lead;  // the buffer holds the rest from here
+    BufferedString framed(c.bytes);
     ShortStringRoom room;
-    const std::optional<std::u16string_view> read = ReadBufferedShortString(archive, room);
+    const std::optional<std::u16string_view> read = ReadBufferedShortString(framed.archive, room);
     EXPECT_EQ(read.has_value(), c.taken) << c.what;
     if (read) {
       EXPECT_EQ(*read, c.text) << c.what;
     } else {
       CString text;
-      archive >> text;
+      framed.archive >> text;
       EXPECT_TRUE(text == c.text.c_str()) << c.what;
     }
-    BYTE marker = 0;
-    archive >> marker;
-    EXPECT_EQ(marker, kMarker) << c.what;
+    EXPECT_TRUE(framed.MarkerNext()) << c.what;
   }
   // Characters beyond the buffer: nothing is taken.
   Image image({0xFF, 0xFE, 0xFF, 0x01, 'c', 0});
@@ -506,4 +513,16 @@ TEST(Archive, PeekShowsOnlyWhatIsBufferedAndConsumesNothing) {
   WORD tail;
   archive >> tail;
   EXPECT_EQ(tail, 0x0605);
+}
+
+// A short string written from its characters has the wide form with a
+// one-byte length, as a text of the same characters is written.
+TEST(ArchiveString, WriteShortStringGivesTheShortWideForm) {
+  EXPECT_EQ(Stored([](CArchive& archive) { WriteShortString(archive, {}); }), (Bytes{0xFF, 0xFE, 0xFF, 0x00}));
+  EXPECT_EQ(Stored([](CArchive& archive) { WriteShortString(archive, u"A\u043A"); }),
+            (Bytes{0xFF, 0xFE, 0xFF, 0x02, 'A', 0, 0x3A, 0x04}));
+  const std::u16string longest(0xFE, u'x');
+  const Bytes written = Stored([&](CArchive& archive) { WriteShortString(archive, longest); });
+  EXPECT_EQ(written, Stored([&](CArchive& archive) { archive << CString(longest); }));
+  EXPECT_EQ(written.size(), 4u + 2u * 0xFE);
 }
