@@ -44,11 +44,14 @@ std::optional<ULONGLONG> CKxPrimary::GetHandleValue() const {
   return m_handle;
 }
 
+bool CKxPrimary::KeepHandleAsNumber(std::u16string_view handle) {
+  if (!KxParseHandleText(handle, m_handle)) return false;
+  if (m_rare) m_rare->handleText.reset();
+  return true;
+}
+
 void CKxPrimary::SetHandleText(const CString& handle) {
-  if (KxParseHandleText(handle.View(), m_handle)) {
-    if (m_rare) m_rare->handleText.reset();
-    return;
-  }
+  if (KeepHandleAsNumber(handle.View())) return;
   m_handle = 0;
   Rare().handleText = handle;
 }
@@ -58,11 +61,7 @@ void CKxPrimary::ReadHandle(CKxArchive& archive) {
   // place, and a text is made only for one that no number gives back.
   ShortStringRoom room;
   if (const std::optional<std::u16string_view> text = ReadBufferedShortString(archive, room)) {
-    if (KxParseHandleText(*text, m_handle)) {
-      if (m_rare) m_rare->handleText.reset();
-    } else {
-      SetHandleText(CString(*text));
-    }
+    if (!KeepHandleAsNumber(*text)) SetHandleText(CString(*text));
     return;
   }
   CString handle;
@@ -72,8 +71,7 @@ void CKxPrimary::ReadHandle(CKxArchive& archive) {
 
 void CKxPrimary::WriteHandle(CKxArchive& archive) const {
   if (m_rare && m_rare->handleText) {
-    CString handle = *m_rare->handleText;
-    KxExchangeString(archive, handle);
+    WriteCStringToArchive(*m_rare->handleText, archive);
     return;
   }
   KxHandleDigits room;

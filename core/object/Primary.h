@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/DocumentLink.h"
 #include "core/object/Object.h"
@@ -90,6 +91,8 @@ class CKxPrimary : public CKxObject {
   void ExchangeRareString(CKxArchive& archive, CString KxRareParts::*field, void (*exchange)(CKxArchive&, CString&));
 
  private:
+  // Keeps the handle as its number when text is exactly that number's text.
+  bool KeepHandleAsNumber(std::u16string_view handle);
   // First, so that it takes the byte the root's fields leave free.
   BYTE m_typeName = 0;  // the number of the class's text (KxTypeNames)
   KxDocumentLink m_document;

@@ -88,14 +88,10 @@ bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
   if (text.size() > kDigits || (!text.empty() && text.front() == u'0')) return false;
   ULONGLONG number = 0;
   for (const char16_t ch : text) {
-    int digit;
-    if (ch >= u'0' && ch <= u'9') {
-      digit = ch - u'0';
-    } else if (ch >= u'A' && ch <= u'F') {
-      digit = ch - u'A' + 10;
-    } else {
-      return false;
-    }
+    // Upper-case digits only: a lower-case text would not come back alike.
+    if (ch >= u'a' && ch <= u'f') return false;
+    const int digit = HexDigit(ch);
+    if (digit < 0) return false;
     number = (number << 4) | static_cast<ULONGLONG>(digit);
   }
   value = number;

@@ -185,8 +185,8 @@ class CArchive {
 // without the tag hold 8-bit characters in the configured ANSI code page.
 CArchive& operator<<(CArchive& archive, const CString& text);
 CArchive& operator>>(CArchive& archive, CString& text);
-// Writes a wide string shorter than 255 characters in the form operator<<
-// gives it, without a text made for it (a figure's handle, an empty string).
+// Writes a string in the form operator<< gives it; one shorter than 255
+// characters (a figure's handle, an empty string) without a text made for it.
 void WriteShortString(CArchive& archive, std::u16string_view text);
 // When the next string of a loading archive is an empty one (of either
 // form) that the buffer holds, consumes it and gives true: most strings of a

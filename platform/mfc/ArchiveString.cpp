@@ -169,9 +169,13 @@ std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, Sh
 }
 
 void WriteShortString(CArchive& archive, std::u16string_view text) {
+  const std::size_t length = text.size();
+  if (length >= 0xFF) {
+    archive << CString(text);  // the longer forms
+    return;
+  }
   // Head and characters in one write.
   BYTE bytes[4 + 2 * 0xFE];
-  const std::size_t length = text.size();
   bytes[0] = kEscape;
   bytes[1] = 0xFE;
   bytes[2] = 0xFF;

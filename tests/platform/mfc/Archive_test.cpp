@@ -525,4 +525,8 @@ TEST(ArchiveString, WriteShortStringGivesTheShortWideForm) {
   const Bytes written = Stored([&](CArchive& archive) { WriteShortString(archive, longest); });
   EXPECT_EQ(written, Stored([&](CArchive& archive) { archive << CString(longest); }));
   EXPECT_EQ(written.size(), 4u + 2u * 0xFE);
+  const std::u16string longer(0xFF, u'y');
+  EXPECT_EQ(Stored([&](CArchive& archive) { WriteShortString(archive, longer); }),
+            Stored([&](CArchive& archive) { archive << CString(longer); }))
+      << "a longer one takes the longer form";
 }
