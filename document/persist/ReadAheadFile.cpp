@@ -7,7 +7,7 @@
 
 KxReadAheadFile::KxReadAheadFile(CFile& source)
     : m_source(source), m_position(source.GetPosition()), m_length(source.GetLength()) {
-  m_direct = m_length <= m_position || m_length - m_position <= kBlockCount * ULONGLONG{kBlockBytes};
+  m_direct = m_length <= m_position || m_length - m_position <= kDirectBytes;
 }
 
 KxReadAheadFile::~KxReadAheadFile() { StopHelper(); }
@@ -44,14 +44,19 @@ bool KxReadAheadFile::Advance() {
   }
   std::unique_lock lock(m_mutex);
   if (m_current) {
-    // The finished block goes back to the helper.
+    // The finished block goes back to the helper, which is woken only once
+    // half the ring is free: every wake costs the system a switch.
     m_current = nullptr;
     ++m_taken;
-    m_changed.notify_all();
+    if (m_filled - m_taken == m_ringSize / 2) m_roomForHelper.notify_one();
   }
-  m_changed.wait(lock, [this] { return m_filled > m_taken || m_ended; });
+  if (m_filled == m_taken && !m_ended) {
+    m_readerWaits = true;
+    m_blockForReader.wait(lock, [this] { return m_filled > m_taken || m_ended; });
+    m_readerWaits = false;
+  }
   if (m_filled > m_taken) {
-    m_current = &m_blocks[m_taken % kBlockCount];
+    m_current = &m_blocks[m_taken % m_ringSize];
     m_at = 0;
     return true;
   }
@@ -62,8 +67,11 @@ bool KxReadAheadFile::Advance() {
 void KxReadAheadFile::StartHelper() {
   try {
     if (!m_blocks) {
-      m_blocks = std::make_unique<Block[]>(kBlockCount);
-      for (std::size_t i = 0; i < kBlockCount; ++i) m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
+      // No more blocks than the rest of the file fills.
+      const ULONGLONG left = m_length > m_position ? m_length - m_position : 0;
+      m_ringSize = static_cast<std::size_t>(std::min<ULONGLONG>(kBlockCount, (left + kBlockBytes - 1) / kBlockBytes + 1));
+      m_blocks = std::make_unique<Block[]>(m_ringSize);
+      for (std::size_t i = 0; i < m_ringSize; ++i) m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
     }
     m_helper = std::thread([this] { ReadAhead(); });
   } catch (const std::system_error&) {
@@ -79,9 +87,11 @@ void KxReadAheadFile::ReadAhead() noexcept {
     Block* block = nullptr;
     {
       std::unique_lock lock(m_mutex);
-      m_changed.wait(lock, [this] { return m_stop || m_filled - m_taken < kBlockCount; });
+      if (m_filled - m_taken == m_ringSize) {
+        m_roomForHelper.wait(lock, [this] { return m_stop || m_filled - m_taken <= m_ringSize / 2; });
+      }
       if (m_stop) return;
-      block = &m_blocks[m_filled % kBlockCount];
+      block = &m_blocks[m_filled % m_ringSize];
     }
     UINT read = 0;
     std::exception_ptr failure;
@@ -94,12 +104,12 @@ void KxReadAheadFile::ReadAhead() noexcept {
     if (failure || read == 0) {
       m_failure = failure;
       m_ended = true;
-      m_changed.notify_all();
+      m_blockForReader.notify_one();
       return;
     }
     block->size = read;
     ++m_filled;
-    m_changed.notify_all();
+    if (m_readerWaits) m_blockForReader.notify_one();
   }
 }
 
@@ -109,7 +119,7 @@ void KxReadAheadFile::StopHelper() noexcept {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
   }
-  m_changed.notify_all();
+  m_roomForHelper.notify_one();
   m_helper.join();
   m_stop = false;
   m_ended = false;

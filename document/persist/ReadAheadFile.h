@@ -23,8 +23,12 @@
 
 class KxReadAheadFile final : public CFile {
  public:
-  static constexpr UINT kBlockBytes = 256 * 1024;
-  static constexpr std::size_t kBlockCount = 4;
+  // Large blocks and a deep ring, so that the helper is woken seldom: on a
+  // virtual machine a wake can cost as much as reading a block.
+  static constexpr UINT kBlockBytes = 1024 * 1024;
+  static constexpr std::size_t kBlockCount = 8;
+  // Files of at most this many bytes past the start are read directly.
+  static constexpr ULONGLONG kDirectBytes = 4 * ULONGLONG{kBlockBytes};
 
   explicit KxReadAheadFile(CFile& source);
   ~KxReadAheadFile() override;
@@ -62,8 +66,11 @@ class KxReadAheadFile final : public CFile {
   bool m_direct;  // small enough to read with no helper, or no helper to be had
 
   std::unique_ptr<Block[]> m_blocks;
+  std::size_t m_ringSize = 0;
   std::mutex m_mutex;
-  std::condition_variable m_changed;
+  std::condition_variable m_roomForHelper;
+  std::condition_variable m_blockForReader;
+  bool m_readerWaits = false;
   std::size_t m_filled = 0;  // blocks the helper has read, ever
   std::size_t m_taken = 0;   // blocks the reader has finished, ever
   bool m_ended = false;      // the helper read the end, or failed

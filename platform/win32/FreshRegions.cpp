@@ -49,11 +49,10 @@ class FreshRegions {
     {
       const std::lock_guard lock(m_mutex);
       StartFiller();
-      if (m_readyCount > 0) {
-        void* region = m_ready[--m_readyCount];
-        m_wanted.notify_one();
-        return region;
-      }
+      // The filler is woken only once half the regions are gone: every wake
+      // costs the system a switch.
+      if (m_readyCount <= kReadyRegions / 2 + 1) m_wanted.notify_one();
+      if (m_readyCount > 0) return m_ready[--m_readyCount];
     }
     // The filler is behind (or could not start): this thread maps its own,
     // and its pages come in as they are touched.
@@ -88,7 +87,9 @@ class FreshRegions {
     for (;;) {
       {
         std::unique_lock lock(m_mutex);
-        m_wanted.wait(lock, [this] { return m_readyCount < kReadyRegions; });
+        if (m_readyCount == kReadyRegions) {
+          m_wanted.wait(lock, [this] { return m_readyCount <= kReadyRegions / 2; });
+        }
       }
       void* region = MapAligned();
       if (!region) {

@@ -15,8 +15,9 @@ namespace {
 using quarn::test::TempDir;
 
 constexpr std::size_t kBlock = KxReadAheadFile::kBlockBytes;
+constexpr std::size_t kDirect = KxReadAheadFile::kDirectBytes;
 // Larger than the ring of blocks, and not a whole number of blocks.
-constexpr std::size_t kLarge = 5 * kBlock + 12345;
+constexpr std::size_t kLarge = (KxReadAheadFile::kBlockCount + 3) * kBlock + 12345;
 
 std::vector<BYTE> Pattern(std::size_t size) {
   std::vector<BYTE> bytes(size);
@@ -56,7 +57,7 @@ class ReadAheadFileTest : public ::testing::Test {
 // Reads of every size, across blocks and past the end, small files (read
 // directly) and large ones (read ahead), from the start and from a position.
 TEST_F(ReadAheadFileTest, HandsOutTheSourcesBytesInOrder) {
-  const std::size_t sizes[] = {0, 100, 4 * kBlock, 4 * kBlock + 1, kLarge};
+  const std::size_t sizes[] = {0, 100, kDirect, kDirect + 1, kLarge};
   const std::size_t steps[] = {1, 7, 4096, kBlock - 3, kBlock, 3 * kBlock + 5};
   for (const std::size_t size : sizes) {
     for (const ULONGLONG start : {ULONGLONG{0}, ULONGLONG{17}}) {
@@ -123,7 +124,7 @@ class FailingFile final : public CFile {
 };
 
 TEST(ReadAheadFile, AFailureReachesTheReaderAfterTheBytesBeforeIt) {
-  for (const std::size_t failAt : {std::size_t{1000}, 6 * kBlock + 99}) {
+  for (const std::size_t failAt : {std::size_t{1000}, (KxReadAheadFile::kBlockCount + 2) * kBlock + 99}) {
     FailingFile source(failAt);
     KxReadAheadFile file(source);
     std::vector<BYTE> got(failAt);
