@@ -92,16 +92,20 @@ void KxStorageChunk::Mark(std::size_t index, bool live) noexcept {
 
 void* KxStorageChunk::Take() noexcept {
   void* slot = m_free;
+  std::size_t index;
   if (slot) {
     KxUnpoisonSlot(slot, m_slotSize);
     std::memcpy(&m_free, slot, sizeof m_free);
+    index = IndexOf(slot);
   } else if (m_used < m_slotCount) {
-    slot = Slots() + std::size_t{m_used++} * m_slotSize;
+    // A load takes its slots in order: no division to find the index.
+    index = m_used++;
+    slot = Slots() + index * m_slotSize;
     KxUnpoisonSlot(slot, m_slotSize);
   } else {
     return nullptr;
   }
-  Mark(IndexOf(slot), true);
+  Mark(index, true);
   ++m_live;
   return slot;
 }
