@@ -32,8 +32,8 @@ UINT LeadingRunBytes(const CKxArchive& archive) {
          (archive.IsAtLeast(3, 4) ? 3 * DoubleBytes(archive) : 0) + (archive.IsAtLeast(4, 4) ? 2 : 0);
 }
 
-UINT TrailingRunBytes(const CKxArchive& archive) {
-  return DoubleBytes(archive) + (kxCmEntityColor::IsPackedRecord(archive) ? 4 : 2) + 2 +
+UINT TrailingRunBytes(const CKxArchive& archive, bool packedColour) {
+  return DoubleBytes(archive) + (packedColour ? 4 : 2) + 2 +
          (archive.IsAtLeast(3, 0) ? DoubleBytes(archive) : 0);
 }
 
@@ -74,9 +74,15 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
     if (archive.IsAtLeast(4, 4)) archive << WORD{m_state != kKxHighLightInvisible ? WORD{1} : WORD{0}};
   }
   if (archive.IsAtLeast(3, 0)) {
-    ExchangeRareString(archive, &KxRareParts::url, KxExchangeString);
-    ExchangeRareString(archive, &KxRareParts::toolTip, KxExchangeDrawingString);
-    ExchangeRareString(archive, &KxRareParts::label, KxExchangeDrawingString);
+    // Most figures have none of these strings and no record beside them: an
+    // empty one is then skipped in the buffer, as the exchange would.
+    const auto exchange = [&](CString KxRareParts::*field, void (*text)(CKxArchive&, CString&)) {
+      if (loading && !RareIfMade() && SkipEmptyString(archive)) return;
+      ExchangeRareString(archive, field, text);
+    };
+    exchange(&KxRareParts::url, KxExchangeString);
+    exchange(&KxRareParts::toolTip, KxExchangeDrawingString);
+    exchange(&KxRareParts::label, KxExchangeDrawingString);
   }
   if (archive.IsAtLeast(2, 5)) {
     if (loading) {
@@ -87,7 +93,7 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   }
   if (loading) {
     const bool packedColour = kxCmEntityColor::IsPackedRecord(archive);
-    KxReadFieldRun(archive, TrailingRunBytes(archive), [&](auto& fields) {
+    KxReadFieldRun(archive, TrailingRunBytes(archive, packedColour), [&](auto& fields) {
       SetPenWidthValue(fields.ReadDouble2());
       DWORD colour = GetPenColorValue();
       kxCmEntityColor::ReadValue(colour, fields, packedColour);
