@@ -76,9 +76,9 @@ void CKxFigure::SerializeNative(CKxArchive& archive) {
   if (archive.IsAtLeast(3, 0)) {
     // Most figures have none of these strings and no record beside them: an
     // empty one is then skipped in the buffer, as the exchange would.
-    const auto exchange = [&](CString KxRareParts::*field, void (*text)(CKxArchive&, CString&)) {
+    const auto exchange = [&](CString KxRareParts::*field, void (*exchangeText)(CKxArchive&, CString&)) {
       if (loading && !RareIfMade() && SkipEmptyString(archive)) return;
-      ExchangeRareString(archive, field, text);
+      ExchangeRareString(archive, field, exchangeText);
     };
     exchange(&KxRareParts::url, KxExchangeString);
     exchange(&KxRareParts::toolTip, KxExchangeDrawingString);
