@@ -50,6 +50,8 @@ class CKxArchive : public CArchive {
   // Native-rule doubles and points of files below 4.6 are 4-byte floats.
   bool IsOldFloats() const { return m_oldFloats != 0; }
   void SetOldFloats(bool oldFloats) { m_oldFloats = oldFloats ? 1 : 0; }
+  // The native rule's doubles are floats here.
+  bool IsNativeRuleFloats() const { return IsOldFloats() && !IsAtLeast(4, 6); }
 
   KxDocumentInterface* GetDocument() const { return m_document; }
   void SetDocument(KxDocumentInterface* document) { m_document = document; }

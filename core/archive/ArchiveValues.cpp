@@ -11,8 +11,6 @@ namespace {
 
 bool FloatsByPlainRule(const CKxArchive& archive) { return !archive.IsAtLeast(4, 6); }
 
-bool FloatsByNativeRule(const CKxArchive& archive) { return archive.IsOldFloats() && !archive.IsAtLeast(4, 6); }
-
 // Rounding to single precision; magnitudes beyond the float range become
 // infinities, as the rounding of the hardware gives them.
 float ToFloat(double value) {
@@ -84,15 +82,15 @@ void WriteDoubleVersioned(double value, CKxArchive& archive) {
 }
 
 void ReadDoubleVersioned2(double& value, CKxArchive& archive) {
-  ReadDouble(value, archive, FloatsByNativeRule(archive));
+  ReadDouble(value, archive, archive.IsNativeRuleFloats());
 }
 
 void WriteDoubleVersioned2(double value, CKxArchive& archive) {
-  WriteDouble(value, archive, FloatsByNativeRule(archive));
+  WriteDouble(value, archive, archive.IsNativeRuleFloats());
 }
 
 void ReadDoublesVersioned2(CKxArchive& archive, std::initializer_list<double*> values) {
-  ReadDoubles(archive, FloatsByNativeRule(archive), values);
+  ReadDoubles(archive, archive.IsNativeRuleFloats(), values);
 }
 
 void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive) {
@@ -104,11 +102,11 @@ void WritePoint3dToArchive(const KxPoint3d& point, CKxArchive& archive) {
 }
 
 void ReadPoint2dVersioned(KxPoint3d& point, CKxArchive& archive) {
-  ReadPoint(point, archive, FloatsByNativeRule(archive));
+  ReadPoint(point, archive, archive.IsNativeRuleFloats());
 }
 
 void WritePoint3dVersioned(const KxPoint3d& point, CKxArchive& archive) {
-  WritePoint(point, archive, FloatsByNativeRule(archive));
+  WritePoint(point, archive, archive.IsNativeRuleFloats());
 }
 
 void ReadPoint3dOldFromArchive(KxPoint3d* points, int count, CKxArchive& archive) {

@@ -1,15 +1,15 @@
 // The native colour record: from 4.7 the packed value, below it the palette
 // index.
 
-#include <algorithm>
-
-#include "core/archive/Archive.h"
+#include "core/archive/FieldRun.h"
 #include "core/color/EntityColor.h"
 
 void kxCmEntityColor::Serialize(CKxArchive& archive) { SerializeValue(m_value, m_palette.get(), archive); }
 
+bool kxCmEntityColor::IsPackedRecord(const CKxArchive& archive) { return archive.IsAtLeast(4, 7); }
+
 void kxCmEntityColor::SerializeValue(DWORD& value, const KxPalette* own, CKxArchive& archive) {
-  const bool packed = archive.IsAtLeast(4, 7);
+  const bool packed = IsPackedRecord(archive);
   if (archive.IsStoring()) {
     if (packed)
       archive << value;
@@ -17,13 +17,8 @@ void kxCmEntityColor::SerializeValue(DWORD& value, const KxPalette* own, CKxArch
       archive << static_cast<WORD>(ColorIndexOf(value, own, archive.GetColorPalette()));
     return;
   }
-  if (packed) {
-    archive >> value;
-    return;
-  }
-  SHORT index;
-  archive >> index;
-  SetIndexOf(value, std::clamp<int>(index, kByLayerIndex, kByBlockIndex));
+  KxArchiveFields fields(archive);
+  ReadValue(value, fields, packed);
 }
 
 void kxCmEntityColor::ExchangeIndexValue(DWORD& value, const KxPalette* own, CKxArchive& archive) {

@@ -11,6 +11,7 @@
 // foreground as 7; the methods 0xC0, 0xC1 and 0xC5 are still recognised by
 // every test, since files and clients may hand them in.
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/automation/CountedObject.h"
@@ -158,6 +159,20 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // none), so that an owner that has made no colour object writes and reads
   // the very bytes and value a colour object would.
   static void SerializeValue(DWORD& value, const KxPalette* own, CKxArchive& archive);
+  // Its reading from a field source (core/archive/FieldRun.h), packed or
+  // not as the archive's version says; an index is clamped into by layer ..
+  // by block.
+  template <class Fields>
+  static void ReadValue(DWORD& value, Fields& fields, bool packed) {
+    if (packed) {
+      fields.Read(value);
+      return;
+    }
+    SHORT index;
+    fields.Read(index);
+    SetIndexOf(value, std::clamp<int>(index, kByLayerIndex, kByBlockIndex));
+  }
+  static bool IsPackedRecord(const CKxArchive& archive);
   // The internet record's palette index (u16) the same way: written as
   // ColorIndexOf the archive's palette gives it, read through SetIndexOf.
   static void ExchangeIndexValue(DWORD& value, const KxPalette* own, CKxArchive& archive);

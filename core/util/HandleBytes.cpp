@@ -1,15 +1,24 @@
 #include "core/util/HandleBytes.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kDigits = 2 * kKxHandleByteCount;
 
-int HexDigit(char16_t ch) {
-  if (ch >= u'0' && ch <= u'9') return ch - u'0';
-  if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
-  if (ch >= u'a' && ch <= u'f') return ch - u'a' + 10;
-  return -1;
-}
+// A table, since a load parses a handle for every record.
+constexpr auto kHexDigits = [] {
+  std::array<signed char, 128> digits{};
+  digits.fill(-1);
+  for (int i = 0; i < 10; ++i) digits[static_cast<std::size_t>(u'0' + i)] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    digits[static_cast<std::size_t>(u'A' + i)] = static_cast<signed char>(10 + i);
+    digits[static_cast<std::size_t>(u'a' + i)] = static_cast<signed char>(10 + i);
+  }
+  return digits;
+}();
+
+int HexDigit(char16_t ch) { return ch < kHexDigits.size() ? kHexDigits[ch] : -1; }
 
 // A pair stops at its first non-digit, as a base-16 number conversion does.
 BYTE PairValue(char16_t high, char16_t low) {
@@ -88,8 +97,9 @@ bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
   if (text.size() > kDigits || (!text.empty() && text.front() == u'0')) return false;
   ULONGLONG number = 0;
   for (const char16_t ch : text) {
-    // Upper-case digits only: a lower-case text would not come back alike.
-    if (ch >= u'a' && ch <= u'f') return false;
+    // Upper-case digits only: a lower-case text would not come back alike
+    // (and nothing from 'a' on is an upper-case digit).
+    if (ch >= u'a') return false;
     const int digit = HexDigit(ch);
     if (digit < 0) return false;
     number = (number << 4) | static_cast<ULONGLONG>(digit);

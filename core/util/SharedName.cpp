@@ -1,10 +1,22 @@
 #include "core/util/SharedName.h"
 
+#include <cstring>
+
+namespace {
+
+// One comparison of the bytes: the character traits compare one character
+// at a time.
+bool Equal(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
+
 KxSharedName::KxSharedName(const CString& text) : m_text(KxShared<const CString>::Make(text)) {}
 
-const CString& KxSharedName::Get() const {
+const CString& KxSharedName::Empty() {
   static const CString empty;
-  return m_text ? *m_text : empty;
+  return empty;
 }
 
 // FNV-1a over the characters: names are short, and a few multiplications
@@ -19,7 +31,7 @@ KxNamePool::Slot& KxNamePool::Probe(std::u16string_view text, std::uint64_t hash
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
     Slot& slot = m_slots[at];
-    if (!slot.used || (slot.hash == hash && slot.name.Get().View() == text)) return slot;
+    if (!slot.used || (slot.hash == hash && Equal(slot.name.Get().View(), text))) return slot;
   }
 }
 

@@ -22,11 +22,13 @@ class KxSharedName {
   KxSharedName() = default;
   explicit KxSharedName(const CString& text);
 
-  const CString& Get() const;
+  const CString& Get() const { return m_text ? *m_text : Empty(); }
   // True when both hold the very same text, not merely an equal one.
   bool SharesTextWith(const KxSharedName& other) const { return m_text == other.m_text; }
 
  private:
+  static const CString& Empty();
+
   KxShared<const CString> m_text;
 };
 

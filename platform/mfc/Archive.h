@@ -191,7 +191,17 @@ void WriteShortString(CArchive& archive, std::u16string_view text);
 // When the next string of a loading archive is an empty one (of either
 // form) that the buffer holds, consumes it and gives true: most strings of a
 // drawing's records are empty, and reading them needs no text made.
-bool SkipEmptyString(CArchive& archive);
+inline bool SkipEmptyString(CArchive& archive) {
+  if (const BYTE* ansi = archive.PeekBuffered(1); ansi && ansi[0] == 0) {
+    archive.Skip(1);
+    return true;
+  }
+  constexpr BYTE kEmptyWide[] = {0xFF, 0xFE, 0xFF, 0};
+  const BYTE* head = archive.PeekBuffered(sizeof kEmptyWide);
+  if (!head || std::memcmp(head, kEmptyWide, sizeof kEmptyWide) != 0) return false;
+  archive.Skip(sizeof kEmptyWide);
+  return true;
+}
 // Room for the characters of a short wide string.
 using ShortStringRoom = std::array<char16_t, 0xFE>;
 // When the next string of a loading archive is a wide one shorter than 255

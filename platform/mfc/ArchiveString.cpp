@@ -5,6 +5,8 @@
 #include "platform/win32/CodePage.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <climits>
 #include <limits>
 #include <string>
@@ -106,7 +108,11 @@ const BYTE* BufferedShortString(CArchive& archive, UINT& characters) {
 }
 
 void DecodeWide(const BYTE* bytes, UINT characters, char16_t* wide) {
-  for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(wide, bytes, 2 * characters);
+  } else {
+    for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
 }
 
 void SkipShortString(CArchive& archive, UINT characters) { archive.Skip(4 + 2 * characters); }
@@ -185,18 +191,6 @@ void WriteShortString(CArchive& archive, std::u16string_view text) {
     bytes[5 + 2 * i] = static_cast<BYTE>(text[i] >> 8);
   }
   archive.Write(bytes, static_cast<UINT>(4 + 2 * length));
-}
-
-bool SkipEmptyString(CArchive& archive) {
-  if (const BYTE* ansi = archive.PeekBuffered(1); ansi && ansi[0] == 0) {
-    archive.Skip(1);
-    return true;
-  }
-  constexpr BYTE kEmptyWide[] = {kEscape, 0xFE, 0xFF, 0};
-  const BYTE* head = archive.PeekBuffered(sizeof kEmptyWide);
-  if (!head || !std::equal(head, head + sizeof kEmptyWide, kEmptyWide)) return false;
-  archive.Skip(sizeof kEmptyWide);
-  return true;
 }
 
 CArchive& operator>>(CArchive& archive, CString& text) {

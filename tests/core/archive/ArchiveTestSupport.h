@@ -16,6 +16,9 @@ struct ArchiveSetup {
   bool oldFloats = false;
   bool wideStrings = true;
   KxDocumentInterface* document = nullptr;
+  // A loading archive's buffer; a small one makes every run of a record
+  // straddle it.
+  int loadBufferBytes = 4096;
 
   void ApplyTo(CKxArchive& archive) const {
     archive.SetVersion(major, minor);
@@ -48,7 +51,7 @@ inline std::vector<std::uint8_t> StoreBytes(const ArchiveSetup& setup, const std
 inline ULONGLONG LoadBytes(const ArchiveSetup& setup, std::vector<std::uint8_t> bytes,
                            const std::function<void(CKxArchive&)>& read) {
   CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CKxArchive archive(&file, CArchive::load);
+  CKxArchive archive(&file, CArchive::load, setup.loadBufferBytes);
   setup.ApplyTo(archive);
   read(archive);
   return archive.GetRemainingBytes();

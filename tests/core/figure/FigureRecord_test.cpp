@@ -111,31 +111,37 @@ TEST(FigureNativeRecord, WritesEachVersionByteForByte) {
   }
 }
 
+// Read from a buffer that holds the whole record, and from one so small that
+// every run of fixed-size fields is read value by value.
 TEST(FigureNativeRecord, ReadsEachVersionBackWithAbsentFieldsAtTheirDefaults) {
-  for (const NativeCase& c : kNativeCases) {
-    SCOPED_TRACE(Version(c.major, c.minor));
-    const auto figure = KxMakeObject<RecordFigure>();
-    const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
-                                [&](CKxArchive& archive) { figure->SerializeNative(archive); });
-    EXPECT_EQ(left, 0u);
-    const bool from25 = c.major * 10 + c.minor >= 25;
-    const bool from30 = c.major >= 3;
-    const bool from34 = c.major * 10 + c.minor >= 34;
-    const bool from36 = c.major * 10 + c.minor >= 36;
-    EXPECT_EQ(figure->GetLineWeight(), from36 ? 211 : 0xFFFF);
-    EXPECT_EQ(figure->GetLineTypeScale(), from36 ? 2.0 : 1.0);
-    EXPECT_EQ(figure->GetExtrusion().z, from34 ? -1.0 : 1.0);
-    // A stored dotted highlight comes back as normal.
-    EXPECT_EQ(figure->GetHighLight(), kKxHighLightNormal);
-    EXPECT_EQ(figure->GetURL(), CString(from30 ? u"u" : u""));
-    EXPECT_EQ(figure->GetToolTip(), CString(from30 ? u"t" : u""));
-    EXPECT_EQ(figure->GetLabel(), CString(from30 ? u"l" : u""));
-    EXPECT_EQ(figure->GetHandle(), CString(from25 ? u"A" : u""));
-    EXPECT_EQ(figure->GetPenWidth(), 0.5);
-    EXPECT_EQ(figure->PenColor().GetColorValue(), 0xC3000001u);
-    EXPECT_EQ(figure->GetPenStyle(), 2);
-    EXPECT_EQ(figure->GetThickness(), from30 ? 3.0 : 0.0);
-    EXPECT_EQ(figure->GetLayerName(), CString(u"L"));
+  for (const int bufferBytes : {4096, 5}) {
+    for (const NativeCase& c : kNativeCases) {
+      SCOPED_TRACE(Version(c.major, c.minor) + " buffer " + std::to_string(bufferBytes));
+      const auto figure = KxMakeObject<RecordFigure>();
+      ArchiveSetup setup = ArchiveAt(c.major, c.minor, c.oldFloats);
+      setup.loadBufferBytes = bufferBytes;
+      const auto left =
+          LoadBytes(setup, HexBytes(c.hex), [&](CKxArchive& archive) { figure->SerializeNative(archive); });
+      EXPECT_EQ(left, 0u);
+      const bool from25 = c.major * 10 + c.minor >= 25;
+      const bool from30 = c.major >= 3;
+      const bool from34 = c.major * 10 + c.minor >= 34;
+      const bool from36 = c.major * 10 + c.minor >= 36;
+      EXPECT_EQ(figure->GetLineWeight(), from36 ? 211 : 0xFFFF);
+      EXPECT_EQ(figure->GetLineTypeScale(), from36 ? 2.0 : 1.0);
+      EXPECT_EQ(figure->GetExtrusion().z, from34 ? -1.0 : 1.0);
+      // A stored dotted highlight comes back as normal.
+      EXPECT_EQ(figure->GetHighLight(), kKxHighLightNormal);
+      EXPECT_EQ(figure->GetURL(), CString(from30 ? u"u" : u""));
+      EXPECT_EQ(figure->GetToolTip(), CString(from30 ? u"t" : u""));
+      EXPECT_EQ(figure->GetLabel(), CString(from30 ? u"l" : u""));
+      EXPECT_EQ(figure->GetHandle(), CString(from25 ? u"A" : u""));
+      EXPECT_EQ(figure->GetPenWidth(), 0.5);
+      EXPECT_EQ(figure->PenColor().GetColorValue(), 0xC3000001u);
+      EXPECT_EQ(figure->GetPenStyle(), 2);
+      EXPECT_EQ(figure->GetThickness(), from30 ? 3.0 : 0.0);
+      EXPECT_EQ(figure->GetLayerName(), CString(u"L"));
+    }
   }
 }
 
@@ -231,6 +237,58 @@ TEST(FigureNativeRecord, ACutRecordEndsInTheArchiveError) {
   for (int cut = 0; cut < 3; ++cut) bytes.pop_back();
   const auto back = KxMakeObject<RecordFigure>();
   EXPECT_ANY_THROW(LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { back->SerializeNative(archive); }));
+}
+
+// A record cut inside a run of fixed-size fields keeps the fields before the
+// cut and raises the archive's end-of-file error.
+struct CutCase {
+  std::size_t keep;  // bytes of the 5.1 record of MakeFigure left
+  WORD lineWeight;
+  double lineTypeScale;
+  double extrusionZ;
+  WORD highLight;
+  double penWidth;
+  DWORD colour;
+  WORD penStyle;
+};
+
+TEST(FigureNativeRecord, ACutInsideARunKeepsTheFieldsBeforeIt) {
+  // Line weight 0-2, scale -10, extrusion -34, visible -36, strings -60, pen
+  // width -68, colour -72, pen style -74, thickness -82.
+  constexpr DWORD kByLayer = 0xC3000000;
+  const CutCase cases[] = {
+      {1, 0xFFFF, 1.0, 1.0, kKxHighLightInvisible, 0.0, kByLayer, CKxFigure::kDefaultPenStyle},
+      {6, 211, 1.0, 1.0, kKxHighLightInvisible, 0.0, kByLayer, CKxFigure::kDefaultPenStyle},
+      {20, 211, 2.0, 1.0, kKxHighLightInvisible, 0.0, kByLayer, CKxFigure::kDefaultPenStyle},
+      {35, 211, 2.0, -1.0, kKxHighLightInvisible, 0.0, kByLayer, CKxFigure::kDefaultPenStyle},
+      {64, 211, 2.0, -1.0, kKxHighLightNormal, 0.0, kByLayer, CKxFigure::kDefaultPenStyle},
+      {70, 211, 2.0, -1.0, kKxHighLightNormal, 0.5, kByLayer, CKxFigure::kDefaultPenStyle},
+      {73, 211, 2.0, -1.0, kKxHighLightNormal, 0.5, 0xC3000001, CKxFigure::kDefaultPenStyle},
+      {78, 211, 2.0, -1.0, kKxHighLightNormal, 0.5, 0xC3000001, 2},
+  };
+  const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { MakeFigure()->SerializeNative(archive); });
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.keep);
+    ASSERT_LT(c.keep, bytes.size());
+    const auto back = KxMakeObject<RecordFigure>();
+    back->SetHighLightState(kKxHighLightInvisible);
+    int cause = CArchiveException::none;
+    try {
+      LoadBytes(ArchiveAt(5, 1), {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.keep)},
+                [&](CKxArchive& archive) { back->SerializeNative(archive); });
+    } catch (const CArchiveException& e) {
+      cause = e.m_cause;
+    }
+    EXPECT_EQ(cause, CArchiveException::endOfFile);
+    EXPECT_EQ(back->GetLineWeight(), c.lineWeight);
+    EXPECT_EQ(back->GetLineTypeScale(), c.lineTypeScale);
+    EXPECT_EQ(back->GetExtrusion().z, c.extrusionZ);
+    EXPECT_EQ(back->GetHighLight(), c.highLight);
+    EXPECT_EQ(back->GetPenWidth(), c.penWidth);
+    EXPECT_EQ(back->GetPenColorValue(), c.colour);
+    EXPECT_EQ(back->GetPenStyle(), c.penStyle);
+    EXPECT_EQ(back->GetThickness(), 0.0);
+  }
 }
 
 TEST(FigureNativeRecord, LoadingGivesTheFigureAndItsPropertiesTheArchivesDocument) {
