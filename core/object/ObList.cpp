@@ -44,7 +44,8 @@ void CKxObList::ReleaseAll() {
   // before the first one goes.
   std::vector<CKxObject*> members;
   members.reserve(static_cast<std::size_t>(m_members.GetCount()));
-  for (POSITION pos = m_members.GetHeadPosition(); pos;) members.push_back(Member(m_members.GetNext(pos)));
+  m_members.RemoveAll([&members](CObject*&& member) { members.push_back(Member(member)); });
+  // What a list of a kind of its own forgets with its members.
   RemoveAll();
   if (t_pendingReleases) {
     for (CKxObject* member : members) LetGo(member);
