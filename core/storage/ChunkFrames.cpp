@@ -1,16 +1,14 @@
 #include "core/storage/ChunkFrames.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "core/storage/ObjectStorage.h"
 #include "platform/win32/FlatHashMap.h"
+#include "platform/win32/FreshRegions.h"
 
 namespace {
 
@@ -55,21 +53,19 @@ class Frames {
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), region));
     m_used.Erase(region);
-    std::free(region);
+    KxGiveBackRegion(region);
   }
 
  private:
   bool MapRegion() {
-    void* region = std::aligned_alloc(kKxRegionBytes, kKxRegionBytes);
+    void* region = KxTakeFreshRegion();
     if (!region) return false;
-    // Only a hint: without large pages the region works as well.
-    madvise(region, kKxRegionBytes, MADV_HUGEPAGE);
     try {
       // Room for every region, so that Give never needs to grow the list.
       m_open.reserve(m_used.Size() + 1);
       m_used.Insert(static_cast<std::byte*>(region), 0);
     } catch (...) {
-      std::free(region);
+      KxGiveBackRegion(region);
       throw;
     }
     m_open.push_back(static_cast<std::byte*>(region));

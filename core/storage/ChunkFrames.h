@@ -1,16 +1,17 @@
 #pragma once
 
 // The memory of the storages' chunks: frames of KxObjectStorage::kChunkBytes
-// cut from regions of kRegionBytes, aligned on their size. A load takes
-// thousands of chunks; one allocation per region instead of per chunk spares
-// the system a mapping (and its removal) for each, and the region asks for
-// large pages, so that touching a loaded drawing's memory the first time
-// costs one fault per region rather than one per page. A region goes back
-// once its last frame does (one emptied region is kept for the next chunk).
+// cut from fresh regions (FreshRegions.h), aligned on their size. A load
+// takes thousands of chunks; one region instead of one allocation per chunk
+// spares the system a mapping (and its removal) for each, and its pages are
+// in place before the load touches them. A region goes back once its last
+// frame does (one emptied region is kept for the next chunk).
 
 #include <cstddef>
 
-inline constexpr std::size_t kKxRegionBytes = 2 * 1024 * 1024;
+#include "platform/win32/FreshRegions.h"
+
+inline constexpr std::size_t kKxRegionBytes = kKxFreshRegionBytes;
 
 // A frame aligned on kChunkBytes; null when the memory cannot be had.
 void* KxTakeChunkFrame() noexcept;

@@ -8,6 +8,7 @@
 #include "document/DataBase.h"
 #include "document/persist/FileContainer.h"
 #include "document/persist/NativeFileHead.h"
+#include "document/persist/ReadAheadFile.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -52,7 +53,8 @@ BOOL CQUARNDataBase::OpenFile(const CString& name) {
       return FALSE;
     }
     file.SeekToBegin();
-    return ReadForm(*this, file, head->form);
+    KxReadAheadFile ahead(file);
+    return ReadForm(*this, ahead, head->form);
   } catch (const CFileException& failure) {
     SetFileError(failure.m_cause);
     return FALSE;

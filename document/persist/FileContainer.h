@@ -14,7 +14,7 @@ class CQUARNDataBase;
 namespace kxfile {
 
 inline constexpr char16_t kTag[] = u"QaurnelFormat";
-inline constexpr int kReadBufferBytes = 16384;
+inline constexpr int kReadBufferBytes = 1 << 18;
 inline constexpr int kWriteBufferBytes = 1 << 20;
 inline constexpr int kCompressionLevel = 5;
 

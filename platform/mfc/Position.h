@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/mfc/Exception.h"
+#include "platform/win32/FreshRegions.h"
 #include "platform/win32/Types.h"
 
 struct __POSITION;
@@ -57,16 +58,26 @@ NodeType* FromPosition(POSITION position, const void* owner) {
   return node;
 }
 
+// The largest blocks are fresh regions, whose pages are in place before a
+// long load touches them; smaller ones come from the heap.
 struct NodeBlockRelease {
-  void operator()(void* block) const noexcept { std::free(block); }
+  bool region = false;
+  void operator()(void* block) const noexcept {
+    if (region) {
+      KxGiveBackRegion(block);
+    } else {
+      std::free(block);
+    }
+  }
 };
 
 template <typename NodeType>
 class NodeBlocks {
  public:
-  // Nodes are made only as they are used, so a large block holds no memory
-  // beyond its nodes in use: the largest is 2 MiB.
-  static constexpr INT_PTR kLargestBlock = static_cast<INT_PTR>((2 * 1024 * 1024) / sizeof(NodeType));
+  // Nodes are made only as they are used, so none of a block's memory is
+  // written before its nodes are. The largest block, a fresh region, is
+  // taken only by a list that already holds as many nodes.
+  static constexpr INT_PTR kLargestBlock = static_cast<INT_PTR>(kKxFreshRegionBytes / sizeof(NodeType));
   static_assert(alignof(NodeType) <= alignof(std::max_align_t), "a block is aligned for any node");
   static_assert(std::is_trivially_destructible_v<NodeType>, "a block goes back without its nodes' destructors");
 
@@ -122,7 +133,9 @@ class NodeBlocks {
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
-    std::unique_ptr<void, NodeBlockRelease> block(std::malloc(bytes));
+    const bool region = size == kLargestBlock;
+    std::unique_ptr<void, NodeBlockRelease> block(region ? KxTakeFreshRegion() : std::malloc(bytes),
+                                                  NodeBlockRelease{region});
     if (!block) AfxThrowMemoryException();
     m_unused = static_cast<std::byte*>(block.get());
     m_end = m_unused + bytes;

@@ -1,0 +1,153 @@
+#include "document/persist/ReadAheadFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+KxReadAheadFile::KxReadAheadFile(CFile& source)
+    : m_source(source), m_position(source.GetPosition()), m_length(source.GetLength()) {
+  m_direct = m_length <= m_position || m_length - m_position <= kBlockCount * ULONGLONG{kBlockBytes};
+}
+
+KxReadAheadFile::~KxReadAheadFile() { StopHelper(); }
+
+UINT KxReadAheadFile::Read(void* buffer, UINT count) {
+  if (m_direct) {
+    const UINT read = m_source.Read(buffer, count);
+    m_position += read;
+    return read;
+  }
+  auto* out = static_cast<BYTE*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    if ((!m_current || m_at == m_current->size) && !Advance()) {
+      if (m_direct) done += Read(out + done, count - done);
+      break;
+    }
+    const UINT n = std::min(count - done, m_current->size - m_at);
+    std::memcpy(out + done, m_current->bytes.get() + m_at, n);
+    m_at += n;
+    done += n;
+    m_position += n;
+  }
+  return done;
+}
+
+bool KxReadAheadFile::Advance() {
+  if (!m_helper.joinable() && !m_ended) {
+    StartHelper();
+    if (m_direct) {
+      m_current = nullptr;
+      return false;
+    }
+  }
+  std::unique_lock lock(m_mutex);
+  if (m_current) {
+    // The finished block goes back to the helper.
+    m_current = nullptr;
+    ++m_taken;
+    m_changed.notify_all();
+  }
+  m_changed.wait(lock, [this] { return m_filled > m_taken || m_ended; });
+  if (m_filled > m_taken) {
+    m_current = &m_blocks[m_taken % kBlockCount];
+    m_at = 0;
+    return true;
+  }
+  if (m_failure) std::rethrow_exception(m_failure);
+  return false;
+}
+
+void KxReadAheadFile::StartHelper() {
+  try {
+    if (!m_blocks) {
+      m_blocks = std::make_unique<Block[]>(kBlockCount);
+      for (std::size_t i = 0; i < kBlockCount; ++i) m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
+    }
+    m_helper = std::thread([this] { ReadAhead(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the reader reads the source itself.
+    m_direct = true;
+  } catch (const std::bad_alloc&) {
+    m_direct = true;
+  }
+}
+
+void KxReadAheadFile::ReadAhead() noexcept {
+  for (;;) {
+    Block* block = nullptr;
+    {
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [this] { return m_stop || m_filled - m_taken < kBlockCount; });
+      if (m_stop) return;
+      block = &m_blocks[m_filled % kBlockCount];
+    }
+    UINT read = 0;
+    std::exception_ptr failure;
+    try {
+      read = m_source.Read(block->bytes.get(), kBlockBytes);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const std::lock_guard lock(m_mutex);
+    if (failure || read == 0) {
+      m_failure = failure;
+      m_ended = true;
+      m_changed.notify_all();
+      return;
+    }
+    block->size = read;
+    ++m_filled;
+    m_changed.notify_all();
+  }
+}
+
+void KxReadAheadFile::StopHelper() noexcept {
+  if (!m_helper.joinable()) return;
+  {
+    const std::lock_guard lock(m_mutex);
+    m_stop = true;
+  }
+  m_changed.notify_all();
+  m_helper.join();
+  m_stop = false;
+  m_ended = false;
+  m_failure = nullptr;
+  m_filled = m_taken = 0;
+  m_current = nullptr;
+  m_at = 0;
+}
+
+CFile& KxReadAheadFile::Quiet() {
+  if (m_helper.joinable()) {
+    StopHelper();
+    m_source.Seek(static_cast<LONGLONG>(m_position), begin);
+  }
+  return m_source;
+}
+
+ULONGLONG KxReadAheadFile::Seek(LONGLONG offset, UINT from) {
+  m_position = Quiet().Seek(offset, from);
+  return m_position;
+}
+
+void KxReadAheadFile::SetLength(ULONGLONG newLength) {
+  Quiet().SetLength(newLength);
+  m_length = newLength;
+}
+
+void KxReadAheadFile::Write(const void* buffer, UINT count) {
+  Quiet().Write(buffer, count);
+  m_position += count;
+  m_length = std::max(m_length, m_position);
+}
+
+void KxReadAheadFile::Flush() { Quiet().Flush(); }
+
+void KxReadAheadFile::Close() { Quiet().Close(); }
+
+void KxReadAheadFile::Abort() {
+  StopHelper();
+  m_source.Abort();
+}
