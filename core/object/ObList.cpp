@@ -40,23 +40,32 @@ void LetGo(CKxObject* member) {
 }  // namespace
 
 void CKxObList::ReleaseAll() {
-  // A member's release may reach code that walks lists: work on a copy.
+  // A member's release may reach code that walks lists: the list is emptied
+  // before the first one goes.
   std::vector<CKxObject*> members;
   members.reserve(static_cast<std::size_t>(m_members.GetCount()));
-  for (POSITION pos = m_members.GetHeadPosition(); pos;) members.push_back(Member(m_members.GetNext(pos)));
-  for (CKxObject* member : members) LetGo(member);
+  m_members.RemoveAll([&members](CObject*&& member) { members.push_back(Member(member)); });
+  // What a list of a kind of its own forgets with its members.
   RemoveAll();
   if (t_pendingReleases) {
+    for (CKxObject* member : members) LetGo(member);
     // Reversed, as the outermost release takes them from the back.
     t_pendingReleases->insert(t_pendingReleases->end(), members.rbegin(), members.rend());
     return;
   }
-  std::reverse(members.begin(), members.end());
-  const PendingReleases pending(members);
-  while (!members.empty()) {
-    CKxObject* member = members.back();
-    members.pop_back();
+  // Each member is let go just before its release, so that a large list is
+  // walked once; those of nested lists go right after the member that held
+  // them.
+  std::vector<CKxObject*> nested;
+  const PendingReleases pending(nested);
+  for (CKxObject* member : members) {
+    LetGo(member);
     member->ExternalRelease();
+    while (!nested.empty()) {
+      CKxObject* inner = nested.back();
+      nested.pop_back();
+      inner->ExternalRelease();
+    }
   }
 }
 

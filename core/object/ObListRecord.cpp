@@ -45,23 +45,35 @@ void SerializeMember(CKxObject& member, CKxArchive& archive, bool internet) {
   }
 }
 
-// A new object of code's class; null when there is none.
-NewMember CreateMember(DWORD code) {
-  const KxObjectFactory factory = KxFindObjectFactory(code);
-  if (!factory) return nullptr;
-  CObject* created = nullptr;
-  try {
-    created = factory();
-  } catch (const CMemoryException&) {
-    return nullptr;
+// Makes the members of one list record. A list holds mostly one class, so
+// the class last found to be an object is not looked up the tree again.
+class MemberMaker {
+ public:
+  // A new object of code's class; null when there is none.
+  NewMember Make(DWORD code) {
+    const KxObjectFactory factory = KxFindObjectFactory(code);
+    if (!factory) return nullptr;
+    CObject* created = nullptr;
+    try {
+      created = factory();
+    } catch (const CMemoryException&) {
+      return nullptr;
+    }
+    if (!created) return nullptr;
+    const CRuntimeClass* made = created->GetRuntimeClass();
+    if (made != m_objectClass) {
+      if (!made->IsDerivedFrom(RUNTIME_CLASS(CKxObject))) {
+        delete created;
+        return nullptr;
+      }
+      m_objectClass = made;
+    }
+    return NewMember(static_cast<CKxObject*>(created));
   }
-  if (!created) return nullptr;
-  if (!created->IsKindOf(RUNTIME_CLASS(CKxObject))) {
-    delete created;
-    return nullptr;
-  }
-  return NewMember(static_cast<CKxObject*>(created));
-}
+
+ private:
+  const CRuntimeClass* m_objectClass = nullptr;
+};
 
 }  // namespace
 
@@ -118,12 +130,13 @@ void CKxObList::LoadMembers(CKxArchive& archive, LONG count, bool internet) {
   // refused before anything is made.
   if (static_cast<ULONGLONG>(count) * kTypeCodeBytes > archive.GetRemainingBytes()) fail();
 
+  MemberMaker maker;
   for (LONG i = 0; i < count; ++i) {
     if (archive.GetRemainingBytes() < kTypeCodeBytes) fail();
     DWORD code;
     archive >> code;
     if (!HasRecord(code, internet)) fail();
-    NewMember member = CreateMember(code);
+    NewMember member = maker.Make(code);
     if (!member) fail();
     SerializeMember(*member, archive, internet);
     Add(member.release());

@@ -1,21 +1,19 @@
 #include "core/object/ObjectFactory.h"
 
 #include <array>
-#include <mutex>
+#include <atomic>
 
 namespace {
 
-struct FactoryTable {
-  std::mutex mutex;
-  std::array<KxObjectFactory, kKxLastTypeCode + 1> factories{};
-};
+// Read once per record of every list: a lookup takes no lock. A factory is
+// registered before the objects of its code are read, and a pointer is
+// published whole.
+using FactoryTable = std::array<std::atomic<KxObjectFactory>, kKxLastTypeCode + 1>;
 
-FactoryTable& Table() {
-  // Never destroyed: objects that live in statics of their own may still
-  // reach it while the program exits.
-  static FactoryTable& table = *new FactoryTable;
-  return table;
-}
+// Constant-initialised, so that it is ready for the registrations made while
+// statics are set up, and never destroyed: objects that live in statics of
+// their own may still reach it while the program exits.
+constinit FactoryTable g_factories{};
 
 bool IsTypeCode(DWORD code) { return code >= kKxFirstTypeCode && code <= kKxLastTypeCode; }
 
@@ -23,14 +21,10 @@ bool IsTypeCode(DWORD code) { return code >= kKxFirstTypeCode && code <= kKxLast
 
 void KxRegisterObjectFactory(DWORD code, KxObjectFactory factory) {
   if (!IsTypeCode(code)) return;
-  FactoryTable& table = Table();
-  const std::lock_guard lock(table.mutex);
-  table.factories[code] = factory;
+  g_factories[code].store(factory, std::memory_order_release);
 }
 
 KxObjectFactory KxFindObjectFactory(DWORD code) {
   if (!IsTypeCode(code)) return nullptr;
-  FactoryTable& table = Table();
-  const std::lock_guard lock(table.mutex);
-  return table.factories[code];
+  return g_factories[code].load(std::memory_order_acquire);
 }

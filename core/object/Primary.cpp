@@ -39,11 +39,6 @@ CString CKxPrimary::GetHandle() const {
   return KxHandleTextOf(m_handle);
 }
 
-std::optional<ULONGLONG> CKxPrimary::GetHandleValue() const {
-  if (m_rare && m_rare->handleText) return std::nullopt;
-  return m_handle;
-}
-
 bool CKxPrimary::KeepHandleAsNumber(std::u16string_view handle) {
   if (!KxParseHandleText(handle, m_handle)) return false;
   if (m_rare) m_rare->handleText.reset();

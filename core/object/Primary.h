@@ -53,7 +53,11 @@ class CKxPrimary : public CKxObject {
   CString GetHandle() const;
   // The handle as its number (0: none) unless it is kept as a text of its
   // own, which no number gives back.
-  std::optional<ULONGLONG> GetHandleValue() const;
+  // Inline: the list asks it of every member it takes.
+  std::optional<ULONGLONG> GetHandleValue() const {
+    if (m_rare && m_rare->handleText) return std::nullopt;
+    return m_handle;
+  }
   // Sets the text only (a handle read from a file or given by a client).
   void SetHandleText(const CString& handle);
   // SetHandleText of the next string of a loading archive (its own form).

@@ -44,9 +44,12 @@ void KxIncrementHandleBytes(BYTE* bytes, int n) {
 }
 
 ULONGLONG KxHandleBytesToU64(const BYTE* bytes) {
-  ULONGLONG value = 0;
-  for (int i = 0; i < kKxHandleByteCount; ++i) value = (value << 8) | bytes[i];
-  return value;
+  // Spelled out, so that the compiler reads the 8 bytes as one word (a loop
+  // it leaves as one byte at a time): a load takes this once per member.
+  static_assert(kKxHandleByteCount == 8);
+  return ULONGLONG{bytes[0]} << 56 | ULONGLONG{bytes[1]} << 48 | ULONGLONG{bytes[2]} << 40 |
+         ULONGLONG{bytes[3]} << 32 | ULONGLONG{bytes[4]} << 24 | ULONGLONG{bytes[5]} << 16 |
+         ULONGLONG{bytes[6]} << 8 | ULONGLONG{bytes[7]};
 }
 
 void KxHexToBytes(const CString& hex, BYTE* bytes) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/mfc/OleLock.h"
+#include "platform/mfc/ThreadCount.h"
 #include "platform/win32/FlatHashMap.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
@@ -69,13 +70,11 @@ void CCmdTarget::EnterDispatch() {
   m_dispatchEntered = true;
 }
 
-ULONG CCmdTarget::ExternalAddRef() { return static_cast<ULONG>(++m_dwRef); }
+ULONG CCmdTarget::ExternalAddRef() { return static_cast<ULONG>(KxCountUp(m_dwRef)); }
 
 ULONG CCmdTarget::ExternalRelease() {
-  LONG count = m_dwRef.load();
-  do {
-    if (count <= 0) return 0;
-  } while (!m_dwRef.compare_exchange_weak(count, count - 1));
+  const LONG count = KxCountDownToZero(m_dwRef);
+  if (count <= 0) return 0;
   if (count - 1 > 0) return static_cast<ULONG>(count - 1);
   // The object may be gone after this call: touch no member afterwards.
   OnFinalRelease();

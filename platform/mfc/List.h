@@ -49,8 +49,15 @@ class CList : public CObject {
   }
 
   void RemoveAll() {
+    RemoveAll([](TYPE&&) {});
+  }
+  // RemoveAll that hands each value, head first, to take before its node
+  // goes: the nodes are walked once. take must not reach the list.
+  template <class Take>
+  void RemoveAll(Take&& take) {
     for (NodeType* node = m_head; node;) {
       NodeType* next = node->next;
+      take(std::move(node->value()));
       m_blocks.Delete(node);
       node = next;
     }

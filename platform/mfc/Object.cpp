@@ -47,14 +47,6 @@ CObject* CRuntimeClass::CreateObject() const {
   }
 }
 
-BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
-  if (!base) return FALSE;
-  for (const CRuntimeClass* current = this; current; current = current->m_pBaseClass) {
-    if (current == base) return TRUE;
-  }
-  return FALSE;
-}
-
 CRuntimeClass* CRuntimeClass::FromName(const char* className) {
   if (!className) return nullptr;
   ClassRegistry& registry = Registry();
@@ -76,7 +68,5 @@ CObject* CRuntimeClass::CreateObject(const char* className) {
 }
 
 CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
-
-BOOL CObject::IsKindOf(const CRuntimeClass* classInfo) const { return GetRuntimeClass()->IsDerivedFrom(classInfo); }
 
 void CObject::Serialize(CArchive& /*archive*/) {}

@@ -26,7 +26,14 @@ struct CRuntimeClass {
   // A new object of the class, owned by the caller; null when the class cannot
   // be created this way. A failed allocation raises CMemoryException.
   CObject* CreateObject() const;
-  BOOL IsDerivedFrom(const CRuntimeClass* base) const;
+  // Inline, as the kind test is asked of every object a list takes.
+  BOOL IsDerivedFrom(const CRuntimeClass* base) const {
+    if (!base) return FALSE;
+    for (const CRuntimeClass* current = this; current; current = current->m_pBaseClass) {
+      if (current == base) return TRUE;
+    }
+    return FALSE;
+  }
 
   // A registered class by its exact name; null when unknown.
   static CRuntimeClass* FromName(const char* className);
@@ -47,7 +54,7 @@ class CObject {
 
   static CRuntimeClass classCObject;
   virtual CRuntimeClass* GetRuntimeClass() const;
-  BOOL IsKindOf(const CRuntimeClass* classInfo) const;
+  BOOL IsKindOf(const CRuntimeClass* classInfo) const { return GetRuntimeClass()->IsDerivedFrom(classInfo); }
 
   // Reads or writes the object through the archive; the root stores nothing.
   virtual void Serialize(CArchive& archive);

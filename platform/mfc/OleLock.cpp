@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/mfc/ThreadCount.h"
+
 namespace {
 
 // Objects are made and released from whatever thread a client calls on.
@@ -9,13 +11,9 @@ std::atomic<LONG> g_lockCount{0};
 
 }  // namespace
 
-void AfxOleLockApp() { ++g_lockCount; }
+void AfxOleLockApp() { KxCountUp(g_lockCount); }
 
-void AfxOleUnlockApp() {
-  LONG count = g_lockCount.load();
-  while (count > 0 && !g_lockCount.compare_exchange_weak(count, count - 1)) {
-  }
-}
+void AfxOleUnlockApp() { KxCountDownToZero(g_lockCount); }
 
 LONG AfxOleGetLockCount() { return g_lockCount.load(); }
 
