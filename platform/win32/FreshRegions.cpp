@@ -16,6 +16,10 @@ namespace {
 // Enough to stay ahead of a load that takes a region every few milliseconds,
 // few enough that the regions held in waiting stay a small fixed cost.
 constexpr std::size_t kReadyRegions = 4;
+// The filler starts with a process's third region: a drawing of a few
+// megabytes never needs it, and a process with one thread counts its
+// references without atomic operations.
+constexpr std::size_t kRegionsBeforeFiller = 2;
 
 // A region aligned on its size: map twice the size and trim both ends.
 void* MapAligned() noexcept {
@@ -48,7 +52,7 @@ class FreshRegions {
   void* Take() noexcept {
     {
       const std::lock_guard lock(m_mutex);
-      StartFiller();
+      if (++m_regionsTaken > kRegionsBeforeFiller) StartFiller();
       // The filler is woken only once half the regions are gone: every wake
       // costs the system a switch.
       if (m_readyCount <= kReadyRegions / 2 + 1) m_wanted.notify_one();
@@ -108,6 +112,7 @@ class FreshRegions {
   std::condition_variable m_wanted;
   void* m_ready[kReadyRegions] = {};
   std::size_t m_readyCount = 0;
+  std::size_t m_regionsTaken = 0;
   bool m_fillerStarted = false;
 };
 

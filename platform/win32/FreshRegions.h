@@ -6,7 +6,8 @@
 // would stop for that at each page. A background thread keeps a few regions
 // mapped (on large pages where the system gives them) and faulted in, ahead
 // of whoever takes them, so that cost is paid beside the load, not in it.
-// A region given back is unmapped.
+// It starts once the process has taken a few regions, so a process that
+// never loads much has no second thread. A region given back is unmapped.
 
 #include <cstddef>
 
