@@ -148,24 +148,26 @@ TEST(ArchiveString, ReadsEveryStoredForm) {
 
 // Only the two short empty forms are skipped; every other string, the longer
 // spellings of an empty one included, is left whole for the reader.
+// A stored string, whether a fast reader takes it, and the text it holds.
+struct FastReadCase {
+  const char* what;
+  Bytes bytes;
+  bool taken;
+  std::u16string text;
+};
+
 TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    bool skipped;
-    std::u16string text;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<FastReadCase> cases = {
       {"wide, empty", {0xFF, 0xFE, 0xFF, 0x00}, true, u""},
       {"8-bit, empty", {0x00}, true, u""},
       {"wide, one character", {0xFF, 0xFE, 0xFF, 0x01, 'a', 0}, false, u"a"},
       {"8-bit, one character", {0x01, 'a'}, false, u"a"},
       {"wide, empty with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x00}, false, u""},
   };
-  for (const Case& c : cases) {
+  for (const FastReadCase& c : cases) {
     BufferedString framed(c.bytes);
-    EXPECT_EQ(SkipEmptyString(framed.archive), c.skipped) << c.what;
-    if (!c.skipped) {
+    EXPECT_EQ(SkipEmptyString(framed.archive), c.taken) << c.what;
+    if (!c.taken) {
       CString text;
       framed.archive >> text;
       EXPECT_TRUE(text == c.text.c_str()) << c.what;
@@ -185,19 +187,13 @@ TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
 // Only a short wide string the buffer holds is read in place; any other
 // form is left whole for the general reader, which reads the same text.
 TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    bool taken;
-    std::u16string text;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<FastReadCase> cases = {
       {"wide, empty", {0xFF, 0xFE, 0xFF, 0x00}, true, u""},
       {"wide, two characters", {0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 0x3A, 0x04}, true, u"a\u043A"},
       {"8-bit", {0x01, 'a'}, false, u"a"},
       {"wide with a u16 length", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 'b', 0}, false, u"b"},
   };
-  for (const Case& c : cases) {
+  for (const FastReadCase& c : cases) {
     BufferedString framed(c.bytes);
     ShortStringRoom room;
     const std::optional<std::u16string_view> read = ReadBufferedShortString(framed.archive, room);
