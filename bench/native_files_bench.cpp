@@ -42,7 +42,9 @@ constexpr int kLineCount = 1'000'000;
 constexpr int kSmallLineCount = 100'000;
 constexpr int kLayerCount = 10;
 constexpr int kCompressionLevel = 5;
-constexpr int kRounds = 3;
+// Each figure is the best of this many rounds: on a shared virtual machine
+// one open can take 40% longer than the next.
+constexpr int kRounds = 5;
 
 double PeakResidentMegabytes() {
   rusage usage{};

@@ -19,11 +19,34 @@ const CString& KxSharedName::Empty() {
   return empty;
 }
 
-// FNV-1a over the characters: names are short, and a few multiplications
-// cost less than a general byte hash and a division by a prime.
+// Eight bytes of characters per step, the last step overlapping the one
+// before: a name of a dozen characters takes three multiplications, not one
+// per character. Each step folds the product's high half into its low one,
+// so that every byte reaches the low bits the table is indexed by.
 std::uint64_t KxNamePool::Hash(std::u16string_view text) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char16_t character : text) hash = (hash ^ character) * 0x100000001B3ull;
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t count = text.size() * sizeof(char16_t);
+  const auto load = [bytes](std::size_t at, std::size_t width) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, width);
+    return word;
+  };
+  std::uint64_t hash = count;
+  const auto mix = [&hash](std::uint64_t word) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(hash ^ word) * kMultiplier;
+    hash = static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+  };
+  if (count >= 8) {
+    std::size_t at = 0;
+    for (; at + 8 < count; at += 8) mix(load(at, 8));
+    mix(load(count - 8, 8));
+  } else if (count >= 4) {
+    mix(load(0, 4) | load(count - 4, 4) << 32);
+  } else if (count > 0) {
+    mix(load(0, 2));
+  }
+  mix(0);
   return hash;
 }
 

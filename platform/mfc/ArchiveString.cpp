@@ -10,6 +10,7 @@
 #include <climits>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -107,9 +108,30 @@ const BYTE* BufferedShortString(CArchive& archive, UINT& characters) {
   return bytes ? bytes + kHead : nullptr;
 }
 
+// A copy of the few bytes of a name in two fixed-size moves that may
+// overlap: a copy of a length known only at run time starts slowly.
+void CopyShort(BYTE* to, const BYTE* from, std::size_t count) {
+  const auto twoMoves = [&](auto width) {
+    constexpr std::size_t kWidth = decltype(width)::value;
+    std::memcpy(to, from, kWidth);
+    std::memcpy(to + count - kWidth, from + count - kWidth, kWidth);
+  };
+  if (count > 32) {
+    std::memcpy(to, from, count);
+  } else if (count >= 16) {
+    twoMoves(std::integral_constant<std::size_t, 16>{});
+  } else if (count >= 8) {
+    twoMoves(std::integral_constant<std::size_t, 8>{});
+  } else if (count >= 4) {
+    twoMoves(std::integral_constant<std::size_t, 4>{});
+  } else if (count > 0) {
+    twoMoves(std::integral_constant<std::size_t, 1>{});
+  }
+}
+
 void DecodeWide(const BYTE* bytes, UINT characters, char16_t* wide) {
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(wide, bytes, 2 * characters);
+    CopyShort(reinterpret_cast<BYTE*>(wide), bytes, 2 * std::size_t{characters});
   } else {
     for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
   }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,40 @@ TEST(SharedName, ANameOutlivesThePoolThatMadeIt) {
   EXPECT_TRUE(copy.SharesTextWith(kept));
   EXPECT_FALSE(KxSharedName(u"DOORS").SharesTextWith(kept));
   EXPECT_TRUE(KxSharedName().Get().IsEmpty());
+}
+
+// Names of every length up to a few dozen characters, and names that differ
+// in one character only (first, middle or last), are each their own; asked
+// again after the pool has grown, each gives back the text made first.
+TEST(SharedName, NamesOfEveryLengthAndOneCharacterApartStayApart) {
+  KxNamePool pool;
+  std::vector<std::pair<std::u16string, KxSharedName>> made;
+  for (std::size_t length = 0; length <= 40; ++length) {
+    const std::u16string base(length, u'L');
+    std::vector<std::u16string> texts{base};
+    for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      if (length == 0) break;
+      std::u16string other = base;
+      other[at] = u'M';
+      texts.push_back(other);
+    }
+    for (const std::u16string& text : texts) {
+      const KxSharedName name = pool.ShareCharacters(text);
+      if (std::none_of(made.begin(), made.end(), [&](const auto& entry) { return entry.first == text; })) {
+        made.emplace_back(text, name);
+      }
+    }
+  }
+  for (const auto& [text, name] : made) {
+    const KxSharedName again = pool.ShareCharacters(text);
+    EXPECT_TRUE(again.SharesTextWith(name)) << made.size();
+    EXPECT_EQ(again.Get().View(), text);
+    for (const auto& [otherText, other] : made) {
+      if (otherText != text) {
+        EXPECT_FALSE(other.SharesTextWith(name));
+      }
+    }
+  }
 }
 
 }  // namespace

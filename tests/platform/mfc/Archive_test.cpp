@@ -217,6 +217,34 @@ TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
   EXPECT_TRUE(text == u"c");
 }
 
+// Short strings are copied in a few fixed-size moves: every length from
+// none to the longest short form comes back whole on both roads, with the
+// next byte untouched.
+TEST(ArchiveString, ShortWideStringsOfEveryLengthComeBackWhole) {
+  for (int length = 0; length < 0xFF; ++length) {
+    std::u16string text;
+    Bytes bytes{0xFF, 0xFE, 0xFF, static_cast<BYTE>(length)};
+    for (int i = 0; i < length; ++i) {
+      const auto character = static_cast<char16_t>(0x0410 + i);
+      text.push_back(character);
+      bytes.push_back(static_cast<BYTE>(character));
+      bytes.push_back(static_cast<BYTE>(character >> 8));
+    }
+    BufferedString inPlace(bytes);
+    ShortStringRoom room;
+    const std::optional<std::u16string_view> read = ReadBufferedShortString(inPlace.archive, room);
+    ASSERT_TRUE(read) << length;
+    EXPECT_EQ(*read, text) << length;
+    EXPECT_TRUE(inPlace.MarkerNext()) << length;
+
+    BufferedString general(bytes);
+    CString whole;
+    general.archive >> whole;
+    EXPECT_EQ(whole.View(), text) << length;
+    EXPECT_TRUE(general.MarkerNext()) << length;
+  }
+}
+
 // A damaged length must fail before anything is allocated for it.
 TEST(ArchiveString, DamagedLengthsFailCleanly) {
   struct Case {
