@@ -176,7 +176,7 @@ class CArchive {
   BYTE* m_buffer;                // the own buffer or the caller's
   UINT m_bufferSize;
   // Loading: where the bytes held are, the buffer or memory the file lent
-  // (valid until the file is next used).
+  // (valid until the file is next read or moved).
   const BYTE* m_view;
   UINT m_cur = 0;  // next byte to read or write
   UINT m_max = 0;  // loading: bytes held at m_view

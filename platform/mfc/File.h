@@ -52,8 +52,9 @@ class CFile {
   virtual UINT Read(void* buffer, UINT count);
   // For a file that keeps the bytes it reads in memory of its own: up to
   // count of the next bytes, consumed, in that memory, valid until the file
-  // is next used (read, seek, close, ...); empty at the end. Nothing where
-  // the file lends nothing, and Read is the road. Raises as Read does.
+  // is next read, moved, written or closed (asking its position or length
+  // keeps them); empty at the end. Nothing where the file lends nothing, and
+  // Read is the road. Raises as Read does.
   virtual std::optional<std::span<const BYTE>> ReadInPlace(UINT /*count*/) { return std::nullopt; }
   // Writes all bytes or raises; a device that takes no more is diskFull.
   virtual void Write(const void* buffer, UINT count);
