@@ -21,7 +21,7 @@ UINT KxReadAheadFile::Read(void* buffer, UINT count) {
   auto* out = static_cast<BYTE*>(buffer);
   UINT done = 0;
   while (done < count) {
-    if ((!m_current || m_at == m_current->size) && !Advance()) {
+    if (!HasBytes()) {
       if (m_direct) done += Read(out + done, count - done);
       break;
     }
@@ -32,6 +32,19 @@ UINT KxReadAheadFile::Read(void* buffer, UINT count) {
     m_position += n;
   }
   return done;
+}
+
+std::optional<std::span<const BYTE>> KxReadAheadFile::ReadInPlace(UINT count) {
+  if (m_direct) return std::nullopt;
+  if (!HasBytes()) {
+    if (m_direct) return std::nullopt;  // no helper to be had
+    return std::span<const BYTE>();
+  }
+  const UINT n = std::min(count, m_current->size - m_at);
+  const std::span<const BYTE> lent(m_current->bytes.get() + m_at, n);
+  m_at += n;
+  m_position += n;
+  return lent;
 }
 
 bool KxReadAheadFile::Advance() {

@@ -5,6 +5,10 @@
 // cache overlap the parse of what came before. Files of a few blocks are read
 // directly, with no thread.
 //
+// Read copies out of the helper's blocks; ReadInPlace lends the rest of the
+// current block instead (none in the direct mode), and the block goes back
+// to the helper only when the reader next calls.
+//
 // It takes the source from its position at construction and answers for the
 // bytes it has handed out: position, length and seeks are those of the
 // source as the reader sees it. A seek, a write or a close first stops the
@@ -34,6 +38,7 @@ class KxReadAheadFile final : public CFile {
   ~KxReadAheadFile() override;
 
   UINT Read(void* buffer, UINT count) override;
+  std::optional<std::span<const BYTE>> ReadInPlace(UINT count) override;
   ULONGLONG Seek(LONGLONG offset, UINT from) override;
   ULONGLONG GetPosition() const override { return m_position; }
   ULONGLONG GetLength() const override { return m_length; }
@@ -59,6 +64,9 @@ class KxReadAheadFile final : public CFile {
   // Moves to the next block the helper has read; false at the end (or when
   // the reader is to read the source itself). Rethrows the helper's failure.
   bool Advance();
+  // True when m_current holds bytes not yet handed out, after moving on
+  // when it had none.
+  bool HasBytes() { return (m_current && m_at < m_current->size) || Advance(); }
 
   CFile& m_source;
   ULONGLONG m_position;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
     : m_file(file), m_mode(mode), m_buffer(static_cast<BYTE*>(buffer)) {
@@ -12,6 +13,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
     m_ownBuffer.resize(m_bufferSize);
     m_buffer = m_ownBuffer.data();
   }
+  m_view = m_buffer;
   if (IsStoring()) m_writeLimit = m_bufferSize;
 }
 
@@ -38,17 +40,37 @@ void CArchive::CheckStoring() const {
   if (!IsStoring()) AfxThrowArchiveException(CArchiveException::readOnly, m_strFileName);
 }
 
+void CArchive::ForgetView() {
+  m_view = m_buffer;
+  m_cur = m_max = 0;
+}
+
 bool CArchive::FillBuffer() {
-  m_cur = 0;
-  m_max = 0;
-  m_max = ReadFromFile(m_buffer, m_bufferSize);
+  ForgetView();
+  // All the file lends at once: every end of a lent run is a span to join.
+  if (const auto lent = BorrowFromFile(std::numeric_limits<UINT>::max())) {
+    if (!lent->empty()) m_view = lent->data();
+    m_max = static_cast<UINT>(lent->size());
+  } else {
+    m_max = ReadFromFile(m_buffer, m_bufferSize);
+  }
   return m_max > 0;
 }
 
 UINT CArchive::ReadFromFile(void* buffer, UINT count) {
   const UINT read = m_file->Read(buffer, count);
-  if (m_fileLeftKnown) m_fileLeft -= std::min<ULONGLONG>(read, m_fileLeft);
+  TakenFromFile(read);
   return read;
+}
+
+std::optional<std::span<const BYTE>> CArchive::BorrowFromFile(UINT count) {
+  auto lent = m_file->ReadInPlace(count);
+  if (lent) TakenFromFile(lent->size());
+  return lent;
+}
+
+void CArchive::TakenFromFile(ULONGLONG count) {
+  if (m_fileLeftKnown) m_fileLeft -= std::min(count, m_fileLeft);
 }
 
 void CArchive::WriteBuffered() {
@@ -72,7 +94,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
       if (!FillBuffer()) break;
     }
     const UINT n = std::min(count - done, m_max - m_cur);
-    std::memcpy(out + done, m_buffer + m_cur, n);
+    std::memcpy(out + done, m_view + m_cur, n);
     m_cur += n;
     done += n;
   }
@@ -103,7 +125,7 @@ void CArchive::Flush() {
     return;
   }
   const UINT unread = m_max - m_cur;
-  m_cur = m_max = 0;
+  ForgetView();
   m_fileLeftKnown = false;
   if (unread > 0) m_file->Seek(-static_cast<LONGLONG>(unread), CFile::current);
 }
@@ -117,17 +139,21 @@ void CArchive::Close() {
 
 void CArchive::Abort() {
   m_file = nullptr;
-  m_cur = m_max = 0;
+  ForgetView();
   m_writeLimit = 0;
 }
 
 const BYTE* CArchive::ReadSpan(UINT count) {
   if (m_cur + count <= m_max) {
-    const BYTE* span = m_buffer + m_cur;
+    const BYTE* span = m_view + m_cur;
     m_cur += count;
     return span;
   }
   CheckLoading();
+  if (m_cur == m_max && FillBuffer() && count <= m_max) {
+    m_cur = count;
+    return m_view;
+  }
   if (count > m_bufferSize) {
     // A span longer than the buffer is copied out whole.
     m_spanCopy.resize(count);
@@ -136,13 +162,22 @@ const BYTE* CArchive::ReadSpan(UINT count) {
     }
     return m_spanCopy.data();
   }
-  // What is left moves to the front and the file fills the rest.
+  // What is left moves to the front of the buffer and the file adds the
+  // rest: a whole buffer's worth, or from a file that lends just what the
+  // span lacks, so that the next fill borrows again.
   const UINT left = m_max - m_cur;
-  std::memmove(m_buffer, m_buffer + m_cur, left);
+  std::memmove(m_buffer, m_view + m_cur, left);
+  m_view = m_buffer;
   m_cur = 0;
   m_max = left;
   while (m_max < count) {
-    const UINT read = ReadFromFile(m_buffer + m_max, m_bufferSize - m_max);
+    UINT read = 0;
+    if (const auto lent = BorrowFromFile(count - m_max)) {
+      read = static_cast<UINT>(lent->size());
+      if (read > 0) std::memcpy(m_buffer + m_max, lent->data(), read);
+    } else {
+      read = ReadFromFile(m_buffer + m_max, m_bufferSize - m_max);
+    }
     if (read == 0) AfxThrowArchiveException(CArchiveException::endOfFile, m_strFileName);
     m_max += read;
   }

@@ -6,11 +6,16 @@
 //
 // Read() gives back what the file had, like CFile::Read; the >> operators need
 // the whole value and raise CArchiveException(endOfFile) when it is cut off.
+//
+// A loading archive over a file that lends its memory (CFile::ReadInPlace)
+// parses the lent bytes where they are; its own buffer then only joins what
+// runs across the end of one lent run.
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -93,13 +98,13 @@ class CArchive {
   CArchive& operator>>(char16_t& value) { return Get(value); }
 
   // The fixed part of a record in one step: the next count bytes of a
-  // loading archive as one run (inside the buffer, refilled as needed), to be
+  // loading archive as one run (in place, or joined in the buffer), to be
   // read before the next call; consumed. CArchiveException(endOfFile) when
   // the data ends first.
   const BYTE* ReadSpan(UINT count);
-  // The next count bytes when the buffer already holds them, else null;
+  // The next count bytes when the archive already holds them, else null;
   // nothing is consumed (Skip does that) and nothing is read from the file.
-  const BYTE* PeekBuffered(UINT count) const { return m_cur + count <= m_max ? m_buffer + m_cur : nullptr; }
+  const BYTE* PeekBuffered(UINT count) const { return m_cur + count <= m_max ? m_view + m_cur : nullptr; }
   // Consumes count bytes that PeekBuffered has shown.
   void Skip(UINT count) { m_cur += count; }
 
@@ -113,6 +118,10 @@ class CArchive {
   void WriteBuffered();
   bool FillBuffer();
   UINT ReadFromFile(void* buffer, UINT count);
+  std::optional<std::span<const BYTE>> BorrowFromFile(UINT count);
+  void TakenFromFile(ULONGLONG count);
+  // Loading: nothing held, and the next bytes go to the buffer.
+  void ForgetView();
   void WriteLittleEndian(ULONGLONG value, unsigned bytes);
   ULONGLONG ReadLittleEndian(unsigned bytes);
 
@@ -133,7 +142,7 @@ class CArchive {
   CArchive& Get(Value& value) {
     if constexpr (std::endian::native == std::endian::little) {
       if (m_cur + sizeof(Value) <= m_max) {
-        std::memcpy(&value, m_buffer + m_cur, sizeof(Value));
+        std::memcpy(&value, m_view + m_cur, sizeof(Value));
         m_cur += static_cast<UINT>(sizeof(Value));
         return *this;
       }
@@ -164,10 +173,13 @@ class CArchive {
   UINT m_mode;
   std::vector<BYTE> m_ownBuffer;
   std::vector<BYTE> m_spanCopy;  // a span longer than the buffer
-  BYTE* m_buffer;
+  BYTE* m_buffer;                // the own buffer or the caller's
   UINT m_bufferSize;
+  // Loading: where the bytes held are, the buffer or memory the file lent
+  // (valid until the file is next read or moved).
+  const BYTE* m_view;
   UINT m_cur = 0;  // next byte to read or write
-  UINT m_max = 0;  // loading: bytes in the buffer
+  UINT m_max = 0;  // loading: bytes held at m_view
   // Storing and attached: the buffer size; otherwise 0, so that the inline
   // writes of a loading or closed archive take the checked road.
   UINT m_writeLimit = 0;

@@ -5,6 +5,9 @@
 // and never throws. Paths are UTF-16 and may use '\\' or '/' as separators;
 // they become UTF-8 with '/' only when they reach the operating system.
 
+#include <optional>
+#include <span>
+
 #include "platform/mfc/FileException.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -47,6 +50,12 @@ class CFile {
   // As many bytes as there were, up to count; 0 at the end. Raises only on an
   // I/O failure.
   virtual UINT Read(void* buffer, UINT count);
+  // For a file that keeps the bytes it reads in memory of its own: up to
+  // count of the next bytes, consumed, in that memory, valid until the file
+  // is next read, moved, written or closed (asking its position or length
+  // keeps them); empty at the end. Nothing where the file lends nothing, and
+  // Read is the road. Raises as Read does.
+  virtual std::optional<std::span<const BYTE>> ReadInPlace(UINT /*count*/) { return std::nullopt; }
   // Writes all bytes or raises; a device that takes no more is diskFull.
   virtual void Write(const void* buffer, UINT count);
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/mfc/FileException.h"
@@ -79,6 +82,46 @@ TEST_F(ReadAheadFileTest, HandsOutTheSourcesBytesInOrder) {
   }
 }
 
+// Lent runs and copies taken in turn hand out every byte once, in order: a
+// lent run is the rest of a block at most, and the end is an empty run. A
+// file read directly lends nothing.
+TEST_F(ReadAheadFileTest, LendsTheRestOfEachBlockBetweenCopies) {
+  Open(kLarge);
+  {
+    KxReadAheadFile file(m_file);
+    const UINT asks[] = {1, 7, UINT(kBlock), 4096, std::numeric_limits<UINT>::max(), UINT(kBlock) - 3};
+    for (std::size_t turn = 0; file.GetPosition() < kLarge; ++turn) {
+      const ULONGLONG position = file.GetPosition();
+      if (turn % 3 == 2) {
+        ExpectRead(file, 5000);
+        if (HasFailure()) return;
+        continue;
+      }
+      const UINT ask = asks[turn % std::size(asks)];
+      const std::optional<std::span<const BYTE>> lent = file.ReadInPlace(ask);
+      ASSERT_TRUE(lent) << "at " << position;
+      ASSERT_FALSE(lent->empty()) << "at " << position;
+      EXPECT_LE(lent->size(), ask);
+      // Within one block, and up to its end when asked for more.
+      const std::size_t blockLeft = kBlock - position % kBlock;
+      EXPECT_EQ(lent->size(), std::min<std::size_t>({ask, blockLeft, kLarge - position})) << "at " << position;
+      EXPECT_TRUE(std::equal(lent->begin(), lent->end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(position)))
+          << "at " << position;
+      EXPECT_EQ(file.GetPosition(), position + lent->size());
+    }
+    for (int again = 0; again < 2; ++again) {
+      const std::optional<std::span<const BYTE>> end = file.ReadInPlace(100);
+      ASSERT_TRUE(end);
+      EXPECT_TRUE(end->empty());
+    }
+  }
+  m_file.Close();
+  Open(kDirect);
+  KxReadAheadFile direct(m_file);
+  EXPECT_FALSE(direct.ReadInPlace(100));
+  ExpectRead(direct, 100);
+}
+
 // A reader that steps back over what it read ahead (as an archive's Flush
 // does), or jumps, goes on from there; the source stands there too once it
 // is handed back.
@@ -123,23 +166,37 @@ class FailingFile final : public CFile {
   std::size_t m_failAt;
 };
 
+// Up to count bytes into out, lent when the file lends and inPlace asks so.
+UINT Take(KxReadAheadFile& file, BYTE* out, UINT count, bool inPlace) {
+  if (inPlace) {
+    if (const std::optional<std::span<const BYTE>> lent = file.ReadInPlace(count)) {
+      std::copy(lent->begin(), lent->end(), out);
+      return static_cast<UINT>(lent->size());
+    }
+  }
+  return file.Read(out, count);
+}
+
 TEST(ReadAheadFile, AFailureReachesTheReaderAfterTheBytesBeforeIt) {
-  for (const std::size_t failAt : {std::size_t{1000}, (KxReadAheadFile::kBlockCount + 2) * kBlock + 99}) {
-    FailingFile source(failAt);
-    KxReadAheadFile file(source);
-    std::vector<BYTE> got(failAt);
-    std::size_t done = 0;
-    while (done < failAt) done += file.Read(got.data() + done, static_cast<UINT>(std::min(kBlock / 3, failAt - done)));
-    const std::vector<BYTE> all = Pattern(failAt + kBlock);
-    EXPECT_TRUE(std::equal(got.begin(), got.end(), all.begin()));
-    for (int again = 0; again < 2; ++again) {
-      BYTE more = 0;
-      try {
-        file.Read(&more, 1);
-        ADD_FAILURE() << "no failure at " << failAt;
-      } catch (const CFileException& failure) {
-        EXPECT_EQ(failure.m_cause, CFileException::hardIO);
-        EXPECT_EQ(failure.m_lOsError, 5);
+  for (const bool inPlace : {false, true}) {
+    for (const std::size_t failAt : {std::size_t{1000}, (KxReadAheadFile::kBlockCount + 2) * kBlock + 99}) {
+      FailingFile source(failAt);
+      KxReadAheadFile file(source);
+      std::vector<BYTE> got(failAt);
+      std::size_t done = 0;
+      while (done < failAt)
+        done += Take(file, got.data() + done, static_cast<UINT>(std::min(kBlock / 3, failAt - done)), inPlace);
+      const std::vector<BYTE> all = Pattern(failAt + kBlock);
+      EXPECT_TRUE(std::equal(got.begin(), got.end(), all.begin()));
+      for (int again = 0; again < 2; ++again) {
+        BYTE more = 0;
+        try {
+          Take(file, &more, 1, inPlace);
+          ADD_FAILURE() << "no failure at " << failAt << (inPlace ? " in place" : "");
+        } catch (const CFileException& failure) {
+          EXPECT_EQ(failure.m_cause, CFileException::hardIO);
+          EXPECT_EQ(failure.m_lOsError, 5);
+        }
       }
     }
   }

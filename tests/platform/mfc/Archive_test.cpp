@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -553,4 +556,180 @@ TEST(ArchiveString, WriteShortStringGivesTheShortWideForm) {
   EXPECT_EQ(Stored([&](CArchive& archive) { WriteShortString(archive, longer); }),
             Stored([&](CArchive& archive) { archive << CString(longer); }))
       << "a longer one takes the longer form";
+}
+
+namespace {
+
+// A file over bytes that lends them in runs of the given sizes, in turn. A
+// run lent is spoilt at the file's next use, so an archive that reads lent
+// bytes after it has used the file again reads the wrong ones.
+class LendingFile final : public CFile {
+ public:
+  LendingFile(Bytes bytes, std::vector<UINT> runs) : m_bytes(std::move(bytes)), m_runs(std::move(runs)) {}
+
+  std::optional<std::span<const BYTE>> ReadInPlace(UINT count) override {
+    Spoil();
+    const UINT n = Next(std::min(count, m_runs[m_run++ % m_runs.size()]));
+    m_lent.assign(m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at),
+                  m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at + n));
+    m_at += n;
+    return std::span<const BYTE>(m_lent);
+  }
+  UINT Read(void* buffer, UINT count) override {
+    Spoil();
+    const UINT n = Next(count);
+    if (n > 0) std::memcpy(buffer, m_bytes.data() + m_at, n);
+    m_at += n;
+    return n;
+  }
+  ULONGLONG Seek(LONGLONG offset, UINT from) override {
+    Spoil();
+    const LONGLONG base = from == begin     ? 0
+                          : from == current ? static_cast<LONGLONG>(m_at)
+                                            : static_cast<LONGLONG>(m_bytes.size());
+    if (base + offset < 0) AfxThrowFileException(CFileException::badSeek);
+    m_at = static_cast<std::size_t>(base + offset);
+    return m_at;
+  }
+  ULONGLONG GetPosition() const override { return m_at; }
+  ULONGLONG GetLength() const override { return m_bytes.size(); }
+  bool IsOpen() const override { return true; }
+
+ private:
+  UINT Next(UINT count) const {
+    return static_cast<UINT>(std::min<std::size_t>(count, m_at < m_bytes.size() ? m_bytes.size() - m_at : 0));
+  }
+  void Spoil() { std::fill(m_lent.begin(), m_lent.end(), BYTE{0xEE}); }
+
+  Bytes m_bytes;
+  std::vector<UINT> m_runs;
+  std::size_t m_run = 0;
+  std::size_t m_at = 0;
+  Bytes m_lent;
+};
+
+Bytes Pattern(std::size_t size, unsigned seed) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<BYTE>(i * 37 + seed);
+  return bytes;
+}
+
+// One read of the lending script below, and the bytes it takes.
+struct LendStep {
+  const char* what;
+  std::size_t bytes;
+  std::function<void(CArchive&)> read;
+};
+
+template <typename T>
+LendStep ValueStep(const char* what, T expected) {
+  return {what, sizeof(T), [expected](CArchive& a) {
+            T value{};
+            a >> value;
+            EXPECT_EQ(value, expected);
+          }};
+}
+
+LendStep StringStep(const char* what, std::size_t bytes, const CString& expected) {
+  return {what, bytes, [expected](CArchive& a) {
+            CString text(u"stale");
+            a >> text;
+            EXPECT_TRUE(text == expected) << text.ToUtf8();
+          }};
+}
+
+}  // namespace
+
+// Values, strings of both roads, spans and a read larger than the buffer,
+// with the file's runs cut at many offsets: each reads what was written,
+// the remaining bytes are right after every step, a flush puts the file
+// exactly where the archive stands, and the end is endOfFile.
+TEST(Archive, LentRunsReadAsTheBytesDo) {
+  const Bytes span = Pattern(20, 3);
+  const Bytes block = Pattern(300, 5);
+  const CString text = Sample(300);
+  const Bytes bytes = Stored([&](CArchive& archive) {
+    archive << BYTE{1} << WORD{0x0203} << DWORD{0x04050607} << 1.25 << CString(u"LAYER7") << text;
+    archive.Write(span.data(), static_cast<UINT>(span.size()));
+    archive << CString() << -3.5f;
+    archive.Write(block.data(), static_cast<UINT>(block.size()));
+    WriteShortString(archive, u"A\u043A");
+    archive << ULONGLONG{0x08090A0B0C0D0E0F};
+  });
+  const std::vector<LendStep> steps = {
+      ValueStep("byte", BYTE{1}),
+      ValueStep("word", WORD{0x0203}),
+      ValueStep("dword", DWORD{0x04050607}),
+      ValueStep("double", 1.25),
+      StringStep("short string", 4 + 12, CString(u"LAYER7")),
+      StringStep("long string", 6 + 600, text),
+      {"span", 20,
+       [&](CArchive& a) {
+         const BYTE* run = a.ReadSpan(20);
+         EXPECT_EQ(Bytes(run, run + 20), span);
+       }},
+      StringStep("empty string", 4, CString()),
+      ValueStep("float", -3.5f),
+      {"read past the buffer", 300,
+       [&](CArchive& a) {
+         Bytes back(300);
+         EXPECT_EQ(a.Read(back.data(), 300), 300u);
+         EXPECT_EQ(back, block);
+       }},
+      {"short string in place", 4 + 4,
+       [](CArchive& a) {
+         ShortStringRoom room;
+         if (const auto read = ReadBufferedShortString(a, room)) {
+           EXPECT_EQ(*read, u"A\u043A");
+         } else {
+           CString v;
+           a >> v;
+           EXPECT_TRUE(v == u"A\u043A");
+         }
+       }},
+      ValueStep("qword", ULONGLONG{0x08090A0B0C0D0E0F}),
+  };
+  const std::vector<std::vector<UINT>> cuts = {{1}, {2}, {3}, {5}, {7, 1}, {16}, {64}, {1000}, {5, 13, 2}};
+  for (const std::vector<UINT>& runs : cuts) {
+    for (const bool flushEachStep : {false, true}) {
+      LendingFile file(bytes, runs);
+      CArchive archive(&file, CArchive::load, 64);
+      std::size_t at = 0;
+      for (const LendStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.what << ", first run " << runs[0]
+                                        << (flushEachStep ? ", flushed" : ""));
+        step.read(archive);
+        at += step.bytes;
+        EXPECT_EQ(archive.GetRemainingBytes(), bytes.size() - at);
+        if (flushEachStep) {
+          archive.Flush();
+          EXPECT_EQ(file.GetPosition(), at);
+        }
+      }
+      EXPECT_EQ(at, bytes.size());
+      BYTE past = 0;
+      EXPECT_EQ(ArchiveCause([&] { archive >> past; }), CArchiveException::endOfFile);
+      EXPECT_EQ(ArchiveCause([&] { archive.ReadSpan(1); }), CArchiveException::endOfFile);
+      archive.Close();
+      EXPECT_EQ(file.GetPosition(), bytes.size());
+    }
+  }
+}
+
+// A span across the end of a lent run takes from the file only what it
+// lacks, so the file stands right after it and the next read borrows again.
+TEST(Archive, ASpanAcrossLentRunsTakesOnlyWhatItLacks) {
+  const Bytes bytes = Pattern(40, 1);
+  LendingFile file(bytes, {10});
+  CArchive archive(&file, CArchive::load, 64);
+  WORD first = 0;
+  archive >> first;
+  EXPECT_EQ(file.GetPosition(), 10u);
+  const BYTE* across = archive.ReadSpan(12);
+  EXPECT_EQ(Bytes(across, across + 12), Bytes(bytes.begin() + 2, bytes.begin() + 14));
+  EXPECT_EQ(file.GetPosition(), 14u);
+  EXPECT_EQ(archive.GetRemainingBytes(), 26u);
+  const BYTE* next = archive.ReadSpan(3);
+  EXPECT_EQ(Bytes(next, next + 3), Bytes(bytes.begin() + 14, bytes.begin() + 17));
+  EXPECT_EQ(file.GetPosition(), 24u);
 }
