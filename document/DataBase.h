@@ -536,8 +536,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // --- native persistence (document/persist) ---------------------------------------
   // The document body record, one function per form for both directions (the
   // archive's mode decides). Failures are the archive's exceptions.
-  virtual void SerializeNative(CKxArchive& archive);
-  virtual void SerializeInternet(CKxArchive& archive);
+  void SerializeNative(CKxArchive& archive) override;
+  void SerializeInternet(CKxArchive& archive) override;
   // The native file container (.qnb, .qnw) around the body. OpenFile reads into
   // a cleared document; both report failures in FileError and return FALSE.
   virtual BOOL OpenFile(const CString& name);

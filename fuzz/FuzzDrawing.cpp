@@ -57,8 +57,13 @@ std::filesystem::path WriteScratchFile(const char* name, std::span<const std::ui
 CString PathName(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
 
 void ReadBody(std::span<const std::uint8_t> data, bool internet) {
-  auto document = NewDocument();
   CMemFile file(const_cast<BYTE*>(data.data()), static_cast<UINT>(data.size()), 0);
+  ReadBodyFrom(file, internet);
+  file.Detach();
+}
+
+void ReadBodyFrom(CFile& file, bool internet) {
+  auto document = NewDocument();
   try {
     CKxArchive archive(&file, CArchive::load | CArchive::bNoFlushOnDelete, 16384);
     archive.SetDocument(document.get());
@@ -70,7 +75,6 @@ void ReadBody(std::span<const std::uint8_t> data, bool internet) {
   } catch (const CException&) {
     // A refused body is a correct answer.
   }
-  file.Detach();
 }
 
 }  // namespace quarn::fuzz

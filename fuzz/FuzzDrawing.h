@@ -11,6 +11,7 @@
 
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "platform/mfc/File.h"
 
 namespace quarn::fuzz {
 
@@ -30,5 +31,7 @@ CString PathName(const std::filesystem::path& path);
 // data read as a document body record straight from memory, in its native
 // or its internet form; a refused body is a correct answer.
 void ReadBody(std::span<const std::uint8_t> data, bool internet);
+// The same from file.
+void ReadBodyFrom(CFile& file, bool internet);
 
 }  // namespace quarn::fuzz
