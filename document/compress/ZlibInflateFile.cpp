@@ -37,6 +37,14 @@ UINT ZlibInflateFile::Read(void* buffer, UINT count) {
   return done;
 }
 
+std::optional<std::span<const BYTE>> ZlibInflateFile::ReadInPlace(UINT count) {
+  if (m_cursor == m_end && !Refill()) return std::span<const BYTE>();
+  const std::size_t n = std::min<std::size_t>(count, m_end - m_cursor);
+  const std::span<const BYTE> lent(m_buffer.data() + m_cursor, n);
+  m_cursor += n;
+  return lent;
+}
+
 ULONGLONG ZlibInflateFile::Seek(LONGLONG offset, UINT from) {
   if (from == current && offset <= 0 && static_cast<ULONGLONG>(-offset) <= m_cursor) {
     m_cursor -= static_cast<std::size_t>(-offset);

@@ -20,6 +20,9 @@ class ZlibInflateFile : public CFile {
   ZlibInflateFile(ZlibInflateReader& reader, const CString& path);
 
   UINT Read(void* buffer, UINT count) override;
+  // Lends from the buffer the stream is inflated into, a refill's worth at
+  // most: an archive parses the body where it was inflated.
+  std::optional<std::span<const BYTE>> ReadInPlace(UINT count) override;
   // Only steps back within what is kept, or stays (offset 0 from current).
   ULONGLONG Seek(LONGLONG offset, UINT from) override;
   ULONGLONG GetPosition() const override;

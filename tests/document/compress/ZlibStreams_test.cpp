@@ -215,15 +215,51 @@ TEST(ZlibStreams, TheInflatingFileLengthIsWhatTheStreamCanHoldUntilTheEnd) {
   }
 }
 
+// Lent runs and reads taken in turn give every byte once, in order; a run
+// never exceeds what was asked, and the end lends nothing.
+TEST(ZlibStreams, TheInflatingFileLendsWhatItInflated) {
+  const Bytes input = quarn::test::RandomBytes(300'000);
+  const Bytes stream = EngineDeflate(input);
+  ZlibMemorySource source(stream);
+  ZlibInflateReader reader(source, kNoLimit);
+  ZlibInflateFile file(reader, u"body");
+  Bytes out;
+  for (bool lend = true;; lend = !lend) {
+    if (lend) {
+      const std::optional<std::span<const BYTE>> run = file.ReadInPlace(5000);
+      ASSERT_TRUE(run);
+      ASSERT_LE(run->size(), 5000u);
+      if (run->empty()) break;
+      out.insert(out.end(), run->begin(), run->end());
+    } else {
+      BYTE piece[777];
+      out.insert(out.end(), piece, piece + file.Read(piece, sizeof piece));
+    }
+    ASSERT_EQ(out.size(), file.GetPosition());
+  }
+  EXPECT_TRUE(out == input);
+}
+
 TEST(ZlibStreams, AFailingStreamRaisesFromTheInflatingFile) {
   const Bytes good = EngineDeflate(quarn::test::RandomBytes(200'000));
   const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-  ZlibMemorySource source(cut);
-  ZlibInflateReader reader(source, kNoLimit);
-  ZlibInflateFile file(reader, u"body");
-  Bytes out(200'000);
-  EXPECT_THROW(file.Read(out.data(), static_cast<UINT>(out.size())), CFileException);
-  EXPECT_EQ(Z_BUF_ERROR, reader.Status());
+  for (const bool lend : {false, true}) {
+    SCOPED_TRACE(lend);
+    ZlibMemorySource source(cut);
+    ZlibInflateReader reader(source, kNoLimit);
+    ZlibInflateFile file(reader, u"body");
+    Bytes out(200'000);
+    const auto lendAll = [&file] {
+      while (!file.ReadInPlace(64 * 1024)->empty()) {
+      }
+    };
+    if (lend) {
+      EXPECT_THROW(lendAll(), CFileException);
+    } else {
+      EXPECT_THROW(file.Read(out.data(), static_cast<UINT>(out.size())), CFileException);
+    }
+    EXPECT_EQ(Z_BUF_ERROR, reader.Status());
+  }
 }
 
 TEST(ZlibStreams, AnArchiveWritesThroughTheDeflatingFile) {
