@@ -3,10 +3,12 @@
 // runs fall inside values, strings and records.
 
 #include "fuzz/FuzzDrawing.h"
-#include "fuzz/LentRunsFile.h"
+#include "tests/support/LendingFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quarn::fuzz::LentRunsFile file({data, size});
+  // Odd lengths, short and long, so that the ends of the runs fall at every
+  // place inside values, strings and records as the input changes.
+  quarn::test::LendingFile file({data, size}, {1, 3, 7, 64, 5, 255, 4093, 2});
   quarn::fuzz::ReadBodyFrom(file, false);
   return 0;
 }

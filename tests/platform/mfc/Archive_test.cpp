@@ -1,6 +1,7 @@
 #include "platform/mfc/Archive.h"
 
 #include "platform/mfc/MemFile.h"
+#include "tests/support/LendingFile.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -560,53 +561,7 @@ TEST(ArchiveString, WriteShortStringGivesTheShortWideForm) {
 
 namespace {
 
-// A file over bytes that lends them in runs of the given sizes, in turn. A
-// run lent is spoilt at the file's next use, so an archive that reads lent
-// bytes after it has used the file again reads the wrong ones.
-class LendingFile final : public CFile {
- public:
-  LendingFile(Bytes bytes, std::vector<UINT> runs) : m_bytes(std::move(bytes)), m_runs(std::move(runs)) {}
-
-  std::optional<std::span<const BYTE>> ReadInPlace(UINT count) override {
-    Spoil();
-    const UINT n = Next(std::min(count, m_runs[m_run++ % m_runs.size()]));
-    m_lent.assign(m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at),
-                  m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at + n));
-    m_at += n;
-    return std::span<const BYTE>(m_lent);
-  }
-  UINT Read(void* buffer, UINT count) override {
-    Spoil();
-    const UINT n = Next(count);
-    if (n > 0) std::memcpy(buffer, m_bytes.data() + m_at, n);
-    m_at += n;
-    return n;
-  }
-  ULONGLONG Seek(LONGLONG offset, UINT from) override {
-    Spoil();
-    const LONGLONG base = from == begin     ? 0
-                          : from == current ? static_cast<LONGLONG>(m_at)
-                                            : static_cast<LONGLONG>(m_bytes.size());
-    if (base + offset < 0) AfxThrowFileException(CFileException::badSeek);
-    m_at = static_cast<std::size_t>(base + offset);
-    return m_at;
-  }
-  ULONGLONG GetPosition() const override { return m_at; }
-  ULONGLONG GetLength() const override { return m_bytes.size(); }
-  bool IsOpen() const override { return true; }
-
- private:
-  UINT Next(UINT count) const {
-    return static_cast<UINT>(std::min<std::size_t>(count, m_at < m_bytes.size() ? m_bytes.size() - m_at : 0));
-  }
-  void Spoil() { std::fill(m_lent.begin(), m_lent.end(), BYTE{0xEE}); }
-
-  Bytes m_bytes;
-  std::vector<UINT> m_runs;
-  std::size_t m_run = 0;
-  std::size_t m_at = 0;
-  Bytes m_lent;
-};
+using quarn::test::LendingFile;
 
 Bytes Pattern(std::size_t size, unsigned seed) {
   Bytes bytes(size);
@@ -689,8 +644,8 @@ TEST(Archive, LentRunsReadAsTheBytesDo) {
        }},
       ValueStep("qword", ULONGLONG{0x08090A0B0C0D0E0F}),
   };
-  const std::vector<std::vector<UINT>> cuts = {{1}, {2}, {3}, {5}, {7, 1}, {16}, {64}, {1000}, {5, 13, 2}};
-  for (const std::vector<UINT>& runs : cuts) {
+  const std::vector<std::vector<std::size_t>> cuts = {{1}, {2}, {3}, {5}, {7, 1}, {16}, {64}, {1000}, {5, 13, 2}};
+  for (const std::vector<std::size_t>& runs : cuts) {
     for (const bool flushEachStep : {false, true}) {
       LendingFile file(bytes, runs);
       CArchive archive(&file, CArchive::load, 64);
