@@ -70,10 +70,14 @@ void CKxArchive::ReadString(CString& text) {
 }
 
 KxSharedName CKxArchive::ReadSharedName() {
-  // A short name the buffer holds is looked up as it stands: a text is made
-  // only for a name the archive has not read before.
-  ShortStringRoom room;
-  if (const std::optional<std::u16string_view> text = ReadBufferedShortString(*this, room)) return m_names.ShareCharacters(*text);
+  // A short name the buffer holds is looked up by its bytes as they stand:
+  // a text is made only for a name the archive has not read before.
+  UINT characters = 0;
+  if (const BYTE* bytes = PeekShortWideString(*this, characters)) {
+    KxSharedName name = m_names.ShareLittleEndian(bytes, characters);
+    SkipShortWideString(*this, characters);
+    return name;
+  }
   CString text;
   ReadCStringFromArchive(text, *this);
   return m_names.Share(text);

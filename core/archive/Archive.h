@@ -6,6 +6,9 @@
 // and string form, the document and the old-floats switch, and it counts the
 // figure records for the progress report.
 
+#include <cstdint>
+#include <limits>
+
 #include "core/util/SharedName.h"
 #include "core/util/Versions.h"
 #include "platform/mfc/Archive.h"
@@ -23,10 +26,12 @@ class CKxArchive : public CArchive {
   // 1 when the archive's version is newer than (major, minor), 0 when equal,
   // -1 when older; majors first.
   int CompareVersion(int major, int minor) const {
-    return KxCompareVersion(m_majorVersion, m_minorVersion, major, minor);
+    const std::int64_t other = VersionKey(major, minor);
+    return m_versionKey == other ? 0 : (m_versionKey > other ? 1 : -1);
   }
   // True when the version is at least (major, minor): the gate of a field.
-  bool IsAtLeast(int major, int minor) const { return CompareVersion(major, minor) >= 0; }
+  // One comparison: a record asks it for nearly every field.
+  bool IsAtLeast(int major, int minor) const { return m_versionKey >= VersionKey(major, minor); }
 
   // From 4.0 a header longer than 14 characters names the code page in its
   // 15th character; otherwise (and for older files) the code page is 80.
@@ -39,6 +44,7 @@ class CKxArchive : public CArchive {
   void SetVersion(int major, int minor) {
     m_majorVersion = major;
     m_minorVersion = minor;
+    m_versionKey = VersionKey(major, minor);
   }
 
   // Set: the file's strings are plain UTF-16; clear: they carry the drawing's
@@ -94,9 +100,16 @@ class CKxArchive : public CArchive {
   KxSharedName ReadSharedDrawingName();
 
  private:
+  // Ordered as (major, minor) are, majors first, over every pair of ints.
+  static constexpr std::int64_t VersionKey(int major, int minor) {
+    return static_cast<std::int64_t>(major) * (std::int64_t{1} << 32) +
+           (static_cast<std::int64_t>(minor) - std::numeric_limits<int>::min());
+  }
+
   DWORD m_codePage = 80;
   int m_minorVersion = 1;
   int m_majorVersion = 5;
+  std::int64_t m_versionKey = VersionKey(5, 1);
   int m_wideStrings = 1;
   int m_saveMode = 0;
   KxDocumentInterface* m_document = nullptr;

@@ -54,10 +54,18 @@ void CKxPrimary::SetHandleText(const CString& handle) {
 void CKxPrimary::ReadHandle(CKxArchive& archive) {
   // Every record holds a handle: a short one the buffer holds is parsed in
   // place, and a text is made only for one that no number gives back.
-  ShortStringRoom room;
-  if (const std::optional<std::u16string_view> text = ReadBufferedShortString(archive, room)) {
-    if (!KeepHandleAsNumber(*text)) SetHandleText(CString(*text));
-    return;
+  UINT characters = 0;
+  if (const BYTE* bytes = PeekShortWideString(archive, characters)) {
+    if (KxParseHandleLittleEndian(bytes, characters, m_handle)) {
+      if (m_rare) m_rare->handleText.reset();
+      SkipShortWideString(archive, characters);
+      return;
+    }
+    ShortStringRoom room;
+    if (const std::optional<std::u16string_view> text = ReadBufferedShortString(archive, room)) {
+      SetHandleText(CString(*text));
+      return;
+    }
   }
   CString handle;
   KxExchangeString(archive, handle);

@@ -96,17 +96,43 @@ CString KxHandleTextOf(ULONGLONG value) {
   return CString(KxHandleCharacters(value, room));
 }
 
-bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
-  if (text.size() > kDigits || (!text.empty() && text.front() == u'0')) return false;
+namespace {
+
+// Upper-case digits only: a lower-case text would not come back alike.
+// Every other byte has its high bits set.
+constexpr auto kUpperDigits = [] {
+  std::array<unsigned char, 256> digits{};
+  digits.fill(0xFF);
+  for (int i = 0; i < 10; ++i) digits[static_cast<std::size_t>('0' + i)] = static_cast<unsigned char>(i);
+  for (int i = 0; i < 6; ++i) digits[static_cast<std::size_t>('A' + i)] = static_cast<unsigned char>(10 + i);
+  return digits;
+}();
+
+// Without a branch per character: a load parses a handle for every record.
+template <class CharacterAt>
+bool ParseHandle(std::size_t count, CharacterAt characterAt, ULONGLONG& value) {
+  if (count > kDigits || (count > 0 && characterAt(0) == u'0')) return false;
   ULONGLONG number = 0;
-  for (const char16_t ch : text) {
-    // Upper-case digits only: a lower-case text would not come back alike
-    // (and nothing from 'a' on is an upper-case digit).
-    if (ch >= u'a') return false;
-    const int digit = HexDigit(ch);
-    if (digit < 0) return false;
-    number = (number << 4) | static_cast<ULONGLONG>(digit);
+  unsigned refused = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned ch = characterAt(i);
+    const unsigned digit = kUpperDigits[ch & 0xFF];
+    refused |= (ch >> 8) | (digit & 0xF0);
+    number = (number << 4) | digit;
   }
+  if (refused != 0) return false;
   value = number;
   return true;
+}
+
+}  // namespace
+
+bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
+  return ParseHandle(text.size(), [text](std::size_t i) { return text[i]; }, value);
+}
+
+bool KxParseHandleLittleEndian(const BYTE* bytes, std::size_t characters, ULONGLONG& value) {
+  return ParseHandle(
+      characters, [bytes](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); },
+      value);
 }

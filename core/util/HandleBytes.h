@@ -46,3 +46,6 @@ std::u16string_view KxHandleCharacters(ULONGLONG value, KxHandleDigits& room);
 // digits, no leading "0"; the empty text is 0): such a handle can be kept as
 // its number and give back the very same text.
 bool KxParseHandleText(std::u16string_view text, ULONGLONG& value);
+// The same for characters as a file holds them, UTF-16LE: a load parses a
+// handle for every record without decoding it first.
+bool KxParseHandleLittleEndian(const BYTE* bytes, std::size_t characters, ULONGLONG& value);

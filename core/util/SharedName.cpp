@@ -1,6 +1,8 @@
 #include "core/util/SharedName.h"
 
+#include <bit>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -8,6 +10,12 @@ namespace {
 // at a time.
 bool Equal(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+void DecodeLittleEndian(const unsigned char* bytes, std::size_t characters, char16_t* text) {
+  for (std::size_t i = 0; i < characters; ++i) {
+    text[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
 }
 
 }  // namespace
@@ -75,4 +83,57 @@ KxSharedName KxNamePool::ShareCharacters(std::u16string_view text) {
     ++m_count;
   }
   return slot.name;
+}
+
+KxSharedName KxNamePool::ShareLittleEndian(const unsigned char* bytes, std::size_t characters) {
+  const std::size_t count = 2 * characters;
+  if (count > kRecentBytes) {
+    std::u16string text(characters, u'\0');
+    DecodeLittleEndian(bytes, characters, text.data());
+    return ShareCharacters(text);
+  }
+  // The words compare bytes as they stand, so this holds on a host of
+  // either byte order.
+  const auto load = [bytes](std::size_t at, std::size_t width) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + at, width);
+    return word;
+  };
+  std::uint64_t words[4] = {};
+  if (count >= 16) {
+    words[0] = load(0, 8);
+    words[1] = load(8, 8);
+    words[2] = load(count - 16, 8);
+    words[3] = load(count - 8, 8);
+  } else if (count >= 8) {
+    words[0] = load(0, 8);
+    words[1] = load(count - 8, 8);
+  } else if (count >= 4) {
+    words[0] = load(0, 4) | load(count - 4, 4) << 32;
+  } else if (count > 0) {
+    words[0] = load(0, 2);
+  }
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  if (m_recent.empty()) m_recent.resize(kRecentSlots);
+  std::size_t at = ((words[0] ^ std::rotl(words[1], 29) ^ words[2] ^ words[3] ^ count) * kMultiplier) >> 58;
+  static_assert(kRecentSlots == 64);
+  for (;; at = (at + 1) % kRecentSlots) {
+    RecentName& recent = m_recent[at];
+    if (recent.count == count && recent.words[0] == words[0] && recent.words[1] == words[1] &&
+        recent.words[2] == words[2] && recent.words[3] == words[3]) {
+      return recent.name;
+    }
+    if (recent.count > kRecentBytes) break;
+  }
+  char16_t text[kRecentBytes / 2];
+  DecodeLittleEndian(bytes, characters, text);
+  KxSharedName name = ShareCharacters(std::u16string_view(text, characters));
+  if (2 * (m_recentCount + 1) <= kRecentSlots) {
+    RecentName& recent = m_recent[at];
+    recent.count = count;
+    std::memcpy(recent.words, words, sizeof words);
+    recent.name = name;
+    ++m_recentCount;
+  }
+  return name;
 }

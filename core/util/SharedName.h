@@ -39,10 +39,24 @@ class KxNamePool {
   // The same for characters that are not a text yet: one is made only for a
   // name not met before.
   KxSharedName ShareCharacters(std::u16string_view text);
+  // The same for characters as a file holds them, UTF-16LE: a short name
+  // met lately is found by its bytes as they stand, with no characters
+  // decoded, hashed or compared one by one. A load reads a layer name for
+  // every figure record.
+  KxSharedName ShareLittleEndian(const unsigned char* bytes, std::size_t characters);
 
  private:
-  // Open addressing over a power-of-two table, at most half full: a load
-  // asks once per figure record, mostly for a handful of layer names.
+  // Short names by their bytes (up to kRecentBytes of them): four words
+  // that may overlap hold every byte of a name of that length, so equal
+  // words and length are an equal name. Open addressing, at most half full;
+  // names past that go by the pool alone.
+  static constexpr std::size_t kRecentBytes = 32;
+  static constexpr std::size_t kRecentSlots = 64;
+  struct RecentName {
+    std::uint64_t words[4] = {};
+    std::size_t count = kRecentBytes + 1;  // no name
+    KxSharedName name;
+  };
   struct Slot {
     std::uint64_t hash = 0;
     KxSharedName name;
@@ -54,4 +68,6 @@ class KxNamePool {
 
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
+  std::vector<RecentName> m_recent;
+  std::size_t m_recentCount = 0;
 };

@@ -214,6 +214,19 @@ inline bool SkipEmptyString(CArchive& archive) {
   archive.Skip(sizeof kEmptyWide);
   return true;
 }
+// The UTF-16LE characters of a short wide string (shorter than 255
+// characters) that the buffer of a loading archive holds, still in place:
+// nothing is consumed. Null when the next string is not one.
+inline const BYTE* PeekShortWideString(CArchive& archive, UINT& characters) {
+  constexpr UINT kHead = 4;  // escape, tag, length
+  const BYTE* head = archive.PeekBuffered(kHead);
+  if (!head || head[0] != 0xFF || head[1] != 0xFE || head[2] != 0xFF || head[3] == 0xFF) return nullptr;
+  characters = head[3];
+  const BYTE* bytes = archive.PeekBuffered(kHead + 2 * characters);
+  return bytes ? bytes + kHead : nullptr;
+}
+// Consumes the string PeekShortWideString showed.
+inline void SkipShortWideString(CArchive& archive, UINT characters) { archive.Skip(4 + 2 * characters); }
 // Room for the characters of a short wide string.
 using ShortStringRoom = std::array<char16_t, 0xFE>;
 // When the next string of a loading archive is a wide one shorter than 255

@@ -97,17 +97,6 @@ std::u16string ReadAnsiCharacters(CArchive& archive, std::size_t count) {
   return text;
 }
 
-// The characters of a short wide string the buffer holds, still in place
-// (nothing consumed); null when the next string is not one.
-const BYTE* BufferedShortString(CArchive& archive, UINT& characters) {
-  constexpr UINT kHead = 4;  // escape, tag, length
-  const BYTE* head = archive.PeekBuffered(kHead);
-  if (!head || head[0] != kEscape || head[1] != 0xFE || head[2] != 0xFF || head[3] == kEscape) return nullptr;
-  characters = head[3];
-  const BYTE* bytes = archive.PeekBuffered(kHead + 2 * characters);
-  return bytes ? bytes + kHead : nullptr;
-}
-
 // A copy of the few bytes of a name in two fixed-size moves that may
 // overlap: a copy of a length known only at run time starts slowly.
 void CopyShort(BYTE* to, const BYTE* from, std::size_t count) {
@@ -137,21 +126,19 @@ void DecodeWide(const BYTE* bytes, UINT characters, char16_t* wide) {
   }
 }
 
-void SkipShortString(CArchive& archive, UINT characters) { archive.Skip(4 + 2 * characters); }
-
 // A wide string whose one-byte length and characters the buffer already
 // holds is taken from the buffer in one step; false leaves the archive
 // untouched for the general road.
 bool ReadBufferedWideString(CArchive& archive, CString& text) {
   UINT characters = 0;
-  const BYTE* bytes = BufferedShortString(archive, characters);
+  const BYTE* bytes = PeekShortWideString(archive, characters);
   if (!bytes) return false;
   // Straight into the text's own room: a short name needs no text of its
   // own made and moved over.
   char16_t* wide = text.GetBufferSetLength(static_cast<int>(characters));
   DecodeWide(bytes, characters, wide);
   text.ReleaseBuffer(static_cast<int>(characters));
-  SkipShortString(archive, characters);
+  SkipShortWideString(archive, characters);
   return true;
 }
 
@@ -189,10 +176,10 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
 
 std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, ShortStringRoom& room) {
   UINT characters = 0;
-  const BYTE* bytes = BufferedShortString(archive, characters);
+  const BYTE* bytes = PeekShortWideString(archive, characters);
   if (!bytes) return std::nullopt;
   DecodeWide(bytes, characters, room.data());
-  SkipShortString(archive, characters);
+  SkipShortWideString(archive, characters);
   return std::u16string_view(room.data(), characters);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <limits>
 
@@ -43,12 +45,21 @@ TEST(KxArchive, CompareVersionComparesMajorFirst) {
            VersionCase{4, 6, 4, 7, -1},
            VersionCase{4, 6, 4, 5, 1},
            VersionCase{3, 9, 4, 0, -1},
+           // whatever a damaged header sets
+           VersionCase{5, -1, 5, 0, -1},
+           VersionCase{0, INT_MIN, 0, INT_MAX, -1},
+           VersionCase{INT_MIN, INT_MAX, INT_MIN + 1, INT_MIN, -1},
+           VersionCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0},
+           VersionCase{INT_MAX, INT_MIN, INT_MIN, INT_MAX, 1},
        }) {
     CMemFile file;
     CKxArchive archive(&file, CArchive::store);
     archive.SetVersion(c.major, c.minor);
     EXPECT_EQ(c.result, archive.CompareVersion(c.otherMajor, c.otherMinor))
         << c.major << "." << c.minor << " vs " << c.otherMajor << "." << c.otherMinor;
+    EXPECT_EQ(c.result >= 0, archive.IsAtLeast(c.otherMajor, c.otherMinor));
+    EXPECT_EQ(c.major, archive.GetMajorVersion());
+    EXPECT_EQ(c.minor, archive.GetMinorVersion());
   }
 }
 

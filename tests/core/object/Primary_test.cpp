@@ -40,6 +40,7 @@ TEST(KxPrimary, AHandleIsItsNumberUnlessItsTextIsItsOwn) {
       {u"01A", std::nullopt},
       {u"0", std::nullopt},
       {u"10000000000000000", std::nullopt},
+      {u"1\u0141", std::nullopt},  // whose low byte alone is "A"
   };
   for (const auto& c : cases) {
     auto primary = KxMakeObject<CKxPrimary>();

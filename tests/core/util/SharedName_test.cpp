@@ -71,4 +71,40 @@ TEST(SharedName, NamesOfEveryLengthAndOneCharacterApartStayApart) {
   }
 }
 
+// A name read as the bytes a file holds (UTF-16LE, at any alignment) is the
+// name the pool gives for its characters, whether it was met first as bytes
+// or as characters, and past the number of names found by their bytes alone.
+TEST(SharedName, NamesReadAsFileBytesAreThePoolsNames) {
+  KxNamePool pool;
+  std::vector<std::u16string> texts{u"", u"A", u"\u0141", u"\u4131", u"AB", u"BA"};
+  for (std::size_t length = 3; length <= 40; ++length) {
+    texts.emplace_back(length, u'L');
+    texts.back()[length / 2] = static_cast<char16_t>(u'0' + length % 10);
+  }
+  for (int i = 0; i < 50; ++i) texts.push_back(u"LAYER" + std::u16string(1, static_cast<char16_t>(u'!' + i)));
+  const auto bytesOf = [](const std::u16string& text) {
+    std::vector<unsigned char> bytes{0x55};  // the name starts at an odd address
+    for (const char16_t ch : text) {
+      bytes.push_back(static_cast<unsigned char>(ch & 0xFF));
+      bytes.push_back(static_cast<unsigned char>(ch >> 8));
+    }
+    return bytes;
+  };
+  std::vector<KxSharedName> names;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::vector<unsigned char> bytes = bytesOf(texts[i]);
+    names.push_back(i % 2 == 0 ? pool.ShareLittleEndian(bytes.data() + 1, texts[i].size())
+                               : pool.ShareCharacters(texts[i]));
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::vector<unsigned char> bytes = bytesOf(texts[i]);
+      const KxSharedName read = pool.ShareLittleEndian(bytes.data() + 1, texts[i].size());
+      EXPECT_EQ(read.Get().View(), texts[i]) << i;
+      EXPECT_TRUE(read.SharesTextWith(names[i])) << i;
+      EXPECT_TRUE(pool.ShareCharacters(texts[i]).SharesTextWith(names[i])) << i;
+    }
+  }
+}
+
 }  // namespace
