@@ -33,6 +33,7 @@ void FreeMemory(void* memory, std::size_t bytes) noexcept {
 KxStorageChunk::KxStorageChunk(KxObjectStorage& storage, std::size_t slotSize, std::size_t slotCount, KxBlockKind kind)
     : m_storage(&storage),
       m_slotSize(static_cast<std::uint32_t>(slotSize)),
+      m_slotReciprocal(((std::uint64_t{1} << 32) + slotSize - 1) / slotSize),
       m_slotCount(static_cast<std::uint32_t>(slotCount)),
       m_kind(kind) {}
 
@@ -78,7 +79,12 @@ std::byte* KxStorageChunk::Slots() const {
 }
 
 std::size_t KxStorageChunk::IndexOf(const void* address) const {
-  return static_cast<std::size_t>(static_cast<const std::byte*>(address) - Slots()) / m_slotSize;
+  // The offset of a chunk's slot and the slot size are both below 2^16, so
+  // the rounded-up reciprocal errs by less than one slot over the whole
+  // chunk. A large block's chunk has its one slot at offset 0.
+  static_assert(KxObjectStorage::kChunkBytes <= (std::size_t{1} << 16));
+  const auto offset = static_cast<std::uint64_t>(static_cast<const std::byte*>(address) - Slots());
+  return static_cast<std::size_t>((offset * m_slotReciprocal) >> 32);
 }
 
 void KxStorageChunk::Mark(std::size_t index, bool live) noexcept {

@@ -69,6 +69,10 @@ class KxStorageChunk {
   bool m_open = false;
   void* m_free = nullptr;
   std::uint32_t m_slotSize;
+  // ceil(2^32 / m_slotSize): a slot's index by one multiplication, exact for
+  // every offset within a chunk. A release of a drawing finds the index of
+  // each of its objects.
+  std::uint64_t m_slotReciprocal;
   std::uint32_t m_slotCount;
   std::uint32_t m_used = 0;  // slots handed out at least once
   std::uint32_t m_live = 0;

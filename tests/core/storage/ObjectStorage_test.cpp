@@ -85,6 +85,26 @@ TEST(ObjectStorage, ManyChunksFillAndEmpty) {
   EXPECT_EQ((*storage).GetLiveBlockCount(), 0u);
 }
 
+// Each slot of a chunk, whatever the slot size, has a mark of its own: a
+// block freed clears its own mark and no neighbour's.
+TEST(ObjectStorage, EverySlotOfEverySizeKeepsItsOwnMark) {
+  for (const std::size_t size : {32, 40, 56, 152, 168, 1000, 2312, 4088, 4096}) {
+    SCOPED_TRACE(size);
+    StorageOf storage;
+    std::vector<void*> blocks;
+    const std::size_t count = 2 * KxObjectStorage::kChunkBytes / size + 3;
+    for (std::size_t i = 0; i < count; ++i) blocks.push_back((*storage).Allocate(size, KxBlockKind::kObject));
+    for (std::size_t i = count; i-- > 0;) {
+      if (i % 3 != 1) KxObjectStorage::Free(blocks[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(i % 3 == 1, KxObjectStorage::IsLiveBlock(blocks[i], KxBlockKind::kObject)) << i;
+    }
+    for (std::size_t i = 1; i < count; i += 3) KxObjectStorage::Free(blocks[i]);
+    EXPECT_EQ((*storage).GetLiveBlockCount(), 0u);
+  }
+}
+
 TEST(ObjectStorage, ALargeBlockTakesChunksOfItsOwn) {
   StorageOf storage;
   constexpr std::size_t kSize = 3 * KxObjectStorage::kChunkBytes;
