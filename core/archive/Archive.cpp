@@ -69,24 +69,13 @@ void CKxArchive::ReadString(CString& text) {
   if (m_document) m_document->ConvertToCodePage(text, this);
 }
 
-KxSharedName CKxArchive::ReadSharedName() {
-  // A short name the buffer holds is looked up by its bytes as they stand:
-  // a text is made only for a name the archive has not read before.
-  UINT characters = 0;
-  if (const BYTE* bytes = PeekShortWideString(*this, characters)) {
-    KxSharedName name = m_names.ShareLittleEndian(bytes, characters);
-    SkipShortWideString(*this, characters);
-    return name;
-  }
+KxSharedName CKxArchive::ReadSharedNameAsText() {
   CString text;
   ReadCStringFromArchive(text, *this);
   return m_names.Share(text);
 }
 
-KxSharedName CKxArchive::ReadSharedDrawingName() {
-  // The document converts no wide string of a file being read: such a name
-  // is the archive's string as it stands.
-  if (IsLoading() && IsWideStrings()) return ReadSharedName();
+KxSharedName CKxArchive::ReadSharedDrawingNameAsText() {
   CString text;
   ReadString(text);
   return m_names.Share(text);

@@ -96,10 +96,29 @@ class CKxArchive : public CArchive {
   // archive read before it: the figures of a layer then hold one name
   // between them. ReadSharedName takes the archive's string form,
   // ReadSharedDrawingName a drawing string (ReadString).
-  KxSharedName ReadSharedName();
-  KxSharedName ReadSharedDrawingName();
+  // Inline: a load reads a layer name for every figure record, nearly
+  // always a short one the buffer holds.
+  KxSharedName ReadSharedName() {
+    UINT characters = 0;
+    if (const BYTE* bytes = PeekShortWideString(*this, characters)) {
+      KxSharedName name = m_names.ShareLittleEndian(bytes, characters);
+      SkipShortWideString(*this, characters);
+      return name;
+    }
+    return ReadSharedNameAsText();
+  }
+  KxSharedName ReadSharedDrawingName() {
+    // The document converts no wide string of a file being read: such a
+    // name is the archive's string as it stands.
+    if (IsLoading() && IsWideStrings()) return ReadSharedName();
+    return ReadSharedDrawingNameAsText();
+  }
 
  private:
+  // The roads of the names above that make a text first.
+  KxSharedName ReadSharedNameAsText();
+  KxSharedName ReadSharedDrawingNameAsText();
+
   // Ordered as (major, minor) are, majors first, over every pair of ints.
   static constexpr std::int64_t VersionKey(int major, int minor) {
     return static_cast<std::int64_t>(major) * (std::int64_t{1} << 32) +
