@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/archive/ArchiveValues.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
@@ -256,6 +257,46 @@ TEST(KxArchive, StringLengthsGrowBehindEscapes) {
     CString back;
     LoadBytes({}, bytes, [&](CKxArchive& a) { ReadCStringFromArchive(back, a); });
     EXPECT_EQ(text, back);
+  }
+}
+
+// Names read by either road, whatever their form and wherever the buffer
+// ends, are the texts written, and one archive gives equal names one text.
+TEST(KxArchive, SharedNamesAreTheTextsReadAndEqualOnesShareOneText) {
+  const CString texts[] = {CString(), CString(u"L"), CString(u"LAYER1"), CString(u"LAYER2"),
+                           CString(u'n', 16), CString(u'n', 17), CString(u"\u0141\u4131"), CString(u'w', 300)};
+  const auto bytes = StoreBytes({}, [&](CKxArchive& a) {
+    for (int round = 0; round < 2; ++round) {
+      for (const CString& text : texts) WriteCStringToArchive(text, a);
+    }
+  });
+  std::vector<std::uint8_t> withEightBit = HexBytes("05 57414C4C53 05 57414C4C53");  // "WALLS" twice
+  withEightBit.insert(withEightBit.end(), bytes.begin(), bytes.end());
+  for (const bool drawingNames : {false, true}) {
+    for (const int buffer : {4096, 16, 7}) {
+      SCOPED_TRACE(testing::Message() << drawingNames << " " << buffer);
+      ArchiveSetup setup;
+      setup.loadBufferBytes = buffer;
+      const ULONGLONG left = LoadBytes(setup, withEightBit, [&](CKxArchive& a) {
+        const auto read = [&] { return drawingNames ? a.ReadSharedDrawingName() : a.ReadSharedName(); };
+        const KxSharedName walls = read();
+        EXPECT_EQ(CString(u"WALLS"), walls.Get());
+        EXPECT_TRUE(read().SharesTextWith(walls));
+        std::vector<KxSharedName> first;
+        for (const CString& text : texts) {
+          first.push_back(read());
+          EXPECT_EQ(text, first.back().Get());
+        }
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+          const KxSharedName again = read();
+          EXPECT_TRUE(again.SharesTextWith(first[i])) << i;
+          if (i > 1) {
+            EXPECT_FALSE(again.SharesTextWith(first[i - 1])) << i;
+          }
+        }
+      });
+      EXPECT_EQ(0u, left);
+    }
   }
 }
 
