@@ -99,7 +99,7 @@ CString KxHandleTextOf(ULONGLONG value) {
 namespace {
 
 // Upper-case digits only: a lower-case text would not come back alike.
-// Every other byte has its high bits set.
+// Every other byte gives 0xFF, whose high bits refuse it.
 constexpr auto kUpperDigits = [] {
   std::array<unsigned char, 256> digits{};
   digits.fill(0xFF);

@@ -87,7 +87,7 @@ KxSharedName KxNamePool::ShareCharacters(std::u16string_view text) {
 
 KxSharedName KxNamePool::ShareLittleEndian(const unsigned char* bytes, std::size_t characters) {
   const std::size_t count = 2 * characters;
-  if (count > kRecentBytes) {
+  if (count > kShortBytes) {
     std::u16string text(characters, u'\0');
     DecodeLittleEndian(bytes, characters, text.data());
     return ShareCharacters(text);
@@ -114,26 +114,26 @@ KxSharedName KxNamePool::ShareLittleEndian(const unsigned char* bytes, std::size
     words[0] = load(0, 2);
   }
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  if (m_recent.empty()) m_recent.resize(kRecentSlots);
+  if (m_byBytes.empty()) m_byBytes.resize(kByBytesSlots);
   std::size_t at = ((words[0] ^ std::rotl(words[1], 29) ^ words[2] ^ words[3] ^ count) * kMultiplier) >> 58;
-  static_assert(kRecentSlots == 64);
-  for (;; at = (at + 1) % kRecentSlots) {
-    RecentName& recent = m_recent[at];
-    if (recent.count == count && recent.words[0] == words[0] && recent.words[1] == words[1] &&
-        recent.words[2] == words[2] && recent.words[3] == words[3]) {
-      return recent.name;
+  static_assert(kByBytesSlots == 64);
+  for (;; at = (at + 1) % kByBytesSlots) {
+    NameByBytes& entry = m_byBytes[at];
+    if (entry.count == count && entry.words[0] == words[0] && entry.words[1] == words[1] &&
+        entry.words[2] == words[2] && entry.words[3] == words[3]) {
+      return entry.name;
     }
-    if (recent.count > kRecentBytes) break;
+    if (entry.count > kShortBytes) break;
   }
-  char16_t text[kRecentBytes / 2];
+  char16_t text[kShortBytes / 2];
   DecodeLittleEndian(bytes, characters, text);
   KxSharedName name = ShareCharacters(std::u16string_view(text, characters));
-  if (2 * (m_recentCount + 1) <= kRecentSlots) {
-    RecentName& recent = m_recent[at];
-    recent.count = count;
-    std::memcpy(recent.words, words, sizeof words);
-    recent.name = name;
-    ++m_recentCount;
+  if (2 * (m_byBytesCount + 1) <= kByBytesSlots) {
+    NameByBytes& entry = m_byBytes[at];
+    entry.count = count;
+    std::memcpy(entry.words, words, sizeof words);
+    entry.name = name;
+    ++m_byBytesCount;
   }
   return name;
 }

@@ -40,23 +40,25 @@ class KxNamePool {
   // name not met before.
   KxSharedName ShareCharacters(std::u16string_view text);
   // The same for characters as a file holds them, UTF-16LE: a short name
-  // met lately is found by its bytes as they stand, with no characters
+  // met before is found by its bytes as they stand, with no characters
   // decoded, hashed or compared one by one. A load reads a layer name for
   // every figure record.
   KxSharedName ShareLittleEndian(const unsigned char* bytes, std::size_t characters);
 
  private:
-  // Short names by their bytes (up to kRecentBytes of them): four words
-  // that may overlap hold every byte of a name of that length, so equal
-  // words and length are an equal name. Open addressing, at most half full;
-  // names past that go by the pool alone.
-  static constexpr std::size_t kRecentBytes = 32;
-  static constexpr std::size_t kRecentSlots = 64;
-  struct RecentName {
+  // The first short names met (up to kShortBytes bytes each), by their
+  // bytes: four words that may overlap hold every byte of a name of that
+  // length, so equal words and length are an equal name. Open addressing,
+  // at most half full; names past that are found by the pool alone.
+  static constexpr std::size_t kShortBytes = 32;
+  static constexpr std::size_t kByBytesSlots = 64;
+  struct NameByBytes {
     std::uint64_t words[4] = {};
-    std::size_t count = kRecentBytes + 1;  // no name
+    std::size_t count = kShortBytes + 1;  // no name
     KxSharedName name;
   };
+  // Open addressing over a power-of-two table, at most half full: a load
+  // asks once per figure record, mostly for a handful of layer names.
   struct Slot {
     std::uint64_t hash = 0;
     KxSharedName name;
@@ -68,6 +70,6 @@ class KxNamePool {
 
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
-  std::vector<RecentName> m_recent;
-  std::size_t m_recentCount = 0;
+  std::vector<NameByBytes> m_byBytes;
+  std::size_t m_byBytesCount = 0;
 };
