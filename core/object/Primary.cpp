@@ -61,11 +61,6 @@ void CKxPrimary::ReadHandle(CKxArchive& archive) {
       SkipShortWideString(archive, characters);
       return;
     }
-    ShortStringRoom room;
-    if (const std::optional<std::u16string_view> text = ReadBufferedShortString(archive, room)) {
-      SetHandleText(CString(*text));
-      return;
-    }
   }
   CString handle;
   KxExchangeString(archive, handle);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/mfc/Archive.h"
+
 namespace {
 
 // One comparison of the bytes: the character traits compare one character
@@ -12,10 +14,11 @@ bool Equal(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
-void DecodeLittleEndian(const unsigned char* bytes, std::size_t characters, char16_t* text) {
-  for (std::size_t i = 0; i < characters; ++i) {
-    text[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  }
+// width bytes from at, as one word.
+std::uint64_t LoadWord(const unsigned char* bytes, std::size_t at, std::size_t width) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes + at, width);
+  return word;
 }
 
 }  // namespace
@@ -35,11 +38,7 @@ std::uint64_t KxNamePool::Hash(std::u16string_view text) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t count = text.size() * sizeof(char16_t);
-  const auto load = [bytes](std::size_t at, std::size_t width) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, width);
-    return word;
-  };
+  const auto load = [bytes](std::size_t at, std::size_t width) { return LoadWord(bytes, at, width); };
   std::uint64_t hash = count;
   const auto mix = [&hash](std::uint64_t word) {
     const unsigned __int128 product = static_cast<unsigned __int128>(hash ^ word) * kMultiplier;
@@ -89,16 +88,12 @@ KxSharedName KxNamePool::ShareLittleEndian(const unsigned char* bytes, std::size
   const std::size_t count = 2 * characters;
   if (count > kShortBytes) {
     std::u16string text(characters, u'\0');
-    DecodeLittleEndian(bytes, characters, text.data());
+    DecodeWideCharacters(bytes, static_cast<UINT>(characters), text.data());
     return ShareCharacters(text);
   }
   // The words compare bytes as they stand, so this holds on a host of
   // either byte order.
-  const auto load = [bytes](std::size_t at, std::size_t width) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, width);
-    return word;
-  };
+  const auto load = [bytes](std::size_t at, std::size_t width) { return LoadWord(bytes, at, width); };
   std::uint64_t words[4] = {};
   if (count >= 16) {
     words[0] = load(0, 8);
@@ -126,7 +121,7 @@ KxSharedName KxNamePool::ShareLittleEndian(const unsigned char* bytes, std::size
     if (entry.count > kShortBytes) break;
   }
   char16_t text[kShortBytes / 2];
-  DecodeLittleEndian(bytes, characters, text);
+  DecodeWideCharacters(bytes, static_cast<UINT>(characters), text);
   KxSharedName name = ShareCharacters(std::u16string_view(text, characters));
   if (2 * (m_byBytesCount + 1) <= kByBytesSlots) {
     NameByBytes& entry = m_byBytes[at];

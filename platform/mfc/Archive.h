@@ -11,7 +11,6 @@
 // parses the lent bytes where they are; its own buffer then only joins what
 // runs across the end of one lent run.
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -227,11 +226,6 @@ inline const BYTE* PeekShortWideString(CArchive& archive, UINT& characters) {
 }
 // Consumes the string PeekShortWideString showed.
 inline void SkipShortWideString(CArchive& archive, UINT characters) { archive.Skip(4 + 2 * characters); }
-// Room for the characters of a short wide string.
-using ShortStringRoom = std::array<char16_t, 0xFE>;
-// When the next string of a loading archive is a wide one shorter than 255
-// characters that the buffer holds -- almost every string of a drawing --
-// consumes it and gives its characters, decoded into room; otherwise gives
-// nothing and leaves the archive untouched. A name or handle read for every
-// record then needs no text made.
-std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, ShortStringRoom& room);
+// characters UTF-16LE characters as a file holds them (at any alignment)
+// into wide.
+void DecodeWideCharacters(const BYTE* bytes, UINT characters, char16_t* wide);

@@ -118,14 +118,6 @@ void CopyShort(BYTE* to, const BYTE* from, std::size_t count) {
   }
 }
 
-void DecodeWide(const BYTE* bytes, UINT characters, char16_t* wide) {
-  if constexpr (std::endian::native == std::endian::little) {
-    CopyShort(reinterpret_cast<BYTE*>(wide), bytes, 2 * std::size_t{characters});
-  } else {
-    for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  }
-}
-
 // A wide string whose one-byte length and characters the buffer already
 // holds is taken from the buffer in one step; false leaves the archive
 // untouched for the general road.
@@ -136,13 +128,21 @@ bool ReadBufferedWideString(CArchive& archive, CString& text) {
   // Straight into the text's own room: a short name needs no text of its
   // own made and moved over.
   char16_t* wide = text.GetBufferSetLength(static_cast<int>(characters));
-  DecodeWide(bytes, characters, wide);
+  DecodeWideCharacters(bytes, characters, wide);
   text.ReleaseBuffer(static_cast<int>(characters));
   SkipShortWideString(archive, characters);
   return true;
 }
 
 }  // namespace
+
+void DecodeWideCharacters(const BYTE* bytes, UINT characters, char16_t* wide) {
+  if constexpr (std::endian::native == std::endian::little) {
+    CopyShort(reinterpret_cast<BYTE*>(wide), bytes, 2 * std::size_t{characters});
+  } else {
+    for (UINT i = 0; i < characters; ++i) wide[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
+}
 
 CArchive& operator<<(CArchive& archive, const CString& text) {
   const auto length = static_cast<ULONGLONG>(text.GetLength());
@@ -172,15 +172,6 @@ CArchive& operator<<(CArchive& archive, const CString& text) {
     done += n;
   }
   return archive;
-}
-
-std::optional<std::u16string_view> ReadBufferedShortString(CArchive& archive, ShortStringRoom& room) {
-  UINT characters = 0;
-  const BYTE* bytes = PeekShortWideString(archive, characters);
-  if (!bytes) return std::nullopt;
-  DecodeWide(bytes, characters, room.data());
-  SkipShortWideString(archive, characters);
-  return std::u16string_view(room.data(), characters);
 }
 
 void WriteShortString(CArchive& archive, std::u16string_view text) {

@@ -23,6 +23,18 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
+// A short wide string the buffer holds, read in place as the records read
+// names and handles: peeked, decoded and consumed; nothing for any other.
+std::optional<std::u16string> ReadShortInPlace(CArchive& archive) {
+  UINT characters = 0;
+  const BYTE* bytes = PeekShortWideString(archive, characters);
+  if (!bytes) return std::nullopt;
+  std::u16string text(characters, u'\0');
+  DecodeWideCharacters(bytes, characters, text.data());
+  SkipShortWideString(archive, characters);
+  return text;
+}
+
 Bytes Stored(const std::function<void(CArchive&)>& write, int bufferSize = 4096) {
   CMemFile file;
   {
@@ -190,7 +202,7 @@ TEST(ArchiveString, SkipEmptyStringTakesTheShortEmptyFormsOnly) {
 
 // Only a short wide string the buffer holds is read in place; any other
 // form is left whole for the general reader, which reads the same text.
-TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
+TEST(ArchiveString, ShortStringsInPlaceAreShortWideStringsOnly) {
   const std::vector<FastReadCase> cases = {
       {"wide, empty", {0xFF, 0xFE, 0xFF, 0x00}, true, u""},
       {"wide, two characters", {0xFF, 0xFE, 0xFF, 0x02, 'a', 0, 0x3A, 0x04}, true, u"a\u043A"},
@@ -199,8 +211,7 @@ TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
   };
   for (const FastReadCase& c : cases) {
     BufferedString framed(c.bytes);
-    ShortStringRoom room;
-    const std::optional<std::u16string_view> read = ReadBufferedShortString(framed.archive, room);
+    const std::optional<std::u16string> read = ReadShortInPlace(framed.archive);
     EXPECT_EQ(read.has_value(), c.taken) << c.what;
     if (read) {
       EXPECT_EQ(*read, c.text) << c.what;
@@ -214,8 +225,7 @@ TEST(ArchiveString, ReadBufferedShortStringTakesShortWideStringsOnly) {
   // Characters beyond the buffer: nothing is taken.
   Image image({0xFF, 0xFE, 0xFF, 0x01, 'c', 0});
   CArchive archive(&image.file, CArchive::load);
-  ShortStringRoom room;
-  EXPECT_FALSE(ReadBufferedShortString(archive, room));
+  EXPECT_FALSE(ReadShortInPlace(archive));
   CString text;
   archive >> text;
   EXPECT_TRUE(text == u"c");
@@ -235,8 +245,7 @@ TEST(ArchiveString, ShortWideStringsOfEveryLengthComeBackWhole) {
       bytes.push_back(static_cast<BYTE>(character >> 8));
     }
     BufferedString inPlace(bytes);
-    ShortStringRoom room;
-    const std::optional<std::u16string_view> read = ReadBufferedShortString(inPlace.archive, room);
+    const std::optional<std::u16string> read = ReadShortInPlace(inPlace.archive);
     ASSERT_TRUE(read) << length;
     EXPECT_EQ(*read, text) << length;
     EXPECT_TRUE(inPlace.MarkerNext()) << length;
@@ -633,8 +642,7 @@ TEST(Archive, LentRunsReadAsTheBytesDo) {
        }},
       {"short string in place", 4 + 4,
        [](CArchive& a) {
-         ShortStringRoom room;
-         if (const auto read = ReadBufferedShortString(a, room)) {
+         if (const auto read = ReadShortInPlace(a)) {
            EXPECT_EQ(*read, u"A\u043A");
          } else {
            CString v;
