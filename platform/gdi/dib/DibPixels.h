@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/dib/DibTypes.h"
@@ -55,3 +56,7 @@ class KxDibPixels {
   const KxDibLayout* layout_;
   BYTE* bits_;
 };
+
+// The index of the entry of table nearest to colour (squared distance in RGB,
+// the first of equals); 0 for an empty table.
+DWORD KxNearestColourIndex(std::span<const RGBQUAD> table, COLORREF colour);
