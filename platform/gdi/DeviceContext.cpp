@@ -1,0 +1,63 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include "platform/gdi/StockObjects.h"
+
+namespace {
+
+void Retain(HGDIOBJ handle) {
+  if (auto* object = KxFindGdiObject(handle)) ++object->selections;
+}
+
+void Release(HGDIOBJ handle) {
+  if (auto* object = KxFindGdiObject(handle); object && object->selections > 0) --object->selections;
+}
+
+void RetainAll(const KxDcState& s) {
+  for (HGDIOBJ h : {s.pen, s.brush, s.bitmap, s.palette, s.font}) Retain(h);
+}
+
+void ReleaseAll(const KxDcState& s) {
+  for (HGDIOBJ h : {s.pen, s.brush, s.bitmap, s.palette, s.font}) Release(h);
+}
+
+}  // namespace
+
+KxDeviceContext::KxDeviceContext(KxDcKind k) : KxGdiObject(k == KxDcKind::kMemory ? OBJ_MEMDC : OBJ_DC), kind(k) {
+  state.pen = GetStockObject(BLACK_PEN);
+  state.brush = GetStockObject(WHITE_BRUSH);
+  if (kind == KxDcKind::kMemory) state.bitmap = KxStockBitmap();
+  RetainAll(state);
+}
+
+KxDeviceContext::~KxDeviceContext() {
+  for (const auto& s : saved) ReleaseAll(s);
+  ReleaseAll(state);
+}
+
+KxGdiBitmap* KxDeviceContext::Surface() const {
+  if (kind != KxDcKind::kMemory) return ownSurface.get();
+  return KxFindGdiObject<KxGdiBitmap>(state.bitmap);
+}
+
+HGDIOBJ KxDeviceContext::Swap(HGDIOBJ& slot, HGDIOBJ handle) {
+  HGDIOBJ old = slot;
+  Retain(handle);
+  Release(old);
+  slot = handle;
+  return old;
+}
+
+void KxDeviceContext::Save() {
+  saved.push_back(state);
+  RetainAll(state);
+}
+
+bool KxDeviceContext::RestoreTo(int level) {
+  if (level < 1 || static_cast<size_t>(level) > saved.size()) return false;
+  while (saved.size() >= static_cast<size_t>(level)) {
+    ReleaseAll(state);
+    state = std::move(saved.back());  // keeps the retain the saved copy held
+    saved.pop_back();
+  }
+  return true;
+}
