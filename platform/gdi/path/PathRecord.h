@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,14 @@ class KxPathRecord {
   std::span<const BYTE> Types() const { return types_; }
   bool IsEmpty() const { return points_.empty(); }
 
+  // Bound on the points of a flattened path.
+  static constexpr std::size_t kMaxFlattenedPoints = std::size_t{1} << 22;
+
   // The same figures with every Bézier replaced by lines that stay within half
-  // a pixel of the curve and end exactly on its end point.
+  // a pixel of the curve (before rounding to whole points) and end exactly on
+  // its end point. nullopt when the result would exceed kMaxFlattenedPoints.
+  std::optional<KxPathRecord> TryFlattened() const;
+  // TryFlattened, or an empty path when it is refused.
   KxPathRecord Flattened() const;
   // Each figure of the flattened path as one polygon (closed implicitly), for
   // filling; figures of a single point fill nothing and are left out.

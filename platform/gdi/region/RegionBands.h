@@ -17,8 +17,8 @@
 class KxRegionBands {
  public:
   // Bounds on what one region may hold; a region that would exceed them is refused.
-  static constexpr std::size_t kMaxBands = std::size_t{1} << 22;
-  static constexpr std::size_t kMaxSpans = std::size_t{1} << 23;
+  static constexpr std::size_t kMaxBands = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxSpans = std::size_t{1} << 22;
 
   KxRegionBands() = default;
 
@@ -32,8 +32,11 @@ class KxRegionBands {
   // is unknown or the result would exceed the bounds above.
   static std::optional<KxRegionBands> FromPolygons(std::span<const POINT> points, std::span<const INT> counts,
                                                    int fillMode);
-  // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF (a without b) or RGN_COPY (a). An
-  // unknown mode gives a; callers check IsCombineMode first.
+  // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF (a without b) or RGN_COPY (a).
+  // nullopt for an unknown mode or a result beyond the bounds above.
+  static std::optional<KxRegionBands> TryCombine(const KxRegionBands& a, const KxRegionBands& b, int mode);
+  // TryCombine for callers whose regions cannot reach the bounds; a refused
+  // combination gives the empty region.
   static KxRegionBands Combine(const KxRegionBands& a, const KxRegionBands& b, int mode);
   static bool IsCombineMode(int mode);
 
