@@ -1,6 +1,9 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/dib/DibPixels.h"
+#include "platform/gdi/raster/ClipRows.h"
+#include "platform/gdi/region/RegionBands.h"
 
 namespace {
 
@@ -60,4 +63,19 @@ bool KxDeviceContext::RestoreTo(int level) {
     saved.pop_back();
   }
   return true;
+}
+
+const KxClipRows* KxDeviceContext::ClipRows() {
+  if (state.clip == nullptr) return nullptr;
+  const KxGdiBitmap* surface = Surface();
+  RECT limit{0, 0, 0, 0};
+  if (surface != nullptr && surface->layout != nullptr)
+    limit = RECT{0, 0, surface->layout->width, surface->layout->height};
+  if (rows_ == nullptr || rowsRegion_ != state.clip || rowsLimit_ != limit) {
+    const std::vector<RECT> rects = state.clip->Rects();
+    rows_ = std::make_shared<const KxClipRows>(rects, limit);
+    rowsRegion_ = state.clip;
+    rowsLimit_ = limit;
+  }
+  return rows_.get();
 }

@@ -4,10 +4,12 @@
 // into it and every drawing setting, with the stack SaveDC keeps.
 
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/RasterOps.h"
 
 #include <memory>
 #include <vector>
 
+class KxClipRows;
 class KxRegionBands;  // platform/gdi/region/RegionBands.h
 class KxPathRecord;   // platform/gdi/path/PathRecord.h
 
@@ -32,8 +34,6 @@ inline constexpr int GM_ADVANCED = 2;
 
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
-
-inline constexpr int R2_COPYPEN = 13;
 
 inline constexpr int BLACKONWHITE = 1;
 inline constexpr int WHITEONBLACK = 2;
@@ -91,6 +91,10 @@ class KxDeviceContext : public KxGdiObject {
   // DC's own surface for a screen or printer DC (null when it has none).
   KxGdiBitmap* Surface() const;
 
+  // The clip unpacked for the pixel writer, inside the surface; null when
+  // there is no clip. Rebuilt when the clip or the surface's size changes.
+  const KxClipRows* ClipRows();
+
   // Selects a handle into the slot, keeping selection counts; returns the old one.
   HGDIOBJ Swap(HGDIOBJ& slot, HGDIOBJ handle);
 
@@ -99,6 +103,11 @@ class KxDeviceContext : public KxGdiObject {
   bool RestoreTo(int level);
 
   std::unique_ptr<KxGdiBitmap> ownSurface;
+
+ private:
+  std::shared_ptr<const KxRegionBands> rowsRegion_;
+  RECT rowsLimit_{0, 0, 0, 0};
+  std::shared_ptr<const KxClipRows> rows_;
 };
 
 // The context behind a handle, or null.

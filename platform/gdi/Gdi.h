@@ -3,4 +3,8 @@
 // Every drawing call, for code that draws.
 
 #include "platform/gdi/DcCalls.h"
+#include "platform/gdi/DcSettings.h"
+#include "platform/gdi/LineCalls.h"
 #include "platform/gdi/ObjectCalls.h"
+#include "platform/gdi/PenCalls.h"
+#include "platform/gdi/TransformCalls.h"

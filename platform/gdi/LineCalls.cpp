@@ -1,0 +1,142 @@
+#include "platform/gdi/LineCalls.h"
+
+#include "platform/gdi/PathRecording.h"
+#include "platform/gdi/Stroke.h"
+#include "platform/gdi/TransformCalls.h"
+#include "platform/gdi/path/PathRecord.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<POINT> Device(const KxDeviceContext& dc, std::span<const POINT> logical) {
+  std::vector<POINT> device;
+  device.reserve(logical.size());
+  for (const POINT& p : logical) device.push_back(KxToDevice(dc.state.world, p));
+  return device;
+}
+
+void StrokeOpen(KxDeviceContext& dc, std::span<const POINT> logical, bool continueStyle) {
+  const std::vector<POINT> device = Device(dc, logical);
+  const KxFigure figure{device, false};
+  KxStroke(dc, std::span(&figure, 1), continueStyle);
+}
+
+// Strokes the flattened curves of a path recorded on the side.
+void StrokeCurves(KxDeviceContext& dc, const KxPathRecord& curves, bool continueStyle) {
+  std::vector<std::vector<POINT>> figures;
+  curves.ForEachFlattenedFigure(
+      [&](std::span<const POINT> points, bool) { figures.emplace_back(points.begin(), points.end()); });
+  std::vector<KxFigure> spans;
+  for (const auto& f : figures) spans.push_back(KxFigure{f, false});
+  KxStroke(dc, spans, continueStyle);
+}
+
+}  // namespace
+
+BOOL LineTo(HDC dc, int x, int y) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr) return FALSE;
+  const POINT to{x, y};
+  if (KxRecordingPath(*context)) {
+    KxRecordLinesTo(*context, std::span(&to, 1));
+  } else {
+    const POINT line[2] = {context->state.position, to};
+    StrokeOpen(*context, line, true);
+  }
+  context->state.position = to;
+  return TRUE;
+}
+
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || points == nullptr || count < 2 || static_cast<DWORD>(count) > kKxMaxCallPoints)
+    return FALSE;
+  const std::span<const POINT> all(points, static_cast<size_t>(count));
+  if (KxRecordingPath(*context)) {
+    KxRecordMoveTo(*context, all[0]);
+    KxRecordLinesTo(*context, all.subspan(1));
+  } else {
+    StrokeOpen(*context, all, false);
+  }
+  return TRUE;
+}
+
+BOOL PolylineTo(HDC dc, const POINT* points, DWORD count) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || points == nullptr || count < 1 || count > kKxMaxCallPoints) return FALSE;
+  const std::span<const POINT> all(points, count);
+  if (KxRecordingPath(*context)) {
+    KxRecordLinesTo(*context, all);
+  } else {
+    std::vector<POINT> line{context->state.position};
+    line.insert(line.end(), all.begin(), all.end());
+    StrokeOpen(*context, line, true);
+  }
+  context->state.position = all.back();
+  return TRUE;
+}
+
+BOOL PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD polylines) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || points == nullptr || counts == nullptr || polylines == 0 || polylines > kKxMaxCallPoints)
+    return FALSE;
+  size_t total = 0;
+  for (DWORD i = 0; i < polylines; ++i) {
+    if (counts[i] < 2 || counts[i] > kKxMaxCallPoints - total) return FALSE;
+    total += counts[i];
+  }
+  if (KxRecordingPath(*context)) {
+    size_t at = 0;
+    for (DWORD i = 0; i < polylines; ++i) {
+      KxRecordMoveTo(*context, points[at]);
+      KxRecordLinesTo(*context, std::span(points + at + 1, counts[i] - 1));
+      at += counts[i];
+    }
+    return TRUE;
+  }
+  const std::vector<POINT> device = Device(*context, std::span(points, total));
+  std::vector<KxFigure> figures;
+  size_t at = 0;
+  for (DWORD i = 0; i < polylines; ++i) {
+    figures.push_back(KxFigure{std::span(device).subspan(at, counts[i]), false});
+    at += counts[i];
+  }
+  KxStroke(*context, figures, false);
+  return TRUE;
+}
+
+BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || points == nullptr || count < 4 || count > kKxMaxCallPoints || (count - 1) % 3 != 0)
+    return FALSE;
+  if (KxRecordingPath(*context)) {
+    KxRecordMoveTo(*context, points[0]);
+    KxRecordBeziersTo(*context, std::span(points + 1, count - 1));
+    return TRUE;
+  }
+  KxPathRecord curves;
+  const XFORM& w = context->state.world;
+  curves.MoveTo(KxToDevice(w, points[0]));
+  for (DWORD i = 1; i + 2 < count; i += 3)
+    curves.BezierTo(KxToDevice(w, points[i]), KxToDevice(w, points[i + 1]), KxToDevice(w, points[i + 2]));
+  StrokeCurves(*context, curves, false);
+  return TRUE;
+}
+
+BOOL PolyBezierTo(HDC dc, const POINT* points, DWORD count) {
+  KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || points == nullptr || count < 3 || count > kKxMaxCallPoints || count % 3 != 0) return FALSE;
+  if (KxRecordingPath(*context)) {
+    KxRecordBeziersTo(*context, std::span(points, count));
+  } else {
+    KxPathRecord curves;
+    const XFORM& w = context->state.world;
+    curves.MoveTo(KxToDevice(w, context->state.position));
+    for (DWORD i = 0; i + 2 < count; i += 3)
+      curves.BezierTo(KxToDevice(w, points[i]), KxToDevice(w, points[i + 1]), KxToDevice(w, points[i + 2]));
+    StrokeCurves(*context, curves, true);
+  }
+  context->state.position = points[count - 1];
+  return TRUE;
+}
