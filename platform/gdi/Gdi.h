@@ -8,5 +8,8 @@
 #include "platform/gdi/FillCalls.h"
 #include "platform/gdi/LineCalls.h"
 #include "platform/gdi/ObjectCalls.h"
+#include "platform/gdi/PathCalls.h"
 #include "platform/gdi/PenCalls.h"
+#include "platform/gdi/RegionCalls.h"
+#include "platform/gdi/RegionPaint.h"
 #include "platform/gdi/TransformCalls.h"
