@@ -2,8 +2,10 @@
 
 // Every drawing call, for code that draws.
 
+#include "platform/gdi/BitmapCalls.h"
 #include "platform/gdi/DcCalls.h"
 #include "platform/gdi/DcSettings.h"
+#include "platform/gdi/FillCalls.h"
 #include "platform/gdi/LineCalls.h"
 #include "platform/gdi/ObjectCalls.h"
 #include "platform/gdi/PenCalls.h"
