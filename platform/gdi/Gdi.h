@@ -3,6 +3,7 @@
 // Every drawing call, for code that draws.
 
 #include "platform/gdi/BitmapCalls.h"
+#include "platform/gdi/ClipCalls.h"
 #include "platform/gdi/DcCalls.h"
 #include "platform/gdi/DcSettings.h"
 #include "platform/gdi/FillCalls.h"

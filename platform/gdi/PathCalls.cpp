@@ -1,6 +1,6 @@
 #include "platform/gdi/PathCalls.h"
 
-#include "platform/gdi/DcClip.h"
+#include "platform/gdi/ClipCalls.h"
 #include "platform/gdi/Fill.h"
 #include "platform/gdi/RegionCalls.h"
 #include "platform/gdi/Stroke.h"
@@ -23,16 +23,8 @@ void Discard(KxDeviceContext& dc) {
   dc.pathState = KxPathState::kNone;
 }
 
-std::optional<KxRegionBands> RegionOf(const KxDeviceContext& dc) {
-  std::vector<POINT> points;
-  std::vector<INT> counts;
-  dc.path->ToPolygons(points, counts);
-  if (counts.empty()) return KxRegionBands();
-  return KxRegionBands::FromPolygons(points, counts, dc.state.polyFillMode);
-}
-
 void Fill(KxDeviceContext& dc) {
-  const auto region = RegionOf(dc);
+  const auto region = KxRegionOfPath(dc);
   const KxBrushPaint* brush = KxSelectedBrush(dc);
   if (region && brush != nullptr) KxFillRegion(dc, *region, *brush);
 }
@@ -105,20 +97,10 @@ BOOL StrokeAndFillPath(HDC dc) {
   return TRUE;
 }
 
-BOOL SelectClipPath(HDC dc, int mode) {
-  KxDeviceContext* context = EndedPath(dc);
-  if (context == nullptr || !KxRegionBands::IsCombineMode(mode)) return FALSE;
-  const auto region = RegionOf(*context);
-  if (!region) return FALSE;
-  const int result = KxCombineClip(*context, &*region, mode);
-  Discard(*context);
-  return result == ERROR ? FALSE : TRUE;
-}
-
 HRGN PathToRegion(HDC dc) {
   KxDeviceContext* context = EndedPath(dc);
   if (context == nullptr) return nullptr;
-  auto region = RegionOf(*context);
+  auto region = KxRegionOfPath(*context);
   Discard(*context);
   return region ? KxCreateRegion(std::move(*region)) : nullptr;
 }

@@ -16,10 +16,10 @@ BOOL AbortPath(HDC dc);
 BOOL CloseFigure(HDC dc);
 
 // These need an ended path; FALSE (null for PathToRegion) otherwise.
+// SelectClipPath is with the clip calls.
 BOOL StrokePath(HDC dc);
 BOOL FillPath(HDC dc);
 BOOL StrokeAndFillPath(HDC dc);
-BOOL SelectClipPath(HDC dc, int mode);
 HRGN PathToRegion(HDC dc);
 BOOL FlattenPath(HDC dc);
 
