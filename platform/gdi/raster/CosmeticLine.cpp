@@ -47,7 +47,9 @@ void KxDrawCosmeticLine(KxPixelWriter& writer, POINT a, POINT b, const KxCosmeti
     const RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     const bool inside = box.right < limit.right && box.bottom < limit.bottom &&
                         writer.Writable(RECT{box.left, box.top, box.right + 1, box.bottom + 1});
-    if (inside)
+    if (inside && writer.DirectCopy())
+      line.StoreAll(writer.Address(a.x, a.y), writer.BytesPerPixel(), writer.Pitch(), ink.pen);
+    else if (inside)
       line.ForEach(first, last, [&](LONG x, LONG y) { writer.Put(x, y, ink.pen); });
     else
       line.ForEach(first, last, [&](LONG x, LONG y) { writer.Plot(x, y, ink.pen); });
