@@ -40,8 +40,7 @@ BOOL FillAndFrame(KxDeviceContext& dc, std::span<const POINT> logical, std::span
     figures.push_back(KxFigure{std::span(device).subspan(at, static_cast<size_t>(n)), true});
     at += static_cast<size_t>(n);
   }
-  KxStroke(dc, figures, false);
-  return TRUE;
+  return KxStroke(dc, figures, false) ? TRUE : FALSE;
 }
 
 }  // namespace

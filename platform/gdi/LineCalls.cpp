@@ -16,26 +16,25 @@ std::vector<POINT> Device(const KxDeviceContext& dc, std::span<const POINT> logi
   return device;
 }
 
-void StrokeOpen(KxDeviceContext& dc, std::span<const POINT> logical, bool continueStyle) {
+bool StrokeOpen(KxDeviceContext& dc, std::span<const POINT> logical, bool continueStyle) {
   if (logical.size() == 2) {  // LineTo: no allocation on the busiest road
     const POINT device[2] = {KxToDevice(dc.state.world, logical[0]), KxToDevice(dc.state.world, logical[1])};
     const KxFigure figure{device, false};
-    KxStroke(dc, std::span(&figure, 1), continueStyle);
-    return;
+    return KxStroke(dc, std::span(&figure, 1), continueStyle);
   }
   const std::vector<POINT> device = Device(dc, logical);
   const KxFigure figure{device, false};
-  KxStroke(dc, std::span(&figure, 1), continueStyle);
+  return KxStroke(dc, std::span(&figure, 1), continueStyle);
 }
 
 // Strokes the flattened curves of a path recorded on the side.
-void StrokeCurves(KxDeviceContext& dc, const KxPathRecord& curves, bool continueStyle) {
+bool StrokeCurves(KxDeviceContext& dc, const KxPathRecord& curves, bool continueStyle) {
   std::vector<std::vector<POINT>> figures;
   curves.ForEachFlattenedFigure(
       [&](std::span<const POINT> points, bool) { figures.emplace_back(points.begin(), points.end()); });
   std::vector<KxFigure> spans;
   for (const auto& f : figures) spans.push_back(KxFigure{f, false});
-  KxStroke(dc, spans, continueStyle);
+  return KxStroke(dc, spans, continueStyle);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     KxRecordLinesTo(*context, std::span(&to, 1));
   } else {
     const POINT line[2] = {context->state.position, to};
-    StrokeOpen(*context, line, true);
+    if (!StrokeOpen(*context, line, true)) return FALSE;
   }
   context->state.position = to;
   return TRUE;
@@ -62,10 +61,9 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
   if (KxRecordingPath(*context)) {
     KxRecordMoveTo(*context, all[0]);
     KxRecordLinesTo(*context, all.subspan(1));
-  } else {
-    StrokeOpen(*context, all, false);
+    return TRUE;
   }
-  return TRUE;
+  return StrokeOpen(*context, all, false) ? TRUE : FALSE;
 }
 
 BOOL PolylineTo(HDC dc, const POINT* points, DWORD count) {
@@ -77,7 +75,7 @@ BOOL PolylineTo(HDC dc, const POINT* points, DWORD count) {
   } else {
     std::vector<POINT> line{context->state.position};
     line.insert(line.end(), all.begin(), all.end());
-    StrokeOpen(*context, line, true);
+    if (!StrokeOpen(*context, line, true)) return FALSE;
   }
   context->state.position = all.back();
   return TRUE;
@@ -108,8 +106,7 @@ BOOL PolyPolyline(HDC dc, const POINT* points, const DWORD* counts, DWORD polyli
     figures.push_back(KxFigure{std::span(device).subspan(at, counts[i]), false});
     at += counts[i];
   }
-  KxStroke(*context, figures, false);
-  return TRUE;
+  return KxStroke(*context, figures, false) ? TRUE : FALSE;
 }
 
 BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
@@ -126,8 +123,7 @@ BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
   curves.MoveTo(KxToDevice(w, points[0]));
   for (DWORD i = 1; i + 2 < count; i += 3)
     curves.BezierTo(KxToDevice(w, points[i]), KxToDevice(w, points[i + 1]), KxToDevice(w, points[i + 2]));
-  StrokeCurves(*context, curves, false);
-  return TRUE;
+  return StrokeCurves(*context, curves, false) ? TRUE : FALSE;
 }
 
 BOOL PolyBezierTo(HDC dc, const POINT* points, DWORD count) {
@@ -141,7 +137,7 @@ BOOL PolyBezierTo(HDC dc, const POINT* points, DWORD count) {
     curves.MoveTo(KxToDevice(w, context->state.position));
     for (DWORD i = 0; i + 2 < count; i += 3)
       curves.BezierTo(KxToDevice(w, points[i]), KxToDevice(w, points[i + 1]), KxToDevice(w, points[i + 2]));
-    StrokeCurves(*context, curves, true);
+    if (!StrokeCurves(*context, curves, true)) return FALSE;
   }
   context->state.position = points[count - 1];
   return TRUE;

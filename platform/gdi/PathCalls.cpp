@@ -29,7 +29,7 @@ void Fill(KxDeviceContext& dc) {
   if (region && brush != nullptr) KxFillRegion(dc, *region, *brush);
 }
 
-void Stroke(KxDeviceContext& dc) {
+bool Stroke(KxDeviceContext& dc) {
   std::vector<std::vector<POINT>> points;
   std::vector<bool> closed;
   dc.path->ForEachFlattenedFigure([&](std::span<const POINT> figure, bool isClosed) {
@@ -38,7 +38,7 @@ void Stroke(KxDeviceContext& dc) {
   });
   std::vector<KxFigure> figures;
   for (size_t i = 0; i < points.size(); ++i) figures.push_back(KxFigure{points[i], closed[i]});
-  KxStroke(dc, figures, false);
+  return KxStroke(dc, figures, false);
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ BOOL CloseFigure(HDC dc) {
 BOOL StrokePath(HDC dc) {
   KxDeviceContext* context = EndedPath(dc);
   if (context == nullptr) return FALSE;
-  Stroke(*context);
+  const bool stroked = Stroke(*context);
   Discard(*context);
-  return TRUE;
+  return stroked ? TRUE : FALSE;
 }
 
 BOOL FillPath(HDC dc) {
@@ -92,9 +92,9 @@ BOOL StrokeAndFillPath(HDC dc) {
   KxDeviceContext* context = EndedPath(dc);
   if (context == nullptr) return FALSE;
   Fill(*context);
-  Stroke(*context);
+  const bool stroked = Stroke(*context);
   Discard(*context);
-  return TRUE;
+  return stroked ? TRUE : FALSE;
 }
 
 HRGN PathToRegion(HDC dc) {

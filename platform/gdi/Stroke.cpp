@@ -28,9 +28,9 @@ void StrokeCosmetic(KxDeviceContext& dc, const KxGdiPen& pen, std::span<const Kx
   dc.styleStep = dash.Position();
 }
 
-void StrokeGeometric(KxDeviceContext& dc, const KxGdiPen& pen, std::span<const KxFigure> figures) {
+bool StrokeGeometric(KxDeviceContext& dc, const KxGdiPen& pen, std::span<const KxFigure> figures) {
   KxPixelWriter writer(dc);
-  if (!writer.CanDraw()) return;
+  if (!writer.CanDraw()) return true;
   KxStrokeShape shape;
   shape.width = KxDeviceWidth(dc);
   const bool extended = pen.Type() == OBJ_EXTPEN;
@@ -45,8 +45,10 @@ void StrokeGeometric(KxDeviceContext& dc, const KxGdiPen& pen, std::span<const K
       vertices.push_back(KxVertex{static_cast<double>(p.x), static_cast<double>(p.y)});
     KxOutlineStroke(vertices, figure.closed, shape, outline);
   }
+  if (outline.tooLarge) return false;
   const KxBrushPainter painter(pen.brush, dc.state, writer);
   painter.Spans(writer, KxScanPolygons(outline.points, outline.counts, true, writer.Limit()));
+  return true;
 }
 
 }  // namespace
@@ -60,11 +62,10 @@ double KxDeviceWidth(const KxDeviceContext& dc) {
   return std::max(1.0, static_cast<double>(pen->width) * scale);
 }
 
-void KxStroke(KxDeviceContext& dc, std::span<const KxFigure> figures, bool continueStyle) {
+bool KxStroke(KxDeviceContext& dc, std::span<const KxFigure> figures, bool continueStyle) {
   const auto* pen = dc.Pen();
-  if (pen == nullptr || pen->LineStyle() == PS_NULL) return;
-  if (Cosmetic(*pen))
-    StrokeCosmetic(dc, *pen, figures, continueStyle);
-  else
-    StrokeGeometric(dc, *pen, figures);
+  if (pen == nullptr || pen->LineStyle() == PS_NULL) return true;
+  if (!Cosmetic(*pen)) return StrokeGeometric(dc, *pen, figures);
+  StrokeCosmetic(dc, *pen, figures, continueStyle);
+  return true;
 }

@@ -15,7 +15,8 @@ struct KxFigure {
 
 // continueStyle: a cosmetic pen's dash pattern runs on from where the last
 // line of this pen stopped (consecutive LineTo calls); else it starts over.
-void KxStroke(KxDeviceContext& dc, std::span<const KxFigure> figures, bool continueStyle);
+// False, with nothing drawn, for a wide stroke whose outline is too large.
+bool KxStroke(KxDeviceContext& dc, std::span<const KxFigure> figures, bool continueStyle);
 
 // The pen's width in device pixels under the DC's world transform; 0 for a
 // cosmetic pen.

@@ -44,13 +44,16 @@ std::vector<KxSpan> KxScanPolygons(std::span<const KxVertex> points, std::span<c
   const double endRow = std::min(std::ceil(maxY), static_cast<double>(limit.bottom));
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.top.y < b.top.y; });
   std::vector<Crossing> crossings;
+  std::vector<const Edge*> active;
+  size_t next = 0;
   for (double row = firstRow; row < endRow; row += 1.0) {
+    // The edges that span this row: those begun above it, less those ended.
+    while (next < edges.size() && edges[next].top.y <= row) active.push_back(&edges[next++]);
+    std::erase_if(active, [row](const Edge* e) { return row >= e->bottom.y; });
     crossings.clear();
-    for (const Edge& e : edges) {
-      if (e.top.y > row) break;
-      if (row >= e.bottom.y) continue;
-      const double t = (row - e.top.y) / (e.bottom.y - e.top.y);
-      crossings.push_back(Crossing{e.top.x + t * (e.bottom.x - e.top.x), e.direction});
+    for (const Edge* e : active) {
+      const double t = (row - e->top.y) / (e->bottom.y - e->top.y);
+      crossings.push_back(Crossing{e->top.x + t * (e->bottom.x - e->top.x), e->direction});
     }
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     const LONG y = static_cast<LONG>(row);

@@ -38,10 +38,14 @@ void Add(KxOutline& out, std::initializer_list<KxVertex> polygon) {
   out.counts.push_back(static_cast<INT>(p.size()));
 }
 
+// Enough sides that no side strays a tenth of a pixel from the circle.
+int CircleSides(double radius) {
+  return std::clamp(static_cast<int>(std::ceil(std::numbers::pi / std::acos(std::max(0.0, 1.0 - 0.1 / radius)))), 8,
+                    256);
+}
+
 void AddCircle(KxOutline& out, KxVertex centre, double radius) {
-  // Enough sides that no side strays a tenth of a pixel from the circle.
-  const int sides =
-      std::clamp(static_cast<int>(std::ceil(std::numbers::pi / std::acos(std::max(0.0, 1.0 - 0.1 / radius)))), 8, 256);
+  const int sides = CircleSides(radius);
   for (int i = 0; i < sides; ++i) {
     const double a = 2.0 * std::numbers::pi * i / sides;
     out.points.push_back(KxVertex{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
@@ -79,6 +83,12 @@ void AddJoin(KxOutline& out, KxVertex p, Vec in, Vec next, const KxStrokeShape& 
 }  // namespace
 
 void KxOutlineStroke(std::span<const KxVertex> figure, bool closed, const KxStrokeShape& shape, KxOutline& out) {
+  // Each point adds at most a segment's rectangle and a join, the ends two caps.
+  const size_t mostPerPoint = 4 + static_cast<size_t>(std::max(4, CircleSides(shape.width / 2.0)));
+  if (out.tooLarge || figure.size() + 2 > (KxOutline::kMaxPoints - out.points.size()) / mostPerPoint) {
+    out.tooLarge = true;
+    return;
+  }
   std::vector<KxVertex> p;
   for (const KxVertex& v : figure)
     if (p.empty() || v.x != p.back().x || v.y != p.back().y) p.push_back(v);

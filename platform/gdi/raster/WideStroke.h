@@ -17,9 +17,13 @@ struct KxStrokeShape {
 };
 
 struct KxOutline {
+  // Bound on the vertices of one outline; a stroke that needs more is refused.
+  static constexpr size_t kMaxPoints = size_t{1} << 22;
   std::vector<KxVertex> points;
   std::vector<INT> counts;
+  bool tooLarge = false;
 };
 
-// Appends the outline of one figure (closed: its last point joins its first).
+// Appends the outline of one figure (closed: its last point joins its first);
+// sets tooLarge, and stops, when the outline would pass kMaxPoints.
 void KxOutlineStroke(std::span<const KxVertex> figure, bool closed, const KxStrokeShape& shape, KxOutline& out);

@@ -175,4 +175,20 @@ TEST(WidePens, AHatchedGeometricPenDrawsItsHatchOnly) {
   DeleteObject(pen);
 }
 
+TEST(WidePens, AnOutlineTooLargeToHoldIsRefusedWithNothingDrawn) {
+  KxTestSurface surface(64, 64);
+  HPEN pen = Geometric(7, PS_ENDCAP_ROUND, PS_JOIN_ROUND);
+  SelectObject(surface.dc(), pen);
+  std::vector<POINT> zigzag(400000);
+  for (size_t i = 0; i < zigzag.size(); ++i) zigzag[i] = POINT{static_cast<LONG>(i % 2 ? 60 : 3), 30};
+  EXPECT_FALSE(Polyline(surface.dc(), zigzag.data(), static_cast<int>(zigzag.size())));
+  EXPECT_TRUE(surface.Differing(kWhite).empty());
+  // A long one that fits is drawn.
+  zigzag.resize(2000);
+  EXPECT_TRUE(Polyline(surface.dc(), zigzag.data(), static_cast<int>(zigzag.size())));
+  EXPECT_FALSE(surface.Differing(kWhite).empty());
+  SelectObject(surface.dc(), GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
 }  // namespace
