@@ -23,7 +23,9 @@ int KxCombineClip(KxDeviceContext& dc, const KxRegionBands* region, int mode) {
     result = *region;
   } else {
     const KxRegionBands current = dc.state.clip ? *dc.state.clip : KxRegionBands::FromRect(KxSurfaceRect(dc));
-    result = KxRegionBands::Combine(current, *region, mode);
+    auto combined = KxRegionBands::TryCombine(current, *region, mode);
+    if (!combined) return ERROR;  // beyond the region bounds: the clip stays
+    result = std::move(*combined);
   }
   const int complexity = result.Complexity();
   dc.state.clip = std::make_shared<const KxRegionBands>(std::move(result));

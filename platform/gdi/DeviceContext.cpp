@@ -1,5 +1,6 @@
 #include "platform/gdi/DeviceContext.h"
 
+#include "platform/gdi/GdiPen.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/dib/DibPixels.h"
 #include "platform/gdi/raster/ClipRows.h"
@@ -30,6 +31,12 @@ KxDeviceContext::KxDeviceContext(KxDcKind k) : KxGdiObject(k == KxDcKind::kMemor
   state.brush = GetStockObject(WHITE_BRUSH);
   if (kind == KxDcKind::kMemory) state.bitmap = KxStockBitmap();
   RetainAll(state);
+  RefreshSelected();
+}
+
+void KxDeviceContext::RefreshSelected() {
+  bitmap_ = KxFindGdiObject<KxGdiBitmap>(state.bitmap);
+  pen_ = KxFindGdiObject<KxGdiPen>(state.pen);
 }
 
 KxDeviceContext::~KxDeviceContext() {
@@ -37,16 +44,12 @@ KxDeviceContext::~KxDeviceContext() {
   ReleaseAll(state);
 }
 
-KxGdiBitmap* KxDeviceContext::Surface() const {
-  if (kind != KxDcKind::kMemory) return ownSurface.get();
-  return KxFindGdiObject<KxGdiBitmap>(state.bitmap);
-}
-
 HGDIOBJ KxDeviceContext::Swap(HGDIOBJ& slot, HGDIOBJ handle) {
   HGDIOBJ old = slot;
   Retain(handle);
   Release(old);
   slot = handle;
+  RefreshSelected();
   return old;
 }
 
@@ -62,6 +65,7 @@ bool KxDeviceContext::RestoreTo(int level) {
     state = std::move(saved.back());  // keeps the retain the saved copy held
     saved.pop_back();
   }
+  RefreshSelected();
   return true;
 }
 

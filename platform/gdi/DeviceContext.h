@@ -10,6 +10,7 @@
 #include <vector>
 
 class KxClipRows;
+class KxGdiPen;
 class KxRegionBands;  // platform/gdi/region/RegionBands.h
 class KxPathRecord;   // platform/gdi/path/PathRecord.h
 
@@ -89,7 +90,9 @@ class KxDeviceContext : public KxGdiObject {
 
   // The bitmap pixels are written to: the selected bitmap of a memory DC, the
   // DC's own surface for a screen or printer DC (null when it has none).
-  KxGdiBitmap* Surface() const;
+  KxGdiBitmap* Surface() const { return kind == KxDcKind::kMemory ? bitmap_ : ownSurface.get(); }
+  // The selected pen's object (null only if state.pen was set to no pen).
+  const KxGdiPen* Pen() const { return pen_; }
 
   // The clip unpacked for the pixel writer, inside the surface; null when
   // there is no clip. Rebuilt when the clip or the surface's size changes.
@@ -105,6 +108,11 @@ class KxDeviceContext : public KxGdiObject {
   std::unique_ptr<KxGdiBitmap> ownSurface;
 
  private:
+  // Selected objects cannot be deleted, so their addresses stay good while selected.
+  void RefreshSelected();
+  KxGdiBitmap* bitmap_ = nullptr;
+  const KxGdiPen* pen_ = nullptr;
+
   std::shared_ptr<const KxRegionBands> rowsRegion_;
   RECT rowsLimit_{0, 0, 0, 0};
   std::shared_ptr<const KxClipRows> rows_;

@@ -17,6 +17,12 @@ std::vector<POINT> Device(const KxDeviceContext& dc, std::span<const POINT> logi
 }
 
 void StrokeOpen(KxDeviceContext& dc, std::span<const POINT> logical, bool continueStyle) {
+  if (logical.size() == 2) {  // LineTo: no allocation on the busiest road
+    const POINT device[2] = {KxToDevice(dc.state.world, logical[0]), KxToDevice(dc.state.world, logical[1])};
+    const KxFigure figure{device, false};
+    KxStroke(dc, std::span(&figure, 1), continueStyle);
+    return;
+  }
   const std::vector<POINT> device = Device(dc, logical);
   const KxFigure figure{device, false};
   KxStroke(dc, std::span(&figure, 1), continueStyle);

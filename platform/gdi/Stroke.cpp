@@ -52,7 +52,7 @@ void StrokeGeometric(KxDeviceContext& dc, const KxGdiPen& pen, std::span<const K
 }  // namespace
 
 double KxDeviceWidth(const KxDeviceContext& dc) {
-  const auto* pen = KxFindGdiObject<KxGdiPen>(dc.state.pen);
+  const auto* pen = dc.Pen();
   if (pen == nullptr || Cosmetic(*pen)) return 0.0;
   const XFORM& w = dc.state.world;
   const double scale =
@@ -61,7 +61,7 @@ double KxDeviceWidth(const KxDeviceContext& dc) {
 }
 
 void KxStroke(KxDeviceContext& dc, std::span<const KxFigure> figures, bool continueStyle) {
-  const auto* pen = KxFindGdiObject<KxGdiPen>(dc.state.pen);
+  const auto* pen = dc.Pen();
   if (pen == nullptr || pen->LineStyle() == PS_NULL) return;
   if (Cosmetic(*pen))
     StrokeCosmetic(dc, *pen, figures, continueStyle);

@@ -34,6 +34,7 @@ std::pair<LONGLONG, LONGLONG> KxBresenham::StepsWithin(LONG low, LONG high) cons
     first = std::max(first, majorStart_ - high + 1);
     last = std::min(last, majorStart_ - low + 1);
   }
+  first = std::min(first, major_);
   return {first, std::max(first, last)};
 }
 
@@ -46,13 +47,15 @@ void KxDrawCosmeticLine(KxPixelWriter& writer, POINT a, POINT b, const KxCosmeti
     const RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     const bool inside = box.right < limit.right && box.bottom < limit.bottom &&
                         writer.Writable(RECT{box.left, box.top, box.right + 1, box.bottom + 1});
-    if (inside)
+    if (inside && writer.DirectCopy())
+      line.StoreAll(writer.Address(a.x, a.y), writer.BytesPerPixel(), writer.Pitch(), ink.pen);
+    else if (inside)
       line.ForEach(first, last, [&](LONG x, LONG y) { writer.Put(x, y, ink.pen); });
     else
       line.ForEach(first, last, [&](LONG x, LONG y) { writer.Plot(x, y, ink.pen); });
     return;
   }
-  dash.Advance(static_cast<DWORD>(first % dash.Period()));
+  dash.Advance(first);
   line.ForEach(first, last, [&](LONG x, LONG y) {
     if (dash.Drawn())
       writer.Plot(x, y, ink.pen);
@@ -60,5 +63,5 @@ void KxDrawCosmeticLine(KxPixelWriter& writer, POINT a, POINT b, const KxCosmeti
       writer.Plot(x, y, *ink.gap);
     dash.Step();
   });
-  dash.Advance(static_cast<DWORD>((line.Steps() - last) % dash.Period()));
+  dash.Advance(line.Steps() - last);
 }

@@ -6,6 +6,7 @@
 #include "platform/gdi/raster/LineStyle.h"
 #include "platform/gdi/raster/PixelWriter.h"
 
+#include <cstddef>
 #include <optional>
 
 struct KxCosmeticInk {
@@ -48,6 +49,29 @@ class KxBresenham {
       }
       error += 2 * minor_;
       majorAt += majorSign_;
+    }
+  }
+
+  // Stores raw at every pixel of the whole line through a pointer walk: the
+  // start pixel's address, and the byte steps along x and y.
+  void StoreAll(BYTE* start, std::ptrdiff_t xStep, std::ptrdiff_t yStep, DWORD raw) const {
+    const std::ptrdiff_t majorStep = (xMajor_ ? xStep : yStep) * majorSign_;
+    const std::ptrdiff_t minorStep = (xMajor_ ? yStep : xStep) * minorSign_;
+    const BYTE b0 = static_cast<BYTE>(raw);
+    const BYTE b1 = static_cast<BYTE>(raw >> 8);
+    const BYTE b2 = static_cast<BYTE>(raw >> 16);
+    LONGLONG error = 2 * minor_ - major_;
+    BYTE* p = start;
+    for (LONGLONG i = 0; i < major_; ++i) {
+      p[0] = b0;
+      p[1] = b1;
+      p[2] = b2;
+      if (error > 0) {
+        p += minorStep;
+        error -= 2 * major_;
+      }
+      error += 2 * minor_;
+      p += majorStep;
     }
   }
 

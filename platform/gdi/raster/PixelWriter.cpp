@@ -1,5 +1,8 @@
 #include "platform/gdi/raster/PixelWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 KxPixelWriter::KxPixelWriter(KxDeviceContext& dc, std::optional<int> rop) {
   rop_ = rop.value_or(dc.state.rop2);
   const KxGdiBitmap* surface = dc.Surface();
@@ -36,7 +39,30 @@ DWORD KxPixelWriter::RawOf(COLORREF colour) const {
 }
 
 void KxPixelWriter::Span(LONG y, LONG x0, LONG x1, DWORD raw) {
+  const bool threeBytes = DirectCopy() && bytesPerPixel_ == 3;
   ForEachWritablePart(y, x0, x1, [&](LONG a, LONG b) {
+    if (threeBytes) {
+      FillThreeBytePixels(Address(a, y), b - a, raw);
+      return;
+    }
     for (LONG x = a; x < b; ++x) Put(x, y, raw);
   });
+}
+
+void KxPixelWriter::FillThreeBytePixels(BYTE* p, LONG count, DWORD raw) {
+  if (!runReady_ || runRaw_ != raw) {
+    for (size_t i = 0; i < kRun; ++i) {
+      run_[i * 3] = static_cast<BYTE>(raw);
+      run_[i * 3 + 1] = static_cast<BYTE>(raw >> 8);
+      run_[i * 3 + 2] = static_cast<BYTE>(raw >> 16);
+    }
+    runRaw_ = raw;
+    runReady_ = true;
+  }
+  while (count > 0) {
+    const LONG n = std::min<LONG>(count, kRun);
+    std::memcpy(p, run_.data(), static_cast<size_t>(n) * 3);
+    p += static_cast<std::ptrdiff_t>(n) * 3;
+    count -= n;
+  }
 }

@@ -9,6 +9,7 @@
 #include "platform/gdi/dib/DibPixels.h"
 #include "platform/gdi/raster/ClipRows.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -37,6 +38,15 @@ class KxPixelWriter {
     if (clip_ != nullptr && !clip_->IsRectangle() && !clip_->Contains(x, y)) return;
     Put(x, y, raw);
   }
+
+  // True when pixels are three bytes of blue, green, red stored as they come
+  // (no raster operation to apply): callers may then walk Address themselves.
+  bool DirectCopy() const { return direct_ && rop_ == R2_COPYPEN; }
+  BYTE* Address(LONG x, LONG y) const {
+    return origin_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(x) * bytesPerPixel_;
+  }
+  std::ptrdiff_t Pitch() const { return pitch_; }
+  std::ptrdiff_t BytesPerPixel() const { return bytesPerPixel_; }
 
   // For pixels Writable has vouched for.
   void Put(LONG x, LONG y, DWORD raw) {
@@ -68,6 +78,9 @@ class KxPixelWriter {
   }
 
  private:
+  // Three-byte pixels copied from a prepared run of them.
+  void FillThreeBytePixels(BYTE* p, LONG count, DWORD raw);
+
   template <class F>
   void ForEachWritablePart(LONG y, LONG x0, LONG x1, F&& f) {
     if (y < limit_.top || y >= limit_.bottom) return;
@@ -95,4 +108,8 @@ class KxPixelWriter {
   DWORD mask_ = 0;
   const KxClipRows* clip_ = nullptr;
   std::optional<KxDibPixels> pixels_;
+  static constexpr size_t kRun = 64;
+  std::array<BYTE, kRun * 3> run_{};
+  DWORD runRaw_ = 0;
+  bool runReady_ = false;
 };

@@ -96,13 +96,10 @@ TEST(BlitSheet, EveryDepthEachStretchModeAndTransformedBlits) {
   ASSERT_TRUE(SetWorldTransform(sheet.dc(), &shear));
   ASSERT_TRUE(StretchBlt(sheet.dc(), 0, 0, 48, 64, picture.dc(), 0, 0, 32, 32, SRCCOPY));
 
-  const auto pixels = [&] {
-    std::vector<COLORREF> all;
-    for (LONG y = 0; y < sheet.height(); ++y)
-      for (LONG x = 0; x < sheet.width(); ++x) all.push_back(sheet.At(x, y));
-    return all;
-  }();
-  EXPECT_TRUE(KxMatchesGolden("blits", sheet.width(), sheet.height(), pixels));
+  KxPicture drawn{sheet.width(), sheet.height(), {}};
+  for (LONG y = 0; y < sheet.height(); ++y)
+    for (LONG x = 0; x < sheet.width(); ++x) drawn.pixels.push_back(sheet.At(x, y));
+  EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "blits", KxZoomed(drawn, 2)));
 }
 
 }  // namespace

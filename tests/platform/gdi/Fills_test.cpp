@@ -174,4 +174,73 @@ TEST(Fills, FillRectIgnoresTheRasterOperationAndChecksItsBrush) {
   EXPECT_EQ(0, FillRect(surface.dc(), &r, brush)) << "a deleted brush";
 }
 
+TEST(Fills, AClippedPolygonKeepsToTheClip) {
+  const std::vector<POINT> star = Star(POINT{30, 30}, 28);
+  HRGN a = CreateRectRgn(5, 5, 30, 40);
+  HRGN b = CreateRectRgn(35, 10, 60, 20);
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_EQ(COMPLEXREGION, CombineRgn(clip, a, b, RGN_OR));
+  FillProbe clipped(60, 60);
+  FillProbe whole(60, 60);
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(static_cast<ULONG_PTR>(COMPLEXREGION)), SelectObject(clipped.surface.dc(), clip));
+  // The clip is a copy: changing the region afterwards changes nothing.
+  OffsetRgn(clip, 100, 100);
+  for (FillProbe* p : {&clipped, &whole}) {
+    SelectObject(p->surface.dc(), GetStockObject(BLACK_PEN));
+    SetPolyFillMode(p->surface.dc(), WINDING);
+    Polygon(p->surface.dc(), star.data(), 5);
+  }
+  const KxRegionBands& inside = KxFindRegion(clip)->bands;
+  KxRegionBands unmoved = inside;
+  unmoved.Offset(-100, -100);
+  int kept = 0;
+  for (LONG y = 0; y < 60; ++y)
+    for (LONG x = 0; x < 60; ++x) {
+      const COLORREF expected = unmoved.Contains(x, y) ? whole.surface.At(x, y) : kWhite;
+      ASSERT_EQ(expected, clipped.surface.At(x, y)) << x << "," << y;
+      kept += expected != kWhite;
+    }
+  EXPECT_GT(kept, 100);
+  DeleteObject(a);
+  DeleteObject(b);
+  EXPECT_TRUE(DeleteObject(clip)) << "a region selected as the clip is not held";
+}
+
+TEST(Fills, FillPaintAndFrameRegions) {
+  HRGN l = CreateRectRgn(2, 2, 12, 12);
+  HRGN r = CreateRectRgn(8, 6, 20, 16);
+  HRGN both = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(both, l, r, RGN_OR);
+  HBRUSH brush = CreateSolidBrush(kInk);
+  const KxRegionBands& pixels = KxFindRegion(both)->bands;
+
+  FillProbe fill(24, 20);
+  EXPECT_TRUE(FillRgn(fill.surface.dc(), both, brush));
+  FillProbe paint(24, 20);
+  EXPECT_TRUE(PaintRgn(paint.surface.dc(), both));
+  EXPECT_EQ(fill.surface.Colours(), paint.surface.Colours());
+  for (LONG y = 0; y < 20; ++y)
+    for (LONG x = 0; x < 24; ++x) ASSERT_EQ(pixels.Contains(x, y) ? kInk : kWhite, fill.surface.At(x, y));
+
+  // A frame 2 across and 1 down: the pixels of the region with an outside
+  // pixel within 2 to the side or 1 above or below.
+  FillProbe frame(24, 20);
+  EXPECT_TRUE(FrameRgn(frame.surface.dc(), both, brush, 2, 1));
+  for (LONG y = 0; y < 20; ++y)
+    for (LONG x = 0; x < 24; ++x) {
+      const bool in = pixels.Contains(x, y);
+      const bool border =
+          in && (!pixels.Contains(x - 1, y) || !pixels.Contains(x - 2, y) || !pixels.Contains(x + 1, y) ||
+                 !pixels.Contains(x + 2, y) || !pixels.Contains(x, y - 1) || !pixels.Contains(x, y + 1));
+      ASSERT_EQ(border ? kInk : kWhite, frame.surface.At(x, y)) << x << "," << y;
+    }
+  EXPECT_FALSE(FrameRgn(frame.surface.dc(), both, brush, 0, 1));
+  EXPECT_FALSE(FillRgn(fill.surface.dc(), brush, brush)) << "a brush is no region";
+  EXPECT_FALSE(FillRgn(fill.surface.dc(), both, both)) << "a region is no brush";
+  DeleteObject(l);
+  DeleteObject(r);
+  DeleteObject(both);
+  DeleteObject(brush);
+}
+
 }  // namespace

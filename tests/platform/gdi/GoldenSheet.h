@@ -1,14 +1,14 @@
 #pragma once
 
-// Golden pictures: a test draws a sheet and compares it, pixel for pixel,
-// with the PNG kept under tests/platform/gdi/golden. A sheet that differs is
-// written beside it as NAME.actual.png for a person to look at; a missing
-// golden fails. QUARN_UPDATE_GOLDEN=1 writes the golden instead.
+// Golden pictures: a drawn sheet is compared pixel for pixel with the PNG kept
+// beside this file in golden/. A missing golden fails; a different sheet is
+// written beside it as NAME.actual.png for a person to look at.
+// QUARN_UPDATE_GOLDEN=1 writes the goldens instead.
 
-#include <gtest/gtest.h>
+#include "platform/gdi/dib/PngWriter.h"
+
 #include <png.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,80 +16,72 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/dib/PngWriter.h"
-
-struct KxPngImage {
+struct KxPicture {
   LONG width = 0;
   LONG height = 0;
   std::vector<COLORREF> pixels;  // top row first
 };
 
-// Any PNG as 8-bit RGB; nullopt when it cannot be read.
-inline std::optional<KxPngImage> KxReadPng(const std::filesystem::path& path) {
+inline std::optional<KxPicture> KxReadPng(const std::filesystem::path& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return std::nullopt;
   image.format = PNG_FORMAT_RGB;
-  // Goldens are small; a size past this is a damaged file, not a picture.
-  constexpr png_uint_32 kLargestSide = 16384;
-  if (image.width == 0 || image.height == 0 || image.width > kLargestSide || image.height > kLargestSide) {
+  // Golden sheets are small; anything past this is not one of them.
+  if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
     png_image_free(&image);
     return std::nullopt;
   }
   std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  KxPngImage out;
-  out.width = static_cast<LONG>(image.width);
-  out.height = static_cast<LONG>(image.height);
-  out.pixels.reserve(static_cast<size_t>(image.width) * image.height);
-  for (size_t i = 0; i + 2 < bytes.size(); i += 3) out.pixels.push_back(RGB(bytes[i], bytes[i + 1], bytes[i + 2]));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return std::nullopt;
+  KxPicture picture{static_cast<LONG>(image.width), static_cast<LONG>(image.height), {}};
+  picture.pixels.reserve(bytes.size() / 3);
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) picture.pixels.push_back(RGB(bytes[i], bytes[i + 1], bytes[i + 2]));
+  return picture;
+}
+
+// Each pixel of picture as a zoom x zoom block, so single pixels can be seen.
+inline KxPicture KxZoomed(const KxPicture& picture, LONG zoom) {
+  KxPicture out{picture.width * zoom, picture.height * zoom, {}};
+  out.pixels.reserve(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+  for (LONG y = 0; y < out.height; ++y)
+    for (LONG x = 0; x < out.width; ++x)
+      out.pixels.push_back(picture.pixels[static_cast<size_t>(y / zoom) * static_cast<size_t>(picture.width) +
+                                          static_cast<size_t>(x / zoom)]);
   return out;
 }
 
-inline std::filesystem::path KxGoldenPath(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+inline std::filesystem::path KxGoldenFolder(const char* sourceFile) {
+  return std::filesystem::path(sourceFile).parent_path() / "golden";
 }
 
-// Compares a sheet with golden/NAME.png.
-inline ::testing::AssertionResult KxMatchesGolden(const std::string& name, LONG width, LONG height,
-                                                  std::span<const COLORREF> pixels) {
-  const std::filesystem::path golden = KxGoldenPath(name);
-  std::filesystem::path actual = golden;
-  actual.replace_extension(".actual.png");
+// "" when the sheet matches its golden (or the golden was written); else why not.
+inline std::string KxCompareGolden(const std::filesystem::path& folder, const std::string& name,
+                                   const KxPicture& sheet) {
+  const auto golden = folder / (name + ".png");
+  const auto actual = folder / (name + ".actual.png");
   const char* update = std::getenv("QUARN_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
-    std::filesystem::create_directories(golden.parent_path());
-    if (!KxWritePng(golden.string(), width, height, pixels))
-      return ::testing::AssertionFailure() << "cannot write " << golden;
+    if (!KxWritePng(golden.string(), sheet.width, sheet.height, sheet.pixels)) return "cannot write " + golden.string();
     std::filesystem::remove(actual);
-    return ::testing::AssertionSuccess();
+    return "";
   }
   const auto expected = KxReadPng(golden);
   if (!expected) {
-    KxWritePng(actual.string(), width, height, pixels);
-    return ::testing::AssertionFailure() << "no golden " << golden << " (the sheet drawn is " << actual
-                                         << "; QUARN_UPDATE_GOLDEN=1 makes it the golden)";
+    KxWritePng(actual.string(), sheet.width, sheet.height, sheet.pixels);
+    return "no golden " + golden.string() + " (QUARN_UPDATE_GOLDEN=1 writes it; this run's sheet is " +
+           actual.string() + ")";
   }
-  if (expected->width != width || expected->height != height) {
-    KxWritePng(actual.string(), width, height, pixels);
-    return ::testing::AssertionFailure() << golden << " is " << expected->width << " x " << expected->height
-                                         << ", the sheet " << width << " x " << height << "; see " << actual;
+  size_t differing = 0;
+  if (expected->width == sheet.width && expected->height == sheet.height) {
+    for (size_t i = 0; i < sheet.pixels.size(); ++i) differing += expected->pixels[i] != sheet.pixels[i];
   }
-  size_t differing = 0, first = 0;
-  for (size_t i = 0; i < pixels.size(); ++i)
-    if (pixels[i] != expected->pixels[i] && differing++ == 0) first = i;
-  if (differing == 0) {
-    std::filesystem::remove(actual);
-    return ::testing::AssertionSuccess();
+  if (expected->width != sheet.width || expected->height != sheet.height || differing != 0) {
+    KxWritePng(actual.string(), sheet.width, sheet.height, sheet.pixels);
+    return name + " differs from its golden in " + std::to_string(differing) + " pixels (" +
+           std::to_string(sheet.width) + "x" + std::to_string(sheet.height) + " against " +
+           std::to_string(expected->width) + "x" + std::to_string(expected->height) + "); see " + actual.string();
   }
-  KxWritePng(actual.string(), width, height, pixels);
-  char colours[64];
-  std::snprintf(colours, sizeof colours, "%06X, golden %06X", static_cast<unsigned>(pixels[first]),
-                static_cast<unsigned>(expected->pixels[first]));
-  return ::testing::AssertionFailure() << differing << " pixels differ from " << golden << ", the first at ("
-                                       << first % static_cast<size_t>(width) << ", "
-                                       << first / static_cast<size_t>(width) << "): " << colours << "; see " << actual;
+  std::filesystem::remove(actual);
+  return "";
 }
