@@ -8,44 +8,44 @@
 
 #include "platform/gdi/BitmapCalls.h"
 #include "platform/gdi/GdiPen.h"
+#include "platform/gdi/TransformCalls.h"
 #include "platform/gdi/dib/DibRle.h"
-#include "platform/gdi/region/RegionBands.h"
+#include "platform/gdi/raster/BrushPainter.h"
+#include "platform/gdi/raster/PixelWriter.h"
 
 namespace {
 
 // ---- the surface written ---------------------------------------------------
 
-// Writes raw values into a DC's surface inside its clip.
+// Reads a DC's surface and writes it through the one pixel road (bounds and
+// clip; the binary raster operation does not apply to blits).
 class Target {
  public:
-  explicit Target(KxDeviceContext& dc) : dc_(dc) {
+  explicit Target(KxDeviceContext& dc) : writer_(dc, R2_COPYPEN) {
     KxGdiBitmap* surface = dc.Surface();
-    if (surface == nullptr) return;
+    if (surface == nullptr || !writer_.CanDraw()) return;
     pixels_ = KxBitmapPixels(*surface);
-    if (!pixels_) return;
-    const WORD bits = pixels_->Layout().bitCount;
-    mask_ = bits == 32 ? 0xFFFFFFFFu : (DWORD{1} << bits) - 1;
-    limit_ = RECT{0, 0, pixels_->Width(), pixels_->Height()};
     monoDevice_ = IsMonoDevice(*surface);
+    clip_ = dc.ClipRows();
   }
 
   bool CanDraw() const { return pixels_.has_value(); }
-  const RECT& Limit() const { return limit_; }
+  KxPixelWriter& Writer() { return writer_; }
+  const RECT& Limit() const { return writer_.Limit(); }
   const KxDibLayout& Layout() const { return pixels_->Layout(); }
   bool MonoDevice() const { return monoDevice_; }
   DWORD Raw(LONG x, LONG y) const { return pixels_->Raw(x, y); }
   DWORD RawOf(COLORREF colour) {
     auto [it, added] = nearest_.try_emplace(colour, 0);
-    if (added) it->second = pixels_->RawOf(colour);
+    if (added) it->second = writer_.RawOf(colour);
     return it->second;
   }
   bool Inside(LONG x, LONG y) const {
-    if (x < limit_.left || x >= limit_.right || y < limit_.top || y >= limit_.bottom) return false;
-    return dc_.state.clip == nullptr || dc_.state.clip->Contains(x, y);
+    const RECT& limit = writer_.Limit();
+    if (x < limit.left || x >= limit.right || y < limit.top || y >= limit.bottom) return false;
+    return clip_ == nullptr || clip_->Contains(x, y);
   }
-  void Plot(LONG x, LONG y, DWORD raw) {
-    if (Inside(x, y)) pixels_->SetRaw(x, y, raw & mask_);
-  }
+  void Plot(LONG x, LONG y, DWORD raw) { writer_.Plot(x, y, raw); }
 
   static bool IsMonoDevice(const KxGdiBitmap& bitmap) {
     const auto* object = dynamic_cast<const KxBitmapObject*>(&bitmap);
@@ -53,10 +53,9 @@ class Target {
   }
 
  private:
-  KxDeviceContext& dc_;
+  KxPixelWriter writer_;
   std::optional<KxDibPixels> pixels_;
-  DWORD mask_ = 0;
-  RECT limit_{0, 0, 0, 0};
+  const KxClipRows* clip_ = nullptr;
   bool monoDevice_ = false;
   std::unordered_map<COLORREF, DWORD> nearest_;
 };
@@ -185,41 +184,12 @@ bool IsIdentity(const XFORM& m) {
   return m.eM11 == 1.0f && m.eM12 == 0.0f && m.eM21 == 0.0f && m.eM22 == 1.0f && m.eDx == 0.0f && m.eDy == 0.0f;
 }
 
-// The pattern value of the DC's brush for one pixel.
-class Pattern {
- public:
-  Pattern(const KxDeviceContext& dc, Target& out) {
-    const auto* brush = KxFindGdiObject<KxGdiBrush>(dc.state.brush);
-    if (brush == nullptr) return;
-    const KxBrushPaint& paint = brush->paint;
-    origin_ = dc.state.brushOrigin;
-    if ((paint.style == BS_PATTERN || paint.style == BS_DIBPATTERN || paint.style == BS_DIBPATTERNPT) &&
-        paint.patternWidth > 0 && paint.patternHeight > 0 &&
-        paint.pattern.size() == static_cast<size_t>(paint.patternWidth) * static_cast<size_t>(paint.patternHeight)) {
-      width_ = paint.patternWidth;
-      height_ = paint.patternHeight;
-      for (COLORREF c : paint.pattern) {
-        if (paint.monochrome) c = c == 0 ? dc.state.textColor : dc.state.bkColor;
-        tile_.push_back(out.RawOf(c));
-      }
-      return;
-    }
-    value_ = out.RawOf(paint.colour);
-  }
-
-  DWORD At(LONG x, LONG y) const {
-    if (tile_.empty()) return value_;
-    const LONG u = ((x - origin_.x) % width_ + width_) % width_;
-    const LONG v = ((y - origin_.y) % height_ + height_) % height_;
-    return tile_[static_cast<size_t>(v) * static_cast<size_t>(width_) + static_cast<size_t>(u)];
-  }
-
- private:
-  DWORD value_ = 0;
-  LONG width_ = 0, height_ = 0;
-  std::vector<DWORD> tile_;
-  POINT origin_{0, 0};
-};
+// The brush's value where a raster operation mixes it with other pixels;
+// PATCOPY alone paints hatches and patterns, through the brush painter.
+DWORD PatternValue(const KxDeviceContext& dc, Target& out) {
+  const auto* brush = KxFindGdiObject<KxGdiBrush>(dc.state.brush);
+  return brush == nullptr ? 0 : out.RawOf(brush->paint.colour);
+}
 
 // One blit: destination rectangle in logical units, source rectangle in the
 // source's pixels (y from its top), the raster operation.
@@ -242,8 +212,7 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
   const LONG sourceWidth = std::abs(blit.sourceRect.width), sourceHeight = std::abs(blit.sourceRect.height);
   if (width == 0 || height == 0 || (usesSource && (sourceWidth == 0 || sourceHeight == 0))) return true;
 
-  std::optional<Pattern> pattern;
-  if (usesPattern) pattern.emplace(dc, out);
+  const DWORD pattern = usesPattern ? PatternValue(dc, out) : 0;
   std::optional<SourceToTarget> convert;
   if (usesSource) convert.emplace(*source, dc.state, out);
   const int mode = dc.state.stretchMode;
@@ -279,7 +248,7 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
       if (!sourceValue(columns, rows, s)) return;  // nothing there to copy
       s = (*convert)(s);
     }
-    const DWORD p = usesPattern ? pattern->At(x, y) : 0;
+    const DWORD p = pattern;
     const DWORD d = usesDestination ? out.Raw(x, y) : 0;
     out.Plot(x, y, KxApplyRop3(blit.rop, p, s, d));
   };
@@ -287,6 +256,13 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
   const LONG mapWidth = usesSource ? sourceWidth : width, mapHeight = usesSource ? sourceHeight : height;
   const XFORM& m = dc.state.world;
   if (dc.state.graphicsMode != GM_ADVANCED || IsIdentity(m)) {
+    if (blit.rop == PATCOPY) {
+      const auto* brush = KxFindGdiObject<KxGdiBrush>(dc.state.brush);
+      if (brush == nullptr) return false;
+      const KxBrushPainter painter(brush->paint, dc.state, out.Writer());
+      for (LONG j = 0; j < height; ++j) painter.Span(out.Writer(), top + j, left, left + width);
+      return true;
+    }
     const auto columns = Spans(width, mapWidth, mirrorX, merge);
     const auto rows = Spans(height, mapHeight, mirrorY, merge);
     const RECT& limit = out.Limit();
@@ -328,6 +304,11 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
   return true;
 }
 
+POINT DevicePoint(const KxDeviceContext& dc, LONG x, LONG y) {
+  if (dc.state.graphicsMode != GM_ADVANCED) return POINT{x, y};
+  return KxToDevice(dc.state.world, POINT{x, y});
+}
+
 // The top row of a DIB's rectangle whose y is counted from the bottom row.
 LONG TopOf(bool topDown, LONG fullHeight, LONG y, LONG height) { return topDown ? y : fullHeight - y - height; }
 
@@ -338,12 +319,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   if (context == nullptr) return CLR_INVALID;
   Target target(*context);
   if (!target.CanDraw()) return CLR_INVALID;
-  POINT p{x, y};
-  const XFORM& m = context->state.world;
-  if (context->state.graphicsMode == GM_ADVANCED && !IsIdentity(m)) {
-    p.x = static_cast<LONG>(std::lround(x * double(m.eM11) + y * double(m.eM21) + m.eDx));
-    p.y = static_cast<LONG>(std::lround(x * double(m.eM12) + y * double(m.eM22) + m.eDy));
-  }
+  const POINT p = DevicePoint(*context, x, y);
   if (!target.Inside(p.x, p.y)) return CLR_INVALID;
   const KxDibPixels pixels(target.Layout(), context->Surface()->bits);
   return pixels.Colour(p.x, p.y);
@@ -354,12 +330,7 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour) {
   if (context == nullptr) return FALSE;
   Target target(*context);
   if (!target.CanDraw()) return FALSE;
-  POINT p{x, y};
-  const XFORM& m = context->state.world;
-  if (context->state.graphicsMode == GM_ADVANCED && !IsIdentity(m)) {
-    p.x = static_cast<LONG>(std::lround(x * double(m.eM11) + y * double(m.eM21) + m.eDx));
-    p.y = static_cast<LONG>(std::lround(x * double(m.eM12) + y * double(m.eM22) + m.eDy));
-  }
+  const POINT p = DevicePoint(*context, x, y);
   const RECT& limit = target.Limit();
   if (p.x < limit.left || p.x >= limit.right || p.y < limit.top || p.y >= limit.bottom) return FALSE;
   target.Plot(p.x, p.y, target.RawOf(colour));
@@ -426,12 +397,7 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourc
   const LONG h = static_cast<LONG>(height);
   const LONG top = TopOf(source->layout.topDown, full, sourceY, h) - firstHeldTop;
   // Only the transform's translation moves an unstretched copy.
-  const XFORM& m = context->state.world;
-  POINT origin{x, y};
-  if (context->state.graphicsMode == GM_ADVANCED && !IsIdentity(m)) {
-    origin.x = static_cast<LONG>(std::lround(x * double(m.eM11) + y * double(m.eM21) + m.eDx));
-    origin.y = static_cast<LONG>(std::lround(x * double(m.eM12) + y * double(m.eM22) + m.eDy));
-  }
+  const POINT origin = DevicePoint(*context, x, y);
   const int savedMode = context->state.graphicsMode;
   context->state.graphicsMode = GM_COMPATIBLE;
   const Blit blit{
@@ -439,17 +405,4 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourc
   const bool done = Run(*context, blit, &*source);
   context->state.graphicsMode = savedMode;
   return done ? held : 0;
-}
-
-int SetStretchBltMode(HDC dc, int mode) {
-  KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  const int old = context->state.stretchMode;
-  context->state.stretchMode = mode;
-  return old;
-}
-
-int GetStretchBltMode(HDC dc) {
-  const KxDeviceContext* context = KxFindDc(dc);
-  return context == nullptr ? 0 : context->state.stretchMode;
 }

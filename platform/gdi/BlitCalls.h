@@ -7,6 +7,7 @@
 // source pixel there, so blits rotate and scale.
 
 #include "platform/gdi/BlitCodes.h"
+#include "platform/gdi/DcSettings.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/dib/DibTypes.h"
 
@@ -21,7 +22,9 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 // has the source DC's background colour. FALSE when a DC is not alive, a
 // needed source is missing or the DC has no surface.
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
-// Negative sizes mirror; shrinking follows the DC's stretch mode.
+// Negative sizes mirror; shrinking follows the DC's stretch mode (SetStretchBltMode):
+// BLACKONWHITE keeps black (the AND of the pixels merged), WHITEONBLACK white
+// (OR), COLORONCOLOR and HALFTONE drop pixels.
 BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
                 int sourceHeight, DWORD rop);
 // A blit of the DC's brush alone (no source).
@@ -35,9 +38,3 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
 // from `startScan`. The scan lines set, or 0 on failure.
 int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY, UINT startScan,
                       UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
-
-// BLACKONWHITE keeps black when shrinking (AND of the pixels merged),
-// WHITEONBLACK keeps white (OR), COLORONCOLOR and HALFTONE drop pixels. The
-// previous mode, or 0 for a bad mode or DC.
-int SetStretchBltMode(HDC dc, int mode);
-int GetStretchBltMode(HDC dc);

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "platform/gdi/BlitCalls.h"
+#include "platform/gdi/DcClip.h"
+#include "platform/gdi/DcSettings.h"
 #include "platform/gdi/GdiPen.h"
+#include "platform/gdi/PenCalls.h"
+#include "platform/gdi/TransformCalls.h"
+#include "platform/gdi/region/RegionCodes.h"
 #include "tests/platform/gdi/BlitSurface.h"
 
 namespace {
@@ -17,9 +22,8 @@ void Checker(KxBlitSurface& surface) {
 }
 
 void SetWorld(HDC dc, const XFORM& world) {
-  KxDeviceContext* context = KxFindDc(dc);
-  context->state.graphicsMode = GM_ADVANCED;
-  context->state.world = world;
+  ASSERT_EQ(SetGraphicsMode(dc, GM_ADVANCED), GM_COMPATIBLE);
+  ASSERT_TRUE(SetWorldTransform(dc, &world));
 }
 
 TEST(BlitCalls, RasterOperationsCombineSourceDestinationAndPattern) {
@@ -37,9 +41,7 @@ TEST(BlitCalls, RasterOperationsCombineSourceDestinationAndPattern) {
   KxBlitSurface source(3, 3, 24, 0x00F0F0);
   for (const Case& c : cases) {
     KxBlitSurface target(5, 5, 32, 0x0F0FFF);
-    KxBrushPaint paint;
-    paint.colour = 0x123456;
-    HGDIOBJ handle = KxInsertGdiObject(std::make_unique<KxGdiBrush>(paint));
+    HBRUSH handle = CreateSolidBrush(0x123456);
     HGDIOBJ old = SelectObject(target.dc(), handle);
     ASSERT_TRUE(BitBlt(target.dc(), 1, 1, 3, 3, source.dc(), 0, 0, c.rop)) << c.name;
     EXPECT_EQ(target.At(2, 2), c.expected) << c.name;
@@ -67,8 +69,12 @@ TEST(BlitCalls, DepthsMeetByColourAndMonochromeDeviceBitmapsTakeTheDcColours) {
     KxBlitSurface target(4, 1, bits);
     ASSERT_TRUE(BitBlt(target.dc(), 0, 0, 4, 1, colour.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(target.At(1, 0), RGB(0, 0, 0)) << bits;
-    if (bits >= 4) EXPECT_EQ(target.At(0, 0), RGB(255, 0, 0)) << bits;
-    if (bits == 4 || bits == 8) EXPECT_EQ(target.At(2, 0), RGB(0xC0, 0xC0, 0xC0)) << bits;
+    if (bits >= 4) {
+      EXPECT_EQ(target.At(0, 0), RGB(255, 0, 0)) << bits;
+    }
+    if (bits == 4 || bits == 8) {
+      EXPECT_EQ(target.At(2, 0), RGB(0xC0, 0xC0, 0xC0)) << bits;
+    }
   }
 
   // A monochrome device bitmap: 0 is drawn in the text colour, 1 in the background colour.
@@ -77,14 +83,14 @@ TEST(BlitCalls, DepthsMeetByColourAndMonochromeDeviceBitmapsTakeTheDcColours) {
   HGDIOBJ old = SelectObject(memory, mono);
   KxBitmapPixels(*KxFindGdiObject<KxGdiBitmap>(mono))->SetRaw(1, 0, 1);
   KxBlitSurface target(2, 1);
-  KxFindDc(target.dc())->state.textColor = RGB(0, 0, 200);
-  KxFindDc(target.dc())->state.bkColor = RGB(0, 200, 0);
+  SetTextColor(target.dc(), RGB(0, 0, 200));
+  SetBkColor(target.dc(), RGB(0, 200, 0));
   ASSERT_TRUE(BitBlt(target.dc(), 0, 0, 2, 1, memory, 0, 0, SRCCOPY));
   EXPECT_EQ(target.At(0, 0), RGB(0, 0, 200));
   EXPECT_EQ(target.At(1, 0), RGB(0, 200, 0));
 
   // Colour into it: 1 where the source has its DC's background colour.
-  KxFindDc(colour.dc())->state.bkColor = RGB(1, 2, 3);
+  SetBkColor(colour.dc(), RGB(1, 2, 3));
   ASSERT_TRUE(BitBlt(memory, 0, 0, 2, 1, colour.dc(), 2, 0, SRCCOPY));
   const auto pixels = *KxBitmapPixels(*KxFindGdiObject<KxGdiBitmap>(mono));
   EXPECT_EQ(pixels.Raw(0, 0), 0u);
@@ -189,6 +195,26 @@ TEST(BlitCalls, OverlappingCopiesWithinOneSurfaceReadThePixelsAsTheyWere) {
   surface.Set(1, 0, RGB(0, 0, 0));  // "##..."
   ASSERT_TRUE(BitBlt(surface.dc(), 1, 0, 4, 1, surface.dc(), 0, 0, SRCCOPY));
   EXPECT_EQ(surface.Picture(), (Rows{"###.."}));
+}
+
+TEST(BlitCalls, TheClipHoldsForBlitsPatternsAndPixels) {
+  KxBlitSurface black(5, 5, 24, RGB(0, 0, 0));
+  KxBlitSurface target(5, 5);
+  // An L: the left column and the bottom row.
+  const KxRegionBands clip = KxRegionBands::Combine(KxRegionBands::FromRect(RECT{0, 0, 1, 5}),
+                                                    KxRegionBands::FromRect(RECT{0, 4, 5, 5}), RGN_OR);
+  ASSERT_EQ(KxCombineClip(*KxFindDc(target.dc()), &clip, RGN_COPY), COMPLEXREGION);
+  ASSERT_TRUE(StretchBlt(target.dc(), 0, 0, 5, 5, black.dc(), 0, 0, 5, 5, SRCCOPY));
+  EXPECT_EQ(target.Picture(), (Rows{"#....", "#....", "#....", "#....", "#####"}));
+  target.Fill(RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(target.dc(), GetStockObject(BLACK_BRUSH));
+  ASSERT_TRUE(PatBlt(target.dc(), 0, 0, 5, 5, PATCOPY));
+  EXPECT_EQ(target.Picture(), (Rows{"#....", "#....", "#....", "#....", "#####"}));
+  SelectObject(target.dc(), old);
+  EXPECT_EQ(GetPixel(target.dc(), 1, 1), CLR_INVALID) << "outside the clip";
+  EXPECT_EQ(GetPixel(target.dc(), 0, 1), RGB(0, 0, 0));
+  EXPECT_TRUE(SetPixelV(target.dc(), 2, 2, RGB(0, 0, 0)));
+  EXPECT_EQ(target.At(2, 2), RGB(255, 255, 255)) << "clipped";
 }
 
 TEST(BlitCalls, PixelsAndTheSurfaceEdge) {
