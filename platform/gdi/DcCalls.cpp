@@ -74,6 +74,11 @@ BOOL RestoreDC(HDC dc, int level) {
 
 BOOL GdiFlush() { return TRUE; }  // every call draws at once
 
+BOOL GdiComment(HDC dc, UINT size, const BYTE* data) {
+  if (KxFindDc(dc) == nullptr || (size > 0 && data == nullptr)) return FALSE;
+  return TRUE;
+}
+
 int GetDeviceCaps(HDC dc, int index) {
   const KxDeviceContext* context = KxFindDc(dc);
   if (context == nullptr) return 0;

@@ -60,6 +60,10 @@ BOOL RestoreDC(HDC dc, int level);
 
 BOOL GdiFlush();
 
+// No DC here records into a metafile, so a comment is accepted and dropped.
+// FALSE for a handle that is no DC or a size without its data.
+BOOL GdiComment(HDC dc, UINT size, const BYTE* data);
+
 int GetDeviceCaps(HDC dc, int index);
 
 // A printer as a test sees it: the page, what of it can be printed, and the

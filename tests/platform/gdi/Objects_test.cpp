@@ -175,6 +175,15 @@ TEST(GdiObjects, DeviceCapsOfScreenMemoryAndPrinter) {
 
   a4.dpiX = 0;
   EXPECT_EQ(nullptr, KxCreateTestPrinterDC(a4));
+
+  // No DC records a metafile: comments are taken and dropped.
+  HDC dc = CreateCompatibleDC(nullptr);
+  const BYTE comment[4] = {'Q', 'X', 0, 1};
+  EXPECT_TRUE(GdiComment(dc, sizeof comment, comment));
+  EXPECT_FALSE(GdiComment(dc, 4, nullptr));
+  EXPECT_FALSE(GdiComment(printer, 0, nullptr)) << "a deleted DC";
+  EXPECT_TRUE(GdiFlush());
+  DeleteDC(dc);
 }
 
 }  // namespace
