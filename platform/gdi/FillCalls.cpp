@@ -33,6 +33,8 @@ BOOL FillAndFrame(KxDeviceContext& dc, std::span<const POINT> logical, std::span
   const auto region = KxPolygonRegion(dc, logical, counts);
   if (!region) return FALSE;
   if (const KxBrushPaint* brush = KxSelectedBrush(dc)) KxFillRegion(dc, *region, *brush);
+  const KxGdiPen* pen = dc.Pen();
+  if (pen == nullptr || pen->LineStyle() == PS_NULL) return TRUE;
   const std::vector<POINT> device = Device(dc, logical);
   std::vector<KxFigure> figures;
   size_t at = 0;
