@@ -67,7 +67,8 @@ BOOL GdiComment(HDC dc, UINT size, const BYTE* data);
 int GetDeviceCaps(HDC dc, int index);
 
 // A printer as a test sees it: the page, what of it can be printed, and the
-// resolution. Drawing on a printer DC lands on a page bitmap only when asked for.
+// resolution. It keeps no page: what is drawn on it is clipped away, as on
+// the screen DC; draw into a memory DC like it to see pixels.
 struct KxTestPrinter {
   LONG dpiX = 300;
   LONG dpiY = 300;
