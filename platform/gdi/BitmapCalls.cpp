@@ -178,23 +178,27 @@ size_t KxDibInfoBytes(const BITMAPINFO* info) {
 }
 
 std::optional<KxDibLayout> KxDibLayoutFor(HDC dc, const BITMAPINFO* info, UINT usage) {
+  if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return std::nullopt;
   const size_t bytes = KxDibInfoBytes(info);
   if (bytes == 0) return std::nullopt;
-  auto layout = KxDibLayoutOf(info, bytes);
-  if (!layout) return std::nullopt;
-  if (usage == DIB_PAL_COLORS && layout->bitCount <= 8) {
-    // The table holds WORD indices into the palette selected into the DC.
-    const auto palette = KxSelectedPaletteEntries(dc);
-    if (palette.empty()) return std::nullopt;
-    const BYTE* indices = reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize;
-    for (size_t i = 0; i < layout->colours.size(); ++i) {
-      WORD index;
-      std::memcpy(&index, indices + i * sizeof(WORD), sizeof index);
-      const PALETTEENTRY& e = palette[index < palette.size() ? index : 0];
-      layout->colours[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
-    }
-  } else if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) {
-    return std::nullopt;
+  if (usage == DIB_RGB_COLORS) return KxDibLayoutOf(info, bytes);
+  if (info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) return std::nullopt;  // indices need the full header
+  if (info->bmiHeader.biBitCount > 8) return KxDibLayoutOf(info, bytes);
+
+  // The table holds WORD indices into the palette selected into the DC: the
+  // header is read alone (its colour entries would run past the indices).
+  const DWORD headerBytes = info->bmiHeader.biSize;
+  std::vector<BYTE> header(bytes, 0);
+  std::memcpy(header.data(), info, headerBytes);
+  auto layout = KxDibLayoutOf(reinterpret_cast<const BITMAPINFO*>(header.data()), header.size());
+  const auto palette = KxSelectedPaletteEntries(dc);
+  if (!layout || palette.empty()) return std::nullopt;
+  const BYTE* indices = reinterpret_cast<const BYTE*>(info) + headerBytes;
+  for (size_t i = 0; i < layout->colours.size(); ++i) {
+    WORD index;
+    std::memcpy(&index, indices + i * sizeof(WORD), sizeof index);
+    const PALETTEENTRY& e = palette[index < palette.size() ? index : 0];
+    layout->colours[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
   }
   return layout;
 }

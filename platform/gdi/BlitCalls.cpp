@@ -35,6 +35,7 @@ class Target {
   const KxDibLayout& Layout() const { return pixels_->Layout(); }
   bool MonoDevice() const { return monoDevice_; }
   DWORD Raw(LONG x, LONG y) const { return pixels_->Raw(x, y); }
+  BYTE* Row(LONG y) const { return pixels_->Row(y); }
   DWORD RawOf(COLORREF colour) {
     auto [it, added] = nearest_.try_emplace(colour, 0);
     if (added) it->second = writer_.RawOf(colour);
@@ -73,6 +74,19 @@ struct Source {
   DWORD Raw(LONG x, LONG y) const { return KxDibPixels(layout, const_cast<BYTE*>(bits)).Raw(x, y); }
 };
 
+bool DirectRgb(const KxDibLayout& layout) {
+  return (layout.bitCount == 24 || layout.bitCount == 32) && layout.redMask == 0xFF0000 && layout.greenMask == 0xFF00 &&
+         layout.blueMask == 0xFF;
+}
+
+// Whether a raw value means the same colour in both layouts.
+bool SameValues(const KxDibLayout& a, const KxDibLayout& b) {
+  if (DirectRgb(a) && DirectRgb(b)) return true;
+  if (a.bitCount != b.bitCount) return false;
+  if (a.bitCount <= 8) return a.colours == b.colours;
+  return a.redMask == b.redMask && a.greenMask == b.greenMask && a.blueMask == b.blueMask;
+}
+
 // The destination value of every source value: a monochrome device bitmap's
 // bits take the destination's colours, a monochrome device destination takes
 // 1 for the source's background colour.
@@ -85,9 +99,14 @@ class SourceToTarget {
       mono_[0] = out.RawOf(target.textColor);
       mono_[1] = out.RawOf(target.bkColor);
     }
+    same_ = !fromMono_ && !toMono_ && SameValues(source.layout, out.Layout());
   }
 
+  // True when every value passes unchanged.
+  bool Same() const { return same_; }
+
   DWORD operator()(DWORD raw) {
+    if (same_) return raw;
     if (fromMono_) return mono_[raw & 1];
     auto [it, added] = cache_.try_emplace(raw, 0);
     if (added) {
@@ -102,6 +121,7 @@ class SourceToTarget {
   Target& out_;
   bool fromMono_ = false;
   bool toMono_ = false;
+  bool same_ = false;
   DWORD mono_[2] = {0, 0};
   std::unordered_map<DWORD, DWORD> cache_;
 };
@@ -199,6 +219,27 @@ struct Blit {
   DWORD rop;
 };
 
+// An unscaled copy between equal formats, whole rows at a time, when no
+// pixel of it needs a clip test of its own; false to take the pixel road.
+bool CopyRows(Target& out, const Source& source, LONG left, LONG top, LONG sourceLeft, LONG sourceTop, LONG width,
+              LONG height) {
+  // The part inside both the destination's limit and the source.
+  const RECT& limit = out.Limit();
+  const LONG x0 = std::max({left, limit.left, left - sourceLeft});
+  const LONG y0 = std::max({top, limit.top, top - sourceTop});
+  const LONG x1 = std::min({left + width, limit.right, left - sourceLeft + source.layout.width});
+  const LONG y1 = std::min({top + height, limit.bottom, top - sourceTop + source.layout.height});
+  if (x0 >= x1 || y0 >= y1) return true;
+  if (!out.Writer().Writable(RECT{x0, y0, x1, y1})) return false;
+  const size_t bytes = source.layout.bitCount / 8;
+  const KxDibPixels from(source.layout, const_cast<BYTE*>(source.bits));
+  for (LONG y = y0; y < y1; ++y)
+    std::memmove(out.Row(y) + static_cast<size_t>(x0) * bytes,
+                 from.Row(y - top + sourceTop) + static_cast<size_t>(x0 - left + sourceLeft) * bytes,
+                 static_cast<size_t>(x1 - x0) * bytes);
+  return true;
+}
+
 DWORD Merge(DWORD a, DWORD b, int mode) { return mode == WHITEONBLACK ? a | b : a & b; }
 
 bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
@@ -263,6 +304,10 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
       for (LONG j = 0; j < height; ++j) painter.Span(out.Writer(), top + j, left, left + width);
       return true;
     }
+    if (blit.rop == SRCCOPY && width == sourceWidth && height == sourceHeight && !mirrorX && !mirrorY &&
+        convert->Same() && source->layout.bitCount == out.Layout().bitCount && out.Layout().bitCount >= 8 &&
+        CopyRows(out, *source, left, top, sourceLeft, sourceTop, width, height))
+      return true;
     const auto columns = Spans(width, mapWidth, mirrorX, merge);
     const auto rows = Spans(height, mapHeight, mirrorY, merge);
     const RECT& limit = out.Limit();

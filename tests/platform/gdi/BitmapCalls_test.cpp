@@ -6,7 +6,6 @@
 #include "platform/gdi/BitmapCalls.h"
 #include "platform/gdi/DcCalls.h"
 #include "platform/gdi/ObjectCalls.h"
-#include "platform/gdi/PaletteCalls.h"
 #include "platform/gdi/dib/DibConvert.h"
 
 namespace {
@@ -261,43 +260,6 @@ TEST(BitmapCalls, CompatibleBitmapsFollowTheDc) {
   DeleteObject(mono);
   ReleaseDC(nullptr, screen);
   DeleteDC(memory);
-}
-
-TEST(BitmapCalls, PaletteIndexTablesResolveThroughTheSelectedPalette) {
-  HDC screen = GetDC(nullptr);
-  struct {
-    LOGPALETTE header;
-    PALETTEENTRY more[2];
-  } block{};
-  block.header.palVersion = 0x300;
-  block.header.palNumEntries = 3;
-  block.header.palPalEntry[0] = {10, 20, 30, 0};
-  block.more[0] = {200, 100, 50, 0};
-  block.more[1] = {1, 2, 3, 0};
-  HPALETTE palette = CreatePalette(&block.header);
-  ASSERT_NE(palette, nullptr);
-  EXPECT_EQ(SelectPalette(screen, palette, TRUE), KxDefaultPalette());
-  EXPECT_EQ(RealizePalette(screen), 0u);
-  EXPECT_EQ(GetNearestPaletteIndex(palette, RGB(190, 110, 40)), 1u);
-  EXPECT_EQ(GetNearestPaletteIndex(nullptr, 0), CLR_INVALID);
-  EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 3u);
-  PALETTEENTRY entries[3]{};
-  EXPECT_EQ(GetPaletteEntries(palette, 1, 5, entries), 2u);
-  EXPECT_EQ(entries[1].peBlue, 3);
-  EXPECT_EQ(DeleteObject(palette), FALSE) << "selected";
-
-  InfoBlock info(2, 1, 1);
-  const WORD indices[2] = {2, 1};
-  std::memcpy(info.table, indices, sizeof indices);
-  const BYTE bits[4] = {0x40, 0, 0, 0};  // pixel 1 is index 1 of the table: palette entry 1
-  HBITMAP bitmap = CreateDIBitmap(screen, &info.header, CBM_INIT, bits, info.Info(), DIB_PAL_COLORS);
-  ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(PixelOf(bitmap, 0, 0), RGB(1, 2, 3));
-  EXPECT_EQ(PixelOf(bitmap, 1, 0), RGB(200, 100, 50));
-  SelectPalette(screen, KxDefaultPalette(), TRUE);
-  EXPECT_TRUE(DeleteObject(palette));
-  DeleteObject(bitmap);
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

@@ -215,6 +215,13 @@ TEST(BlitCalls, TheClipHoldsForBlitsPatternsAndPixels) {
   EXPECT_EQ(GetPixel(target.dc(), 0, 1), RGB(0, 0, 0));
   EXPECT_TRUE(SetPixelV(target.dc(), 2, 2, RGB(0, 0, 0)));
   EXPECT_EQ(target.At(2, 2), RGB(255, 255, 255)) << "clipped";
+
+  // A rectangle clip, for whole rows copied at once.
+  target.Fill(RGB(255, 255, 255));
+  const KxRegionBands box = KxRegionBands::FromRect(RECT{1, 1, 4, 3});
+  ASSERT_EQ(KxCombineClip(*KxFindDc(target.dc()), &box, RGN_COPY), SIMPLEREGION);
+  ASSERT_TRUE(BitBlt(target.dc(), 2, 0, 5, 5, black.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(target.Picture(), (Rows{".....", "..##.", "..##.", ".....", "....."}));
 }
 
 TEST(BlitCalls, PixelsAndTheSurfaceEdge) {
