@@ -343,7 +343,7 @@ TEST(RegionBands, RandomPolygonsMatchAPerPixelReference) {
       }
       ASSERT_EQ(expected, PictureOf(*region, frame));
       ASSERT_EQ(RegionOfPicture(expected, {frame.left, frame.top}), *region);
-      // Far out, where the crossings need more than 64 bits, the same pixels.
+      // Far out, where the scan takes its wide arithmetic, the same pixels.
       constexpr LONG kFar = LONG{1} << 30;
       std::vector<POINT> far = points;
       for (POINT& p : far) p = {p.x + kFar, p.y - kFar};
@@ -363,6 +363,18 @@ TEST(RegionBands, PolygonsOfExtremeSizeAreBuiltOrRefused) {
   EXPECT_TRUE(steep.Contains(2, 0));
   EXPECT_FALSE(steep.Contains(1, 0));  // the left edge passes just right of its centre
   EXPECT_FALSE(steep.Contains(39, kMin));
+  // The same tall sliver near x = 0 and far out along x: the crossings far out
+  // need more than 64 bits, and the pixels must be the same moved ones.
+  constexpr LONG kFarX = kMax - 20;
+  const std::vector<POINT> sliver = {{0, kMin}, {7, kMax}, {12, kMax}, {4, kMin}};
+  std::vector<POINT> farSliver = sliver;
+  for (POINT& p : farSliver) p.x += kFarX;
+  KxRegionBands near = Polygon(sliver, WINDING);
+  const KxRegionBands far = Polygon(farSliver, WINDING);
+  EXPECT_GT(near.Rects().size(), 4u);
+  EXPECT_LE(near.Rects().size(), 32u);
+  ASSERT_TRUE(near.Offset(kFarX, 0));
+  EXPECT_EQ(near, far);
   // A diagonal over the whole range would need a band for each row.
   const POINT diagonal[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}};
   const INT three[] = {3};
