@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -185,6 +186,26 @@ TEST(RegionBands, SpansVisitEveryRowAndClipToALimit) {
   region.ForEachSpanIn({3, 0, 5, 9}, [&](LONG, LONG, LONG) { ++calls; });  // only the gap
   region.ForEachSpanIn({0, 0, 0, 9}, [&](LONG, LONG, LONG) { ++calls; });
   EXPECT_EQ(0, calls);
+
+  // A comb of many spans seen through many limits: the same spans as
+  // cutting every span of every row by hand.
+  KxRegionBands comb;
+  for (LONG x = 0; x < 40; x += 3) comb = KxRegionBands::Combine(comb, Rect(x, x % 7, x + 2, 9 + x % 5), RGN_OR);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<LONG> at(-3, 45);
+  for (int round = 0; round < 200; ++round) {
+    const RECT limit{at(random), at(random) / 3, at(random), at(random) / 3};
+    std::vector<std::vector<LONG>> expected;
+    comb.ForEachSpan([&](LONG y, LONG x0, LONG x1) {
+      if (y < limit.top || y >= limit.bottom) return;
+      const LONG a = std::max(x0, limit.left);
+      const LONG b = std::min(x1, limit.right);
+      if (a < b) expected.push_back({y, a, b});
+    });
+    std::vector<std::vector<LONG>> seen;
+    comb.ForEachSpanIn(limit, [&](LONG y, LONG x0, LONG x1) { seen.push_back({y, x0, x1}); });
+    ASSERT_EQ(expected, seen) << limit.left << "," << limit.top << "," << limit.right << "," << limit.bottom;
+  }
 }
 
 TEST(RegionBands, FivePointedStarUnderBothFillModes) {
