@@ -1,6 +1,8 @@
 #include "platform/gdi/ObjectCalls.h"
 
+#include "platform/gdi/DcClip.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/RegionCalls.h"
 
 namespace {
 
@@ -25,8 +27,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle) {
       if (handle == context->state.bitmap) return handle;
       if (SelectedElsewhere(*object)) return nullptr;
       return context->Swap(context->state.bitmap, handle);
-    case OBJ_REGION:
-      return HGDI_ERROR;
+    case OBJ_REGION: {
+      // The region is copied: the clip does not follow later changes to it.
+      const int complexity = KxCombineClip(*context, &dynamic_cast<KxGdiRegion&>(*object).bands, RGN_COPY);
+      return complexity == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<ULONG_PTR>(complexity));
+    }
     default:
       return nullptr;  // palettes go through SelectPalette, DCs are never selected
   }

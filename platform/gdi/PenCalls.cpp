@@ -1,5 +1,6 @@
 #include "platform/gdi/PenCalls.h"
 
+#include "platform/gdi/BitmapCalls.h"
 #include "platform/gdi/dib/DibPixels.h"
 
 #include <cstdlib>
@@ -138,7 +139,9 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage) {
   if (packedDib == nullptr || usage != DIB_RGB_COLORS) return nullptr;
   const auto* info = static_cast<const BITMAPINFO*>(packedDib);
   // The caller vouches for a whole packed DIB; its header says how long it is.
-  const auto layout = KxDibLayoutOf(info, info->bmiHeader.biSize + 256 * sizeof(RGBQUAD) + 12);
+  const size_t infoBytes = KxDibInfoBytes(info);
+  if (infoBytes == 0) return nullptr;
+  const auto layout = KxDibLayoutOf(info, infoBytes);
   if (!layout) return nullptr;
   auto* bits = const_cast<BYTE*>(static_cast<const BYTE*>(packedDib) + layout->headerBytes);
   auto paint = PatternOf(*layout, bits);

@@ -34,6 +34,7 @@ std::pair<LONGLONG, LONGLONG> KxBresenham::StepsWithin(LONG low, LONG high) cons
     first = std::max(first, majorStart_ - high + 1);
     last = std::min(last, majorStart_ - low + 1);
   }
+  first = std::min(first, major_);
   return {first, std::max(first, last)};
 }
 
@@ -52,7 +53,7 @@ void KxDrawCosmeticLine(KxPixelWriter& writer, POINT a, POINT b, const KxCosmeti
       line.ForEach(first, last, [&](LONG x, LONG y) { writer.Plot(x, y, ink.pen); });
     return;
   }
-  dash.Advance(static_cast<DWORD>(first % dash.Period()));
+  dash.Advance(first);
   line.ForEach(first, last, [&](LONG x, LONG y) {
     if (dash.Drawn())
       writer.Plot(x, y, ink.pen);
@@ -60,5 +61,5 @@ void KxDrawCosmeticLine(KxPixelWriter& writer, POINT a, POINT b, const KxCosmeti
       writer.Plot(x, y, *ink.gap);
     dash.Step();
   });
-  dash.Advance(static_cast<DWORD>((line.Steps() - last) % dash.Period()));
+  dash.Advance(line.Steps() - last);
 }

@@ -31,11 +31,11 @@ class KxDashWalker {
     }
     if (position_ >= period_) position_ = 0;
   }
-  void Advance(DWORD steps) {
-    for (DWORD i = 0; i < steps; ++i) Step();
+  void Advance(LONGLONG steps) {
+    if (pattern_.empty() || steps <= 0) return;
+    for (LONGLONG i = steps % period_; i > 0; --i) Step();
   }
   DWORD Position() const { return position_; }
-  DWORD Period() const { return period_ == 0 ? 1 : period_; }
 
  private:
   std::span<const DWORD> pattern_;

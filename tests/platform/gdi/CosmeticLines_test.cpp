@@ -94,7 +94,30 @@ TEST(CosmeticLines, LinesLeavingTheSurfaceKeepTheirPixelsInside) {
       if (p.x >= 0 && p.x < 40 && p.y >= 0 && p.y < 30) expected.emplace(p.x, p.y);
     ASSERT_EQ(expected, AsSet(surface.Differing(kWhite))) << a.x << "," << a.y << " " << b.x << "," << b.y;
   }
-  // A line of four thousand million steps far off-surface costs nothing.
+  // A styled line keeps its pattern through the stretch it spends outside.
+  HPEN dashDot = CreatePen(PS_DASHDOT, 0, kInk);
+  SelectObject(surface.dc(), dashDot);
+  SetBkMode(surface.dc(), TRANSPARENT);
+  const DWORD pattern[4] = {9, 6, 3, 6};
+  for (int n = 0; n < 200; ++n) {
+    const POINT a{coordinate(random), coordinate(random)};
+    const POINT b{coordinate(random), coordinate(random)};
+    surface.Fill(kWhite);
+    MoveToEx(surface.dc(), a.x, a.y, nullptr);
+    LineTo(surface.dc(), b.x, b.y);
+    std::set<std::pair<LONG, LONG>> expected;
+    KxDashWalker dash(pattern, 0);
+    KxForEachLinePixel(a, b, [&](LONG x, LONG y) {
+      if (dash.Drawn() && x >= 0 && x < 40 && y >= 0 && y < 30) expected.emplace(x, y);
+      dash.Step();
+    });
+    ASSERT_EQ(expected, AsSet(surface.Differing(kWhite))) << a.x << "," << a.y << " " << b.x << "," << b.y;
+  }
+  // Lines of four thousand million steps far off-surface cost nothing, styled or not.
+  MoveToEx(surface.dc(), -2000000000, -5, nullptr);
+  EXPECT_TRUE(LineTo(surface.dc(), 2000000000, -6));
+  SelectObject(surface.dc(), GetStockObject(BLACK_PEN));
+  DeleteObject(dashDot);
   MoveToEx(surface.dc(), -2000000000, 5, nullptr);
   EXPECT_TRUE(LineTo(surface.dc(), 2000000000, 6));
 }
