@@ -8,6 +8,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,8 @@ class KxRegionBands {
   // ALTERNATE or WINDING. A centre on a left or top edge is inside, on a right
   // or bottom edge outside, so polygons that share an edge never share a pixel.
   // nullopt when a count is below 2, the counts exceed the points, the fill mode
-  // is unknown or the result would exceed the bounds above.
+  // is unknown, or the result (or the work of scanning it) would exceed the
+  // bounds above.
   static std::optional<KxRegionBands> FromPolygons(std::span<const POINT> points, std::span<const INT> counts,
                                                    int fillMode);
   // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF (a without b) or RGN_COPY (a).
@@ -76,8 +78,14 @@ class KxRegionBands {
       if (band.top >= limit.bottom) break;
       const LONG top = band.top > limit.top ? band.top : limit.top;
       const LONG bottom = band.bottom < limit.bottom ? band.bottom : limit.bottom;
+      // Only the spans between the first ending after limit.left and the
+      // last starting before limit.right can reach into the limit.
+      const LONG* begin = xs_.data() + band.first;
+      const LONG* end = xs_.data() + band.last;
+      const auto first = static_cast<std::uint32_t>((std::upper_bound(begin, end, limit.left) - begin) & ~1);
+      const auto last = static_cast<std::uint32_t>((std::lower_bound(begin, end, limit.right) - begin + 1) & ~1);
       for (LONG y = top; y < bottom; ++y) {
-        for (std::uint32_t i = band.first; i < band.last; i += 2) {
+        for (std::uint32_t i = band.first + first; i < band.first + last; i += 2) {
           const LONG x0 = xs_[i] > limit.left ? xs_[i] : limit.left;
           const LONG x1 = xs_[i + 1] < limit.right ? xs_[i + 1] : limit.right;
           if (x0 < x1) f(y, x0, x1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -185,6 +186,26 @@ TEST(RegionBands, SpansVisitEveryRowAndClipToALimit) {
   region.ForEachSpanIn({3, 0, 5, 9}, [&](LONG, LONG, LONG) { ++calls; });  // only the gap
   region.ForEachSpanIn({0, 0, 0, 9}, [&](LONG, LONG, LONG) { ++calls; });
   EXPECT_EQ(0, calls);
+
+  // A comb of many spans seen through many limits: the same spans as
+  // cutting every span of every row by hand.
+  KxRegionBands comb;
+  for (LONG x = 0; x < 40; x += 3) comb = KxRegionBands::Combine(comb, Rect(x, x % 7, x + 2, 9 + x % 5), RGN_OR);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<LONG> at(-3, 45);
+  for (int round = 0; round < 200; ++round) {
+    const RECT limit{at(random), at(random) / 3, at(random), at(random) / 3};
+    std::vector<std::vector<LONG>> expected;
+    comb.ForEachSpan([&](LONG y, LONG x0, LONG x1) {
+      if (y < limit.top || y >= limit.bottom) return;
+      const LONG a = std::max(x0, limit.left);
+      const LONG b = std::min(x1, limit.right);
+      if (a < b) expected.push_back({y, a, b});
+    });
+    std::vector<std::vector<LONG>> seen;
+    comb.ForEachSpanIn(limit, [&](LONG y, LONG x0, LONG x1) { seen.push_back({y, x0, x1}); });
+    ASSERT_EQ(expected, seen) << limit.left << "," << limit.top << "," << limit.right << "," << limit.bottom;
+  }
 }
 
 TEST(RegionBands, FivePointedStarUnderBothFillModes) {
@@ -343,7 +364,7 @@ TEST(RegionBands, RandomPolygonsMatchAPerPixelReference) {
       }
       ASSERT_EQ(expected, PictureOf(*region, frame));
       ASSERT_EQ(RegionOfPicture(expected, {frame.left, frame.top}), *region);
-      // Far out, where the crossings need more than 64 bits, the same pixels.
+      // Far out, where the scan takes its wide arithmetic, the same pixels.
       constexpr LONG kFar = LONG{1} << 30;
       std::vector<POINT> far = points;
       for (POINT& p : far) p = {p.x + kFar, p.y - kFar};
@@ -363,6 +384,18 @@ TEST(RegionBands, PolygonsOfExtremeSizeAreBuiltOrRefused) {
   EXPECT_TRUE(steep.Contains(2, 0));
   EXPECT_FALSE(steep.Contains(1, 0));  // the left edge passes just right of its centre
   EXPECT_FALSE(steep.Contains(39, kMin));
+  // The same tall sliver near x = 0 and far out along x: the crossings far out
+  // need more than 64 bits, and the pixels must be the same moved ones.
+  constexpr LONG kFarX = kMax - 20;
+  const std::vector<POINT> sliver = {{0, kMin}, {7, kMax}, {12, kMax}, {4, kMin}};
+  std::vector<POINT> farSliver = sliver;
+  for (POINT& p : farSliver) p.x += kFarX;
+  KxRegionBands near = Polygon(sliver, WINDING);
+  const KxRegionBands far = Polygon(farSliver, WINDING);
+  EXPECT_GT(near.Rects().size(), 4u);
+  EXPECT_LE(near.Rects().size(), 32u);
+  ASSERT_TRUE(near.Offset(kFarX, 0));
+  EXPECT_EQ(near, far);
   // A diagonal over the whole range would need a band for each row.
   const POINT diagonal[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}};
   const INT three[] = {3};
