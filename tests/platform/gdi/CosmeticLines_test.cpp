@@ -259,4 +259,34 @@ TEST(CosmeticLines, XorTwiceRestoresEveryPixelOfAnyFigure) {
   }
 }
 
+TEST(CosmeticLines, BezierCurvesStayOnTheirCurveAndMoveThePosition) {
+  KxTestSurface surface(64, 48);
+  const POINT curve[4] = {{4, 40}, {10, 2}, {50, 2}, {60, 40}};
+  ASSERT_TRUE(PolyBezier(surface.dc(), curve, 4));
+  const std::vector<POINT> drawn = surface.Differing(kWhite);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(RGB(0, 0, 0), surface.At(4, 40)) << "the start pixel";
+  EXPECT_EQ(kWhite, surface.At(60, 40)) << "the end pixel is left out";
+  // Every pixel lies within a pixel and a half of the true curve.
+  for (const POINT& p : drawn) {
+    double best = 1e9;
+    for (int i = 0; i <= 2000; ++i) {
+      const double t = i / 2000.0, u = 1 - t;
+      const double x = u * u * u * 4 + 3 * u * u * t * 10 + 3 * u * t * t * 50 + t * t * t * 60;
+      const double y = u * u * u * 40 + 3 * u * u * t * 2 + 3 * u * t * t * 2 + t * t * t * 40;
+      best = std::min(best, std::hypot(p.x - x, p.y - y));
+    }
+    EXPECT_LE(best, 1.5) << p.x << "," << p.y;
+  }
+  POINT position{};
+  GetCurrentPositionEx(surface.dc(), &position);
+  EXPECT_EQ((POINT{0, 0}), position) << "PolyBezier leaves the position alone";
+  MoveToEx(surface.dc(), 4, 40, nullptr);
+  EXPECT_TRUE(PolyBezierTo(surface.dc(), curve + 1, 3));
+  GetCurrentPositionEx(surface.dc(), &position);
+  EXPECT_EQ(curve[3], position);
+  EXPECT_FALSE(PolyBezier(surface.dc(), curve, 3)) << "one point short of a curve";
+  EXPECT_FALSE(PolyBezierTo(surface.dc(), curve, 2));
+}
+
 }  // namespace

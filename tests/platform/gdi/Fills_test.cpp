@@ -243,4 +243,27 @@ TEST(Fills, FillPaintAndFrameRegions) {
   DeleteObject(brush);
 }
 
+TEST(Fills, PolyPolygonFillsItsPolygonsTogether) {
+  // A square inside a square, both the same way round: a hole when
+  // alternating, filled when winding.
+  const POINT points[8] = {{2, 2}, {30, 2}, {30, 30}, {2, 30}, {10, 10}, {20, 10}, {20, 20}, {10, 20}};
+  const INT counts[2] = {4, 4};
+  for (int mode : {ALTERNATE, WINDING}) {
+    FillProbe probe(34, 34);
+    SetPolyFillMode(probe.surface.dc(), mode);
+    ASSERT_TRUE(PolyPolygon(probe.surface.dc(), points, counts, 2));
+    EXPECT_EQ(mode == WINDING ? kInk : kWhite, probe.surface.At(15, 15));
+    EXPECT_EQ(kInk, probe.surface.At(5, 5));
+    EXPECT_EQ(kWhite, probe.surface.At(30, 30)) << "right and bottom edges are out";
+    const auto region = KxRegionBands::FromPolygons(points, counts, mode);
+    for (LONG y = 0; y < 34; ++y)
+      for (LONG x = 0; x < 34; ++x) ASSERT_EQ(region->Contains(x, y) ? kInk : kWhite, probe.surface.At(x, y));
+  }
+  FillProbe probe(4, 4);
+  const INT bad[2] = {4, 1};
+  EXPECT_FALSE(PolyPolygon(probe.surface.dc(), points, bad, 2)) << "a polygon of one point";
+  EXPECT_FALSE(PolyPolygon(probe.surface.dc(), points, counts, 0));
+  EXPECT_FALSE(Polygon(probe.surface.dc(), points, 1));
+}
+
 }  // namespace
