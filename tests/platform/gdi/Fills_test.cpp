@@ -266,4 +266,50 @@ TEST(Fills, PolyPolygonFillsItsPolygonsTogether) {
   EXPECT_FALSE(Polygon(probe.surface.dc(), points, 1));
 }
 
+TEST(Fills, PatternBrushesRepeatFromTheBrushOrigin) {
+  // A 3 x 2 pattern of six colours, as a bitmap and as a packed DIB.
+  const COLORREF tile[6] = {RGB(255, 0, 0), RGB(0, 255, 0),   RGB(0, 0, 255),
+                            RGB(9, 9, 9),   RGB(200, 200, 0), RGB(0, 200, 200)};
+  KxTestSurface source(3, 2);
+  for (LONG y = 0; y < 2; ++y)
+    for (LONG x = 0; x < 3; ++x) source.Pixels().SetColour(x, y, tile[y * 3 + x]);
+  HBRUSH fromBitmap = CreatePatternBrush(source.bitmap());
+  ASSERT_NE(nullptr, fromBitmap);
+  std::vector<BYTE> packed(sizeof(BITMAPINFOHEADER) + 2 * 12);
+  auto* header = reinterpret_cast<BITMAPINFOHEADER*>(packed.data());
+  header->biSize = sizeof(BITMAPINFOHEADER);
+  header->biWidth = 3;
+  header->biHeight = 2;  // bottom-up: the second row of the tile comes first
+  header->biPlanes = 1;
+  header->biBitCount = 24;
+  header->biCompression = BI_RGB;
+  for (LONG y = 0; y < 2; ++y)
+    for (LONG x = 0; x < 3; ++x) {
+      BYTE* p = packed.data() + sizeof(BITMAPINFOHEADER) + static_cast<size_t>(1 - y) * 12 + static_cast<size_t>(x) * 3;
+      p[0] = GetBValue(tile[y * 3 + x]);
+      p[1] = GetGValue(tile[y * 3 + x]);
+      p[2] = GetRValue(tile[y * 3 + x]);
+    }
+  HBRUSH fromDib = CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS);
+  ASSERT_NE(nullptr, fromDib);
+  for (HBRUSH brush : {fromBitmap, fromDib}) {
+    KxTestSurface surface(20, 12);
+    SetBrushOrgEx(surface.dc(), 1, 1, nullptr);
+    const RECT r{2, 3, 17, 11};
+    FillRect(surface.dc(), &r, brush);
+    for (LONG y = 0; y < 12; ++y)
+      for (LONG x = 0; x < 20; ++x) {
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        const COLORREF expected = inside ? tile[((y - 1) % 2) * 3 + (x - 1) % 3] : kWhite;
+        ASSERT_EQ(expected, surface.At(x, y)) << x << "," << y;
+      }
+  }
+  EXPECT_EQ(nullptr, CreatePatternBrush(GetStockObject(BLACK_PEN))) << "a pen is no bitmap";
+  EXPECT_EQ(nullptr, CreateDIBPatternBrushPt(packed.data(), DIB_PAL_COLORS));
+  header->biBitCount = 7;
+  EXPECT_EQ(nullptr, CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS)) << "no such depth";
+  DeleteObject(fromBitmap);
+  DeleteObject(fromDib);
+}
+
 }  // namespace
