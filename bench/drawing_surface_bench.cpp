@@ -4,6 +4,7 @@
 // is surface time over plain time (targets: lines 1.5, polygons 2).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -113,20 +114,26 @@ void BM_CosmeticLinesAgainstPlainLoop(benchmark::State& state) {
   std::vector<std::uint8_t> plain(stride * kSide);
   double surface = 0.0;
   double reference = 0.0;
+  // Slices of the work alternate between the two, so that both see the same
+  // load on a shared machine.
+  constexpr size_t kSlice = 10000;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const Line& l : lines) {
-      MoveToEx(canvas.dc, l.a.x, l.a.y, nullptr);
-      LineTo(canvas.dc, l.b.x, l.b.y);
+    for (size_t begin = 0; begin < lines.size(); begin += kSlice) {
+      const size_t end = std::min(lines.size(), begin + kSlice);
+      const auto t0 = std::chrono::steady_clock::now();
+      for (size_t i = begin; i < end; ++i) {
+        MoveToEx(canvas.dc, lines[i].a.x, lines[i].a.y, nullptr);
+        LineTo(canvas.dc, lines[i].b.x, lines[i].b.y);
+      }
+      const auto t1 = std::chrono::steady_clock::now();
+      for (size_t i = begin; i < end; ++i) PlainLine(plain, stride, lines[i].a, lines[i].b, 0x00C8285A);
+      const auto t2 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(plain.data());
+      benchmark::DoNotOptimize(canvas.bits);
+      benchmark::ClobberMemory();
+      surface += Seconds(t1 - t0);
+      reference += Seconds(t2 - t1);
     }
-    const auto t1 = std::chrono::steady_clock::now();
-    for (const Line& l : lines) PlainLine(plain, stride, l.a, l.b, 0x00C8285A);
-    const auto t2 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(plain.data());
-    benchmark::DoNotOptimize(canvas.bits);
-    benchmark::ClobberMemory();
-    surface += Seconds(t1 - t0);
-    reference += Seconds(t2 - t1);
   }
   state.counters["ratio"] = surface / reference;
   state.counters["surface_s"] = surface / static_cast<double>(state.iterations());
@@ -161,13 +168,17 @@ void BM_FilledPolygonsAgainstPlainSpans(benchmark::State& state) {
   struct Span {
     LONG y, x0, x1;
   };
+  // Each polygon's spans, found beforehand.
   std::vector<Span> spans;
+  std::vector<size_t> firstSpan;
   const auto scanStart = std::chrono::steady_clock::now();
   for (const auto& polygon : polygons) {
+    firstSpan.push_back(spans.size());
     const INT counts[1] = {static_cast<INT>(polygon.size())};
     const auto region = KxRegionBands::FromPolygons(polygon, counts, ALTERNATE);
     if (region) region->ForEachSpan([&](LONG y, LONG x0, LONG x1) { spans.push_back(Span{y, x0, x1}); });
   }
+  firstSpan.push_back(spans.size());
   // How much of the surface's time goes to finding the pixels (with the span list built).
   state.counters["scan_s"] = Seconds(std::chrono::steady_clock::now() - scanStart);
   Canvas canvas;
@@ -178,24 +189,29 @@ void BM_FilledPolygonsAgainstPlainSpans(benchmark::State& state) {
   std::vector<std::uint8_t> plain(stride * kSide);
   double surface = 0.0;
   double reference = 0.0;
+  constexpr size_t kSlice = 1000;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const auto& polygon : polygons) Polygon(canvas.dc, polygon.data(), static_cast<int>(polygon.size()));
-    const auto t1 = std::chrono::steady_clock::now();
-    for (const Span& s : spans) {
-      std::uint8_t* p = plain.data() + static_cast<size_t>(s.y) * stride + static_cast<size_t>(s.x0) * 3;
-      for (LONG x = s.x0; x < s.x1; ++x, p += 3) {
-        p[0] = 0xDC;
-        p[1] = 0xA0;
-        p[2] = 0x1E;
+    for (size_t begin = 0; begin < polygons.size(); begin += kSlice) {
+      const size_t end = std::min(polygons.size(), begin + kSlice);
+      const auto t0 = std::chrono::steady_clock::now();
+      for (size_t i = begin; i < end; ++i) Polygon(canvas.dc, polygons[i].data(), static_cast<int>(polygons[i].size()));
+      const auto t1 = std::chrono::steady_clock::now();
+      for (size_t k = firstSpan[begin]; k < firstSpan[end]; ++k) {
+        const Span& sp = spans[k];
+        std::uint8_t* p = plain.data() + static_cast<size_t>(sp.y) * stride + static_cast<size_t>(sp.x0) * 3;
+        for (LONG x = sp.x0; x < sp.x1; ++x, p += 3) {
+          p[0] = 0xDC;
+          p[1] = 0xA0;
+          p[2] = 0x1E;
+        }
       }
+      const auto t2 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(plain.data());
+      benchmark::DoNotOptimize(canvas.bits);
+      benchmark::ClobberMemory();
+      surface += Seconds(t1 - t0);
+      reference += Seconds(t2 - t1);
     }
-    const auto t2 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(plain.data());
-    benchmark::DoNotOptimize(canvas.bits);
-    benchmark::ClobberMemory();
-    surface += Seconds(t1 - t0);
-    reference += Seconds(t2 - t1);
   }
   state.counters["ratio"] = surface / reference;
   state.counters["surface_s"] = surface / static_cast<double>(state.iterations());
