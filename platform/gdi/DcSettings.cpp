@@ -1,11 +1,9 @@
 #include "platform/gdi/DcSettings.h"
 
 #include "platform/gdi/PathRecording.h"
+#include "platform/gdi/region/RegionCodes.h"
 
 namespace {
-
-inline constexpr int kAlternate = 1;
-inline constexpr int kWinding = 2;
 
 // Sets one int setting in [lowest, highest]; the old value, 0 on failure.
 int SetInt(HDC dc, int KxDcState::*member, int value, int lowest, int highest) {
@@ -44,7 +42,7 @@ COLORREF SetBkColor(HDC dc, COLORREF colour) { return SetColour(dc, &KxDcState::
 COLORREF GetBkColor(HDC dc) { return GetColour(dc, &KxDcState::bkColor); }
 COLORREF SetTextColor(HDC dc, COLORREF colour) { return SetColour(dc, &KxDcState::textColor, colour); }
 COLORREF GetTextColor(HDC dc) { return GetColour(dc, &KxDcState::textColor); }
-int SetPolyFillMode(HDC dc, int mode) { return SetInt(dc, &KxDcState::polyFillMode, mode, kAlternate, kWinding); }
+int SetPolyFillMode(HDC dc, int mode) { return SetInt(dc, &KxDcState::polyFillMode, mode, ALTERNATE, WINDING); }
 int GetPolyFillMode(HDC dc) { return GetInt(dc, &KxDcState::polyFillMode); }
 int SetStretchBltMode(HDC dc, int mode) { return SetInt(dc, &KxDcState::stretchMode, mode, BLACKONWHITE, HALFTONE); }
 int GetStretchBltMode(HDC dc) { return GetInt(dc, &KxDcState::stretchMode); }

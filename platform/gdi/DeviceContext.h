@@ -5,6 +5,7 @@
 
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/RasterOps.h"
+#include "platform/gdi/region/RegionCodes.h"
 
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ struct KxDcState {
   int bkMode = OPAQUE;
   COLORREF bkColor = 0x00FFFFFF;
   COLORREF textColor = 0;
-  int polyFillMode = 1;  // ALTERNATE
+  int polyFillMode = ALTERNATE;
   int stretchMode = BLACKONWHITE;
   POINT brushOrigin{0, 0};
   int graphicsMode = GM_COMPATIBLE;
