@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "typelib/generated/fileerrors_constants.h"
+
 void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) {
   std::error_code ignored;
   for (INT_PTR i = 0; i < unpacked.files.GetSize(); ++i) {
@@ -31,4 +33,9 @@ KxUnpackedFiles KxFileRoads::TakeUnpackedFiles() {
 void KxFileRoads::GiveBackUnpackedFiles(KxUnpackedFiles unpacked) {
   DeleteExtractedFiles();
   m_unpacked = std::move(unpacked);
+}
+
+void KxFileRoads::ReportMissingWriter(const CString& reason) {
+  m_fileError = KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+  m_failureReason = reason;
 }
