@@ -128,7 +128,8 @@ TEST_F(HostCommands, ConvertWritesTheFormTheExtensionAndVersionNameAsk) {
     const Result result = Run(args);
     ASSERT_EQ(0, result.code) << c.target << ": " << result.err;
     EXPECT_EQ("", result.err) << c.target;  // no terminal, no --progress: quiet
-    const auto header = KxPeekNativeFile(CString::FromUtf8(Path(c.target)));
+    const auto header = KxPeekNativeFile(CString::FromUtf8(Path(c.target)),
+                                         c.compressed ? KxFileForm::kCompressed : KxFileForm::kPlain);
     ASSERT_TRUE(header.has_value()) << c.target;
     EXPECT_EQ(c.major, header->major) << c.target;
     EXPECT_EQ(c.minor, header->minor) << c.target;
