@@ -112,6 +112,7 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   summary.lights = static_cast<std::size_t>(document.GetLights().GetCount());
   summary.pictures = static_cast<std::size_t>(document.GetPictures().GetCount());
   summary.handleCounter = KxHandleText(document.GetHandleBytes()).ToUtf8();
+  summary.handleValue = KxHandleBytesToU64(document.GetHandleBytes());
 
   const C_extents box = FiguresExtents(document.GetModelEntities());
   summary.modelExtents.empty = box.IsEmpty();
