@@ -53,12 +53,9 @@ class MemberMaker {
   NewMember Make(DWORD code) {
     const KxObjectFactory factory = KxFindObjectFactory(code);
     if (!factory) return nullptr;
-    CObject* created = nullptr;
-    try {
-      created = factory();
-    } catch (const CMemoryException&) {
-      return nullptr;
-    }
+    // Running out of memory is no damage of the file: CMemoryException
+    // goes on to the reader, which reports it as such.
+    CObject* created = factory();
     if (!created) return nullptr;
     const CRuntimeClass* made = created->GetRuntimeClass();
     if (made != m_objectClass) {

@@ -3,12 +3,15 @@
 
 #include <array>
 #include <exception>
+#include <new>
 
 #include "document/DataBase.h"
 #include "document/formats/BuiltInFormats.h"
 #include "document/formats/FileFormats.h"
 #include "document/formats/SaveVersions.h"
 #include "document/project/ProjectFile.h"
+#include "platform/mfc/Exception.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -31,18 +34,23 @@ std::vector<KxSaveChoice> NativeChoices(const char16_t* kind, const char16_t* ne
   return choices;
 }
 
-// The native and project readers' exceptions are a plain failure.
+// The native and project readers' exceptions are a plain failure; memory
+// that could not be had is said as such.
 template <class Reader>
-int ReadCaught(const Reader& reader) {
+int ReadCaught(CQUARNDataBase& document, const Reader& reader) {
   try {
     return reader();
+  } catch (const CMemoryException&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
+  } catch (const std::bad_alloc&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
   } catch (const std::exception&) {
-    return 0;
   }
+  return 0;
 }
 
 int ReadNative(CQUARNDataBase& document, const CString& path, WORD) {
-  return ReadCaught([&] { return static_cast<int>(document.OpenFile(path)); });
+  return ReadCaught(document, [&] { return static_cast<int>(document.OpenFile(path)); });
 }
 
 int WriteNative(CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; }
@@ -70,7 +78,7 @@ void KxAddNativeFormats(KxFileFormats& formats) {
   formats.Register(NativeFormat(u".QNW", u"QNW", u"QuarnelI Files", 30, 50, u"?"));
   formats.Register({.key = u".QNJ",
                     .read = [](CQUARNDataBase& document, const CString& path,
-                               WORD) { return ReadCaught([&] { return OpenProjectFile(document, path); }); },
+                               WORD) { return ReadCaught(document, [&] { return OpenProjectFile(document, path); }); },
                     .write = SaveProjectFile,
                     .openListing = KxOpenListing::kDrawing,
                     .openLabel = u"Quarnel Project Files",
