@@ -5,24 +5,18 @@
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
 #include "document/DataBase.h"
-#include "document/formats/FileFormats.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
-// The document's FileError after a failed road. A road that named no cause
-// failed for want of a reader or writer when the component has none of its
-// own for the kind (the host's conversion, which a windowless control cannot
-// offer, was all there was).
-long FailureOf(CQUARNDataBase& document, bool hasOwnRoad) {
+// The document's FileError after a failed road; one that named no cause is
+// the generic failure, as kxDocument's Open and SaveAs make it.
+long FailureOf(CQUARNDataBase& document) {
   const LONG code = document.GetFileError();
-  if (code != KX_ERR_FILE_NONE) return code;
-  return hasOwnRoad ? KX_ERR_FILE_GENERIC : KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+  return code != KX_ERR_FILE_NONE ? code : KX_ERR_FILE_GENERIC;
 }
-
-const KxFileFormat* FormatOf(const CString& path) { return KxFileFormats::Get().FindForPath(path); }
 
 // The component's own exceptions stay inside it.
 template <class Call>
@@ -65,8 +59,7 @@ KxFileFailure KxDrawingSession::Open(const std::string& path) {
     // As kxDocument's Open: a code left from an earlier road is no cause.
     document.SetFileError(KX_ERR_FILE_NONE);
     if (document.OpenFileGuarded(name, 0, 0)) return std::nullopt;
-    const KxFileFormat* format = FormatOf(name);
-    return FailureOf(document, format && format->read);
+    return FailureOf(document);
   });
 }
 
@@ -77,9 +70,12 @@ KxFileFailure KxDrawingSession::Save(const std::string& path, const KxNativeVers
     document.SetNativeVersion(version.major, version.minor);
     document.SetFileError(KX_ERR_FILE_NONE);
     if (document.SaveDocument(name)) return std::nullopt;
-    const KxFileFormat* format = FormatOf(name);
-    return FailureOf(document, format && format->write);
+    return FailureOf(document);
   });
+}
+
+std::string KxDrawingSession::FailureReason() const {
+  return m_parts->Document().GetFileRoads().GetFailureReason().ToUtf8();
 }
 
 KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {

@@ -44,10 +44,12 @@ class KxDrawingSession {
   // failed open keeps the drawing that was there.
   KxFileFailure Open(const std::string& path);
   // The save road: the name's kind picks the writer, version the native
-  // version written. A failure that named no cause is an unsupported file
-  // type when the component has no writer of its own for the kind, else the
-  // generic failure.
+  // version written. A kind no writer of this build takes is an unsupported
+  // file type; a failure that named no cause is the generic failure.
   KxFileFailure Save(const std::string& path, const KxNativeVersion& version = KxNativeVersion{});
+  // Why the last failed road failed, in words, where the code alone does not
+  // tell ("no DXF writer is installed"); empty otherwise.
+  std::string FailureReason() const;
   // What the drawing holds; file is the name it is told under, and for a
   // native file also the file whose head is shown.
   KxDrawingSummary Summarize(const std::string& file) const;

@@ -3,8 +3,9 @@
 // One kind of file the document reads or writes, as the format registry
 // holds it: the key the roads choose it by, its reader and writer, how the
 // file dialogs offer it and which versions a save of it takes. A kind without
-// an entry, or an entry without a reader or writer, goes to the host's
-// conversion.
+// an entry goes to the host's conversion; an entry without a reader or writer
+// is a kind this build cannot read or write, which the roads report as an
+// unsupported file type.
 
 #include <functional>
 #include <vector>

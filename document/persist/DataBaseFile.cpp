@@ -9,6 +9,7 @@
 #include "document/persist/FileContainer.h"
 #include "document/persist/NativeFileHead.h"
 #include "document/persist/ReadAheadFile.h"
+#include "document/roads/FileErrorOf.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -39,7 +40,7 @@ BOOL CQUARNDataBase::OpenFile(const CString& name) {
   CFile file;
   CFileException error;
   if (!file.Open(name, CFile::modeRead | CFile::shareDenyNone, &error)) {
-    SetFileError(error.m_cause);
+    SetFileError(KxFileErrorOf(error));
     return FALSE;
   }
   try {
@@ -56,7 +57,7 @@ BOOL CQUARNDataBase::OpenFile(const CString& name) {
     KxReadAheadFile ahead(file);
     return ReadForm(*this, ahead, head->form);
   } catch (const CFileException& failure) {
-    SetFileError(failure.m_cause);
+    SetFileError(KxFileErrorOf(failure));
     return FALSE;
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/project/WorkFolderMark.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) {
   std::error_code ignored;
@@ -36,4 +37,9 @@ KxUnpackedFiles KxFileRoads::TakeUnpackedFiles() {
 void KxFileRoads::GiveBackUnpackedFiles(KxUnpackedFiles unpacked) {
   DeleteExtractedFiles();
   m_unpacked = std::move(unpacked);
+}
+
+void KxFileRoads::ReportMissingWriter(const CString& reason) {
+  m_fileError = KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+  m_failureReason = reason;
 }

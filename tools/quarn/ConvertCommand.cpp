@@ -23,13 +23,13 @@ int KxRunConvert(const KxConvertRequest& request, const KxHostStreams& streams) 
   KxDrawingSession drawing(progress.get());
   if (const KxFileFailure failure = drawing.Open(request.input)) {
     KxEndProgressLine(progress.get());
-    KxReportFileFailure(streams.err, "open", request.input, *failure);
+    KxReportFileFailure(streams.err, "open", request.input, *failure, drawing.FailureReason());
     return 1;
   }
   const KxFileFailure failure = drawing.Save(request.output, version);
   KxEndProgressLine(progress.get());
   if (failure) {
-    KxReportFileFailure(streams.err, "save", request.output, *failure);
+    KxReportFileFailure(streams.err, "save", request.output, *failure, drawing.FailureReason());
     return 1;
   }
   return 0;

@@ -13,7 +13,7 @@ int KxRunInfo(const KxInfoRequest& request, const KxHostStreams& streams) {
   const KxFileFailure failure = drawing.Open(request.file);
   KxEndProgressLine(progress.get());
   if (failure) {
-    KxReportFileFailure(streams.err, "open", request.file, *failure);
+    KxReportFileFailure(streams.err, "open", request.file, *failure, drawing.FailureReason());
     return 1;
   }
   const KxDrawingSummary summary = drawing.Summarize(request.file);

@@ -13,7 +13,7 @@ int KxRunSample(const std::string& output, const KxHostStreams& streams) {
   const KxFileFailure failure = drawing.Save(output);
   KxEndProgressLine(progress.get());
   if (failure) {
-    KxReportFileFailure(streams.err, "save", output, *failure);
+    KxReportFileFailure(streams.err, "save", output, *failure, drawing.FailureReason());
     return 1;
   }
   return 0;

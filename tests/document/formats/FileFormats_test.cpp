@@ -27,6 +27,8 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
     KxFormatConverter converter;
     KxVersionRule rule;
     size_t saveChoices;
+    bool reads = true;
+    bool writes = true;
   } cases[] = {
       {u".QNB", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
       {u".QNW", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
@@ -35,14 +37,14 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
       {u".DXF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kCadRelease, 2},
       {u".DWG", KxOpenListing::kDrawing, KxFormatConverter::kDwg, KxVersionRule::kCadRelease, 4},
       {u".DGN", KxOpenListing::kDrawing, KxFormatConverter::kDgn, KxVersionRule::kDgn, 1},
-      {u".EMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".WMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".BMP", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".GIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".JPG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".TIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".TGA", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".PNG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
+      {u".EMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1, false, false},
+      {u".WMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1, false, false},
+      {u".BMP", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
+      {u".GIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
+      {u".JPG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
+      {u".TIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
+      {u".TGA", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
+      {u".PNG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true, false},
   };
   const KxFileFormats& formats = KxFileFormats::Get();
   // The kind the suite below registers aside.
@@ -52,8 +54,9 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
     SCOPED_TRACE(CString(c.key).ToUtf8());
     const KxFileFormat* format = formats.Find(c.key);
     ASSERT_NE(format, nullptr);
-    EXPECT_TRUE(format->read);
-    EXPECT_TRUE(format->write);
+    // No metafile loader and no renderer are built.
+    EXPECT_EQ(c.reads, static_cast<bool>(format->read));
+    EXPECT_EQ(c.writes, static_cast<bool>(format->write));
     EXPECT_EQ(c.listing, format->openListing);
     EXPECT_EQ(c.converter, format->converter);
     EXPECT_EQ(c.rule, format->versionRule);
@@ -167,8 +170,7 @@ TEST(FileFormats, RegisteringAKnownKeyReplacesItsEntry) {
     EXPECT_EQ(1, formats.Find(u".EMF")->read(*document, u"shapes.emf", 0));
     EXPECT_EQ(openFilter, KxGetOpenFilter(nullptr, KxConverterModules{}));  // listed where it was
   }
-  EXPECT_EQ(0, formats.Find(u".EMF")->read(*document, u"shapes.emf", 0));
-  EXPECT_EQ(18, document->GetFileError());
+  EXPECT_FALSE(formats.Find(u".EMF")->read);
 }
 
 }  // namespace

@@ -399,11 +399,13 @@ TEST(FileContainerOpen, ABodyFailureIsTheSameErrorOnEveryRoad) {
   }
 }
 
+// A cause without a file-error constant of its own (a missing folder on the
+// way is badPath) takes the named code closest to it.
 TEST(FileContainerOpen, AFileThatCannotBeOpenedGivesItsCause) {
   TempDir folder;
   auto document = KxMakeObject<StubBodyDocument>();
   EXPECT_EQ(2, Open(*document, folder / "missing.qnb").fileError);
-  EXPECT_EQ(3, Open(*document, folder / "no" / "such.qnb").fileError);
+  EXPECT_EQ(2, Open(*document, folder / "no" / "such.qnb").fileError);
 }
 
 // --- file properties ------------------------------------------------------------------------

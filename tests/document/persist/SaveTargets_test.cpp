@@ -24,6 +24,7 @@
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/roads/FileErrorOf.h"
 #include "entities/EntityClasses.h"
 #include "entities/point/Point.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -211,9 +212,11 @@ TEST_F(SaveTargets, AFullDiskIsTheSameErrorInEveryForm) {
     std::fprintf(stderr, "%s\n", outcome.c_str());
     std::_Exit(0);
   };
-  EXPECT_EXIT(saveAll(), testing::ExitedWithCode(0),
-              "plain.qnb 0 13 kept; packed.qnw 0 13 kept; bare.qnb 0 13 kept; bare.qnw 0 13 kept; "
-              "project.qnj 0 13 kept;");
+  // Whatever name the roads give a full disk, every form gives the same.
+  const std::string full = std::to_string(KxFileErrorOfCause(CFileException::diskFull));
+  std::string expected;
+  for (const Writer& writer : kWriters) expected += std::string(writer.name) + " 0 " + full + " kept; ";
+  EXPECT_EXIT(saveAll(), testing::ExitedWithCode(0), expected);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,15 @@ class HostCommands : public testing::Test {
     return result;
   }
   std::string Path(const char* name) const { return (temp / name).string(); }
+  // The names in the folder, sorted.
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   std::string MakeSample() {
     const std::string path = Path("sample.qnb");
     const Result result = Run({"sample", path});
@@ -185,6 +195,60 @@ TEST_F(HostCommands, AnOutputOfAKindWithoutAWriterIsAnUnsupportedFileType) {
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(args.back()));
   }
+}
+
+// Each output a user may ask for that this build cannot make, and each target
+// the platform refuses: the exit code and the whole message, code and name
+// and reason; nothing is left behind.
+struct FailureCase {
+  std::vector<std::string> args;  // {out} stands for the target, {sample} for the sample
+  const char* message;            // after "cannot save <target>: "
+};
+
+TEST_F(HostCommands, FailedSavesNameTheirCodeAndWhy) {
+  const std::string sample = MakeSample();
+  const FailureCase cases[] = {
+      {{"convert", "{sample}", "out.dxf"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DXF writer is installed"},
+      {{"convert", "{sample}", "out.DWG"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DWG writer is installed"},
+      {{"convert", "{sample}", "out.dgn"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DGN writer is installed"},
+      {{"convert", "{sample}", "out.xml"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no XML writer is installed"},
+      {{"convert", "{sample}", "out.png"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no PNG writer is part of this build"},
+      {{"convert", "{sample}", "out.bmp"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no BMP writer is part of this build"},
+      {{"convert", "{sample}", "out.jpg"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no JPG writer is part of this build"},
+      {{"convert", "{sample}", "out.emf"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no EMF writer is part of this build"},
+      {{"sample", "out.wmf"}, "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no WMF writer is part of this build"},
+      {{"convert", "{sample}", "out.abc"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no writer of this kind of file is installed"},
+      {{"convert", "{sample}", "missing/out.qnb"},
+       "its folder does not exist; file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+      {{"sample", "missing/out.qnw"}, "its folder does not exist; file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+      {{"convert", "{sample}", "sample.qnb/out.qnb"}, "file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+  };
+  for (const FailureCase& c : cases) {
+    std::vector<std::string> args = c.args;
+    std::string target;
+    for (std::string& arg : args) {
+      if (arg == "{sample}") {
+        arg = sample;
+      } else if (arg != args[0]) {
+        arg = target = Path(arg.c_str());
+      }
+    }
+    const Result result = Run(args);
+    EXPECT_EQ(1, result.code) << target;
+    EXPECT_EQ("quarn: cannot save " + target + ": " + c.message + "\n", result.err);
+    EXPECT_EQ("", result.out) << target;
+    EXPECT_FALSE(std::filesystem::exists(target)) << target;
+  }
+  EXPECT_EQ(std::vector<std::string>{"sample.qnb"}, Listing());
 }
 
 TEST_F(HostCommands, ADirectoryGivenAsAFileSaysSo) {
