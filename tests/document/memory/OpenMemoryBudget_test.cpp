@@ -128,8 +128,15 @@ TEST_F(OpenMemoryBudget, AnOpenThatWouldPassTheBudgetStopsThereWithTheMemoryErro
   constexpr long long kBudgetMiB = 64;
   env.Set("QUARN_OPEN_MEMORY_LIMIT", std::to_string(kBudgetMiB));
   // The budget counts the objects and lists; the rest of what they hold and
-  // the inflating stream come on top, within the same order.
-  EXPECT_EXIT(OpenManyThenFew(2 * kBudgetMiB * kMiB), testing::ExitedWithCode(0), "error 16 entities 0");
+  // the inflating stream come on top, within the same order. Under
+  // AddressSanitizer freed memory stays in quarantine, so the peak says
+  // nothing there.
+#if defined(QUARN_TEST_ASAN)
+  constexpr long long kMostGrowth = 0;
+#else
+  constexpr long long kMostGrowth = 2 * kBudgetMiB * kMiB;
+#endif
+  EXPECT_EXIT(OpenManyThenFew(kMostGrowth), testing::ExitedWithCode(0), "error 16 entities 0");
 }
 
 TEST_F(OpenMemoryBudget, AnOpenThatRunsOutOfAddressSpaceEndsInTheMemoryErrorAndTheNextOpenWorks) {
