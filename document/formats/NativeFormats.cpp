@@ -3,12 +3,15 @@
 
 #include <array>
 #include <exception>
+#include <new>
 
 #include "document/DataBase.h"
 #include "document/formats/BuiltInFormats.h"
 #include "document/formats/FileFormats.h"
 #include "document/formats/SaveVersions.h"
 #include "document/project/ProjectFile.h"
+#include "platform/mfc/Exception.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -31,14 +34,19 @@ std::vector<KxSaveChoice> NativeChoices(const char16_t* kind, const char16_t* ne
   return choices;
 }
 
-// The native and project readers' exceptions are a plain failure.
+// The native and project readers' exceptions are a plain failure; memory
+// that could not be had is said as such.
 template <class Reader>
-int ReadCaught(const Reader& reader) {
+int ReadCaught(CQUARNDataBase& document, const Reader& reader) {
   try {
     return reader();
+  } catch (const CMemoryException&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
+  } catch (const std::bad_alloc&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
   } catch (const std::exception&) {
-    return 0;
   }
+  return 0;
 }
 
 KxFileFormat NativeFormat(const char16_t* key, KxFileForm form, const char16_t* kind, const char16_t* openLabel,
@@ -46,8 +54,10 @@ KxFileFormat NativeFormat(const char16_t* key, KxFileForm form, const char16_t* 
   return {
       .key = key,
       .form = form,
-      .read = [form](CQUARNDataBase& document, const CString& path,
-                     WORD) { return ReadCaught([&] { return static_cast<int>(document.OpenFile(path, form)); }); },
+      .read =
+          [form](CQUARNDataBase& document, const CString& path, WORD) {
+            return ReadCaught(document, [&] { return static_cast<int>(document.OpenFile(path, form)); });
+          },
       .write = [form](CQUARNDataBase& document, const CString& path) { return document.SaveFile(path, form) ? 1 : 0; },
       .openListing = KxOpenListing::kDrawing,
       .openLabel = openLabel,
@@ -68,7 +78,7 @@ void KxAddNativeFormats(KxFileFormats& formats) {
   formats.Register({.key = u".QNJ",
                     .form = KxFileForm::kProject,
                     .read = [](CQUARNDataBase& document, const CString& path,
-                               WORD) { return ReadCaught([&] { return OpenProjectFile(document, path); }); },
+                               WORD) { return ReadCaught(document, [&] { return OpenProjectFile(document, path); }); },
                     .write = SaveProjectFile,
                     .openListing = KxOpenListing::kDrawing,
                     .openLabel = u"Quarnel Project Files",

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "core/util/NativePath.h"
+#include "document/project/WorkFolderMark.h"
 #include "platform/mfc/FileException.h"
 
 KxExtractionFolder::KxExtractionFolder(const CString& folder) : m_folder(folder) {
@@ -45,7 +46,10 @@ void KxExtractionFolder::RemoveAll() noexcept {
   }
   m_files.clear();
   m_names.clear();
-  if (const auto native = KxToNativePath(m_folder)) ::rmdir(native->c_str());
+  if (const auto native = KxToNativePath(m_folder)) {
+    KxUnmarkWorkFolder(*native);
+    ::rmdir(native->c_str());
+  }
 }
 
 KxExtractionFolder::Member::~Member() {

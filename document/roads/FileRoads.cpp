@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "document/project/WorkFolderMark.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) {
@@ -11,7 +12,10 @@ void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) {
   for (INT_PTR i = 0; i < unpacked.files.GetSize(); ++i) {
     std::filesystem::remove(std::filesystem::u8path(unpacked.files[i].ToUtf8()), ignored);
   }
-  if (!unpacked.folder.IsEmpty()) std::filesystem::remove(std::filesystem::u8path(unpacked.folder.ToUtf8()), ignored);
+  if (unpacked.folder.IsEmpty()) return;
+  const std::filesystem::path folder = std::filesystem::u8path(unpacked.folder.ToUtf8());
+  KxUnmarkWorkFolder(folder);
+  std::filesystem::remove(folder, ignored);
 }
 
 void KxFileRoads::DeleteExtractedFiles() {

@@ -19,9 +19,11 @@
 #include "document/compress/ZlibEngine.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/ArchiveException.h"
+#include "platform/mfc/Exception.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ class StubBodyDocument : public CQUARNDataBase {
   void SerializeInternet(CKxArchive& archive) override { Body(archive, u"I"); }
 
   bool throwOnLoad = false;
+  bool outOfMemoryOnLoad = false;
   int bodyReads = 0;
   CString marker;
   double value = 0;
@@ -62,6 +65,7 @@ class StubBodyDocument : public CQUARNDataBase {
     archive.SetVersion(bodyMajor, bodyMinor);
     SetNativeVersion(bodyMajor, bodyMinor);
     if (throwOnLoad) AfxThrowArchiveException(CArchiveException::badSchema);
+    if (outOfMemoryOnLoad) AfxThrowMemoryException();
     ReadCStringFromArchive(marker, archive);
     ReadDoubleVersioned2(value, archive);
   }
@@ -377,33 +381,31 @@ TEST(FileContainerOpen, AStreamLongerThanItsStoredLengthIsRefused) {
   EXPECT_LE(document->bodyReads, 1);
 }
 
-TEST(FileContainerOpen, ABodyFailureKeepsTheCodeExceptOnThePlainHeaderRoad) {
+TEST(FileContainerOpen, ABodyFailureIsTheSameErrorOnEveryRoad) {
   const Bytes header51 = Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("00000000")});
   const Bytes noProperties = HexBytes("00000000 00000000 00000000");
   const Bytes body = StubBody("05000000 01000000", false);
   const Bytes stream = Deflate(body);
-  struct Case {
-    const char* name;
-    Bytes file;
-    LONG fileError;
-  };
-  const Case cases[] = {
-      {"plain.qnb", Concat({header51, HexBytes("00000000"), noProperties, body}), 15},
+  const std::pair<const char*, Bytes> files[] = {
+      {"plain.qnb", Concat({header51, HexBytes("00000000"), noProperties, body})},
       {"packed.qnb",
-       Concat({header51, HexBytes("01000000"), noProperties, U32(static_cast<DWORD>(stream.size())), stream}),
-       kUnsetError},
-      {"bare.qnb", StubBody("03000000 05000000", false), kUnsetError},
-      {"bare.qnw", Deflate(StubBody("03000000 05000000", false)), kUnsetError},
+       Concat({header51, HexBytes("01000000"), noProperties, U32(static_cast<DWORD>(stream.size())), stream})},
+      {"bare.qnb", StubBody("03000000 05000000", false)},
+      {"bare.qnw", Deflate(StubBody("03000000 05000000", false))},
   };
   TempDir folder;
-  for (const Case& c : cases) {
-    WriteAll(folder / c.name, c.file);
-    auto document = KxMakeObject<StubBodyDocument>();
-    document->throwOnLoad = true;
-    const Opened opened = Open(*document, folder / c.name);
-    EXPECT_FALSE(opened.result) << c.name;
-    EXPECT_EQ(1, document->bodyReads) << c.name;
-    EXPECT_EQ(c.fileError, opened.fileError) << c.name;
+  for (const auto& [name, bytes] : files) {
+    WriteAll(folder / name, bytes);
+    // Damage is damaged data, running out of memory the memory error.
+    for (const bool memory : {false, true}) {
+      auto document = KxMakeObject<StubBodyDocument>();
+      document->throwOnLoad = !memory;
+      document->outOfMemoryOnLoad = memory;
+      const Opened opened = Open(*document, folder / name);
+      EXPECT_FALSE(opened.result) << name;
+      EXPECT_EQ(1, document->bodyReads) << name;
+      EXPECT_EQ(memory ? KX_ERR_FILE_MEMALLOC : KX_ERR_FILE_FILEDATAERROR, opened.fileError) << name;
+    }
   }
 }
 
