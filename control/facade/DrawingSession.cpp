@@ -5,6 +5,7 @@
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
 #include "document/DataBase.h"
+#include "document/formats/FileFormats.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -74,6 +75,10 @@ KxFileFailure KxDrawingSession::Save(const std::string& path, const KxNativeVers
   });
 }
 
+std::string KxDrawingSession::FileVersionText() const {
+  return Guarded([&] { return m_parts->Document().GetFileVersionString().ToUtf8(); });
+}
+
 std::string KxDrawingSession::FailureReason() const {
   return m_parts->Document().GetFileRoads().GetFailureReason().ToUtf8();
 }
@@ -84,6 +89,23 @@ KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {
 
 void KxDrawingSession::MakeSample() {
   Guarded([&] { KxBuildSampleDrawing(m_parts->Document()); });
+}
+
+KxOutputKind KxOutputKindOf(const std::string& path) {
+  const KxFileFormat* format = KxFileFormats::Get().FindForPath(CString::FromUtf8(path));
+  if (!format) return {"export", false};
+  const bool takesVersion = format->versionRule == KxVersionRule::kNative;
+  switch (format->form) {
+    case KxFileForm::kPlain:
+      return {"plain", takesVersion};
+    case KxFileForm::kCompressed:
+      return {"compressed", takesVersion};
+    case KxFileForm::kProject:
+      return {"project", takesVersion};
+    case KxFileForm::kExport:
+      break;
+  }
+  return {"export", takesVersion};
 }
 
 std::optional<KxNativeVersion> KxNativeVersionNamed(std::string_view name) {

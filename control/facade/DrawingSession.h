@@ -47,6 +47,8 @@ class KxDrawingSession {
   // version written. A kind no writer of this build takes is an unsupported
   // file type; a failure that named no cause is the generic failure.
   KxFileFailure Save(const std::string& path, const KxNativeVersion& version = KxNativeVersion{});
+  // The drawing's FileVersion text ("QNW 4.06"), as its last road left it.
+  std::string FileVersionText() const;
   // Why the last failed road failed, in words, where the code alone does not
   // tell ("no DXF writer is installed"); empty otherwise.
   std::string FailureReason() const;
@@ -60,6 +62,16 @@ class KxDrawingSession {
   struct Parts;
   std::unique_ptr<Parts> m_parts;
 };
+
+// What a save to path writes, as the format registry has its kind: the
+// form's word ("plain", "compressed", "project" or "export") and whether the
+// save takes the native version it is given (a project always packs its
+// drawing at the newest).
+struct KxOutputKind {
+  std::string form;
+  bool takesNativeVersion = false;
+};
+KxOutputKind KxOutputKindOf(const std::string& path);
 
 // The native version a name such as "QNB406" stands for (UTF-8, exactly as
 // written); none for any other text.

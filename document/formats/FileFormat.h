@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "document/formats/FileForm.h"
+#include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -19,6 +21,11 @@ class CQUARNDataBase;
 // written; 0 on failure, with the reason in FileError where the kind has one.
 using KxFormatReader = std::function<int(CQUARNDataBase& document, const CString& path, WORD fileChecking)>;
 using KxFormatWriter = std::function<int(CQUARNDataBase& document, const CString& path)>;
+// kxDocument's ExportToFile of a kind that has an export of its own: the
+// drawing written to path at fileVersion without changing the document; 1
+// when written.
+using KxFormatExporter =
+    std::function<int(CQUARNDataBase& document, const CString& path, LONG fileVersion, const VARIANT& fileProperties)>;
 
 // The outside converter module an entry needs before a dialog offers it.
 enum class KxFormatConverter { kNone, kDwg, kDgn };
@@ -48,8 +55,11 @@ struct KxSaveChoice {
 struct KxFileFormat {
   // The last four characters of a name of this kind, upper-cased (".QNB").
   CString key{};
+  KxFileForm form = KxFileForm::kExport;
   KxFormatReader read{};
   KxFormatWriter write{};
+  // None for a kind whose export is its save.
+  KxFormatExporter exportTo{};
 
   KxOpenListing openListing = KxOpenListing::kNotListed;
   // "Quarnel Files" lists as "Quarnel Files (*.QNB)|*.QNB".

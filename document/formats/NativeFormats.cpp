@@ -49,34 +49,34 @@ int ReadCaught(CQUARNDataBase& document, const Reader& reader) {
   return 0;
 }
 
-int ReadNative(CQUARNDataBase& document, const CString& path, WORD) {
-  return ReadCaught(document, [&] { return static_cast<int>(document.OpenFile(path)); });
-}
-
-int WriteNative(CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; }
-
-KxFileFormat NativeFormat(const char16_t* key, const char16_t* kind, const char16_t* openLabel, int openPlace,
-                          int savePlace, const char16_t* newestMark) {
-  return {.key = key,
-          .read = ReadNative,
-          .write = WriteNative,
-          .openListing = KxOpenListing::kDrawing,
-          .openLabel = openLabel,
-          .openPlace = openPlace,
-          .saveChoices = NativeChoices(kind, newestMark),
-          .savePlace = savePlace,
-          .versionRule = KxVersionRule::kNative,
-          .firstCode = kKxFirstNativeCode,
-          .lastCode = kKxLastNativeCode,
-          .versionName = kind};
+KxFileFormat NativeFormat(const char16_t* key, KxFileForm form, const char16_t* kind, const char16_t* openLabel,
+                          int openPlace, int savePlace, const char16_t* newestMark) {
+  return {
+      .key = key,
+      .form = form,
+      .read =
+          [form](CQUARNDataBase& document, const CString& path, WORD) {
+            return ReadCaught(document, [&] { return static_cast<int>(document.OpenFile(path, form)); });
+          },
+      .write = [form](CQUARNDataBase& document, const CString& path) { return document.SaveFile(path, form) ? 1 : 0; },
+      .openListing = KxOpenListing::kDrawing,
+      .openLabel = openLabel,
+      .openPlace = openPlace,
+      .saveChoices = NativeChoices(kind, newestMark),
+      .savePlace = savePlace,
+      .versionRule = KxVersionRule::kNative,
+      .firstCode = kKxFirstNativeCode,
+      .lastCode = kKxLastNativeCode,
+      .versionName = kind};
 }
 
 }  // namespace
 
 void KxAddNativeFormats(KxFileFormats& formats) {
-  formats.Register(NativeFormat(u".QNB", u"QNB", u"Quarnel Files", 10, 10, u"? "));
-  formats.Register(NativeFormat(u".QNW", u"QNW", u"QuarnelI Files", 30, 50, u"?"));
+  formats.Register(NativeFormat(u".QNB", KxFileForm::kPlain, u"QNB", u"Quarnel Files", 10, 10, u"? "));
+  formats.Register(NativeFormat(u".QNW", KxFileForm::kCompressed, u"QNW", u"QuarnelI Files", 30, 50, u"?"));
   formats.Register({.key = u".QNJ",
+                    .form = KxFileForm::kProject,
                     .read = [](CQUARNDataBase& document, const CString& path,
                                WORD) { return ReadCaught(document, [&] { return OpenProjectFile(document, path); }); },
                     .write = SaveProjectFile,

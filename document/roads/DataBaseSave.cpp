@@ -147,11 +147,7 @@ int CQUARNDataBase::SaveDocument(const CString& name) {
 
 int CQUARNDataBase::SaveByExtension(const CString& name) {
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(name);
-  if (!format) {
-    if (KxSaveByHostConversion(this, name, kKxCadDefault)) return 1;
-    if (GetFileError() == KX_ERR_FILE_NONE) KxReportNoWriterForKind(*this);
-    return 0;
-  }
+  if (!format) return KxSaveByHostOrReport(*this, name);
   if (!format->write) {
     KxReportWriterNotBuilt(*this, format->key.Mid(1));
     return 0;

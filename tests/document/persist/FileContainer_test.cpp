@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,11 @@ struct Opened {
   LONG fileError;
 };
 
-Opened Open(StubBodyDocument& document, const std::filesystem::path& path) {
+// In the form the registry gives the name, or in form.
+Opened Open(StubBodyDocument& document, const std::filesystem::path& path,
+            std::optional<KxFileForm> form = std::nullopt) {
   document.SetFileError(kUnsetError);
-  const BOOL result = document.OpenFile(Name(path));
+  const BOOL result = form ? document.OpenFile(Name(path), *form) : document.OpenFile(Name(path));
   return {result, document.GetFileError()};
 }
 
@@ -289,17 +292,24 @@ TEST(FileContainerOpen, ABareQnwIsNotTakenForANewerFile) {
       static_cast<LONG>(stream[0] | stream[1] << 8 | stream[2] << 16 | static_cast<DWORD>(stream[3]) << 24);
   ASSERT_GT(major, 5);
   TempDir folder;
-  for (const char* name : {"old.qnw", "old.QNW", "old.bin"}) {
+  for (const char* name : {"old.qnw", "old.QNW"}) {
     WriteAll(folder / name, stream);
     auto document = KxMakeObject<StubBodyDocument>();
     EXPECT_TRUE(Open(*document, folder / name).result) << name;
     EXPECT_EQ(CString(u"I"), document->marker) << name;
   }
-  // Under a .qnb name the same bytes are no drawing at all.
+  // The form decides, not the name.
+  WriteAll(folder / "old.bin", stream);
+  auto compressed = KxMakeObject<StubBodyDocument>();
+  EXPECT_TRUE(Open(*compressed, folder / "old.bin", KxFileForm::kCompressed).result);
+  EXPECT_EQ(CString(u"I"), compressed->marker);
+  // As a plain file, under a .qnb name or not, the same bytes are no drawing.
   WriteAll(folder / "old.qnb", stream);
-  auto document = KxMakeObject<StubBodyDocument>();
-  EXPECT_FALSE(Open(*document, folder / "old.qnb").result);
-  EXPECT_EQ(0, document->bodyReads);
+  for (const char* name : {"old.qnb", "old.bin"}) {
+    auto document = KxMakeObject<StubBodyDocument>();
+    EXPECT_FALSE(Open(*document, folder / name).result) << name;
+    EXPECT_EQ(0, document->bodyReads) << name;
+  }
 }
 
 // --- failures -------------------------------------------------------------------------
