@@ -78,15 +78,14 @@ void RefuseUnfitTarget(const std::filesystem::path& target, const CString& name)
   }
 }
 
-// The replaced file's owner and group, where this process may give them; a
-// file of another owner otherwise becomes the saver's, as any new file would.
+// The replaced file's owner and group, where this process may give them.
 void KeepOwner(int descriptor, const struct stat& existing) {
   if (existing.st_uid == ::geteuid() && existing.st_gid == ::getegid()) return;
   if (::fchown(descriptor, existing.st_uid, existing.st_gid) == 0) return;
-  // The group alone may still be ours to give.
-  if (::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid) != 0) {
-    // Neither: the new file keeps the saver's.
-  }
+  // The group alone may still be ours to give (one the saver belongs to);
+  // otherwise the new file keeps the saver's, as any new file would.
+  const int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+  static_cast<void>(groupOnly);
 }
 
 // Durability of the rename itself; a folder that cannot be synchronised
@@ -140,7 +139,12 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::Commit() {
   m_file.Flush();
   struct stat existing {};
-  if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+  const bool replacing = ::stat(m_target.c_str(), &existing) == 0;
+  // What took the name since the save began is not replaced either.
+  if (replacing && !S_ISREG(existing.st_mode)) {
+    AfxThrowFileException(CFileException::accessDenied, EINVAL, m_targetName);
+  }
+  if (replacing) {
     // The owner first: a change of owner clears the set-id bits the mode
     // then puts back.
     KeepOwner(m_file.Descriptor(), existing);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <new>
 
 #include "core/util/NativePath.h"
 #include "document/project/WorkFolderMark.h"
@@ -46,9 +47,14 @@ void KxExtractionFolder::RemoveAll() noexcept {
   }
   m_files.clear();
   m_names.clear();
-  if (const auto native = KxToNativePath(m_folder)) {
-    KxUnmarkWorkFolder(*native);
-    ::rmdir(native->c_str());
+  try {
+    if (const auto native = KxToNativePath(m_folder)) {
+      KxUnmarkWorkFolder(*native);
+      ::rmdir(native->c_str());
+    }
+  } catch (const std::bad_alloc&) {
+    // Without memory for the name the empty folder stays, marked as this
+    // process's: the next read or save of the project clears it.
   }
 }
 

@@ -3,6 +3,7 @@
 // project file behind the native header.
 
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -31,9 +32,13 @@ class PackageScope {
     m_document.SetProgress(0.0);
   }
   ~PackageScope() {
-    if (const auto native = KxToNativePath(m_folder)) {
-      std::error_code ignored;  // nothing to report from a destructor; the folder is ours alone
-      std::filesystem::remove_all(*native, ignored);
+    try {
+      if (const auto native = KxToNativePath(m_folder)) {
+        std::error_code ignored;  // nothing to report from a destructor; the folder is ours alone
+        std::filesystem::remove_all(*native, ignored);
+      }
+    } catch (const std::bad_alloc&) {
+      // The marked folder stays; the next save or read of the project clears it.
     }
     m_document.SetProgress(0.0);
   }

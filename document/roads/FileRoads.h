@@ -19,7 +19,7 @@ struct KxUnpackedFiles {
 };
 
 // Removes the files and then their folder; what cannot be removed stays.
-void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked);
+void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) noexcept;
 
 class KxFileRoads {
  public:

@@ -25,8 +25,6 @@ class KxMemoryBudget {
   // that would pass it. True when no budget is in force.
   [[nodiscard]] static bool Charge(std::size_t bytes) noexcept;
 
-  ULONGLONG GetCharged() const { return m_charged; }
-
  private:
   KxMemoryBudget* m_outer;
   ULONGLONG m_limit;

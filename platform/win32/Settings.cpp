@@ -76,9 +76,8 @@ ULONGLONG MebibytesToBytes(ULONGLONG mebibytes) {
 ULONGLONG DefaultOpenMemoryLimit() {
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long pageBytes = ::sysconf(_SC_PAGESIZE);
-  ULONGLONG memory = pages > 0 && pageBytes > 0
-                         ? static_cast<ULONGLONG>(pages) * static_cast<ULONGLONG>(pageBytes)
-                         : std::numeric_limits<ULONGLONG>::max();
+  ULONGLONG memory = pages > 0 && pageBytes > 0 ? static_cast<ULONGLONG>(pages) * static_cast<ULONGLONG>(pageBytes)
+                                                : std::numeric_limits<ULONGLONG>::max();
   rlimit addressSpace{};
   if (::getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY &&
       addressSpace.rlim_cur < memory) {

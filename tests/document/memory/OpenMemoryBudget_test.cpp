@@ -121,6 +121,12 @@ TEST_F(OpenMemoryBudget, TheFixtureIsSmallAndHoldsWhatItSays) {
   ASSERT_TRUE(document->OpenFileGuarded(Name(few), 0, 0)) << document->GetFileError();
   EXPECT_EQ(static_cast<INT_PTR>(kFewPoints), document->GetModelEntities().GetCount());
   EXPECT_EQ(3, document->GetMajorVersion());
+  // Enough points for repeated blocks of the stream and a rest: the stream
+  // as made is whole, and every point in it reads.
+  constexpr std::size_t kSomePoints = 2 * 24966 + 7;
+  quarn::test::WriteManyPointsDrawing(dir / "some.qnw", kSomePoints);
+  ASSERT_TRUE(document->OpenFileGuarded(Name(dir / "some.qnw"), 0, 0)) << document->GetFileError();
+  EXPECT_EQ(static_cast<INT_PTR>(kSomePoints), document->GetModelEntities().GetCount());
 }
 
 TEST_F(OpenMemoryBudget, AnOpenThatWouldPassTheBudgetStopsThereWithTheMemoryError) {
