@@ -35,6 +35,7 @@
 #include "core/storage/ObjectStorage.h"
 #include "core/undo/UndoDocument.h"
 #include "document/defaults/DefaultTables.h"
+#include "document/formats/FileForm.h"
 #include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
@@ -538,10 +539,15 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // archive's mode decides). Failures are the archive's exceptions.
   void SerializeNative(CKxArchive& archive) override;
   void SerializeInternet(CKxArchive& archive) override;
-  // The native file container (.qnb, .qnw) around the body. OpenFile reads into
-  // a cleared document; both report failures in FileError and return FALSE.
-  virtual BOOL OpenFile(const CString& name);
-  virtual BOOL SaveFile(const CString& name);
+  // The native file container around the body, in the form the format
+  // registry's entry gives (plain .qnb or compressed .qnw; any other form is
+  // taken as plain). OpenFile reads into a cleared document; both report
+  // failures in FileError and return FALSE.
+  virtual BOOL OpenFile(const CString& name, KxFileForm form);
+  virtual BOOL SaveFile(const CString& name, KxFileForm form);
+  // The same in the form of the registry's entry for name.
+  BOOL OpenFile(const CString& name);
+  BOOL SaveFile(const CString& name);
   // The container's file-properties block.
   void ReadFileProperties(CKxArchive& archive);
   void WriteFileProperties(CKxArchive& archive);

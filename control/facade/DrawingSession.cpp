@@ -12,17 +12,12 @@
 
 namespace {
 
-// The document's FileError after a failed road. A road that named no cause
-// failed for want of a reader or writer when the component has none of its
-// own for the kind (the host's conversion, which a windowless control cannot
-// offer, was all there was).
-long FailureOf(CQUARNDataBase& document, bool hasOwnRoad) {
+// The document's FileError after a failed road; one that named no cause is
+// the generic failure, as kxDocument's Open and SaveAs make it.
+long FailureOf(CQUARNDataBase& document) {
   const LONG code = document.GetFileError();
-  if (code != KX_ERR_FILE_NONE) return code;
-  return hasOwnRoad ? KX_ERR_FILE_GENERIC : KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+  return code != KX_ERR_FILE_NONE ? code : KX_ERR_FILE_GENERIC;
 }
-
-const KxFileFormat* FormatOf(const CString& path) { return KxFileFormats::Get().FindForPath(path); }
 
 // The component's own exceptions stay inside it.
 template <class Call>
@@ -65,8 +60,7 @@ KxFileFailure KxDrawingSession::Open(const std::string& path) {
     // As kxDocument's Open: a code left from an earlier road is no cause.
     document.SetFileError(KX_ERR_FILE_NONE);
     if (document.OpenFileGuarded(name, 0, 0)) return std::nullopt;
-    const KxFileFormat* format = FormatOf(name);
-    return FailureOf(document, format && format->read);
+    return FailureOf(document);
   });
 }
 
@@ -77,9 +71,16 @@ KxFileFailure KxDrawingSession::Save(const std::string& path, const KxNativeVers
     document.SetNativeVersion(version.major, version.minor);
     document.SetFileError(KX_ERR_FILE_NONE);
     if (document.SaveDocument(name)) return std::nullopt;
-    const KxFileFormat* format = FormatOf(name);
-    return FailureOf(document, format && format->write);
+    return FailureOf(document);
   });
+}
+
+std::string KxDrawingSession::FileVersionText() const {
+  return Guarded([&] { return m_parts->Document().GetFileVersionString().ToUtf8(); });
+}
+
+std::string KxDrawingSession::FailureReason() const {
+  return m_parts->Document().GetFileRoads().GetFailureReason().ToUtf8();
 }
 
 KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {
@@ -88,6 +89,23 @@ KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {
 
 void KxDrawingSession::MakeSample() {
   Guarded([&] { KxBuildSampleDrawing(m_parts->Document()); });
+}
+
+KxOutputKind KxOutputKindOf(const std::string& path) {
+  const KxFileFormat* format = KxFileFormats::Get().FindForPath(CString::FromUtf8(path));
+  if (!format) return {"export", false};
+  const bool takesVersion = format->versionRule == KxVersionRule::kNative;
+  switch (format->form) {
+    case KxFileForm::kPlain:
+      return {"plain", takesVersion};
+    case KxFileForm::kCompressed:
+      return {"compressed", takesVersion};
+    case KxFileForm::kProject:
+      return {"project", takesVersion};
+    case KxFileForm::kExport:
+      break;
+  }
+  return {"export", takesVersion};
 }
 
 std::optional<KxNativeVersion> KxNativeVersionNamed(std::string_view name) {

@@ -44,10 +44,14 @@ class KxDrawingSession {
   // failed open keeps the drawing that was there.
   KxFileFailure Open(const std::string& path);
   // The save road: the name's kind picks the writer, version the native
-  // version written. A failure that named no cause is an unsupported file
-  // type when the component has no writer of its own for the kind, else the
-  // generic failure.
+  // version written. A kind no writer of this build takes is an unsupported
+  // file type; a failure that named no cause is the generic failure.
   KxFileFailure Save(const std::string& path, const KxNativeVersion& version = KxNativeVersion{});
+  // The drawing's FileVersion text ("QNW 4.06"), as its last road left it.
+  std::string FileVersionText() const;
+  // Why the last failed road failed, in words, where the code alone does not
+  // tell ("no DXF writer is installed"); empty otherwise.
+  std::string FailureReason() const;
   // What the drawing holds; file is the name it is told under, and for a
   // native file also the file whose head is shown.
   KxDrawingSummary Summarize(const std::string& file) const;
@@ -58,6 +62,16 @@ class KxDrawingSession {
   struct Parts;
   std::unique_ptr<Parts> m_parts;
 };
+
+// What a save to path writes, as the format registry has its kind: the
+// form's word ("plain", "compressed", "project" or "export") and whether the
+// save takes the native version it is given (a project always packs its
+// drawing at the newest).
+struct KxOutputKind {
+  std::string form;
+  bool takesNativeVersion = false;
+};
+KxOutputKind KxOutputKindOf(const std::string& path);
 
 // The native version a name such as "QNB406" stands for (UTF-8, exactly as
 // written); none for any other text.

@@ -56,6 +56,8 @@ struct KxDrawingSummary {
   std::size_t hatchPatterns = 0;
   std::size_t lights = 0;
   std::size_t pictures = 0;
+  // The next handle, as the drawing's handle text ("1F") and as a number.
   std::string handleCounter;
+  std::uint64_t handleValue = 0;
   KxBoxSummary modelExtents;
 };

@@ -70,13 +70,12 @@ C_extents FiguresExtents(const CKxObList& entities) {
   return box;
 }
 
-// The head of a native container's file: the kinds whose versions are the
-// container's own.
+// The head of a native container's file, plain or compressed.
 std::optional<KxFileHeader> NativeHeader(const std::string& file) {
   const CString path = CString::FromUtf8(file);
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(path);
-  if (!format || format->versionRule != KxVersionRule::kNative) return std::nullopt;
-  const std::optional<KxNativeFileHead> head = KxPeekNativeFile(path);
+  if (!format || (format->form != KxFileForm::kPlain && format->form != KxFileForm::kCompressed)) return std::nullopt;
+  const std::optional<KxNativeFileHead> head = KxPeekNativeFile(path, format->form);
   if (!head) return std::nullopt;
   return KxFileHeader{head->major, head->minor, head->form == KxNativeForm::kHeader,
                       static_cast<std::uint32_t>(head->previewBytes), head->compressed};
@@ -113,6 +112,7 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   summary.lights = static_cast<std::size_t>(document.GetLights().GetCount());
   summary.pictures = static_cast<std::size_t>(document.GetPictures().GetCount());
   summary.handleCounter = KxHandleText(document.GetHandleBytes()).ToUtf8();
+  summary.handleValue = KxHandleBytesToU64(document.GetHandleBytes());
 
   const C_extents box = FiguresExtents(document.GetModelEntities());
   summary.modelExtents.empty = box.IsEmpty();

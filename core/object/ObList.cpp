@@ -1,6 +1,7 @@
 #include "core/object/ObList.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "core/figure/Figure.h"
@@ -39,18 +40,41 @@ void LetGo(CKxObject* member) {
 
 }  // namespace
 
+// Releases the members straight from the list, head first, without any
+// memory of its own: the road of a release that runs out of memory, which
+// must still free what it holds. Each member leaves the list before it goes.
+void CKxObList::ReleaseInPlace() {
+  m_cursor = nullptr;
+  while (!m_members.IsEmpty()) {
+    CKxObject* member = Member(m_members.RemoveHead());
+    LetGo(member);
+    member->ExternalRelease();
+  }
+  RemoveAll();
+}
+
 void CKxObList::ReleaseAll() {
   // A member's release may reach code that walks lists: the list is emptied
   // before the first one goes.
   std::vector<CKxObject*> members;
-  members.reserve(static_cast<std::size_t>(m_members.GetCount()));
+  try {
+    members.reserve(static_cast<std::size_t>(m_members.GetCount()));
+  } catch (const std::bad_alloc&) {
+    ReleaseInPlace();
+    return;
+  }
   m_members.RemoveAll([&members](CObject*&& member) { members.push_back(Member(member)); });
   // What a list of a kind of its own forgets with its members.
   RemoveAll();
   if (t_pendingReleases) {
     for (CKxObject* member : members) LetGo(member);
-    // Reversed, as the outermost release takes them from the back.
-    t_pendingReleases->insert(t_pendingReleases->end(), members.rbegin(), members.rend());
+    try {
+      // Reversed, as the outermost release takes them from the back.
+      t_pendingReleases->insert(t_pendingReleases->end(), members.rbegin(), members.rend());
+    } catch (const std::bad_alloc&) {
+      // Released here then, one level of nesting deeper.
+      for (CKxObject* member : members) member->ExternalRelease();
+    }
     return;
   }
   // Each member is let go just before its release, so that a large list is

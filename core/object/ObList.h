@@ -161,6 +161,7 @@ class CKxObList : public CKxObject {
   void SerializeRecord(CKxArchive& archive, bool internet);
   void Load(CKxArchive& archive, bool internet);
   void Store(CKxArchive& archive, bool internet);
+  void ReleaseInPlace();
 
   POSITION m_cursor = nullptr;
   kxCObList m_members;

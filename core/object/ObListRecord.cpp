@@ -53,12 +53,9 @@ class MemberMaker {
   NewMember Make(DWORD code) {
     const KxObjectFactory factory = KxFindObjectFactory(code);
     if (!factory) return nullptr;
-    CObject* created = nullptr;
-    try {
-      created = factory();
-    } catch (const CMemoryException&) {
-      return nullptr;
-    }
+    // Running out of memory is no damage of the file: CMemoryException
+    // goes on.
+    CObject* created = factory();
     if (!created) return nullptr;
     const CRuntimeClass* made = created->GetRuntimeClass();
     if (made != m_objectClass) {
@@ -136,7 +133,14 @@ void CKxObList::LoadMembers(CKxArchive& archive, LONG count, bool internet) {
     DWORD code;
     archive >> code;
     if (!HasRecord(code, internet)) fail();
-    NewMember member = maker.Make(code);
+    NewMember member;
+    try {
+      member = maker.Make(code);
+    } catch (const CMemoryException&) {
+      // What the list holds goes at once: the reader needs the memory back.
+      ReleaseAllIfOwner();
+      throw;
+    }
     if (!member) fail();
     SerializeMember(*member, archive, internet);
     Add(member.release());

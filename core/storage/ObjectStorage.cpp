@@ -6,6 +6,7 @@
 #include "core/storage/ChunkRegistry.h"
 #include "core/storage/StorageChunk.h"
 #include "platform/mfc/Exception.h"
+#include "platform/win32/MemoryBudget.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void* KxObjectStorage::AllocateSlot(std::size_t size, KxBlockKind kind) {
   Bin& bin = BinOf(slotSize, kind);
   KxStorageChunk* chunk = bin.open;
   if (!chunk) {
+    if (!KxMemoryBudget::Charge(kChunkBytes)) AfxThrowMemoryException();
     chunk = KxStorageChunk::Make(*this, slotSize, kind);
     if (!chunk) AfxThrowMemoryException();
     Open(bin, *chunk);
@@ -113,6 +115,7 @@ void* KxObjectStorage::AllocateSlot(std::size_t size, KxBlockKind kind) {
 }
 
 void* KxObjectStorage::AllocateLarge(std::size_t size, KxBlockKind kind) {
+  if (!KxMemoryBudget::Charge(size)) AfxThrowMemoryException();
   KxStorageChunk* chunk = KxStorageChunk::MakeLarge(*this, size, kind);
   if (!chunk) AfxThrowMemoryException();
   return chunk->Take();

@@ -6,17 +6,38 @@
 #include "document/formats/BuiltInFormats.h"
 #include "document/formats/FileFormats.h"
 #include "document/formats/SaveVersions.h"
+#include "document/roads/MissingWriter.h"
 #include "document/roads/OutsideServers.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
+
+bool ConverterLoaded(bool dgn) {
+  const KxConverterModules loaded = KxGetLoadedConverters();
+  return dgn ? loaded.dgn : loaded.dwg;
+}
+
+// A write that found neither its converter library nor a host to convert
+// for it had no writer; one that found either and failed is a failed write.
+int WriteByConverter(CQUARNDataBase& document, const CString& path, bool dgn, int dxf, const char16_t* kind) {
+  if (KxSaveFromHandle(dgn, &document, path, dxf, document.GetCadSaveVersion())) return 1;
+  if (document.GetFileError() == KX_ERR_FILE_NONE && !ConverterLoaded(dgn)) KxReportWriterNotInstalled(document, kind);
+  return 0;
+}
+
+// The XML server, once created, always counts as having written.
+int WriteXml(CQUARNDataBase& document, const CString& path) {
+  if (KxSaveXML(document, path)) return 1;
+  KxReportWriterNotInstalled(document, u"XML");
+  return 0;
+}
 
 int ReadDxf(CQUARNDataBase& document, const CString& path, WORD checking) {
   return KxCanReadDXF(document) ? KxOpenDXF(document, path) : KxOpenWithConverter(false, &document, checking, path);
 }
 
 int WriteDxf(CQUARNDataBase& document, const CString& path) {
-  return KxCanReadDXF(document) ? KxSaveDXF(document, path)
-                                : KxSaveFromHandle(false, &document, path, 1, document.GetCadSaveVersion());
+  return KxCanReadDXF(document) ? KxSaveDXF(document, path) : WriteByConverter(document, path, false, 1, u"DXF");
 }
 
 int ReadDwg(CQUARNDataBase& document, const CString& path, WORD checking) {
@@ -24,7 +45,7 @@ int ReadDwg(CQUARNDataBase& document, const CString& path, WORD checking) {
 }
 
 int WriteDwg(CQUARNDataBase& document, const CString& path) {
-  return KxSaveFromHandle(false, &document, path, 0, document.GetCadSaveVersion());
+  return WriteByConverter(document, path, false, 0, u"DWG");
 }
 
 int ReadDgn(CQUARNDataBase& document, const CString& path, WORD checking) {
@@ -32,7 +53,7 @@ int ReadDgn(CQUARNDataBase& document, const CString& path, WORD checking) {
 }
 
 int WriteDgn(CQUARNDataBase& document, const CString& path) {
-  return KxSaveFromHandle(true, &document, path, 0, document.GetCadSaveVersion());
+  return WriteByConverter(document, path, true, 0, u"DGN");
 }
 
 }  // namespace
@@ -41,7 +62,7 @@ void KxAddExchangeFormats(KxFileFormats& formats) {
   formats.Register(
       {.key = u".XML",
        .read = [](CQUARNDataBase& document, const CString& path, WORD) { return KxOpenXML(document, path); },
-       .write = KxSaveXML,
+       .write = WriteXml,
        .openListing = KxOpenListing::kDrawing,
        .openLabel = u"XML Document",
        .openPlace = 50,

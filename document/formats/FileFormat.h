@@ -3,12 +3,15 @@
 // One kind of file the document reads or writes, as the format registry
 // holds it: the key the roads choose it by, its reader and writer, how the
 // file dialogs offer it and which versions a save of it takes. A kind without
-// an entry, or an entry without a reader or writer, goes to the host's
-// conversion.
+// an entry goes to the host's conversion; an entry without a reader or writer
+// is a kind this build cannot read or write, which the roads report as an
+// unsupported file type.
 
 #include <functional>
 #include <vector>
 
+#include "document/formats/FileForm.h"
+#include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -18,6 +21,11 @@ class CQUARNDataBase;
 // written; 0 on failure, with the reason in FileError where the kind has one.
 using KxFormatReader = std::function<int(CQUARNDataBase& document, const CString& path, WORD fileChecking)>;
 using KxFormatWriter = std::function<int(CQUARNDataBase& document, const CString& path)>;
+// kxDocument's ExportToFile of a kind that has an export of its own: the
+// drawing written to path at fileVersion without changing the document; 1
+// when written.
+using KxFormatExporter =
+    std::function<int(CQUARNDataBase& document, const CString& path, LONG fileVersion, const VARIANT& fileProperties)>;
 
 // The outside converter module an entry needs before a dialog offers it.
 enum class KxFormatConverter { kNone, kDwg, kDgn };
@@ -47,8 +55,11 @@ struct KxSaveChoice {
 struct KxFileFormat {
   // The last four characters of a name of this kind, upper-cased (".QNB").
   CString key{};
+  KxFileForm form = KxFileForm::kExport;
   KxFormatReader read{};
   KxFormatWriter write{};
+  // None for a kind whose export is its save.
+  KxFormatExporter exportTo{};
 
   KxOpenListing openListing = KxOpenListing::kNotListed;
   // "Quarnel Files" lists as "Quarnel Files (*.QNB)|*.QNB".

@@ -15,6 +15,7 @@ KxFileFormats::KxFileFormats() {
   KxAddNativeFormats(*this);
   KxAddExchangeFormats(*this);
   KxAddPictureFormats(*this);
+  KxAddVectorExportFormats(*this);
 }
 
 void KxFileFormats::Register(KxFileFormat format) {

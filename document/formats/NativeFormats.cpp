@@ -3,12 +3,15 @@
 
 #include <array>
 #include <exception>
+#include <new>
 
 #include "document/DataBase.h"
 #include "document/formats/BuiltInFormats.h"
 #include "document/formats/FileFormats.h"
 #include "document/formats/SaveVersions.h"
 #include "document/project/ProjectFile.h"
+#include "platform/mfc/Exception.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -31,46 +34,51 @@ std::vector<KxSaveChoice> NativeChoices(const char16_t* kind, const char16_t* ne
   return choices;
 }
 
-// The native and project readers' exceptions are a plain failure.
+// The native and project readers' exceptions are a plain failure; memory
+// that could not be had is said as such.
 template <class Reader>
-int ReadCaught(const Reader& reader) {
+int ReadCaught(CQUARNDataBase& document, const Reader& reader) {
   try {
     return reader();
+  } catch (const CMemoryException&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
+  } catch (const std::bad_alloc&) {
+    document.SetFileError(KX_ERR_FILE_MEMALLOC);
   } catch (const std::exception&) {
-    return 0;
   }
+  return 0;
 }
 
-int ReadNative(CQUARNDataBase& document, const CString& path, WORD) {
-  return ReadCaught([&] { return static_cast<int>(document.OpenFile(path)); });
-}
-
-int WriteNative(CQUARNDataBase& document, const CString& path) { return document.SaveFile(path) ? 1 : 0; }
-
-KxFileFormat NativeFormat(const char16_t* key, const char16_t* kind, const char16_t* openLabel, int openPlace,
-                          int savePlace, const char16_t* newestMark) {
-  return {.key = key,
-          .read = ReadNative,
-          .write = WriteNative,
-          .openListing = KxOpenListing::kDrawing,
-          .openLabel = openLabel,
-          .openPlace = openPlace,
-          .saveChoices = NativeChoices(kind, newestMark),
-          .savePlace = savePlace,
-          .versionRule = KxVersionRule::kNative,
-          .firstCode = kKxFirstNativeCode,
-          .lastCode = kKxLastNativeCode,
-          .versionName = kind};
+KxFileFormat NativeFormat(const char16_t* key, KxFileForm form, const char16_t* kind, const char16_t* openLabel,
+                          int openPlace, int savePlace, const char16_t* newestMark) {
+  return {
+      .key = key,
+      .form = form,
+      .read =
+          [form](CQUARNDataBase& document, const CString& path, WORD) {
+            return ReadCaught(document, [&] { return static_cast<int>(document.OpenFile(path, form)); });
+          },
+      .write = [form](CQUARNDataBase& document, const CString& path) { return document.SaveFile(path, form) ? 1 : 0; },
+      .openListing = KxOpenListing::kDrawing,
+      .openLabel = openLabel,
+      .openPlace = openPlace,
+      .saveChoices = NativeChoices(kind, newestMark),
+      .savePlace = savePlace,
+      .versionRule = KxVersionRule::kNative,
+      .firstCode = kKxFirstNativeCode,
+      .lastCode = kKxLastNativeCode,
+      .versionName = kind};
 }
 
 }  // namespace
 
 void KxAddNativeFormats(KxFileFormats& formats) {
-  formats.Register(NativeFormat(u".QNB", u"QNB", u"Quarnel Files", 10, 10, u"? "));
-  formats.Register(NativeFormat(u".QNW", u"QNW", u"QuarnelI Files", 30, 50, u"?"));
+  formats.Register(NativeFormat(u".QNB", KxFileForm::kPlain, u"QNB", u"Quarnel Files", 10, 10, u"? "));
+  formats.Register(NativeFormat(u".QNW", KxFileForm::kCompressed, u"QNW", u"QuarnelI Files", 30, 50, u"?"));
   formats.Register({.key = u".QNJ",
+                    .form = KxFileForm::kProject,
                     .read = [](CQUARNDataBase& document, const CString& path,
-                               WORD) { return ReadCaught([&] { return OpenProjectFile(document, path); }); },
+                               WORD) { return ReadCaught(document, [&] { return OpenProjectFile(document, path); }); },
                     .write = SaveProjectFile,
                     .openListing = KxOpenListing::kDrawing,
                     .openLabel = u"Quarnel Project Files",

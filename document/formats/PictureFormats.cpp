@@ -1,8 +1,9 @@
 // The pictures: enhanced and Windows metafiles, read as entities and written
 // by rendering the active layout, and the raster images, read as a drawing of
 // one image entity and written by rendering too. No metafile loader and no
-// renderer are part of this build; the layers that bring them register their
-// readers and writers over these.
+// renderer are part of this build, so the entries have no such reader or
+// writer (the roads say so); the layers that bring them register theirs over
+// these.
 
 #include "document/DataBase.h"
 #include "document/entities/EntityList.h"
@@ -13,16 +14,6 @@
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
-
-int MetafileNotLoaded(CQUARNDataBase& document, const CString&, WORD) {
-  document.SetFileError(KX_ERR_FILE_UNSUPPORTEDFILETYPE);
-  return 0;
-}
-
-int NotRendered(CQUARNDataBase& document, const CString&) {
-  document.SetFileError(KX_ERR_FILE_CREATEERROR);
-  return 0;
-}
 
 // The origin as a client point, the image's insertion point.
 CVariant OriginPoint() {
@@ -47,8 +38,6 @@ int OpenImageDrawing(CQUARNDataBase& document, const CString& path, WORD) {
 KxFileFormat Metafile(const char16_t* key, const char16_t* openLabel, int openPlace, const char16_t* saveLabel,
                       int savePlace) {
   return {.key = key,
-          .read = MetafileNotLoaded,
-          .write = NotRendered,
           .openListing = KxOpenListing::kDrawing,
           .openLabel = openLabel,
           .openPlace = openPlace,
@@ -59,7 +48,6 @@ KxFileFormat Metafile(const char16_t* key, const char16_t* openLabel, int openPl
 KxFileFormat RasterImage(const char16_t* key, const char16_t* saveLabel, int openPlace, int savePlace) {
   return {.key = key,
           .read = OpenImageDrawing,
-          .write = NotRendered,
           .openListing = KxOpenListing::kPicture,
           .openPlace = openPlace,
           .saveChoices = {{saveLabel, u""}},

@@ -1,4 +1,4 @@
-// The fixed parts of the container: name tests, the tag and the preview.
+// The fixed parts of the container: the tag and the preview.
 
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
@@ -6,18 +6,6 @@
 #include "document/pictures/DibBlock.h"
 
 namespace kxfile {
-
-namespace {
-
-bool EndsWith(const CString& name, const char16_t* suffix) {
-  CString last = name.Right(3);
-  return last.MakeUpper() == suffix;
-}
-
-}  // namespace
-
-bool EndsWithQnb(const CString& name) { return EndsWith(name, u"QNB"); }
-bool EndsWithQnw(const CString& name) { return EndsWith(name, u"QNW"); }
 
 bool IsHeaderForm(int major, int minor) {
   return KxCompareVersion(major, minor, kHeaderFormMajor, kHeaderFormMinor) >= 0;

@@ -1,7 +1,8 @@
-// The reading roads of the container. What a failure sets in FileError
-// differs by road: damaged framing is 15, a stream that does not inflate 19,
-// and a body that fails after inflation or on a bare road keeps what the body
-// itself recorded.
+// The reading roads of the container. What a failure sets in FileError is
+// the same on every road: damaged framing or body 15 (or what a record
+// named), a stream that does not inflate 19, memory that cannot be had 16.
+
+#include <new>
 
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
@@ -26,8 +27,9 @@ void Attach(CKxArchive& archive, CQUARNDataBase& document, const CFile& file) {
   archive.m_strFileName = file.GetFilePath();
 }
 
-// A body that fails keeps what it recorded: a record that refused its data
-// may have named the file error through the archive.
+// A body that fails reads the same on every road: what a record named
+// through the archive, else damaged data; running out of memory is no
+// damage and says so.
 BOOL ReadBody(CQUARNDataBase& document, CKxArchive& archive, bool internet) {
   try {
     if (internet) {
@@ -35,9 +37,13 @@ BOOL ReadBody(CQUARNDataBase& document, CKxArchive& archive, bool internet) {
     } else {
       document.SerializeNative(archive);
     }
+  } catch (const CMemoryException&) {
+    return Fail(document, KX_ERR_FILE_MEMALLOC);
+  } catch (const std::bad_alloc&) {
+    return Fail(document, KX_ERR_FILE_MEMALLOC);
   } catch (const CException&) {
-    if (const LONG code = archive.GetReadError()) document.SetFileError(code);
-    return FALSE;
+    const LONG code = archive.GetReadError();
+    return Fail(document, code ? code : KX_ERR_FILE_FILEDATAERROR);
   }
   return TRUE;
 }
@@ -97,14 +103,15 @@ BOOL ReadHeaderForm(CQUARNDataBase& document, CFile& file) {
     archive >> compressed;
     archive.SetOldFloats(compressed != 0);
     if (archive.IsAtLeast(4, 1)) document.ReadFileProperties(archive);
+  } catch (const CMemoryException&) {
+    return Fail(document, KX_ERR_FILE_MEMALLOC);
   } catch (const CException&) {
     // A header cut short or holding impossible sizes is damaged framing.
     return Fail(document, KX_ERR_FILE_FILEDATAERROR);
   }
   if (compressed != 0) return ReadCompressedBody(document, archive, file);
   archive.SetOldFloats(false);
-  if (!ReadBody(document, archive, false)) return Fail(document, KX_ERR_FILE_FILEDATAERROR);
-  return TRUE;
+  return ReadBody(document, archive, false);
 }
 
 BOOL ReadBareNative(CQUARNDataBase& document, CFile& file) {

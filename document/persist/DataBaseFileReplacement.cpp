@@ -11,8 +11,10 @@
 #include <system_error>
 
 #include "core/util/NativePath.h"
+#include "document/persist/FileContainer.h"
 #include "platform/mfc/FileException.h"
 #include "platform/win32/ProcessOwnedNames.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace kxfile {
 
@@ -59,10 +61,31 @@ std::filesystem::path ResolveTarget(const CString& target) {
     resolved = std::filesystem::weakly_canonical(resolved, error);
     if (error) CFileException::ThrowOsError(error.value(), target);
   }
-  if (std::filesystem::is_directory(resolved, error)) {
-    AfxThrowFileException(CFileException::accessDenied, EISDIR, target);
-  }
   return resolved;
+}
+
+// Only a regular file is replaced: a folder, a device, a pipe or a socket
+// under the name stays what it is, and so does a file its user may not
+// write (one without any write permission counts as such for every user,
+// the superuser included).
+void RefuseUnfitTarget(const std::filesystem::path& target, const CString& name) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) return;  // a new file
+  if (S_ISDIR(existing.st_mode)) AfxThrowFileException(CFileException::accessDenied, EISDIR, name);
+  if (!S_ISREG(existing.st_mode)) AfxThrowFileException(CFileException::accessDenied, EINVAL, name);
+  if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    throw FileErrorException(KX_ERR_FILE_READONLY);
+  }
+}
+
+// The replaced file's owner and group, where this process may give them.
+void KeepOwner(int descriptor, const struct stat& existing) {
+  if (existing.st_uid == ::geteuid() && existing.st_gid == ::getegid()) return;
+  if (::fchown(descriptor, existing.st_uid, existing.st_gid) == 0) return;
+  // The group alone may still be ours to give (one the saver belongs to);
+  // otherwise the new file keeps the saver's, as any new file would.
+  const int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+  static_cast<void>(groupOnly);
 }
 
 // Durability of the rename itself; a folder that cannot be synchronised
@@ -82,6 +105,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 }  // namespace
 
 FileReplacement::FileReplacement(const CString& target) : m_targetName(target), m_target(ResolveTarget(target)) {
+  RefuseUnfitTarget(m_target, target);
   const std::filesystem::path folder = FolderOf(m_target);
   const std::string stem = Stem(m_target);
   // What a save of this target left when its process died is of no use.
@@ -104,6 +128,8 @@ FileReplacement::FileReplacement(const CString& target) : m_targetName(target), 
   AfxThrowFileException(CFileException::genericException, EEXIST, target);
 }
 
+void FileReplacement::CheckTarget(const CString& target) { RefuseUnfitTarget(ResolveTarget(target), target); }
+
 FileReplacement::~FileReplacement() {
   if (m_committed || m_temporary.empty()) return;
   m_file.Abort();
@@ -113,7 +139,15 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::Commit() {
   m_file.Flush();
   struct stat existing {};
-  if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+  const bool replacing = ::stat(m_target.c_str(), &existing) == 0;
+  // What took the name since the save began is not replaced either.
+  if (replacing && !S_ISREG(existing.st_mode)) {
+    AfxThrowFileException(CFileException::accessDenied, EINVAL, m_targetName);
+  }
+  if (replacing) {
+    // The owner first: a change of owner clears the set-id bits the mode
+    // then puts back.
+    KeepOwner(m_file.Descriptor(), existing);
     if (::fchmod(m_file.Descriptor(), existing.st_mode & 07777) != 0) {
       CFileException::ThrowOsError(errno, m_targetName);
     }

@@ -2,6 +2,7 @@
 
 #include "document/DataBase.h"
 #include "document/persist/FileContainer.h"
+#include "document/roads/FileErrorOf.h"
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -42,9 +43,7 @@ void RecordSaveFailure(CQUARNDataBase& document, const CException& failure) {
   if (const auto* archive = dynamic_cast<const CArchiveException*>(&failure)) {
     MapArchiveCause(document, archive->m_cause);
   } else if (const auto* file = dynamic_cast<const CFileException*>(&failure)) {
-    if (file->m_cause > CFileException::none && file->m_cause <= CFileException::endOfFile) {
-      document.SetFileError(file->m_cause);
-    }
+    if (file->m_cause != CFileException::none) document.SetFileError(KxFileErrorOf(*file));
   }
 }
 

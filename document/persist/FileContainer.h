@@ -33,11 +33,6 @@ class FileErrorException : public CException {
   LONG code;
 };
 
-// The name decides only on the bare roads: its last three characters,
-// upper-cased, against "QNB" (no parsed extension).
-bool EndsWithQnb(const CString& name);
-bool EndsWithQnw(const CString& name);
-
 bool IsHeaderForm(int major, int minor);
 // The tag's stored form: 8-bit up to 4.4, the wide string form after.
 void WriteTag(CKxArchive& archive);

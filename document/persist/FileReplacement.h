@@ -18,8 +18,13 @@ namespace kxfile {
 class FileReplacement {
  public:
   // Raises CFileException when the target names no file that can be made
-  // (a folder, a missing or unwritable folder).
+  // (a missing or unwritable folder) or something other than a regular file
+  // (a folder, a device, a pipe, a socket: access denied), and
+  // FileErrorException with KX_ERR_FILE_READONLY for a file its user may
+  // not write. The target is then as it was.
   explicit FileReplacement(const CString& target);
+  // The refusals of the constructor alone, with nothing made.
+  static void CheckTarget(const CString& target);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -28,9 +33,10 @@ class FileReplacement {
   CFile& GetFile() { return m_file; }
   const std::filesystem::path& GetTemporaryPath() const { return m_temporary; }
 
-  // Makes the new file durable, gives it the mode of the file it replaces (a
-  // new file keeps what creation gave it: 0666 less the umask) and renames it
-  // over the target. Raises CFileException; the target is then as it was.
+  // Makes the new file durable, gives it the mode of the file it replaces
+  // and, where the process may, its owner and group (a new file keeps what
+  // creation gave it: 0666 less the umask) and renames it over the target.
+  // Raises CFileException; the target is then as it was.
   void Commit();
 
  private:

@@ -34,7 +34,7 @@ KxNativeFileHead MakeHead(KxNativeForm form, LONG major, LONG minor) {
 // The first two i32 and a string in either form decide the form; none when
 // the file is too short or the string cannot be read. archive stands after
 // the tag then.
-std::optional<KxNativeFileHead> ReadForm(CKxArchive& archive, const CString& name) {
+std::optional<KxNativeFileHead> ReadForm(CKxArchive& archive, bool compressed) {
   LONG major = 0;
   LONG minor = 0;
   CString tag;
@@ -45,18 +45,19 @@ std::optional<KxNativeFileHead> ReadForm(CKxArchive& archive, const CString& nam
   }
   if (major < 0) major = minor = 0;
   if (kxfile::IsHeaderForm(major, minor) && tag == kxfile::kTag) return MakeHead(KxNativeForm::kHeader, major, minor);
-  return MakeHead(kxfile::EndsWithQnb(name) ? KxNativeForm::kBareNative : KxNativeForm::kBareInternet, major, minor);
+  return MakeHead(compressed ? KxNativeForm::kBareInternet : KxNativeForm::kBareNative, major, minor);
 }
 
 // The form, and for the header form whatever readFields takes from the
 // archive standing after the tag.
 template <class ReadFields>
-std::optional<KxNativeFileHead> Peek(CFile& file, const CString& name, const ReadFields& readFields) {
+std::optional<KxNativeFileHead> Peek(CFile& file, KxFileForm form, const ReadFields& readFields) {
   // A bare .qnw is one zlib stream from its first byte; its first bytes read
   // as a version would give a major far above 5.
-  if (!kxfile::EndsWithQnb(name) && StartsAsZlibStream(file)) return MakeHead(KxNativeForm::kBareInternet, 0, 0);
+  const bool compressed = form == KxFileForm::kCompressed;
+  if (compressed && StartsAsZlibStream(file)) return MakeHead(KxNativeForm::kBareInternet, 0, 0);
   CKxArchive archive(&file, CArchive::load, kxfile::kReadBufferBytes);
-  std::optional<KxNativeFileHead> head = ReadForm(archive, name);
+  std::optional<KxNativeFileHead> head = ReadForm(archive, compressed);
   if (head && head->form == KxNativeForm::kHeader) readFields(archive, *head);
   archive.Abort();
   return head;
@@ -73,15 +74,15 @@ void ReadHeaderFields(CKxArchive& archive, KxNativeFileHead& head) {
 
 }  // namespace
 
-std::optional<KxNativeFileHead> KxPeekNativeForm(CFile& file, const CString& name) {
-  return Peek(file, name, [](CKxArchive&, KxNativeFileHead&) {});
+std::optional<KxNativeFileHead> KxPeekNativeForm(CFile& file, KxFileForm form) {
+  return Peek(file, form, [](CKxArchive&, KxNativeFileHead&) {});
 }
 
-std::optional<KxNativeFileHead> KxPeekNativeFile(const CString& path) {
+std::optional<KxNativeFileHead> KxPeekNativeFile(const CString& path, KxFileForm form) {
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) return std::nullopt;
   try {
-    return Peek(file, path, ReadHeaderFields);
+    return Peek(file, form, ReadHeaderFields);
   } catch (const CException&) {
     return std::nullopt;
   }

@@ -94,7 +94,10 @@ int SaveIntoPackage(CQUARNDataBase& drawing, const CString& name, KxPackageFolde
   const CString target = package.TargetOf(entry);
   if (target.IsEmpty()) return 0;
   drawing.SetFileVersion(package.GetCode());
-  if (!drawing.SaveDocument(target)) return 0;
+  if (!drawing.SaveDocument(target)) {
+    package.NoteSaveError(drawing.GetFileError());
+    return 0;
+  }
   package.AddEntry(entry);
   return 1;
 }
@@ -172,5 +175,9 @@ int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control
   // The project writer's road: the document with everything it refers to,
   // the drawing written last. The project takes the package's version.
   document.SetFileVersion(code);
-  return KxExportDrawingPackage(document, document.GetFileName(), package);
+  const int packaged = KxExportDrawingPackage(document, document.GetFileName(), package);
+  // Why the drawing could not be written is why the project cannot be; 0
+  // when the package failed for another reason.
+  if (!packaged) document.SetFileError(package.GetSaveError());
+  return packaged;
 }

@@ -27,6 +27,8 @@ int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPack
 // what it refers to under the title of its FileName ("BasicDrawing" when it
 // has none). With a control source is searched for from document, opened
 // into a temporary document and packed as name; an empty source gives 0.
+// A failed package without a control leaves in FileError what the drawing's
+// own save reported, 0 when that is not why it failed.
 int ExportReferencedDrawing(CQUARNDataBase& document, KxDocumentControl* control, const CString& source,
                             const CString& name, CStringArray& files, const CString& folder, const CString& extension,
                             int code, int mode);

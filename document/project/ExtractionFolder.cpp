@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <new>
 
 #include "core/util/NativePath.h"
+#include "document/project/WorkFolderMark.h"
 #include "platform/mfc/FileException.h"
 
 KxExtractionFolder::KxExtractionFolder(const CString& folder) : m_folder(folder) {
@@ -45,7 +47,15 @@ void KxExtractionFolder::RemoveAll() noexcept {
   }
   m_files.clear();
   m_names.clear();
-  if (const auto native = KxToNativePath(m_folder)) ::rmdir(native->c_str());
+  try {
+    if (const auto native = KxToNativePath(m_folder)) {
+      KxUnmarkWorkFolder(*native);
+      ::rmdir(native->c_str());
+    }
+  } catch (const std::bad_alloc&) {
+    // Without memory for the name the empty folder stays, marked as this
+    // process's: the next read or save of the project clears it.
+  }
 }
 
 KxExtractionFolder::Member::~Member() {

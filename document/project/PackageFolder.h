@@ -33,12 +33,20 @@ class KxPackageFolder {
   // True the first time the drawing file path is met.
   bool FirstVisit(const CString& path);
 
+  // The file error of the first drawing that could not be saved into the
+  // package (a full disk, say), 0 while there is none.
+  void NoteSaveError(LONG fileError) {
+    if (m_saveError == 0) m_saveError = fileError;
+  }
+  LONG GetSaveError() const { return m_saveError; }
+
  private:
   CString m_folder;
   CString m_extension;
   int m_code;
   CStringArray& m_files;
   std::set<std::string> m_visited;
+  LONG m_saveError = 0;
 };
 
 // The file part of path, extension kept.

@@ -21,11 +21,12 @@ int OpenProjectFile(CQUARNDataBase& document, const CString& name);
 int SaveProjectFile(CQUARNDataBase& document, const CString& name);
 
 // A new folder beside path named "<folder><title>_<i>" for the first i that
-// names nothing yet, or that names a package folder left by a save whose
-// process is gone (it is cleared first), made with mode 0700; folder
+// names nothing yet, made with mode 0700 and marked as the running
+// process's (WorkFolderMark.h) while it is used, so that a read or save
+// that dies leaves a folder the next one of the same container clears; any
+// such leftover of the container goes first, whatever its number. folder
 // receives its path in the system's form. False when it cannot be made.
+// An extraction folder goes to the configured temporary folder when path's
+// folder is not writable; a package folder is always beside its target.
 bool MakeExtractionFolder(const CString& path, CString& folder);
-// The same for a save's package folder, which is marked as the running
-// process's while it lives (WorkFolderMark.h), so that a save that dies
-// leaves a folder the next one may clear.
 bool MakePackageFolder(const CString& path, CString& folder);

@@ -2,6 +2,7 @@
 // member, the drawing, through the whole open road.
 
 #include "document/DataBase.h"
+#include "document/formats/FileFormats.h"
 #include "document/project/ExtractionFolder.h"
 #include "document/project/ProjectFile.h"
 #include "document/project/ProjectFormat.h"
@@ -27,7 +28,10 @@ class ContainerPathScope {
 
 // A project as the drawing of a project would be opened by this reader
 // again, one folder deeper each time: a file that holds itself never ends.
-bool IsProjectName(const CString& name) { return name.GetLength() >= 4 && name.Right(4).CompareNoCase(u".qnj") == 0; }
+bool IsProjectName(const CString& name) {
+  const KxFileFormat* format = KxFileFormats::Get().FindForPath(name);
+  return format && format->form == KxFileForm::kProject;
+}
 
 }  // namespace
 

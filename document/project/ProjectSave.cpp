@@ -3,6 +3,7 @@
 // project file behind the native header.
 
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "document/DataBase.h"
 #include "document/compress/CompressedBody.h"
 #include "document/compress/ZlibResult.h"
+#include "document/persist/FileContainer.h"
 #include "document/persist/FileReplacement.h"
 #include "document/project/DrawingPackage.h"
 #include "document/project/MemberArchiveWrite.h"
@@ -30,9 +32,13 @@ class PackageScope {
     m_document.SetProgress(0.0);
   }
   ~PackageScope() {
-    if (const auto native = KxToNativePath(m_folder)) {
-      std::error_code ignored;  // nothing to report from a destructor; the folder is ours alone
-      std::filesystem::remove_all(*native, ignored);
+    try {
+      if (const auto native = KxToNativePath(m_folder)) {
+        std::error_code ignored;  // nothing to report from a destructor; the folder is ours alone
+        std::filesystem::remove_all(*native, ignored);
+      }
+    } catch (const std::bad_alloc&) {
+      // The marked folder stays; the next save or read of the project clears it.
     }
     m_document.SetProgress(0.0);
   }
@@ -46,11 +52,14 @@ class PackageScope {
 
 // The drawing and what it refers to, written into the package folder from a
 // copy (the drawing keeps its name and modified flag); files receives their
-// names.
+// names. A drawing that could not be written gives its own save's code (a
+// full disk is a full disk in every form), any other failure 23.
 LONG ExportPackage(CQUARNDataBase& document, const CString& folder, CStringArray& files) {
   const int packaged =
       ExportReferencedDrawing(document, nullptr, CString(), CString(), files, folder, CString(u".qnw"), 100, 0);
-  return packaged && !files.IsEmpty() ? KX_ERR_FILE_NONE : KX_ERR_FILE_EXTRACTERROR;
+  if (packaged && !files.IsEmpty()) return KX_ERR_FILE_NONE;
+  const LONG saveError = document.GetFileError();
+  return saveError != KX_ERR_FILE_NONE ? saveError : KX_ERR_FILE_EXTRACTERROR;
 }
 
 // Written beside the target and renamed over it only when complete, so a
@@ -64,6 +73,8 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CStri
     replacement.emplace(name);
   } catch (const CFileException& failure) {
     return KxFileErrorOf(failure);
+  } catch (const kxfile::FileErrorException& refusal) {
+    return refusal.code;
   }
   CFile& file = replacement->GetFile();
   {
@@ -85,6 +96,16 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CStri
 }  // namespace
 
 int SaveProjectFile(CQUARNDataBase& document, const CString& name) {
+  // What may not be replaced is refused before anything is packed.
+  try {
+    kxfile::FileReplacement::CheckTarget(name);
+  } catch (const CFileException& failure) {
+    document.SetFileError(KxFileErrorOf(failure));
+    return 0;
+  } catch (const kxfile::FileErrorException& refusal) {
+    document.SetFileError(refusal.code);
+    return 0;
+  }
   CString folder;
   if (!MakePackageFolder(name, folder)) {
     document.SetFileError(KX_ERR_FILE_DIRECTORYCREATIONERR);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -27,6 +28,15 @@ bool KxMarkWorkFolder(const std::filesystem::path& folder) {
   if (descriptor < 0) return false;
   ::close(descriptor);
   return true;
+}
+
+void KxUnmarkWorkFolder(const std::filesystem::path& folder) noexcept {
+  try {
+    ::unlink(OwnMark(folder).c_str());
+  } catch (const std::bad_alloc&) {
+    // Without memory for the name the mark stays; the folder goes with the
+    // process's end, as a leftover.
+  }
 }
 
 bool KxIsLeftoverWorkFolder(const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 // open puts the drawing that was there back (KxDrawingBeforeOpen).
 
 #include <exception>
+#include <new>
 
 #include "core/util/FileSearch.h"
 #include "document/DataBase.h"
@@ -12,6 +13,9 @@
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
 #include "platform/com/HResult.h"
+#include "platform/mfc/Exception.h"
+#include "platform/win32/MemoryBudget.h"
+#include "platform/win32/Settings.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
@@ -50,6 +54,12 @@ int CQUARNDataBase::OpenFileGuarded(const CString& name, LONG windowHandle, SHOR
   const KxWaitCursor wait(m_control);
   try {
     return OpenDocument(name, windowHandle, fileChecking);
+  } catch (const CMemoryException&) {
+    SetFileError(KX_ERR_FILE_MEMALLOC);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    SetFileError(KX_ERR_FILE_MEMALLOC);
+    return 0;
   } catch (const std::exception&) {
     SetFileError(KX_ERR_FILE_FILEDATAERROR);
     return 0;
@@ -76,7 +86,12 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
     const CString previousName = m_fileName;
     m_fileName = name;
     if (m_control) m_control->PrepareRender();
-    result = OpenByExtension(name, fileChecking);
+    {
+      // A small file may describe more objects than the machine holds: the
+      // read stops at the bound, as it would when memory runs out.
+      const KxMemoryBudget budget(quarn::settings::OpenMemoryLimit());
+      result = OpenByExtension(name, fileChecking);
+    }
     m_fileName = previousName;
     if (result) {
       m_fileName = name;

@@ -1,5 +1,7 @@
 // OpenByExtension: finds the file and reads it with the registry's reader for
-// the last four characters of the path found; the host converts any other.
+// the last four characters of the path found; the host converts a kind the
+// registry does not know, and a kind it knows without a reader in this build
+// is an unsupported file type.
 
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
@@ -41,10 +43,10 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
   {
     const KxViewTimersStopped timers(m_control);
     const KxFileFormat* format = KxFileFormats::Get().FindForPath(found);
-    if (format && format->read) {
-      result = format->read(*this, found, static_cast<WORD>(fileChecking));
-    } else {
+    if (!format) {
       result = KxOpenByHostConversion(this, found);
+    } else if (format->read) {
+      result = format->read(*this, found, static_cast<WORD>(fileChecking));
     }
   }
 

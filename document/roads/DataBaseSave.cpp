@@ -1,7 +1,8 @@
 // The save road: kxDocument's Save and SaveAs, SaveDocument and
 // SaveByExtension, which writes with the registry's writer for the name's
-// last four characters (the host converts any other), and the FileVersion
-// text.
+// last four characters (the host converts a kind the registry does not know),
+// and the FileVersion text. A target no writer takes is an unsupported file
+// type with the reason in words.
 
 #include <cstdint>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/FileErrorOf.h"
+#include "document/roads/MissingWriter.h"
 #include "platform/com/HResult.h"
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -145,8 +147,12 @@ int CQUARNDataBase::SaveDocument(const CString& name) {
 
 int CQUARNDataBase::SaveByExtension(const CString& name) {
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(name);
-  if (format && format->write) return format->write(*this, name);
-  return KxSaveByHostConversion(this, name, kKxCadDefault);
+  if (!format) return KxSaveByHostOrReport(*this, name);
+  if (!format->write) {
+    KxReportWriterNotBuilt(*this, format->key.Mid(1));
+    return 0;
+  }
+  return format->write(*this, name);
 }
 
 CString CQUARNDataBase::GetFileVersionString() const {

@@ -1,5 +1,7 @@
 #include "document/roads/DrawingBeforeOpen.h"
 
+#include <utility>
+
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
@@ -34,7 +36,7 @@ KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
 }
 
 void KxDrawingBeforeOpen::GiveBackExtractedFiles() {
-  m_document.GetFileRoads().GiveBackUnpackedFiles(m_unpacked);
+  m_document.GetFileRoads().GiveBackUnpackedFiles(std::move(m_unpacked));
   m_settled = true;
 }
 

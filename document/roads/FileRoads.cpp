@@ -1,15 +1,31 @@
 #include "document/roads/FileRoads.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 
-void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) {
+#include "document/project/WorkFolderMark.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) noexcept {
+  // Runs on the way out of failed opens, when memory may be short: a name
+  // that cannot be made leaves its file, and the marked folder is cleared
+  // by the next read or save of the project.
   std::error_code ignored;
   for (INT_PTR i = 0; i < unpacked.files.GetSize(); ++i) {
-    std::filesystem::remove(std::filesystem::u8path(unpacked.files[i].ToUtf8()), ignored);
+    try {
+      std::filesystem::remove(std::filesystem::u8path(unpacked.files[i].ToUtf8()), ignored);
+    } catch (const std::bad_alloc&) {
+    }
   }
-  if (!unpacked.folder.IsEmpty()) std::filesystem::remove(std::filesystem::u8path(unpacked.folder.ToUtf8()), ignored);
+  if (unpacked.folder.IsEmpty()) return;
+  try {
+    const std::filesystem::path folder = std::filesystem::u8path(unpacked.folder.ToUtf8());
+    KxUnmarkWorkFolder(folder);
+    std::filesystem::remove(folder, ignored);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void KxFileRoads::DeleteExtractedFiles() {
@@ -31,4 +47,9 @@ KxUnpackedFiles KxFileRoads::TakeUnpackedFiles() {
 void KxFileRoads::GiveBackUnpackedFiles(KxUnpackedFiles unpacked) {
   DeleteExtractedFiles();
   m_unpacked = std::move(unpacked);
+}
+
+void KxFileRoads::ReportMissingWriter(const CString& reason) {
+  m_fileError = KX_ERR_FILE_UNSUPPORTEDFILETYPE;
+  m_failureReason = reason;
 }

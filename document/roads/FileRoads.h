@@ -1,7 +1,8 @@
 #pragma once
 
 // The file roads' own state, a component of the document: the last file
-// error (the root document's copy is the one the roads use) and what the last
+// error (the root document's copy is the one the roads use) with its reason
+// where the code alone does not tell it, and what the last
 // opened project container unpacked for the drawing, which lives until the
 // document is cleared or another drawing is opened.
 
@@ -18,12 +19,22 @@ struct KxUnpackedFiles {
 };
 
 // Removes the files and then their folder; what cannot be removed stays.
-void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked);
+void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) noexcept;
 
 class KxFileRoads {
  public:
   LONG GetFileError() const { return m_fileError; }
-  void SetFileError(LONG error) { m_fileError = error; }
+  // Forgets the reason of an earlier failure.
+  void SetFileError(LONG error) {
+    m_fileError = error;
+    m_failureReason.Empty();
+  }
+  // The target's kind has no writer in this build (no converter, server or
+  // host takes it, or its writer is not built): an unsupported file type,
+  // with the reason in words ("no DXF writer is installed").
+  void ReportMissingWriter(const CString& reason);
+  // Empty unless the last failure said why.
+  const CString& GetFailureReason() const { return m_failureReason; }
 
   KxUnpackedFiles& GetUnpackedFiles() { return m_unpacked; }
   const KxUnpackedFiles& GetUnpackedFiles() const { return m_unpacked; }
@@ -37,5 +48,6 @@ class KxFileRoads {
 
  private:
   LONG m_fileError = 0;
+  CString m_failureReason;
   KxUnpackedFiles m_unpacked;
 };

@@ -20,6 +20,7 @@
 
 #include "platform/mfc/Exception.h"
 #include "platform/win32/FreshRegions.h"
+#include "platform/win32/MemoryBudget.h"
 #include "platform/win32/Types.h"
 
 struct __POSITION;
@@ -133,6 +134,7 @@ class NodeBlocks {
     } catch (const std::bad_alloc&) {
       AfxThrowMemoryException();
     }
+    if (!KxMemoryBudget::Charge(bytes)) AfxThrowMemoryException();
     const bool region = size == kLargestBlock;
     std::unique_ptr<void, NodeBlockRelease> block(region ? KxTakeFreshRegion() : std::malloc(bytes),
                                                   NodeBlockRelease{region});

@@ -3,6 +3,7 @@
 #include "platform/win32/ModulePath.h"
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -16,6 +17,9 @@ namespace {
 constexpr UINT kDefaultAnsiCodePage = 1252;
 constexpr ULONGLONG kDefaultInflateLimitMiB = 256;
 constexpr ULONGLONG kMiB = 1024 * 1024;
+// The share of the machine's memory (or of the process's address-space
+// limit, when that is smaller) that one open may fill by default.
+constexpr ULONGLONG kOpenMemoryShare = 2;
 
 // An unset or empty variable counts as absent.
 std::string_view Variable(const char* name) {
@@ -62,10 +66,35 @@ Number PositiveNumber(const char* name, Number fallback) {
 
 UINT AnsiCodePage() { return PositiveNumber<UINT>("QUARN_ANSI_CODEPAGE", kDefaultAnsiCodePage); }
 
-ULONGLONG InflateLimitFloor() {
-  const ULONGLONG mebibytes = PositiveNumber<ULONGLONG>("QUARN_INFLATE_LIMIT", kDefaultInflateLimitMiB);
+namespace {
+
+ULONGLONG MebibytesToBytes(ULONGLONG mebibytes) {
   return mebibytes > std::numeric_limits<ULONGLONG>::max() / kMiB ? std::numeric_limits<ULONGLONG>::max()
                                                                   : mebibytes * kMiB;
+}
+
+ULONGLONG DefaultOpenMemoryLimit() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageBytes = ::sysconf(_SC_PAGESIZE);
+  ULONGLONG memory = pages > 0 && pageBytes > 0 ? static_cast<ULONGLONG>(pages) * static_cast<ULONGLONG>(pageBytes)
+                                                : std::numeric_limits<ULONGLONG>::max();
+  rlimit addressSpace{};
+  if (::getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY &&
+      addressSpace.rlim_cur < memory) {
+    memory = addressSpace.rlim_cur;
+  }
+  return memory / kOpenMemoryShare;
+}
+
+}  // namespace
+
+ULONGLONG InflateLimitFloor() {
+  return MebibytesToBytes(PositiveNumber<ULONGLONG>("QUARN_INFLATE_LIMIT", kDefaultInflateLimitMiB));
+}
+
+ULONGLONG OpenMemoryLimit() {
+  const ULONGLONG mebibytes = PositiveNumber<ULONGLONG>("QUARN_OPEN_MEMORY_LIMIT", 0);
+  return mebibytes == 0 ? DefaultOpenMemoryLimit() : MebibytesToBytes(mebibytes);
 }
 
 }  // namespace quarn::settings

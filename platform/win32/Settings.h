@@ -12,6 +12,9 @@
 //   QUARN_ANSI_CODEPAGE   the system ANSI code page (1252)
 //   QUARN_INFLATE_LIMIT   the least a compressed body may inflate to before
 //                         it is taken for a decompression bomb, in MiB (256)
+//   QUARN_OPEN_MEMORY_LIMIT  the most the objects and lists of one open may
+//                         take, in MiB (half the machine's memory, or of the
+//                         process's address-space limit when that is smaller)
 
 #include "platform/win32/Types.h"
 
@@ -24,5 +27,6 @@ std::filesystem::path InstallFolder();
 std::filesystem::path RegistryFile();
 UINT AnsiCodePage();
 ULONGLONG InflateLimitFloor();
+ULONGLONG OpenMemoryLimit();
 
 }  // namespace quarn::settings

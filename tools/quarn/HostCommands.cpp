@@ -18,9 +18,11 @@ constexpr const char* kUsage =
     "usage: quarn <command> [arguments]\n"
     "\n"
     "commands:\n"
-    "  convert IN OUT [--version QNBxyz] [--progress]\n"
+    "  convert IN OUT [--version QNBxyz] [--progress] [--quiet]\n"
     "                     open IN and save it as OUT; the extension of OUT picks the\n"
-    "                     format, the version name the native version (default QNB501)\n"
+    "                     format, the version name the native version of a .qnb or\n"
+    "                     .qnw (default QNB501); prints OUT, its version, form and size\n"
+    "                     unless --quiet, and warns of what an older version leaves out\n"
     "  info FILE [--json] [--progress]\n"
     "                     version, header, properties, tables and entities of FILE\n"
     "  sample OUT         write the sample drawing to OUT\n"
@@ -39,10 +41,12 @@ struct ParsedArguments {
   std::optional<std::string> version;
   bool json = false;
   bool progress = false;
+  bool quiet = false;
   std::string error;
 };
 
-ParsedArguments Parse(const std::vector<std::string>& args, bool takesVersion, bool takesJson) {
+// Only convert takes --version and --quiet, only info --json.
+ParsedArguments Parse(const std::vector<std::string>& args, bool isConvert, bool takesJson) {
   ParsedArguments parsed;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -50,7 +54,9 @@ ParsedArguments Parse(const std::vector<std::string>& args, bool takesVersion, b
       parsed.progress = true;
     } else if (takesJson && arg == "--json") {
       parsed.json = true;
-    } else if (takesVersion && arg == "--version") {
+    } else if (isConvert && arg == "--quiet") {
+      parsed.quiet = true;
+    } else if (isConvert && arg == "--version") {
       if (i + 1 == args.size()) {
         parsed.error = "--version needs a version name";
         return parsed;
@@ -89,7 +95,9 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
 
   const KxHostStreams streams{out, err, stderrIsTerminal || parsed.progress};
-  if (isConvert) return KxRunConvert({parsed.positional[0], parsed.positional[1], parsed.version}, streams);
+  if (isConvert) {
+    return KxRunConvert({parsed.positional[0], parsed.positional[1], parsed.version, parsed.quiet}, streams);
+  }
   if (isInfo) return KxRunInfo({parsed.positional[0], parsed.json}, streams);
   return KxRunSample(parsed.positional[0], streams);
 }

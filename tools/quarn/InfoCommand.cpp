@@ -11,11 +11,12 @@ int KxRunInfo(const KxInfoRequest& request, const KxHostStreams& streams) {
   const std::unique_ptr<KxTerminalProgress> progress = KxMakeTerminalProgress(streams);
   KxDrawingSession drawing(progress.get());
   const KxFileFailure failure = drawing.Open(request.file);
-  KxEndProgressLine(progress.get());
   if (failure) {
-    KxReportFileFailure(streams.err, "open", request.file, *failure);
+    KxEndProgressLine(progress.get());
+    KxReportFileFailure(streams.err, "open", request.file, *failure, drawing.FailureReason());
     return 1;
   }
+  KxCompleteProgressLine(progress.get());
   const KxDrawingSummary summary = drawing.Summarize(request.file);
   if (request.json) {
     KxWriteSummaryJson(summary, streams.out);

@@ -11,10 +11,11 @@ int KxRunSample(const std::string& output, const KxHostStreams& streams) {
   KxDrawingSession drawing(progress.get());
   drawing.MakeSample();
   const KxFileFailure failure = drawing.Save(output);
-  KxEndProgressLine(progress.get());
   if (failure) {
-    KxReportFileFailure(streams.err, "save", output, *failure);
+    KxEndProgressLine(progress.get());
+    KxReportFileFailure(streams.err, "save", output, *failure, drawing.FailureReason());
     return 1;
   }
+  KxCompleteProgressLine(progress.get());
   return 0;
 }

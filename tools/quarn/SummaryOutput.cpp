@@ -90,7 +90,7 @@ void KxWriteSummaryJson(const KxDrawingSummary& s, std::ostream& out) {
   out << "  \"hatchPatterns\": " << s.hatchPatterns << ",\n";
   out << "  \"lights\": " << s.lights << ",\n";
   out << "  \"pictures\": " << s.pictures << ",\n";
-  out << "  \"handleCounter\": " << KxJsonString(s.handleCounter) << ",\n";
+  out << "  \"handleCounter\": " << s.handleValue << ",\n";
   out << "  \"modelExtents\": ";
   WriteBoxJson(s.modelExtents, out);
   out << "\n}\n";

@@ -13,6 +13,13 @@ void KxTerminalProgress::ShowProgress(double fraction) {
   m_lineOpen = true;
 }
 
+void KxTerminalProgress::Complete() {
+  // Roads report their last step below the end, and a small file none.
+  if (m_lastPercent != 100) m_out << "\r 100%";
+  m_lineOpen = true;
+  Finish();
+}
+
 void KxTerminalProgress::Finish() {
   if (m_lineOpen) m_out << '\n' << std::flush;
   m_lineOpen = false;
@@ -26,4 +33,8 @@ std::unique_ptr<KxTerminalProgress> KxMakeTerminalProgress(const KxHostStreams& 
 
 void KxEndProgressLine(KxTerminalProgress* progress) {
   if (progress) progress->Finish();
+}
+
+void KxCompleteProgressLine(KxTerminalProgress* progress) {
+  if (progress) progress->Complete();
 }

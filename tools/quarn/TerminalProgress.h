@@ -2,7 +2,8 @@
 
 // The host's progress display: the headless control's status-bar pane,
 // printed as "\r 37%" steps on a stream (the host's stderr). Only changes of
-// the whole percent are printed; Finish ends the line once something was.
+// the whole percent are printed; Complete shows 100% and ends the line when a
+// file was read or written, Finish ends a line that was begun.
 
 #include <iosfwd>
 #include <memory>
@@ -19,6 +20,7 @@ class KxTerminalProgress final : public KxProgressPane {
 
   bool IsPaneVisible() const override { return true; }
   void ShowProgress(double fraction) override;
+  void Complete();
   void Finish();
 
  private:
@@ -32,3 +34,5 @@ class KxTerminalProgress final : public KxProgressPane {
 std::unique_ptr<KxTerminalProgress> KxMakeTerminalProgress(const KxHostStreams& streams);
 // Ends the line before a message is printed; nothing without a line.
 void KxEndProgressLine(KxTerminalProgress* progress);
+// A file was read or written: 100% ends its line; nothing without progress.
+void KxCompleteProgressLine(KxTerminalProgress* progress);

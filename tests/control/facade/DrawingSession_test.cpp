@@ -76,12 +76,21 @@ TEST_F(DrawingSession, FailedRoadsGiveTheirFileError) {
 
   session.MakeSample();
   EXPECT_EQ(KxFileFailure(5), session.Save(Path("folder.qnb")));
-  EXPECT_EQ(KxFileFailure(22), session.Save(Path("view.png")));
-  // No cause named: no writer of the component's own for the kind ...
-  EXPECT_EQ(KxFileFailure(18), session.Save(Path("out.abc")));
-  // ... or one that failed (no XML server is registered here).
-  EXPECT_EQ(KxFileFailure(1), session.Save(Path("out.xml")));
-  EXPECT_FALSE(std::filesystem::exists(temp / "out.abc"));
+  EXPECT_EQ("", session.FailureReason());
+  // Kinds no writer of this build takes say why; the next road forgets it.
+  const std::pair<const char*, const char*> missing[] = {
+      {"view.png", "no PNG writer is part of this build"},
+      {"out.abc", "no writer of this kind of file is installed"},
+      {"out.xml", "no XML writer is installed"},
+      {"out.dwg", "no DWG writer is installed"},
+  };
+  for (const auto& [name, reason] : missing) {
+    EXPECT_EQ(KxFileFailure(18), session.Save(Path(name))) << name;
+    EXPECT_EQ(reason, session.FailureReason()) << name;
+    EXPECT_FALSE(std::filesystem::exists(temp / name)) << name;
+  }
+  EXPECT_EQ(KxFileFailure(2), session.Open(Path("missing.qnb")));
+  EXPECT_EQ("", session.FailureReason());
 }
 
 TEST_F(DrawingSession, AFailedOpenKeepsTheDrawingThatWasThere) {

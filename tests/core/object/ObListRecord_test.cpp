@@ -183,12 +183,21 @@ CObject* Nothing() { return nullptr; }
 CObject* NotADrawingObject() { return new CObList; }
 
 TEST_F(ListRecord, AFailedConstructionTakesTheSameRoad) {
-  for (const KxObjectFactory factory : {&OutOfMemory, &Nothing, &NotADrawingObject}) {
+  for (const KxObjectFactory factory : {&Nothing, &NotADrawingObject}) {
     KxRegisterObjectFactory(1, factory);
     AddTwo();
     ExpectGenericFileError(HexBytes("01000000 01000000"), false);
     EXPECT_EQ(0, list->GetCountAll());
   }
+  KxRegisterObjectFactory(1, nullptr);
+}
+
+TEST_F(ListRecord, RunningOutOfMemoryIsNoDamageAndFreesTheList) {
+  KxRegisterObjectFactory(1, &OutOfMemory);
+  AddTwo();
+  EXPECT_THROW(Load(HexBytes("01000000 01000000"), false), CMemoryException);
+  EXPECT_EQ(0, list->GetCountAll());
+  EXPECT_EQ(0, TestFigure::liveCount);
   KxRegisterObjectFactory(1, nullptr);
 }
 

@@ -23,26 +23,41 @@ namespace {
 TEST(FileFormats, TheDocumentsOwnKinds) {
   const struct {
     const char16_t* key;
+    KxFileForm form;
     KxOpenListing listing;
     KxFormatConverter converter;
     KxVersionRule rule;
     size_t saveChoices;
+    bool reads = true;
+    bool writes = true;
   } cases[] = {
-      {u".QNB", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
-      {u".QNW", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
-      {u".QNJ", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNewestNative, 1},
-      {u".XML", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".DXF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kCadRelease, 2},
-      {u".DWG", KxOpenListing::kDrawing, KxFormatConverter::kDwg, KxVersionRule::kCadRelease, 4},
-      {u".DGN", KxOpenListing::kDrawing, KxFormatConverter::kDgn, KxVersionRule::kDgn, 1},
-      {u".EMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".WMF", KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".BMP", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".GIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".JPG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".TIF", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".TGA", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
-      {u".PNG", KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
+      {u".QNB", KxFileForm::kPlain, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
+      {u".QNW", KxFileForm::kCompressed, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNative, 9},
+      {u".QNJ", KxFileForm::kProject, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNewestNative,
+       1},
+      {u".XML", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1},
+      {u".DXF", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kCadRelease, 2},
+      {u".DWG", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kDwg, KxVersionRule::kCadRelease, 4},
+      {u".DGN", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kDgn, KxVersionRule::kDgn, 1},
+      {u".EMF", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1, false,
+       false},
+      {u".WMF", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1, false,
+       false},
+      {u".BMP", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      {u".GIF", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      {u".JPG", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      {u".TIF", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      {u".TGA", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      {u".PNG", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
+       false},
+      // Exported by their own writer, opened and saved by the host's.
+      {u".SVG", KxFileForm::kExport, KxOpenListing::kNotListed, KxFormatConverter::kNone, KxVersionRule::kNone, 0},
+      {u".DWF", KxFileForm::kExport, KxOpenListing::kNotListed, KxFormatConverter::kNone, KxVersionRule::kNone, 0},
   };
   const KxFileFormats& formats = KxFileFormats::Get();
   // The kind the suite below registers aside.
@@ -52,8 +67,11 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
     SCOPED_TRACE(CString(c.key).ToUtf8());
     const KxFileFormat* format = formats.Find(c.key);
     ASSERT_NE(format, nullptr);
-    EXPECT_TRUE(format->read);
-    EXPECT_TRUE(format->write);
+    // No metafile loader and no renderer are built.
+    EXPECT_EQ(c.reads, static_cast<bool>(format->read));
+    EXPECT_EQ(c.writes, static_cast<bool>(format->write));
+    EXPECT_EQ(c.form, format->form);
+    EXPECT_EQ(c.key == CString(u".SVG") || c.key == CString(u".DWF"), static_cast<bool>(format->exportTo));
     EXPECT_EQ(c.listing, format->openListing);
     EXPECT_EQ(c.converter, format->converter);
     EXPECT_EQ(c.rule, format->versionRule);
@@ -167,8 +185,7 @@ TEST(FileFormats, RegisteringAKnownKeyReplacesItsEntry) {
     EXPECT_EQ(1, formats.Find(u".EMF")->read(*document, u"shapes.emf", 0));
     EXPECT_EQ(openFilter, KxGetOpenFilter(nullptr, KxConverterModules{}));  // listed where it was
   }
-  EXPECT_EQ(0, formats.Find(u".EMF")->read(*document, u"shapes.emf", 0));
-  EXPECT_EQ(18, document->GetFileError());
+  EXPECT_FALSE(formats.Find(u".EMF")->read);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 #include "document/compress/ZlibEngine.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/ArchiveException.h"
+#include "platform/mfc/Exception.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/fileerrors_constants.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ class StubBodyDocument : public CQUARNDataBase {
   void SerializeInternet(CKxArchive& archive) override { Body(archive, u"I"); }
 
   bool throwOnLoad = false;
+  bool outOfMemoryOnLoad = false;
   int bodyReads = 0;
   CString marker;
   double value = 0;
@@ -61,6 +65,7 @@ class StubBodyDocument : public CQUARNDataBase {
     archive.SetVersion(bodyMajor, bodyMinor);
     SetNativeVersion(bodyMajor, bodyMinor);
     if (throwOnLoad) AfxThrowArchiveException(CArchiveException::badSchema);
+    if (outOfMemoryOnLoad) AfxThrowMemoryException();
     ReadCStringFromArchive(marker, archive);
     ReadDoubleVersioned2(value, archive);
   }
@@ -107,9 +112,11 @@ struct Opened {
   LONG fileError;
 };
 
-Opened Open(StubBodyDocument& document, const std::filesystem::path& path) {
+// In the form the registry gives the name, or in form.
+Opened Open(StubBodyDocument& document, const std::filesystem::path& path,
+            std::optional<KxFileForm> form = std::nullopt) {
   document.SetFileError(kUnsetError);
-  const BOOL result = document.OpenFile(Name(path));
+  const BOOL result = form ? document.OpenFile(Name(path), *form) : document.OpenFile(Name(path));
   return {result, document.GetFileError()};
 }
 
@@ -285,17 +292,24 @@ TEST(FileContainerOpen, ABareQnwIsNotTakenForANewerFile) {
       static_cast<LONG>(stream[0] | stream[1] << 8 | stream[2] << 16 | static_cast<DWORD>(stream[3]) << 24);
   ASSERT_GT(major, 5);
   TempDir folder;
-  for (const char* name : {"old.qnw", "old.QNW", "old.bin"}) {
+  for (const char* name : {"old.qnw", "old.QNW"}) {
     WriteAll(folder / name, stream);
     auto document = KxMakeObject<StubBodyDocument>();
     EXPECT_TRUE(Open(*document, folder / name).result) << name;
     EXPECT_EQ(CString(u"I"), document->marker) << name;
   }
-  // Under a .qnb name the same bytes are no drawing at all.
+  // The form decides, not the name.
+  WriteAll(folder / "old.bin", stream);
+  auto compressed = KxMakeObject<StubBodyDocument>();
+  EXPECT_TRUE(Open(*compressed, folder / "old.bin", KxFileForm::kCompressed).result);
+  EXPECT_EQ(CString(u"I"), compressed->marker);
+  // As a plain file, under a .qnb name or not, the same bytes are no drawing.
   WriteAll(folder / "old.qnb", stream);
-  auto document = KxMakeObject<StubBodyDocument>();
-  EXPECT_FALSE(Open(*document, folder / "old.qnb").result);
-  EXPECT_EQ(0, document->bodyReads);
+  for (const char* name : {"old.qnb", "old.bin"}) {
+    auto document = KxMakeObject<StubBodyDocument>();
+    EXPECT_FALSE(Open(*document, folder / name).result) << name;
+    EXPECT_EQ(0, document->bodyReads) << name;
+  }
 }
 
 // --- failures -------------------------------------------------------------------------
@@ -367,41 +381,41 @@ TEST(FileContainerOpen, AStreamLongerThanItsStoredLengthIsRefused) {
   EXPECT_LE(document->bodyReads, 1);
 }
 
-TEST(FileContainerOpen, ABodyFailureKeepsTheCodeExceptOnThePlainHeaderRoad) {
+TEST(FileContainerOpen, ABodyFailureIsTheSameErrorOnEveryRoad) {
   const Bytes header51 = Concat({HexBytes("05000000 01000000"), kWideTag, HexBytes("00000000")});
   const Bytes noProperties = HexBytes("00000000 00000000 00000000");
   const Bytes body = StubBody("05000000 01000000", false);
   const Bytes stream = Deflate(body);
-  struct Case {
-    const char* name;
-    Bytes file;
-    LONG fileError;
-  };
-  const Case cases[] = {
-      {"plain.qnb", Concat({header51, HexBytes("00000000"), noProperties, body}), 15},
+  const std::pair<const char*, Bytes> files[] = {
+      {"plain.qnb", Concat({header51, HexBytes("00000000"), noProperties, body})},
       {"packed.qnb",
-       Concat({header51, HexBytes("01000000"), noProperties, U32(static_cast<DWORD>(stream.size())), stream}),
-       kUnsetError},
-      {"bare.qnb", StubBody("03000000 05000000", false), kUnsetError},
-      {"bare.qnw", Deflate(StubBody("03000000 05000000", false)), kUnsetError},
+       Concat({header51, HexBytes("01000000"), noProperties, U32(static_cast<DWORD>(stream.size())), stream})},
+      {"bare.qnb", StubBody("03000000 05000000", false)},
+      {"bare.qnw", Deflate(StubBody("03000000 05000000", false))},
   };
   TempDir folder;
-  for (const Case& c : cases) {
-    WriteAll(folder / c.name, c.file);
-    auto document = KxMakeObject<StubBodyDocument>();
-    document->throwOnLoad = true;
-    const Opened opened = Open(*document, folder / c.name);
-    EXPECT_FALSE(opened.result) << c.name;
-    EXPECT_EQ(1, document->bodyReads) << c.name;
-    EXPECT_EQ(c.fileError, opened.fileError) << c.name;
+  for (const auto& [name, bytes] : files) {
+    WriteAll(folder / name, bytes);
+    // Damage is damaged data, running out of memory the memory error.
+    for (const bool memory : {false, true}) {
+      auto document = KxMakeObject<StubBodyDocument>();
+      document->throwOnLoad = !memory;
+      document->outOfMemoryOnLoad = memory;
+      const Opened opened = Open(*document, folder / name);
+      EXPECT_FALSE(opened.result) << name;
+      EXPECT_EQ(1, document->bodyReads) << name;
+      EXPECT_EQ(memory ? KX_ERR_FILE_MEMALLOC : KX_ERR_FILE_FILEDATAERROR, opened.fileError) << name;
+    }
   }
 }
 
+// A cause without a file-error constant of its own (a missing folder on the
+// way is badPath) takes the named code closest to it.
 TEST(FileContainerOpen, AFileThatCannotBeOpenedGivesItsCause) {
   TempDir folder;
   auto document = KxMakeObject<StubBodyDocument>();
   EXPECT_EQ(2, Open(*document, folder / "missing.qnb").fileError);
-  EXPECT_EQ(3, Open(*document, folder / "no" / "such.qnb").fileError);
+  EXPECT_EQ(2, Open(*document, folder / "no" / "such.qnb").fileError);
 }
 
 // --- file properties ------------------------------------------------------------------------

@@ -84,7 +84,7 @@ TEST(FileSafeSave, AFailingBodyLeavesTheOldFileAndNothingElse) {
     EXPECT_FALSE(document->SaveFile(Name(target))) << road.name;
     EXPECT_TRUE(document->IsModified()) << road.name;
     // A failing native body in a compressed file is a failed compression.
-    EXPECT_EQ(std::string(road.name) == "packed.qnw" ? 19 : 13, document->GetFileError()) << road.name;
+    EXPECT_EQ(std::string(road.name) == "packed.qnw" ? 19 : 22, document->GetFileError()) << road.name;
     const std::string old = "the drawing as it was";
     EXPECT_EQ(Bytes(old.begin(), old.end()), ReadAll(target)) << road.name;
     EXPECT_EQ(std::vector<std::string>{road.name}, Listing(folder.path())) << road.name;
@@ -147,7 +147,7 @@ TEST(FileSafeSave, ATargetThatCannotBeMadeIsReported) {
     LONG fileError;
   };
   for (const Case& c :
-       {Case{folder / "missing" / "a.qnb", 3}, Case{folder / "file" / "a.qnb", 3}, Case{folder / "drawing.qnb", 5}}) {
+       {Case{folder / "missing" / "a.qnb", 2}, Case{folder / "file" / "a.qnb", 2}, Case{folder / "drawing.qnb", 5}}) {
     for (const Road& road : kRoads) {
       auto document = KxMakeObject<FailingBodyDocument>();
       document->SetNativeVersion(road.major, road.minor);

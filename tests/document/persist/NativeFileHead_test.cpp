@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "document/formats/FileFormats.h"
 #include "platform/mfc/File.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempDir.h"
@@ -93,7 +94,9 @@ TEST_F(NativeFileHead, TheFormTheVersionThePreviewAndTheCompressedFlag) {
   for (const PeekCase& c : cases) {
     SCOPED_TRACE(c.name);
     const CString path = Write(c.file, c.hex);
-    const auto header = KxPeekNativeFile(path);
+    // The form the roads hand down is the registry's for the name.
+    const KxFileForm kind = KxFileFormats::Get().FindForPath(path)->form;
+    const auto header = KxPeekNativeFile(path, kind);
     ASSERT_EQ(c.header.has_value(), header.has_value());
     if (header) {
       EXPECT_EQ(static_cast<int>(c.header->form), static_cast<int>(header->form));
@@ -104,7 +107,7 @@ TEST_F(NativeFileHead, TheFormTheVersionThePreviewAndTheCompressedFlag) {
     }
 
     CFile file(path, CFile::modeRead | CFile::shareDenyNone);
-    const auto form = KxPeekNativeForm(file, path);
+    const auto form = KxPeekNativeForm(file, kind);
     ASSERT_EQ(c.form.has_value(), form.has_value());
     if (form) {
       EXPECT_EQ(static_cast<int>(*c.form), static_cast<int>(form->form));
@@ -118,7 +121,7 @@ TEST_F(NativeFileHead, TheFormTheVersionThePreviewAndTheCompressedFlag) {
 }
 
 TEST_F(NativeFileHead, AMissingFileIsNoHeader) {
-  EXPECT_FALSE(KxPeekNativeFile(CString::FromUtf8((temp / "missing.qnb").string())).has_value());
+  EXPECT_FALSE(KxPeekNativeFile(CString::FromUtf8((temp / "missing.qnb").string()), KxFileForm::kPlain).has_value());
 }
 
 }  // namespace

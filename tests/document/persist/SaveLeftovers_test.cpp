@@ -130,20 +130,20 @@ TEST(SaveLeftovers, APackageFolderLeftByADeadSaveIsClearedAndItsNameUsedAgain) {
   EXPECT_EQ(Name(dir / "p_0"), folder);
   // Only the new save's own mark is in it.
   EXPECT_EQ((std::set<std::string>{"p_0", "p_0/.qnwork-" + Pid(::getpid())}), Tree(dir.path()));
-  // The same holds for the folder a read unpacks into, which carries no mark.
+  // The same holds for the folder a read unpacks into, marked the same way.
   fs::remove_all(dir / "p_0");
   fs::create_directory(dir / "p_0");
   Touch(dir / "p_0" / (".qnwork-" + gone));
   ASSERT_TRUE(MakeExtractionFolder(Name(dir / "p.qnj"), folder));
   EXPECT_EQ(Name(dir / "p_0"), folder);
-  EXPECT_EQ((std::set<std::string>{"p_0"}), Tree(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"p_0", "p_0/.qnwork-" + Pid(::getpid())}), Tree(dir.path()));
 }
 
 TEST(SaveLeftovers, FoldersOfRunningSavesAndOfOthersAreNeverCleared) {
   const std::string gone = Pid(GoneProcess());
   TempDir dir;
   // A running save (this process), one marked by a running and a gone
-  // process, an unpacked project (no mark), and a link to a marked folder.
+  // process, a folder without a mark (anyone else's), and a link to a marked folder.
   fs::create_directory(dir / "p_0");
   Touch(dir / "p_0" / (".qnwork-" + Pid(::getpid())));
   fs::create_directory(dir / "p_1");

@@ -57,7 +57,10 @@ TEST(MemberArchiveRead, WritesEveryMemberUnderItsPlainName) {
     const Outcome outcome = Extract(dir, MemberArchive(c.members));
     EXPECT_EQ(0, outcome.result) << c.label;
     EXPECT_EQ(c.first, outcome.first) << c.label;
-    EXPECT_EQ(c.tree, outcome.tree) << c.label;
+    // The folder carries this process's mark beside the members.
+    std::set<std::string> expected = c.tree;
+    expected.insert("p_0/" + OwnMark());
+    EXPECT_EQ(expected, outcome.tree) << c.label;
   }
 }
 
@@ -140,7 +143,7 @@ TEST(MemberArchiveRead, AMemberThatCannotBeCreatedFailsWithItsCause) {
   {
     KxExtractionFolder folder(folderName);
     // The folder is taken away under the reader: no member can be created.
-    fs::remove(dir / "p_0");
+    fs::remove_all(dir / "p_0");
     CString first;
     Bytes archive = MemberArchive({{"d.qnw", "x"}});
     const LONG result = KxExtractMembers(archive, folder, first);
@@ -161,7 +164,7 @@ TEST(MemberArchiveRead, KeptMembersStay) {
     ASSERT_EQ(0, KxExtractMembers(archive, folder, first));
     folder.Keep();
   }
-  EXPECT_EQ((std::set<std::string>{"p_0", "p_0/d.qnw"}), Tree(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"p_0", "p_0/d.qnw", "p_0/" + OwnMark()}), Tree(dir.path()));
 }
 
 }  // namespace

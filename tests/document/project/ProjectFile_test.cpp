@@ -72,7 +72,7 @@ TEST(ProjectFile, ASavedProjectOpensItsDrawingAndClearingRemovesWhatItUnpacked) 
   EXPECT_EQ(Name(dir / "plan_0"), opened->GetExtractionFolder());
   EXPECT_EQ((std::vector<std::string>{(dir / "plan_0" / "plan.qnw").string()}), ExtractedFiles(*opened));
   EXPECT_TRUE(opened->GetContainerPath().IsEmpty());
-  EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw"}), Tree(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw", "plan_0/" + OwnMark()}), Tree(dir.path()));
 
   opened->NewDocument(true, false, false);
   EXPECT_EQ((std::set<std::string>{"plan.qnj"}), Tree(dir.path()));
@@ -94,7 +94,7 @@ TEST(ProjectFile, TheOpenAndSaveRoadsTakeProjectsByTheirExtension) {
   EXPECT_NE(0, read) << opened->GetFileError();
   EXPECT_EQ(Name(dir / "plan.qnj"), opened->GetFileName());
   EXPECT_DOUBLE_EQ(2.5, opened->GetLineTypeScale());
-  EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw"}), Tree(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw", "plan_0/" + OwnMark()}), Tree(dir.path()));
 }
 
 TEST(ProjectFile, TheHeaderIsANativeHeaderWithTheCompressedFlagAndDrawingFirst) {
@@ -147,7 +147,9 @@ TEST(ProjectFile, ReadingTwiceUnpacksIntoTheNextFolder) {
   // The same document again: the next free folder, and the one it held goes.
   ASSERT_EQ(1, OpenProjectFile(*first, Name(dir / "a.qnj")));
   EXPECT_EQ(Name(dir / "a_2"), first->GetExtractionFolder());
-  EXPECT_EQ((std::set<std::string>{"a.qnj", "a_1", "a_1/a.qnw", "a_2", "a_2/a.qnw"}), Tree(dir.path()));
+  EXPECT_EQ(
+      (std::set<std::string>{"a.qnj", "a_1", "a_1/a.qnw", "a_1/" + OwnMark(), "a_2", "a_2/a.qnw", "a_2/" + OwnMark()}),
+      Tree(dir.path()));
 }
 
 TEST(ProjectFile, AFailedReadLeavesTheDrawingAndNothingOnDisk) {

@@ -3,6 +3,7 @@
 // Byte builders for hand-made project files and member archives, and small
 // file helpers, shared by the project container tests.
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -112,6 +113,9 @@ inline Bytes ReadBytes(const std::filesystem::path& path) {
 }
 
 // The names in folder and, one level down, "sub/name" for what sub holds.
+// The mark this process's work folders carry while they are in use.
+inline std::string OwnMark() { return ".qnwork-" + std::to_string(::getpid()); }
+
 inline std::set<std::string> Tree(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -57,7 +57,8 @@ TEST(ProjectUnpack, ReadsEveryHeaderFormItsWritersMade) {
     const Outcome outcome = Unpack(dir, ProjectFile(c.header, Deflate(MemberArchive(kMembers))));
     EXPECT_EQ(0, outcome.result) << c.label;
     EXPECT_EQ("d.qnw", outcome.first) << c.label;
-    EXPECT_EQ((std::set<std::string>{"p.qnj", "p_0", "p_0/d.qnw", "p_0/f.shx"}), outcome.tree) << c.label;
+    EXPECT_EQ((std::set<std::string>{"p.qnj", "p_0", "p_0/d.qnw", "p_0/f.shx", "p_0/" + OwnMark()}), outcome.tree)
+        << c.label;
   }
 }
 
@@ -99,7 +100,7 @@ TEST(ProjectUnpack, DamagedFilesEndInTheirFileErrorAndLeaveOnlyTheProject) {
     quarn::test::TempDir dir;
     const Outcome outcome = Unpack(dir, c.file);
     EXPECT_EQ(c.result, outcome.result) << c.label;
-    EXPECT_EQ((std::set<std::string>{"p.qnj", "p_0"}), outcome.tree) << c.label;
+    EXPECT_EQ((std::set<std::string>{"p.qnj", "p_0", "p_0/" + OwnMark()}), outcome.tree) << c.label;
   }
 }
 

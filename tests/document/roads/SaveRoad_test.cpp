@@ -84,7 +84,7 @@ TEST_F(SaveRoad, CadSaveVersionsOfDwgAndDgnAndTheirFileVersion) {
   EXPECT_EQ(document->GetCadSaveVersion(), 7);
   EXPECT_EQ(SaveAs(dir / "out.dxf", 4), 0);
   EXPECT_EQ(document->GetCadSaveVersion(), 4);
-  EXPECT_EQ(document->GetFileError(), 1);
+  EXPECT_EQ(document->GetFileError(), 18);
 
   document->SetFileName(Text(dir / "out.dgn"));
   document->SetFileVersion(51);
@@ -101,11 +101,11 @@ TEST_F(SaveRoad, AFailedWriteKeepsNameAndModifiedFlag) {
   ExpectUnsaved();
 }
 
-TEST_F(SaveRoad, PictureOutputsNeedTheRendererAndFailWithCreateError) {
+TEST_F(SaveRoad, PictureOutputsNeedTheRendererAndAreUnsupportedWithoutIt) {
   for (const char* name : {"view.wmf", "view.EMF", "view.png", "view.jpg", "view.bmp"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(SaveAs(dir / name, 100), 0);
-    EXPECT_EQ(document->GetFileError(), 22);
+    EXPECT_EQ(document->GetFileError(), 18);
     EXPECT_FALSE(fs::exists(dir / name));
   }
   ExpectUnsaved();
@@ -124,11 +124,11 @@ TEST_F(SaveRoad, WritersByKeyOfTheTargetName) {
     size_t conversions;
     size_t nativeWrites;
   } cases[] = {
-      {"view.wmf", 0, 22, 0, 0}, {"view.EMF", 0, 22, 0, 0}, {"view.bmp", 0, 22, 0, 0}, {"view.GIF", 0, 22, 0, 0},
-      {"view.jpg", 0, 22, 0, 0}, {"view.tif", 0, 22, 0, 0}, {"view.tga", 0, 22, 0, 0}, {"view.png", 0, 22, 0, 0},
-      {"data.xml", 0, 0, 0, 0},  {"plan.qnb", 1, 0, 0, 1},  {"plan.QNW", 1, 0, 0, 1},  {"plan.dgn", 0, 0, 1, 1},
-      {"plan.DWG", 0, 0, 1, 1},  {"plan.dxf", 0, 0, 1, 1},  {"notes.abc", 0, 0, 1, 1}, {"photo.jpeg", 0, 0, 1, 1},
-      {"qnb", 0, 0, 1, 1},       {"plan.qnj", 0, 23, 0, 0},
+      {"view.wmf", 0, 18, 0, 0}, {"view.EMF", 0, 18, 0, 0}, {"view.bmp", 0, 18, 0, 0},  {"view.GIF", 0, 18, 0, 0},
+      {"view.jpg", 0, 18, 0, 0}, {"view.tif", 0, 18, 0, 0}, {"view.tga", 0, 18, 0, 0},  {"view.png", 0, 18, 0, 0},
+      {"data.xml", 0, 18, 0, 0}, {"plan.qnb", 1, 0, 0, 1},  {"plan.QNW", 1, 0, 0, 1},   {"plan.dgn", 0, 18, 1, 1},
+      {"plan.DWG", 0, 18, 1, 1}, {"plan.dxf", 0, 18, 1, 1}, {"notes.abc", 0, 18, 1, 1}, {"photo.jpeg", 0, 18, 1, 1},
+      {"qnb", 0, 18, 1, 1},      {"plan.qnj", 0, 23, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -63,7 +63,10 @@ class StandInDocument : public CQUARNDataBase {
     SetActivePenWidth(pen);
   }
 
-  BOOL OpenFile(const CString& name) override {
+  using CQUARNDataBase::OpenFile;
+  using CQUARNDataBase::SaveFile;
+
+  BOOL OpenFile(const CString& name, KxFileForm) override {
     opened.push_back(name);
     if (readerThrows) AfxThrowArchiveException(CArchiveException::endOfFile);
     std::istringstream in(ReadText(PathOf(name)));
@@ -82,7 +85,7 @@ class StandInDocument : public CQUARNDataBase {
     return TRUE;
   }
 
-  BOOL SaveFile(const CString& name) override {
+  BOOL SaveFile(const CString& name, KxFileForm) override {
     saved.push_back(name);
     if (writerFails) return FALSE;
     WriteText(PathOf(name), StandInFile(GetActivePenWidth(), GetMajorVersion(), GetMinorVersion()));

@@ -5,6 +5,11 @@
 #include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace fs = std::filesystem;
 
@@ -89,6 +94,43 @@ TEST(Settings, InflateLimitIsInMebibytesAndDefaultsTo256) {
   // Beyond what a byte count holds the limit saturates instead of wrapping.
   environment.Set("QUARN_INFLATE_LIMIT", "18446744073709551615");
   EXPECT_EQ(~0ull, quarn::settings::InflateLimitFloor());
+}
+
+TEST(Settings, OpenMemoryLimitIsInMebibytesAndDefaultsToHalfTheMemory) {
+  constexpr ULONGLONG kMiB = 1ull << 20;
+  const ULONGLONG machine = static_cast<ULONGLONG>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+  quarn::test::ScopedEnvironment environment;
+  environment.Unset("QUARN_OPEN_MEMORY_LIMIT");
+  rlimit addressSpace{};
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_AS, &addressSpace));
+  const ULONGLONG room =
+      addressSpace.rlim_cur == RLIM_INFINITY ? machine : std::min<ULONGLONG>(machine, addressSpace.rlim_cur);
+  const ULONGLONG fallback = quarn::settings::OpenMemoryLimit();
+  EXPECT_EQ(room / 2, fallback);
+  for (const char* junk : {"", "1.5", "-5", "0", "64M", "99999999999999999999999"}) {
+    environment.Set("QUARN_OPEN_MEMORY_LIMIT", junk);
+    EXPECT_EQ(fallback, quarn::settings::OpenMemoryLimit()) << junk;
+  }
+  environment.Set("QUARN_OPEN_MEMORY_LIMIT", "64");
+  EXPECT_EQ(64 * kMiB, quarn::settings::OpenMemoryLimit());
+  environment.Set("QUARN_OPEN_MEMORY_LIMIT", "18446744073709551615");
+  EXPECT_EQ(~0ull, quarn::settings::OpenMemoryLimit());
+}
+
+TEST(Settings, AnAddressSpaceLimitBelowTheMachinesMemoryHalvesIt) {
+  quarn::test::ScopedEnvironment environment;
+  environment.Unset("QUARN_OPEN_MEMORY_LIMIT");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto limited = [] {
+    // A quarter of the machine: well below its memory, and nothing is
+    // allocated under it.
+    const ULONGLONG machine = static_cast<ULONGLONG>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+    const rlim_t quarter = static_cast<rlim_t>(machine / 4);
+    const rlimit limit{quarter, quarter};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+    std::_Exit(quarn::settings::OpenMemoryLimit() == quarter / 2 ? 0 : 1);
+  };
+  EXPECT_EXIT(limited(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Settings, InstallFolderIsTheModuleFolderUnlessSet) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,15 @@ class HostCommands : public testing::Test {
     return result;
   }
   std::string Path(const char* name) const { return (temp / name).string(); }
+  // The names in the folder, sorted.
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   std::string MakeSample() {
     const std::string path = Path("sample.qnb");
     const Result result = Run({"sample", path});
@@ -101,6 +111,7 @@ struct ConvertCase {
   int major;
   int minor;
   bool compressed;
+  std::vector<std::string> leftOut = {};  // what the version cannot hold, in warning order
 };
 
 TEST_F(HostCommands, ConvertWritesTheFormTheExtensionAndVersionNameAsk) {
@@ -110,15 +121,22 @@ TEST_F(HostCommands, ConvertWritesTheFormTheExtensionAndVersionNameAsk) {
       {"old.qnb", {"--version", "QNB406"}, 4, 6, false},
       {"packed.qnw", {"--version", "QNB406"}, 4, 6, true},
       {"packed51.qnw", {}, 5, 1, true},
-      {"oldest.qnb", {"--version", "QNB308"}, 3, 8, false},
+      {"oldest.qnb", {"--version", "QNB308"}, 3, 8, false, {"2 file properties", "1 picture"}},
   };
   for (const ConvertCase& c : cases) {
     std::vector<std::string> args = {"convert", sample, Path(c.target)};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const Result result = Run(args);
     ASSERT_EQ(0, result.code) << c.target << ": " << result.err;
-    EXPECT_EQ("", result.err) << c.target;  // no terminal, no --progress: quiet
-    const auto header = KxPeekNativeFile(CString::FromUtf8(Path(c.target)));
+    // No terminal, no --progress: no progress line; only the warnings.
+    std::string warnings;
+    for (const std::string& lost : c.leftOut) {
+      warnings +=
+          "quarn: warning: " + c.options.back() + " cannot hold " + lost + "; left out of " + Path(c.target) + '\n';
+    }
+    EXPECT_EQ(warnings, result.err) << c.target;
+    const auto header = KxPeekNativeFile(CString::FromUtf8(Path(c.target)),
+                                         c.compressed ? KxFileForm::kCompressed : KxFileForm::kPlain);
     ASSERT_TRUE(header.has_value()) << c.target;
     EXPECT_EQ(c.major, header->major) << c.target;
     EXPECT_EQ(c.minor, header->minor) << c.target;
@@ -133,10 +151,11 @@ TEST_F(HostCommands, InfoJsonIsValidAndTellsWhatTheSampleHolds) {
   ASSERT_EQ(0, result.code) << result.err;
   EXPECT_TRUE(quarn::test::JsonChecker::IsValid(result.out)) << result.out;
   for (const char* expected :
-       {"\"major\": 4, \"minor\": 6", "\"compressed\": true", "{\"name\": \"WALLS\", \"flags\": ",
-        "{\"name\": \"DOORS\"", "{\"name\": \"Model\", \"entityCount\": 7", "{\"name\": \"Plan\", \"entityCount\": 6",
-        "{\"name\": \"Detail\", \"entityCount\": 6", "\"lights\": 2", "\"pictures\": 1",
-        "\"Title=quarn sample drawing\"", "\"modelExtents\": {\"min\": [0, 0, 0], \"max\": [100, 50, 25]}"}) {
+       {"\"major\": 4, \"minor\": 6", "\"compressed\": true",
+        "{\"name\": \"WALLS\", \"flags\": ", "{\"name\": \"DOORS\"", "{\"name\": \"Model\", \"entityCount\": 7",
+        "{\"name\": \"Plan\", \"entityCount\": 6", "{\"name\": \"Detail\", \"entityCount\": 6", "\"lights\": 2",
+        "\"pictures\": 1", "\"Title=quarn sample drawing\"",
+        "\"modelExtents\": {\"min\": [0, 0, 0], \"max\": [100, 50, 25]}", "\"handleCounter\": 32,"}) {
     EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n" << result.out;
   }
 }
@@ -184,6 +203,166 @@ TEST_F(HostCommands, AnOutputOfAKindWithoutAWriterIsAnUnsupportedFileType) {
               result.err.find("cannot save " + args.back() + ": file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE)"))
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(args.back()));
+  }
+}
+
+// Each output a user may ask for that this build cannot make, and each target
+// the platform refuses: the exit code and the whole message, code and name
+// and reason; nothing is left behind.
+struct FailureCase {
+  std::vector<std::string> args;  // {out} stands for the target, {sample} for the sample
+  const char* message;            // after "cannot save <target>: "
+};
+
+TEST_F(HostCommands, FailedSavesNameTheirCodeAndWhy) {
+  const std::string sample = MakeSample();
+  const FailureCase cases[] = {
+      {{"convert", "{sample}", "out.dxf"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DXF writer is installed"},
+      {{"convert", "{sample}", "out.DWG"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DWG writer is installed"},
+      {{"convert", "{sample}", "out.dgn"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no DGN writer is installed"},
+      {{"convert", "{sample}", "out.xml"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no XML writer is installed"},
+      {{"convert", "{sample}", "out.png"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no PNG writer is part of this build"},
+      {{"convert", "{sample}", "out.bmp"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no BMP writer is part of this build"},
+      {{"convert", "{sample}", "out.jpg"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no JPG writer is part of this build"},
+      {{"convert", "{sample}", "out.emf"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no EMF writer is part of this build"},
+      {{"sample", "out.wmf"}, "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no WMF writer is part of this build"},
+      {{"convert", "{sample}", "out.abc"},
+       "file error 18 (KX_ERR_FILE_UNSUPPORTEDFILETYPE): no writer of this kind of file is installed"},
+      {{"convert", "{sample}", "missing/out.qnb"},
+       "its folder does not exist; file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+      {{"sample", "missing/out.qnw"}, "its folder does not exist; file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+      {{"convert", "{sample}", "sample.qnb/out.qnb"}, "file error 2 (KX_ERR_FILE_FILENOTFOUND)"},
+  };
+  for (const FailureCase& c : cases) {
+    std::vector<std::string> args = c.args;
+    std::string target;
+    for (std::string& arg : args) {
+      if (arg == "{sample}") {
+        arg = sample;
+      } else if (arg != args[0]) {
+        arg = target = Path(arg.c_str());
+      }
+    }
+    const Result result = Run(args);
+    EXPECT_EQ(1, result.code) << target;
+    EXPECT_EQ("quarn: cannot save " + target + ": " + c.message + "\n", result.err);
+    EXPECT_EQ("", result.out) << target;
+    EXPECT_FALSE(std::filesystem::exists(target)) << target;
+  }
+  EXPECT_EQ(std::vector<std::string>{"sample.qnb"}, Listing());
+}
+
+// Each outcome of a convert of the sample: the exit code, the one line on the
+// output ("OUT: version, form, size") unless --quiet, and every line on the
+// error stream: a warning for each kind of thing the version cannot hold,
+// progress that ends each file at 100%, a version refused where it would be
+// ignored.
+struct OutcomeCase {
+  const char* target;
+  std::vector<std::string> options;
+  int code;
+  const char* written;              // "QNB 3.01, plain"; null: nothing on the output
+  std::vector<std::string> errors;  // "{out}" stands for the target
+};
+
+TEST_F(HostCommands, ConvertOutcomesTellWhatWasWrittenAndWhatWasLeftOut) {
+  const std::string sample = MakeSample();
+  const std::string refused =
+      "quarn: --version applies to .qnb and .qnw outputs only; {out} is written at its kind's "
+      "own version";
+  const auto warning = [](const char* version, const char* lost) {
+    return std::string("quarn: warning: ") + version + " cannot hold " + lost + "; left out of {out}";
+  };
+  const OutcomeCase cases[] = {
+      {"v301.qnb",
+       {"--version", "QNB301"},
+       0,
+       "QNB 3.01, plain",
+       {warning("QNB301", "2 paper layouts"), warning("QNB301", "2 file properties"), warning("QNB301", "1 picture")}},
+      // A bare compressed drawing holds the picture a bare plain one cannot.
+      {"v302.qnw",
+       {"--version", "QNB302"},
+       0,
+       "QNW 3.02, compressed",
+       {warning("QNB302", "2 paper layouts"), warning("QNB302", "2 file properties")}},
+      {"v303.qnw", {"--version", "QNB303"}, 0, "QNW 3.03, compressed", {warning("QNB303", "2 file properties")}},
+      {"v306.qnw",
+       {"--version", "QNB306"},
+       0,
+       "QNW 3.06, compressed",
+       {warning("QNB306", "2 file properties"), warning("QNB306", "1 picture")}},
+      {"v400.qnb", {"--version", "QNB400"}, 0, "QNB 4.00, plain", {warning("QNB400", "2 file properties")}},
+      {"v401.qnb", {"--version", "QNB401"}, 0, "QNB 4.01, plain", {}},
+      {"v501.qnw", {"--version", "QNB501"}, 0, "QNW 5.01, compressed", {}},
+      {"default.qnb", {}, 0, "QNB 5.01, plain", {}},
+      {"packed.qnj", {}, 0, "QNJ 5.01, project", {}},
+      {"packed.qnj", {"--version", "QNB406"}, 2, nullptr, {refused}},
+      {"packed.QNJ", {"--version", "QNB501"}, 2, nullptr, {refused}},
+      {"other.dxf", {"--version", "QNB406"}, 2, nullptr, {refused}},
+      {"quiet.qnb", {"--quiet"}, 0, nullptr, {}},
+      {"quiet301.qnb",
+       {"--version", "QNB301", "--quiet"},
+       0,
+       nullptr,
+       {warning("QNB301", "2 paper layouts"), warning("QNB301", "2 file properties"), warning("QNB301", "1 picture")}},
+  };
+  for (const OutcomeCase& c : cases) {
+    const std::string target = Path(c.target);
+    std::filesystem::remove(target);
+    std::vector<std::string> args = {"convert", sample, target};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Result result = Run(args);
+    EXPECT_EQ(c.code, result.code) << c.target << ": " << result.err;
+
+    std::string errors;
+    for (std::string line : c.errors) {
+      line.replace(line.find("{out}"), 5, target);
+      errors += line + '\n';
+    }
+    EXPECT_EQ(errors, result.err) << c.target;
+
+    EXPECT_EQ(c.code == 0, std::filesystem::exists(target)) << c.target;
+    if (c.written) {
+      const auto bytes = std::filesystem::file_size(target);
+      EXPECT_EQ(target + ": " + c.written + ", " + std::to_string(bytes) + " bytes\n", result.out) << c.target;
+    } else {
+      EXPECT_EQ("", result.out) << c.target;
+    }
+  }
+}
+
+TEST_F(HostCommands, ProgressEndsEachFileAtOneHundredPercent) {
+  const std::string sample = MakeSample();
+  const struct {
+    std::vector<std::string> args;
+    size_t files;
+  } cases[] = {
+      {{"convert", sample, Path("shown.qnw"), "--progress", "--quiet"}, 2},
+      {{"convert", sample, Path("shown.qnj"), "--progress", "--quiet"}, 2},
+      {{"info", sample, "--progress"}, 1},
+      {{"sample", Path("shown.qnb"), "--progress"}, 1},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.args);
+    const std::string& target = c.args[1];
+    ASSERT_EQ(0, result.code) << result.err;
+    // One line for each file read or written.
+    std::vector<std::string> lines;
+    std::istringstream in(result.err);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(c.files, lines.size()) << result.err;
+    for (const std::string& line : lines) {
+      EXPECT_EQ("\r 100%", line.substr(line.size() - 6)) << target;
+    }
+    EXPECT_EQ('\n', result.err.back());
   }
 }
 

@@ -1,0 +1,24 @@
+#include "document/roads/MissingWriter.h"
+
+#include "document/DataBase.h"
+#include "document/convert/ConverterBridge.h"
+#include "document/formats/SaveVersions.h"
+#include "typelib/generated/fileerrors_constants.h"
+
+void KxReportWriterNotInstalled(CQUARNDataBase& document, const CString& kind) {
+  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no " + kind + u" writer is installed");
+}
+
+void KxReportWriterNotBuilt(CQUARNDataBase& document, const CString& kind) {
+  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no " + kind + u" writer is part of this build");
+}
+
+void KxReportNoWriterForKind(CQUARNDataBase& document) {
+  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no writer of this kind of file is installed");
+}
+
+int KxSaveByHostOrReport(CQUARNDataBase& document, const CString& path) {
+  if (KxSaveByHostConversion(&document, path, kKxCadDefault)) return 1;
+  if (document.GetFileError() == KX_ERR_FILE_NONE) KxReportNoWriterForKind(document);
+  return 0;
+}
