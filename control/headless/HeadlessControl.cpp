@@ -4,8 +4,7 @@
 
 #include "control/objects/CreateNewKxFigure.h"
 
-KxHeadlessControl::KxHeadlessControl()
-    : m_palette(CColorTable::Create()) {
+KxHeadlessControl::KxHeadlessControl() : m_palette(CColorTable::Create()) {
   m_document = KxMakeObject<CQUARNDataBase>(this);
   SetDwgCodePage(m_dwgCodePage);
 }
