@@ -1,9 +1,10 @@
 #include "control/headless/HeadlessControl.h"
 
+#include <algorithm>
+
 #include "control/objects/CreateNewKxFigure.h"
 
-KxHeadlessControl::KxHeadlessControl()
-    : m_palette(CKxDefaultPalette::Create()), m_colorTable(static_cast<CKxDefaultPalette*>(m_palette.get())) {
+KxHeadlessControl::KxHeadlessControl() : m_palette(CColorTable::Create()) {
   m_document = KxMakeObject<CQUARNDataBase>(this);
   SetDwgCodePage(m_dwgCodePage);
 }
@@ -27,7 +28,9 @@ void KxHeadlessControl::SetDwgCodePage(const CString& name) {
 }
 
 void KxHeadlessControl::SetPaletteEntries(const DWORD* entries) {
-  for (int i = 0; i < kKxPaletteSize; ++i) m_colorTable->SetEntry(i, entries[i]);
+  KxPaletteEntries table{};
+  std::copy(entries, entries + kKxPaletteSize, table.begin());
+  m_palette->SetEntries(table);
 }
 
 IDispatch* KxHeadlessControl::CreateNewKxFigure(const CString& typeName) {

@@ -12,7 +12,6 @@
 
 #include "control/headless/HeadlessFigureControl.h"
 #include "control/progress/ControlProgress.h"
-#include "core/color/DefaultPalette.h"
 #include "core/color/Palette.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
@@ -20,6 +19,7 @@
 #include "document/persist/MaterialRecords.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "render/colour/ColorTable.h"
 
 class KxHeadlessControl final : public KxDocumentControl {
  public:
@@ -72,8 +72,8 @@ class KxHeadlessControl final : public KxDocumentControl {
   IDispatch* CreateNewKxFigure(const CString& typeName) override;
 
  private:
-  KxPaletteRef m_palette;
-  CKxDefaultPalette* m_colorTable;  // m_palette, as the table it is
+  // No render object draws for this control, so the table needs no owner.
+  KxColorTableRef m_palette;
   KxMaterialRecords m_materials;
   KxControlProgress m_progress;
   DWORD m_actionValidates = kInitialActionValidates;

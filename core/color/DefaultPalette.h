@@ -27,6 +27,19 @@ class CKxDefaultPalette final : public KxPalette {
   void SetEntry(int index, DWORD rgb);
   void SetDefaultColors() { m_entries = KxDefaultPaletteEntries(); }
 
+  // The module's own tables are never handed to clients (the control's and
+  // the render objects' tables are): they answer no kxPalette member.
+  HRESULT get_Item(LONG, BSTR*) override { return E_NOTIMPL; }
+  HRESULT put_Item(LONG, BSTR) override { return E_NOTIMPL; }
+  HRESULT get__NewEnum(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT get_Count(LONG*) override { return E_NOTIMPL; }
+  HRESULT KxColorIndexToRGB(SHORT, LONG*) override { return E_NOTIMPL; }
+  HRESULT RGBToKxColorIndex(SHORT, SHORT, SHORT, SHORT, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetColorDlg(SHORT, SHORT, BSTR, SHORT*) override { return E_NOTIMPL; }
+  HRESULT SetDefault() override { return E_NOTIMPL; }
+  HRESULT GetNearestColorId(LONG, LONG*) override { return E_NOTIMPL; }
+  HRESULT GetColorDlgEx(SHORT, SHORT, kxColor*, BSTR, kxColor**) override { return E_NOTIMPL; }
+
  private:
   CKxDefaultPalette() : m_entries(KxDefaultPaletteEntries()) {}
   ~CKxDefaultPalette() override = default;

@@ -52,6 +52,22 @@ TEST(HeadlessControl, StartsWithTheSettingsOfANewControl) {
   EXPECT_EQ(control.GetPalette(), document.GetControlPalette());
 }
 
+TEST(HeadlessControl, ThePaletteClientsGetIsTheControlsColourTable) {
+  KxHeadlessControl control;
+  kxPalette* palette = control.GetPalette();
+  VARIANT_BOOL stored = 0;
+  ASSERT_EQ(S_OK, palette->RGBToKxColorIndex(1, 2, 3, 42, &stored));
+  EXPECT_EQ(1, stored);
+  EXPECT_EQ(0x00030201u, control.GetDocument().GetControlPalette()->GetEntries()[42]);
+
+  // A drawing's table is taken as it is: a white background keeps its white
+  // foreground until entry 0 or 7 is set.
+  std::vector<DWORD> entries(KxDefaultPaletteEntries().begin(), KxDefaultPaletteEntries().end());
+  entries[0] = 0x00FFFFFF;
+  control.SetPaletteEntries(entries.data());
+  EXPECT_TRUE(std::equal(entries.begin(), entries.end(), control.GetPalette()->GetEntries()));
+}
+
 TEST(HeadlessControl, UndoModeGivesTheDocumentOneFreshStreamOrNone) {
   KxHeadlessControl control;
   CQUARNDataBase& document = control.GetDocument();
