@@ -23,6 +23,8 @@
 
 class CKxArchive;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxArc)
@@ -36,6 +38,8 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   ~CKxArc() override;
 
   // --- records ------------------------------------------------------------------
+  // Centre, radius, start and end angle: what every record and the copy carry.
+  static const KxFieldTable<CKxArc>& StoredFields();
   // The common record; centre x, y (and z from 2.0), radius, start and end
   // angle by the native rule (the angles as stored normalised, the arc's own
   // left as they are); then the fill group (name and scale after 1.10, the
@@ -140,8 +144,9 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
 
+  // Their defaults are the field table's.
   KxPoint3d m_center;
-  double m_radius = 0.0;
-  double m_startAngle = 0.0;
-  double m_endAngle = 0.0;
+  double m_radius;
+  double m_startAngle;
+  double m_endAngle;
 };
