@@ -20,6 +20,8 @@
 
 class CKxArchive;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxCircle)
@@ -33,6 +35,8 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   ~CKxCircle() override;
 
   // --- records ------------------------------------------------------------------
+  // Centre and radius: what every record and the copy carry.
+  static const KxFieldTable<CKxCircle>& StoredFields();
   // The arc's records without the two angles: the common record, centre x,
   // y (and z from 2.0), radius by the native rule, then the fill group.
   void SerializeNative(CKxArchive& archive) override;
@@ -115,6 +119,7 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
 
+  // Their defaults are the field table's.
   KxPoint3d m_center;
-  double m_radius = 0.0;
+  double m_radius;
 };
