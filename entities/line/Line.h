@@ -16,6 +16,8 @@
 
 class CKxArchive;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 class CKxLine : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxLine)
@@ -29,6 +31,8 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   ~CKxLine() override;
 
   // --- records ------------------------------------------------------------------
+  // Start and end point: what every record and the copy carry.
+  static const KxFieldTable<CKxLine>& StoredFields();
   // The common record, then start x, y, z, end x, y, z by the native rule;
   // files below 2.0 hold no z.
   void SerializeNative(CKxArchive& archive) override;
@@ -100,6 +104,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                       bool swapped) const;
 
-  KxPoint3d m_end;
+  KxPoint3d m_end;  // defaults: the field table's
   KxPoint3d m_start;
 };
