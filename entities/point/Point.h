@@ -20,6 +20,8 @@
 
 class CKxArchive;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 // The bits of the point display mode beside its base shape.
 inline constexpr LONG kKxPointModeCircle = 32;
@@ -46,6 +48,8 @@ class CKxPoint : public CKxFigure {
   ~CKxPoint() override;
 
   // --- records ------------------------------------------------------------------
+  // The position: what every record and the copy carry.
+  static const KxFieldTable<CKxPoint>& StoredFields();
   // The common record, then x, y, z by the native rule; no field is gated.
   void SerializeNative(CKxArchive& archive) override;
   // The common internet record, then x, y, z by the plain rule.
@@ -123,5 +127,5 @@ class CKxPoint : public CKxFigure {
 
   std::array<DisplayList, kDisplayListCount> m_display;
   std::optional<DisplaySettings> m_displayMadeFor;
-  KxPoint3d m_position;
+  KxPoint3d m_position;  // default: the field table's
 };
