@@ -25,6 +25,8 @@
 class CKxArchive;
 class CKxPolyLine;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxRect)
@@ -38,6 +40,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   ~CKxRect() override;
 
   // --- records ------------------------------------------------------------------
+  // Insertion point, rotation, width and height: what every record and the
+  // copy carry.
+  static const KxFieldTable<CKxRect>& StoredFields();
   // After the common part: the corner, the rotation (from 3.0), width and
   // height by the native rule, then the fill group (hatch name always).
   void SerializeNative(CKxArchive& archive) override;
@@ -144,8 +149,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   KxObjectRef<CKxPolyLine> MakePolyLine();
   void DropGeometry();
 
+  // Their defaults are the field table's.
   KxPoint3d m_insertionPoint;
-  double m_rotation = 0.0;
-  double m_width = 1.0;
-  double m_height = 1.0;
+  double m_rotation;
+  double m_width;
+  double m_height;
 };
