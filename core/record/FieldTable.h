@@ -19,8 +19,8 @@
 //
 // and calls kTable.SerializeNative(archive, *this) (and the others) after its
 // common part. Each field says:
-//   - where it lives: a number member (double, WORD, LONG, DWORD) or one
-//     coordinate of a point member;
+//   - where it lives: a number member (double, WORD, LONG, DWORD), one
+//     coordinate of a point member or of one corner of a four-point member;
 //   - its default (what a new object holds: ApplyDefaults);
 //   - from which version each archive form carries it (NativeFrom,
 //     InternetFrom; absent forms: NotNative, NotInternet), and whether the
@@ -75,8 +75,17 @@ struct KxPointPart {
   double KxPoint3d::*coordinate;
 };
 
+// One coordinate of one corner of a four-point member.
 template <class Owner>
-using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, WORD Owner::*, LONG Owner::*, DWORD Owner::*>;
+struct KxCornerPart {
+  std::array<KxPoint3d, 4> Owner::*corners;
+  std::size_t corner;
+  double KxPoint3d::*coordinate;
+};
+
+template <class Owner>
+using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, WORD Owner::*,
+                                  LONG Owner::*, DWORD Owner::*>;
 
 template <class Owner>
 struct KxStoredField {
@@ -117,7 +126,7 @@ struct KxStoredField {
   const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
-  bool IsDouble() const { return place.index() < 2; }
+  bool IsDouble() const { return place.index() < 3; }
 
   double Get(const Owner& owner) const {
     return std::visit([&](const auto& where) { return static_cast<double>(Ref(owner, where)); }, place);
@@ -188,6 +197,10 @@ struct KxStoredField {
   static auto& Ref(Object& owner, const KxPointPart<Owner>& part) {
     return (owner.*part.point).*part.coordinate;
   }
+  template <class Object>
+  static auto& Ref(Object& owner, const KxCornerPart<Owner>& part) {
+    return (owner.*part.corners)[part.corner].*part.coordinate;
+  }
   template <class Object, class Value>
   static auto& Ref(Object& owner, Value Owner::*member) {
     return owner.*member;
@@ -211,7 +224,8 @@ struct KxStoredField {
   }
 };
 
-// The field of a number member, or of one coordinate of a point member.
+// The field of a number member, of one coordinate of a point member, or of
+// one coordinate of one corner.
 template <class Owner, class Value>
 constexpr KxStoredField<Owner> KxField(const char* name, Value Owner::*member) {
   KxStoredField<Owner> field;
@@ -224,6 +238,15 @@ constexpr KxStoredField<Owner> KxField(const char* name, KxPoint3d Owner::*point
   KxStoredField<Owner> field;
   field.name = name;
   field.place = KxPointPart<Owner>{point, coordinate};
+  return field;
+}
+
+template <class Owner>
+constexpr KxStoredField<Owner> KxField(const char* name, std::array<KxPoint3d, 4> Owner::*corners, std::size_t corner,
+                                       double KxPoint3d::*coordinate) {
+  KxStoredField<Owner> field;
+  field.name = name;
+  field.place = KxCornerPart<Owner>{corners, corner, coordinate};
   return field;
 }
 

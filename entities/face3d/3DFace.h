@@ -17,6 +17,8 @@
 
 class CKxArchive;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 class CKx3DFace : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKx3DFace)
@@ -32,6 +34,8 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   ~CKx3DFace() override;
 
   // --- records ------------------------------------------------------------------
+  // Edge flags and the four corners: what every record and the copy carry.
+  static const KxFieldTable<CKx3DFace>& StoredFields();
   // The common record, the u16 edge flags, then the corners' x, y, z as
   // doubles: the same at every version.
   void SerializeNative(CKxArchive& archive) override;
@@ -106,6 +110,7 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   }
 
  private:
-  Corners m_corners{};
-  WORD m_edgeFlags = 0;
+  // Their defaults are the field table's.
+  Corners m_corners;
+  WORD m_edgeFlags;
 };

@@ -16,6 +16,7 @@
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
+#include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/rectangle/Rect.h"
@@ -61,6 +62,10 @@ struct Gates<CKxPoint> {
   static std::vector<Gate> Pinned() { return {}; }
 };
 template <>
+struct Gates<CKx3DFace> {
+  static std::vector<Gate> Pinned() { return {}; }
+};
+template <>
 struct Gates<CKxRect> {
   static std::vector<Gate> Pinned() { return {{"Rotation", KxRecordForm::kNative, 3, 0}}; }
 };
@@ -72,13 +77,18 @@ const char* FormName(KxRecordForm form) {
 // A value per field that every form holds exactly (a 4-byte float too), that
 // no kind's read reshapes (angles within a turn and apart, an ellipse's
 // major length above its minor) and that differs from every default.
-double SampleValue(std::size_t index) { return 3.0 - 0.25 * static_cast<double>(index); }
+// Whole numbers for the integer fields.
+template <class Kind>
+double SampleValue(std::size_t index) {
+  const double value = 3.5 - 0.25 * static_cast<double>(index);
+  return Kind::StoredFields().Fields()[index].IsDouble() ? value : static_cast<double>(index + 2);
+}
 
 template <class Kind>
 KxObjectRef<Kind> Sample() {
   auto entity = KxMakeObject<Kind>();
   const auto fields = Kind::StoredFields().Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i].Set(*entity, SampleValue(i));
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i].Set(*entity, SampleValue<Kind>(i));
   return entity;
 }
 
@@ -86,7 +96,7 @@ template <class Kind>
 void ExpectSampleFields(const Kind& entity, const char* how) {
   const auto fields = Kind::StoredFields().Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_EQ(SampleValue(i), fields[i].Get(entity)) << fields[i].name << " " << how;
+    EXPECT_EQ(SampleValue<Kind>(i), fields[i].Get(entity)) << fields[i].name << " " << how;
   }
 }
 
@@ -119,7 +129,7 @@ KxObjectRef<Kind> Read(const std::vector<std::uint8_t>& bytes, KxRecordForm form
 template <class Kind>
 class FieldGates : public ::testing::Test {};
 
-using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect>;
+using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace>;
 TYPED_TEST_SUITE(FieldGates, Kinds);
 
 TYPED_TEST(FieldGates, TheTableGatesAreThePinnedOnes) {
@@ -162,11 +172,11 @@ TYPED_TEST(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
       auto sample = Sample<TypeParam>();
       const auto bytes = Record(*sample, gate.form, at.major, at.minor);
       auto changed = Sample<TypeParam>();
-      field.Set(*changed, SampleValue(index) + 0.5);
+      field.Set(*changed, SampleValue<TypeParam>(index) + 1.0);
       EXPECT_EQ(at.carried, bytes != Record(*changed, gate.form, at.major, at.minor));
 
       const auto read = Read<TypeParam>(bytes, gate.form, at.major, at.minor);
-      EXPECT_EQ(at.carried ? SampleValue(index) : field.defaultValue, field.Get(*read));
+      EXPECT_EQ(at.carried ? SampleValue<TypeParam>(index) : field.defaultValue, field.Get(*read));
     }
   }
 }
