@@ -14,6 +14,7 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
+#include "core/object/ObjectFactory.h"
 #include "entities/common/ConicShape.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
@@ -26,11 +27,18 @@ class CUndo;
 template <class Owner>
 class KxFieldTable;
 
+template <class Kind, class Values>
+struct KxEntityKind;
+struct KxArcValues;
+
 class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxArc)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXARC";
+  static constexpr DWORD kTypeCode = kxTypeArc;
+  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
+  // The factory and the entity list's maker (its folder's ArcKind.cpp).
+  static const KxEntityKind<CKxArc, KxArcValues> kKind;
 
   // Centre at the origin, radius 0, both angles 0, no fill, in no document.
   CKxArc();

@@ -14,6 +14,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
+#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
@@ -31,11 +32,18 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
+template <class Kind, class Values>
+struct KxEntityKind;
+struct KxPolyLineValues;
+
 class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXPOLYLINE";
+  static constexpr DWORD kTypeCode = kxTypePolyLine;
+  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
+  // The factory and the entity list's maker (its folder's PolyLineKind.cpp).
+  static const KxEntityKind<CKxPolyLine, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.
   static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 
