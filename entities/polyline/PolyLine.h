@@ -25,6 +25,8 @@
 class CKxArchive;
 class CKxSelectionSet;
 class CUndo;
+template <class Owner>
+class KxFieldTable;
 
 // Flag bits (KxConstPlineFlag) and spline modes (KxConstSplineFlag).
 inline constexpr WORD kKxPlineOpen = 0;
@@ -53,6 +55,9 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   ~CKxPolyLine() override;
 
   // --- records ------------------------------------------------------------------
+  // The spline and closed flags: the fields every record and the copy carry
+  // beside the vertices.
+  static const KxFieldTable<CKxPolyLine>& StoredFields();
   // After the common part: spline flag (from 3.2), flag (from 4.0), the
   // fill's style and name, the vertex count and vertices, the fill's
   // pattern part. A count above kMaxShortCount is written as the mark -1
@@ -253,6 +258,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   KxPoint3d ToWorld(const KxPoint3d& object) const;
 
   std::vector<PlineVertex> m_vertices;
-  DWORD m_splineFlag = kKxSplineStandard;
-  WORD m_flag = kKxPlineOpen;
+  // Their defaults are the field table's.
+  DWORD m_splineFlag;
+  WORD m_flag;
 };

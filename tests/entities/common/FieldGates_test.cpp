@@ -19,6 +19,7 @@
 #include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
+#include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
 #include "tests/entities/common/EntityTestSupport.h"
@@ -32,7 +33,7 @@ using quarn::test::StoreBytes;
 struct Gate {
   std::string field;
   KxRecordForm form;
-  int major;
+  int major;  // a major version of 0: the form never carries the field
   int minor;
 };
 
@@ -66,6 +67,15 @@ struct Gates<CKx3DFace> {
   static std::vector<Gate> Pinned() { return {}; }
 };
 template <>
+struct Gates<CKxPolyLine> {
+  static std::vector<Gate> Pinned() {
+    return {{"SplineFlag", KxRecordForm::kNative, 3, 2},
+            {"SplineFlag", KxRecordForm::kInternet, 3, 2},
+            {"Flag", KxRecordForm::kNative, 4, 0},
+            {"Flag", KxRecordForm::kInternet, 0, 0}};
+  }
+};
+template <>
 struct Gates<CKxRect> {
   static std::vector<Gate> Pinned() { return {{"Rotation", KxRecordForm::kNative, 3, 0}}; }
 };
@@ -93,9 +103,10 @@ KxObjectRef<Kind> Sample() {
 }
 
 template <class Kind>
-void ExpectSampleFields(const Kind& entity, const char* how) {
+void ExpectSampleFields(const Kind& entity, const char* how, bool (*carried)(const KxStoredField<Kind>&) = nullptr) {
   const auto fields = Kind::StoredFields().Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (carried && !carried(fields[i])) continue;
     EXPECT_EQ(SampleValue<Kind>(i), fields[i].Get(entity)) << fields[i].name << " " << how;
   }
 }
@@ -129,7 +140,7 @@ KxObjectRef<Kind> Read(const std::vector<std::uint8_t>& bytes, KxRecordForm form
 template <class Kind>
 class FieldGates : public ::testing::Test {};
 
-using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace>;
+using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace, CKxPolyLine>;
 TYPED_TEST_SUITE(FieldGates, Kinds);
 
 TYPED_TEST(FieldGates, TheTableGatesAreThePinnedOnes) {
@@ -144,15 +155,15 @@ TYPED_TEST(FieldGates, TheTableGatesAreThePinnedOnes) {
   }
   std::vector<std::string> pinned;
   for (const Gate& gate : Gates<TypeParam>::Pinned()) {
-    pinned.push_back(gate.field + " " + FormName(gate.form) + " " + std::to_string(gate.major) + "." +
-                     std::to_string(gate.minor));
+    pinned.push_back(gate.field + " " + FormName(gate.form) + " " +
+                     (gate.major == 0 ? "never" : std::to_string(gate.major) + "." + std::to_string(gate.minor)));
   }
   EXPECT_EQ(pinned, tabled);
 }
 
 // At the gate the record holds the field (its bytes follow the value, a read
-// brings it back); just below, the bytes do not depend on it and a read
-// leaves the default.
+// brings it back); just below (and wherever the form never carries it), the
+// bytes do not depend on it and a read leaves the default.
 TYPED_TEST(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
   const auto fields = TypeParam::StoredFields().Fields();
   for (const Gate& gate : Gates<TypeParam>::Pinned()) {
@@ -166,7 +177,10 @@ TYPED_TEST(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
       bool carried;
     };
     const At below = gate.minor > 0 ? At{gate.major, gate.minor - 1, false} : At{gate.major - 1, 99, false};
-    for (const At at : {At{gate.major, gate.minor, true}, below}) {
+    // A field a form never carries is tried at the newest version.
+    const std::vector<At> versions =
+        gate.major == 0 ? std::vector<At>{{5, 1, false}} : std::vector<At>{{gate.major, gate.minor, true}, below};
+    for (const At at : versions) {
       SCOPED_TRACE(gate.field + " " + FormName(gate.form) + " at " + std::to_string(at.major) + "." +
                    std::to_string(at.minor));
       auto sample = Sample<TypeParam>();
@@ -185,7 +199,11 @@ TYPED_TEST(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersi
   for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
     auto sample = Sample<TypeParam>();
     const auto read = Read<TypeParam>(Record(*sample, form, 5, 1), form, 5, 1);
-    ExpectSampleFields(*read, FormName(form));
+    // What a form never carries is the gate test's.
+    const auto carried = form == KxRecordForm::kNative
+                             ? +[](const KxStoredField<TypeParam>& field) { return field.native.carried; }
+                             : +[](const KxStoredField<TypeParam>& field) { return field.internet.carried; };
+    ExpectSampleFields(*read, FormName(form), carried);
   }
 }
 
