@@ -8,17 +8,19 @@
 //
 //   static const KxFieldTable<CKxArc>& StoredFields() {
 //     static constexpr KxStoredField<CKxArc> kFields[] = {
-//         KxField<CKxArc>("CenterX", &CKxArc::m_center, &KxPoint3d::x),
-//         KxField<CKxArc>("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
-//         KxField<CKxArc>("Radius", &CKxArc::m_radius),
-//         KxField<CKxArc>("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalizedAngleOf),
+//         KxField("CenterX", &CKxArc::m_center, &KxPoint3d::x),
+//         KxField("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+//         KxField("Radius", &CKxArc::m_radius),
+//         KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
 //     };
-//     static constexpr KxFieldTable<CKxArc> kTable{kFields};
+//     static constexpr std::size_t kUndoOrder[] = {...};  // only where undo differs
+//     static constexpr KxFieldTable<CKxArc> kTable{kFields, kUndoOrder};
 //     return kTable;
 //   }
 //
-// and calls kTable.SerializeNative(archive, *this) (and the others) after its
-// common part. Each field says:
+// and calls StoredFields().SerializeNative(archive, *this) (SerializeInternet,
+// WriteUndo, ReadUndo; CopyFields in its copy, ApplyDefaults in its
+// constructor) after its common part. Each field says:
 //   - where it lives: a number member (double, WORD, LONG, DWORD), one
 //     coordinate of a point member or of one corner of a four-point member;
 //   - its default (what a new object holds: ApplyDefaults);
