@@ -91,6 +91,10 @@ using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerP
 
 template <class Owner>
 struct KxStoredField {
+  // The variant is made whole here: a constant table may not change its
+  // alternative afterwards.
+  constexpr KxStoredField(const char* fieldName, KxFieldPlace<Owner> fieldPlace) : name(fieldName), place(fieldPlace) {}
+
   const char* name = "";
   KxFieldPlace<Owner> place;
   double defaultValue = 0.0;
@@ -230,26 +234,17 @@ struct KxStoredField {
 // one coordinate of one corner.
 template <class Owner, class Value>
 constexpr KxStoredField<Owner> KxField(const char* name, Value Owner::*member) {
-  KxStoredField<Owner> field;
-  field.name = name;
-  field.place = member;
-  return field;
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
 }
 template <class Owner>
 constexpr KxStoredField<Owner> KxField(const char* name, KxPoint3d Owner::*point, double KxPoint3d::*coordinate) {
-  KxStoredField<Owner> field;
-  field.name = name;
-  field.place = KxPointPart<Owner>{point, coordinate};
-  return field;
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxPointPart<Owner>{point, coordinate}));
 }
 
 template <class Owner>
 constexpr KxStoredField<Owner> KxField(const char* name, std::array<KxPoint3d, 4> Owner::*corners, std::size_t corner,
                                        double KxPoint3d::*coordinate) {
-  KxStoredField<Owner> field;
-  field.name = name;
-  field.place = KxCornerPart<Owner>{corners, corner, coordinate};
-  return field;
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxCornerPart<Owner>{corners, corner, coordinate}));
 }
 
 template <class Owner>

@@ -20,7 +20,7 @@ constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
 
-CKxArc::CKxArc() : CKxFigure(kxTypeArc, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+CKxArc::CKxArc() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
   StoredFields().ApplyDefaults(*this);
 }
 

@@ -18,7 +18,7 @@ constexpr double kOnCircleTolerance = 1e-3;
 
 }  // namespace
 
-CKxCircle::CKxCircle() : CKxFigure(kxTypeCircle, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+CKxCircle::CKxCircle() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
   StoredFields().ApplyDefaults(*this);
 }
 

@@ -11,8 +11,8 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
@@ -21,19 +21,12 @@
 
 class CKxArchive;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
-
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxCircleValues;
 
 class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxCircle)
 
  public:
   static constexpr DWORD kTypeCode = kxTypeCircle;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's CircleKind.cpp).
   static const KxEntityKind<CKxCircle, KxCircleValues> kKind;
 

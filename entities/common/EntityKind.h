@@ -12,6 +12,11 @@
 #include "core/object/ObjectFactory.h"
 #include "document/entities/EntityMakers.h"
 
+// A kind's field table (core/record/FieldTable.h), which its class returns
+// from StoredFields().
+template <class Owner>
+class KxFieldTable;
+
 template <class Kind, class Values>
 struct KxEntityKind {
   KxEntityMaker<Values> maker;

@@ -19,7 +19,8 @@ constexpr double kFullTolerance = 1e-5;
 
 }  // namespace
 
-CKxEllipse::CKxEllipse() : CKxFigure(kxTypeEllipse, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+CKxEllipse::CKxEllipse()
+    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
   StoredFields().ApplyDefaults(*this);
 }
 

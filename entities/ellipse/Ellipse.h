@@ -18,8 +18,8 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
@@ -28,19 +28,12 @@
 
 class CKxArchive;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
-
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxEllipseValues;
 
 class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxEllipse)
 
  public:
   static constexpr DWORD kTypeCode = kxTypeEllipse;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's EllipseKind.cpp).
   static const KxEntityKind<CKxEllipse, KxEllipseValues> kKind;
   static constexpr double kDefaultMajorLength = 1.0;

@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKx3DFace, CKxFigure)
 
-CKx3DFace::CKx3DFace() : CKxFigure(kxType3DFace, kTypeName) { StoredFields().ApplyDefaults(*this); }
+CKx3DFace::CKx3DFace() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
   m_corners = corners;

@@ -11,26 +11,19 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/face3d.h"
 
 class CKxArchive;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
-
-template <class Kind, class Values>
-struct KxEntityKind;
-struct Kx3DFaceValues;
 
 class CKx3DFace : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKx3DFace)
 
  public:
   static constexpr DWORD kTypeCode = kxType3DFace;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's 3DFaceKind.cpp).
   static const KxEntityKind<CKx3DFace, Kx3DFaceValues> kKind;
   static constexpr int kCornerCount = 4;

@@ -18,7 +18,7 @@ constexpr double kOnLineTolerance = 1e-4;
 
 }  // namespace
 
-CKxLine::CKxLine() : CKxFigure(kxTypeLine, kTypeName) { StoredFields().ApplyDefaults(*this); }
+CKxLine::CKxLine() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
   m_start = start;

@@ -10,26 +10,19 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/line.h"
 
 class CKxArchive;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
-
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxLineValues;
 
 class CKxLine : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxLine)
 
  public:
   static constexpr DWORD kTypeCode = kxTypeLine;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's LineKind.cpp).
   static const KxEntityKind<CKxLine, KxLineValues> kKind;
 

@@ -11,7 +11,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPoint, CKxFigure)
 
-CKxPoint::CKxPoint() : CKxFigure(kxTypePoint, kTypeName) { StoredFields().ApplyDefaults(*this); }
+CKxPoint::CKxPoint() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKxPoint::CKxPoint(const KxPoint3d& position) : CKxPoint() { m_position = position; }
 

@@ -14,15 +14,13 @@
 
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/point.h"
 
 class CKxArchive;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
 
 // The bits of the point display mode beside its base shape.
 inline constexpr LONG kKxPointModeCircle = 32;
@@ -35,16 +33,11 @@ inline constexpr LONG kKxPointShapePlus = 2;
 inline constexpr LONG kKxPointShapeCross = 3;
 inline constexpr LONG kKxPointShapeTick = 4;
 
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxPointValues;
-
 class CKxPoint : public CKxFigure {
   DECLARE_DYNCREATE(CKxPoint)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePoint;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's PointKind.cpp).
   static const KxEntityKind<CKxPoint, KxPointValues> kKind;
   static constexpr std::size_t kDisplayListCount = 10;

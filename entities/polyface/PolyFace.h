@@ -17,7 +17,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -26,16 +26,11 @@ class CKxArchive;
 class CKx3DFace;
 class CUndo;
 
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxPolyFaceValues;
-
 class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxPolyFace)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyFace;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's PolyFaceKind.cpp).
   static const KxEntityKind<CKxPolyFace, KxPolyFaceValues> kKind;
   static constexpr std::size_t kFaceValues = 5;

@@ -17,8 +17,8 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
-#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/fill/FillMembers.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Variant.h"
@@ -28,16 +28,11 @@
 class CKxArchive;
 class CUndo;
 
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxPolyHatchValues;
-
 class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxPolyHatch)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyHatch;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's PolyHatchKind.cpp).
   static const KxEntityKind<CKxPolyHatch, KxPolyHatchValues> kKind;
   // The combine value that leaves the boundary's area out of the hatched region.

@@ -29,7 +29,8 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine() : CKxFigure(kxTypePolyLine, kTypeName), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {
+CKxPolyLine::CKxPolyLine()
+    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {
   StoredFields().ApplyDefaults(*this);
 }
 

@@ -14,8 +14,8 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
@@ -25,8 +25,6 @@
 class CKxArchive;
 class CKxSelectionSet;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
 
 // Flag bits (KxConstPlineFlag) and spline modes (KxConstSplineFlag).
 inline constexpr WORD kKxPlineOpen = 0;
@@ -34,16 +32,11 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxPolyLineValues;
-
 class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyLine;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's PolyLineKind.cpp).
   static const KxEntityKind<CKxPolyLine, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.

@@ -13,7 +13,7 @@
 
 IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
 
-CKxRect::CKxRect() : CKxRect(kxTypeRect, kTypeName) {}
+CKxRect::CKxRect() : CKxRect(kTypeCode, KxTypeNameOf(kTypeCode)) {}
 
 CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName)
     : CKxFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {

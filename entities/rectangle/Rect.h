@@ -15,8 +15,8 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -26,19 +26,12 @@
 class CKxArchive;
 class CKxPolyLine;
 class CUndo;
-template <class Owner>
-class KxFieldTable;
-
-template <class Kind, class Values>
-struct KxEntityKind;
-struct KxRectValues;
 
 class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxRect)
 
  public:
   static constexpr DWORD kTypeCode = kxTypeRect;
-  static constexpr const char16_t* kTypeName = KxTypeNameOf(kTypeCode);
   // The factory and the entity list's maker (its folder's RectKind.cpp).
   static const KxEntityKind<CKxRect, KxRectValues> kKind;
 
