@@ -85,6 +85,7 @@ struct KxCornerPart {
   double KxPoint3d::*coordinate;
 };
 
+// Where a field lives: the doubles first, then the whole numbers.
 template <class Owner>
 using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, WORD Owner::*,
                                   LONG Owner::*, DWORD Owner::*>;
@@ -132,6 +133,7 @@ struct KxStoredField {
   const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
+  // The first three places hold doubles, the others whole numbers.
   bool IsDouble() const { return place.index() < 3; }
 
   double Get(const Owner& owner) const {
