@@ -1,8 +1,6 @@
 #include "control/objects/CreateNewKxFigure.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
@@ -11,26 +9,9 @@
 
 namespace {
 
-// The type names the control makes objects for, with their codes.
-constexpr std::array<std::pair<std::u16string_view, DWORD>, 22> kKinds{{
-    {u"KXXPROPERTY", kxTypeXProperty}, {u"KXPOLYLINE", kxTypePolyLine},
-    {u"KXLINE", kxTypeLine},           {u"KXARC", kxTypeArc},
-    {u"KXCIRCLE", kxTypeCircle},       {u"KXTEXT", kxTypeText},
-    {u"KXATTRIB", kxTypeAttrib},       {u"KXELLIPSE", kxTypeEllipse},
-    {u"KXIMAGE", kxTypeImage},         {u"KXRECT", kxTypeRect},
-    {u"KXDIMENSION", kxTypeDimension}, {u"KXPOINT", kxTypePoint},
-    {u"KX3DFACE", kxType3DFace},       {u"KXPOLYFACE", kxTypePolyFace},
-    {u"KXPOLYHATCH", kxTypePolyHatch}, {u"KXVIEWPORT", kxTypeViewPort},
-    {u"KXINSERT", kxTypeInsert},       {u"KXBLOCK", kxTypeBlock},
-    {u"KXDIMSTYLE", kxTypeDimStyle},   {u"KXLAYER", kxTypeLayer},
-    {u"KXLAYOUT", kxTypeLayout},       {u"KXTEXTSTYLE", kxTypeTextStyle},
-}};
-
 KxObjectFactory FactoryNamed(std::u16string_view name) {
-  for (const auto& [kind, code] : kKinds) {
-    if (kind == name) return KxFindObjectFactory(code);
-  }
-  return nullptr;
+  const DWORD code = KxTypeCodeNamed(name);
+  return code == 0 ? nullptr : KxFindObjectFactory(code);
 }
 
 // What the maker's creator reference becomes: the interface asked for, the

@@ -7,6 +7,10 @@
 // as a damaged record. A registering .cpp must be linked in: the component's
 // shared library takes every object file whole.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "platform/mfc/Object.h"
 #include "platform/win32/Types.h"
 
@@ -37,6 +41,38 @@ enum KxObjectTypeCode : DWORD {
 
 inline constexpr DWORD kKxFirstTypeCode = kxTypeArc;
 inline constexpr DWORD kKxLastTypeCode = kxTypeLayout;
+
+// The type name of each code: what a class answers as its type name and what
+// the control makes objects by.
+inline constexpr std::array<std::pair<std::u16string_view, DWORD>, 22> kKxObjectTypeNames{{
+    {u"KXXPROPERTY", kxTypeXProperty}, {u"KXPOLYLINE", kxTypePolyLine},
+    {u"KXLINE", kxTypeLine},           {u"KXARC", kxTypeArc},
+    {u"KXCIRCLE", kxTypeCircle},       {u"KXTEXT", kxTypeText},
+    {u"KXATTRIB", kxTypeAttrib},       {u"KXELLIPSE", kxTypeEllipse},
+    {u"KXIMAGE", kxTypeImage},         {u"KXRECT", kxTypeRect},
+    {u"KXDIMENSION", kxTypeDimension}, {u"KXPOINT", kxTypePoint},
+    {u"KX3DFACE", kxType3DFace},       {u"KXPOLYFACE", kxTypePolyFace},
+    {u"KXPOLYHATCH", kxTypePolyHatch}, {u"KXVIEWPORT", kxTypeViewPort},
+    {u"KXINSERT", kxTypeInsert},       {u"KXBLOCK", kxTypeBlock},
+    {u"KXDIMSTYLE", kxTypeDimStyle},   {u"KXLAYER", kxTypeLayer},
+    {u"KXLAYOUT", kxTypeLayout},       {u"KXTEXTSTYLE", kxTypeTextStyle},
+}};
+
+// The type name of code (a zero-terminated literal); empty for no code.
+constexpr const char16_t* KxTypeNameOf(DWORD code) {
+  for (const auto& [name, named] : kKxObjectTypeNames) {
+    if (named == code) return name.data();
+  }
+  return u"";
+}
+
+// The code of exactly that type name; 0 for none.
+constexpr DWORD KxTypeCodeNamed(std::u16string_view name) {
+  for (const auto& [named, code] : kKxObjectTypeNames) {
+    if (named == name) return code;
+  }
+  return 0;
+}
 
 // A new object, owned by the caller (one reference); the run-time classes'
 // CreateObject fits.

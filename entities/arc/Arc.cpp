@@ -6,6 +6,7 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/GeometrySettings.h"
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 #include "entities/common/LayerCopy.h"
@@ -19,7 +20,9 @@ constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
 
-CKxArc::CKxArc() : CKxFigure(kxTypeArc, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxArc::CKxArc() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+  StoredFields().ApplyDefaults(*this);
+}
 
 CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle) : CKxArc() {
   m_center = centre;
@@ -94,7 +97,8 @@ KxConicShape CKxArc::GetConicShape() const {
 // --- copies ---------------------------------------------------------------------------
 
 CKxFigure* CKxArc::Clone() {
-  auto* clone = new CKxArc(m_center, m_radius, m_startAngle, m_endAngle);
+  auto* clone = new CKxArc();
+  StoredFields().CopyFields(*clone, *this);
   clone->CopyProperties(this);
   clone->Fill().CopyFrom(Fill());
   return clone;

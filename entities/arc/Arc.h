@@ -15,6 +15,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
@@ -28,7 +29,9 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   DECLARE_DYNCREATE(CKxArc)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXARC";
+  static constexpr DWORD kTypeCode = kxTypeArc;
+  // The factory and the entity list's maker (its folder's ArcKind.cpp).
+  static const KxEntityKind<CKxArc, KxArcValues> kKind;
 
   // Centre at the origin, radius 0, both angles 0, no fill, in no document.
   CKxArc();
@@ -36,6 +39,8 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   ~CKxArc() override;
 
   // --- records ------------------------------------------------------------------
+  // Centre, radius, start and end angle: what every record and the copy carry.
+  static const KxFieldTable<CKxArc>& StoredFields();
   // The common record; centre x, y (and z from 2.0), radius, start and end
   // angle by the native rule (the angles as stored normalised, the arc's own
   // left as they are); then the fill group (name and scale after 1.10, the
@@ -140,8 +145,9 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
 
+  // Their defaults are the field table's.
   KxPoint3d m_center;
-  double m_radius = 0.0;
-  double m_startAngle = 0.0;
-  double m_endAngle = 0.0;
+  double m_radius;
+  double m_startAngle;
+  double m_endAngle;
 };

@@ -5,6 +5,7 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "entities/arc/Arc.h"
 #include "entities/common/IntersectHandOver.h"
 #include "entities/common/RoundIntersect.h"
@@ -20,7 +21,7 @@ constexpr double kTouchAngleTolerance = 1e-5;
 bool CKxArc::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                            int /*lastFlag*/) {
   if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
-  if (const auto* arc = dynamic_cast<const CKxArc*>(&other); arc && other.GetTypeCode() == kxTypeArc) {
+  if (const auto* arc = KxObjectAs<const CKxArc>(&other); arc && other.GetTypeCode() == kxTypeArc) {
     return IntersectArc(*arc, mode, points, swapped);
   }
   return KxHandIntersectOver(*this, other, mode, points, testFlag, swapped);

@@ -4,6 +4,7 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 #include "entities/common/LayerCopy.h"
@@ -17,7 +18,9 @@ constexpr double kOnCircleTolerance = 1e-3;
 
 }  // namespace
 
-CKxCircle::CKxCircle() : CKxFigure(kxTypeCircle, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxCircle::CKxCircle() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+  StoredFields().ApplyDefaults(*this);
+}
 
 CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
   m_center = centre;
@@ -59,7 +62,8 @@ KxConicShape CKxCircle::GetConicShape() const {
 // --- copies ---------------------------------------------------------------------------
 
 CKxFigure* CKxCircle::Clone() {
-  auto* clone = new CKxCircle(m_center, m_radius);
+  auto* clone = new CKxCircle();
+  StoredFields().CopyFields(*clone, *this);
   clone->CopyProperties(this);
   clone->Fill().CopyFrom(Fill());
   return clone;

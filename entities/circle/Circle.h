@@ -12,6 +12,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
@@ -25,7 +26,9 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   DECLARE_DYNCREATE(CKxCircle)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXCIRCLE";
+  static constexpr DWORD kTypeCode = kxTypeCircle;
+  // The factory and the entity list's maker (its folder's CircleKind.cpp).
+  static const KxEntityKind<CKxCircle, KxCircleValues> kKind;
 
   // Centre at the origin, radius 0, no fill, in no document.
   CKxCircle();
@@ -33,6 +36,8 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   ~CKxCircle() override;
 
   // --- records ------------------------------------------------------------------
+  // Centre and radius: what every record and the copy carry.
+  static const KxFieldTable<CKxCircle>& StoredFields();
   // The arc's records without the two angles: the common record, centre x,
   // y (and z from 2.0), radius by the native rule, then the fill group.
   void SerializeNative(CKxArchive& archive) override;
@@ -115,6 +120,7 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
 
+  // Their defaults are the field table's.
   KxPoint3d m_center;
-  double m_radius = 0.0;
+  double m_radius;
 };

@@ -11,6 +11,7 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/common/ActiveSectionClips.h"
@@ -95,13 +96,13 @@ bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubleP
   if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
   const KxRoundFrame self = Frame();
   const auto onSelf = [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(self.centre, m_radius, x); };
-  if (const auto* circle = dynamic_cast<const CKxCircle*>(&other); circle && other.GetTypeCode() == kxTypeCircle) {
+  if (const auto* circle = KxObjectAs<const CKxCircle>(&other); circle && other.GetTypeCode() == kxTypeCircle) {
     const KxRoundFrame that = circle->Frame();
     return KxIntersectRounds(
         self, that, mode, swapped, onSelf,
         [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(that.centre, that.radius, x); }, points);
   }
-  if (const auto* arc = dynamic_cast<const CKxArc*>(&other); arc && other.GetTypeCode() == kxTypeArc) {
+  if (const auto* arc = KxObjectAs<const CKxArc>(&other); arc && other.GetTypeCode() == kxTypeArc) {
     const KxRoundFrame that = KxRoundFrame::Of(arc->GetExtrusion(), arc->GetCenter(), arc->GetRadius());
     const KxPoint3d start = that.At(arc->GetStartAngle());
     const KxPoint3d end = that.At(arc->GetEndAngle());

@@ -1,26 +1,33 @@
-// The circle's three records: the arc's without its two angles. Each
-// follows the common figure part and ends with the fill's.
+// The circle's stored fields and three records: the arc's without its two
+// angles. Each follows the common figure part and ends with the fill's.
 
 #include "core/archive/Archive.h"
+#include "core/record/FieldTable.h"
 #include "core/undo/Undo.h"
 #include "entities/circle/Circle.h"
-#include "entities/common/CoordinateRecords.h"
+
+const KxFieldTable<CKxCircle>& CKxCircle::StoredFields() {
+  // Files before 2.0 are flat: the centre has no z there, in either direction.
+  static constexpr KxStoredField<CKxCircle> kFields[] = {
+      KxField("CenterX", &CKxCircle::m_center, &KxPoint3d::x),
+      KxField("CenterY", &CKxCircle::m_center, &KxPoint3d::y),
+      KxField("CenterZ", &CKxCircle::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+      KxField("Radius", &CKxCircle::m_radius),
+  };
+  static constexpr KxFieldTable<CKxCircle> kTable{kFields};
+  return kTable;
+}
 
 void CKxCircle::SerializeNative(CKxArchive& archive) {
   CKxFigure::SerializeNative(archive);
-  // Files before 2.0 are flat: the centre has no z, in either direction.
-  if (archive.IsAtLeast(2, 0)) {
-    KxExchangeNativeCoordinates(archive, {&m_center.x, &m_center.y, &m_center.z, &m_radius});
-  } else {
-    KxExchangeNativeCoordinates(archive, {&m_center.x, &m_center.y, &m_radius});
-  }
+  StoredFields().SerializeNative(archive, *this);
   Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
   if (archive.IsLoading()) MarkExtentsDirty();
 }
 
 void CKxCircle::SerializeInternet(CKxArchive& archive) {
   CKxFigure::SerializeInternet(archive);
-  KxExchangeInternetCoordinates(archive, {&m_center.x, &m_center.y, &m_center.z, &m_radius});
+  StoredFields().SerializeInternet(archive, *this);
   Fill().SerializeInternet(archive);
   if (archive.IsLoading()) MarkExtentsDirty();
 }
@@ -28,7 +35,7 @@ void CKxCircle::SerializeInternet(CKxArchive& archive) {
 LONG CKxCircle::SaveUndo(CUndo* undo, int mode) {
   if (!CKxFigure::SaveUndo(undo, mode)) return 0;
   if (mode >= static_cast<int>(kUndoModified)) {
-    KxWriteUndoCoordinates(*undo, {m_center.x, m_center.y, m_center.z, m_radius});
+    StoredFields().WriteUndo(*undo, *this);
     Fill().WriteUndo(*undo);
   }
   return 1;
@@ -37,8 +44,7 @@ LONG CKxCircle::SaveUndo(CUndo* undo, int mode) {
 bool CKxCircle::ReadUndo(CUndo* undo, int mode) {
   if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
   if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole =
-      KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_radius}) && Fill().ReadUndo(*undo);
+  const bool whole = StoredFields().ReadUndo(*undo, *this) && Fill().ReadUndo(*undo);
   // A cut record still moved what it reached.
   MarkExtentsDirty();
   SamplePoints().reset();

@@ -6,6 +6,7 @@
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 #include "entities/common/LayerCopy.h"
@@ -18,7 +19,10 @@ constexpr double kFullTolerance = 1e-5;
 
 }  // namespace
 
-CKxEllipse::CKxEllipse() : CKxFigure(kxTypeEllipse, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxEllipse::CKxEllipse()
+    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+  StoredFields().ApplyDefaults(*this);
+}
 
 CKxEllipse::~CKxEllipse() = default;
 
@@ -107,12 +111,7 @@ KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {
 CKxFigure* CKxEllipse::Clone() {
   auto* clone = new CKxEllipse;
   clone->CopyProperties(this);
-  clone->m_center = m_center;
-  clone->m_majorLength = m_majorLength;
-  clone->m_minorLength = m_minorLength;
-  clone->m_majorAngle = m_majorAngle;
-  clone->m_startAngle = m_startAngle;
-  clone->m_endAngle = m_endAngle;
+  StoredFields().CopyFields(*clone, *this);
   clone->Fill().CopyFrom(Fill());
   return clone;
 }

@@ -19,6 +19,7 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
@@ -32,7 +33,9 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   DECLARE_DYNCREATE(CKxEllipse)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXELLIPSE";
+  static constexpr DWORD kTypeCode = kxTypeEllipse;
+  // The factory and the entity list's maker (its folder's EllipseKind.cpp).
+  static const KxEntityKind<CKxEllipse, KxEllipseValues> kKind;
   static constexpr double kDefaultMajorLength = 1.0;
   static constexpr double kDefaultMinorLength = 0.5;
 
@@ -42,6 +45,9 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   ~CKxEllipse() override;
 
   // --- records ------------------------------------------------------------------
+  // Centre, major angle and lengths, start and end angle: what every record
+  // and the copy carry.
+  static const KxFieldTable<CKxEllipse>& StoredFields();
   // The common record; centre x, y (and z from 2.0), major angle, major and
   // minor length, start and end angle by the native rule; then the fill
   // group (name and scale after 1.10, the pattern part from 3.7). The angles
@@ -158,10 +164,11 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   // The point of the ellipse in the direction of objectPoint from the centre.
   KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
 
+  // Their defaults are the field table's.
   KxPoint3d m_center;
-  double m_majorLength = kDefaultMajorLength;
-  double m_minorLength = kDefaultMinorLength;
-  double m_majorAngle = 0.0;
-  double m_startAngle = 0.0;
-  double m_endAngle = 6.2831853071796;
+  double m_majorLength;
+  double m_minorLength;
+  double m_majorAngle;
+  double m_startAngle;
+  double m_endAngle;
 };

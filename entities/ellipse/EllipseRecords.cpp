@@ -1,15 +1,15 @@
-// The ellipse's three records: native (.qnb and stream images), internet
+// The ellipse's stored fields and three records: native (.qnb and stream images), internet
 // (.qnw) and undo. Each follows the common figure part and ends with the
 // fill's.
 
-#include <cmath>
+#include <cstddef>
 
 #include "core/archive/Archive.h"
-#include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Tolerance.h"
+#include "core/record/FieldTable.h"
 #include "core/undo/Undo.h"
-#include "entities/common/CoordinateRecords.h"
+#include "entities/common/RoundFrame.h"
 #include "entities/ellipse/Ellipse.h"
 
 namespace {
@@ -18,45 +18,45 @@ namespace {
 constexpr double kNativeFullTolerance = 1e-7;
 constexpr double kInternetFullTolerance = 5e-4;
 
-struct StoredAngles {
-  double major;
-  double start;
-  double end;
-};
+enum Field : std::size_t { kStart = 6, kEnd = 7 };
 
-// The angles as a store writes them: normalised copies, the ellipse's own
-// fields left as they are.
-StoredAngles Normalized(double major, double start, double end) {
-  KxNormalizeAngle(major);
-  KxNormalizeAngle(start);
-  KxNormalizeAngle(end);
-  return {major, start, end};
+// The whole ellipse as a store writes it: the native record puts the end a
+// turn past the start, the internet record gives 0 and a turn.
+void StoreWholeTurn(KxFieldTable<CKxEllipse>::StoredValues& values, KxRecordForm form) {
+  if (form == KxRecordForm::kNative) {
+    if (KxIsEqual(values[kStart], values[kEnd], kNativeFullTolerance)) values[kEnd] += KX_2PI;
+  } else if (KxIsEqual(values[kStart], values[kEnd], kInternetFullTolerance)) {
+    values[kStart] = 0.0;
+    values[kEnd] = KX_2PI;
+  }
 }
 
 }  // namespace
 
+const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
+  // Files before 2.0 are flat: the centre has no z there, in either
+  // direction. The angles are stored normalised, the ellipse's own kept as
+  // they are.
+  static constexpr KxStoredField<CKxEllipse> kFields[] = {
+      KxField("CenterX", &CKxEllipse::m_center, &KxPoint3d::x),
+      KxField("CenterY", &CKxEllipse::m_center, &KxPoint3d::y),
+      KxField("CenterZ", &CKxEllipse::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+      KxField("MajorAngle", &CKxEllipse::m_majorAngle).StoredAs(KxNormalized),
+      KxField("MajorLength", &CKxEllipse::m_majorLength).Default(kDefaultMajorLength),
+      KxField("MinorLength", &CKxEllipse::m_minorLength).Default(kDefaultMinorLength),
+      KxField("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
+      KxField("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
+  };
+  static constexpr KxFieldTable<CKxEllipse> kTable{kFields, {}, StoreWholeTurn};
+  return kTable;
+}
+
 void CKxEllipse::SerializeNative(CKxArchive& archive) {
   CKxFigure::SerializeNative(archive);
-  StoredAngles angles{m_majorAngle, m_startAngle, m_endAngle};
-  if (archive.IsStoring()) {
-    angles = Normalized(m_majorAngle, m_startAngle, m_endAngle);
-    if (KxIsEqual(angles.start, angles.end, kNativeFullTolerance)) angles.end += KX_2PI;
-  }
-  // Files before 2.0 are flat: the centre has no z. The writer leaves it
-  // out under the same gate, so that such a file reads back in step.
-  if (archive.IsAtLeast(2, 0)) {
-    KxExchangeNativeCoordinates(archive, {&m_center.x, &m_center.y, &m_center.z, &angles.major, &m_majorLength,
-                                          &m_minorLength, &angles.start, &angles.end});
-  } else {
-    KxExchangeNativeCoordinates(
-        archive, {&m_center.x, &m_center.y, &angles.major, &m_majorLength, &m_minorLength, &angles.start, &angles.end});
-  }
+  StoredFields().SerializeNative(archive, *this);
   Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
   if (archive.IsLoading()) {
-    if (KxIsEqual(angles.start, angles.end, kNativeFullTolerance)) angles.end += KX_2PI;
-    m_majorAngle = angles.major;
-    m_startAngle = angles.start;
-    m_endAngle = angles.end;
+    if (KxIsEqual(m_startAngle, m_endAngle, kNativeFullTolerance)) m_endAngle += KX_2PI;
     NormalizeAxes();
     MarkExtentsDirty();
   }
@@ -64,22 +64,13 @@ void CKxEllipse::SerializeNative(CKxArchive& archive) {
 
 void CKxEllipse::SerializeInternet(CKxArchive& archive) {
   CKxFigure::SerializeInternet(archive);
-  StoredAngles angles{m_majorAngle, m_startAngle, m_endAngle};
-  if (archive.IsStoring()) angles = Normalized(m_majorAngle, m_startAngle, m_endAngle);
-  const auto wholeTurn = [&] {
-    if (!KxIsEqual(angles.start, angles.end, kInternetFullTolerance)) return;
-    angles.start = 0.0;
-    angles.end = KX_2PI;
-  };
-  if (archive.IsStoring()) wholeTurn();
-  KxExchangeInternetCoordinates(archive, {&m_center.x, &m_center.y, &m_center.z, &angles.major, &m_majorLength,
-                                          &m_minorLength, &angles.start, &angles.end});
+  StoredFields().SerializeInternet(archive, *this);
   Fill().SerializeInternet(archive);
   if (archive.IsLoading()) {
-    wholeTurn();
-    m_majorAngle = angles.major;
-    m_startAngle = angles.start;
-    m_endAngle = angles.end;
+    if (KxIsEqual(m_startAngle, m_endAngle, kInternetFullTolerance)) {
+      m_startAngle = 0.0;
+      m_endAngle = KX_2PI;
+    }
     NormalizeAxes();
     MarkExtentsDirty();
   }
@@ -88,8 +79,7 @@ void CKxEllipse::SerializeInternet(CKxArchive& archive) {
 LONG CKxEllipse::SaveUndo(CUndo* undo, int mode) {
   if (!CKxFigure::SaveUndo(undo, mode)) return 0;
   if (mode >= static_cast<int>(kUndoModified)) {
-    KxWriteUndoCoordinates(*undo, {m_center.x, m_center.y, m_center.z, m_majorAngle, m_majorLength, m_minorLength,
-                                   m_startAngle, m_endAngle});
+    StoredFields().WriteUndo(*undo, *this);
     Fill().WriteUndo(*undo);
   }
   return 1;
@@ -98,9 +88,7 @@ LONG CKxEllipse::SaveUndo(CUndo* undo, int mode) {
 bool CKxEllipse::ReadUndo(CUndo* undo, int mode) {
   if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
   if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = KxReadUndoCoordinates(*undo, {&m_center.x, &m_center.y, &m_center.z, &m_majorAngle, &m_majorLength,
-                                                   &m_minorLength, &m_startAngle, &m_endAngle}) &&
-                     Fill().ReadUndo(*undo);
+  const bool whole = StoredFields().ReadUndo(*undo, *this) && Fill().ReadUndo(*undo);
   // A cut record still moved what it reached.
   MarkExtentsDirty();
   SamplePoints().reset();

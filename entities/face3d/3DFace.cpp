@@ -1,6 +1,7 @@
 #include "entities/face3d/3DFace.h"
 
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/GripPointsEvent.h"
@@ -8,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKx3DFace, CKxFigure)
 
-CKx3DFace::CKx3DFace() : CKxFigure(kxType3DFace, kTypeName) {}
+CKx3DFace::CKx3DFace() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
   m_corners = corners;
@@ -49,7 +50,8 @@ void CKx3DFace::put_Visibility(LONG flags) {
 // --- copies ----------------------------------------------------------------------------
 
 CKxFigure* CKx3DFace::Clone() {
-  auto* clone = new CKx3DFace(m_corners, m_edgeFlags);
+  auto* clone = new CKx3DFace();
+  StoredFields().CopyFields(*clone, *this);
   clone->CopyProperties(this);
   return clone;
 }

@@ -11,6 +11,7 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/face3d.h"
@@ -22,7 +23,9 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKx3DFace)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KX3DFACE";
+  static constexpr DWORD kTypeCode = kxType3DFace;
+  // The factory and the entity list's maker (its folder's 3DFaceKind.cpp).
+  static const KxEntityKind<CKx3DFace, Kx3DFaceValues> kKind;
   static constexpr int kCornerCount = 4;
   using Corners = std::array<KxPoint3d, kCornerCount>;
 
@@ -32,6 +35,8 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   ~CKx3DFace() override;
 
   // --- records ------------------------------------------------------------------
+  // Edge flags and the four corners: what every record and the copy carry.
+  static const KxFieldTable<CKx3DFace>& StoredFields();
   // The common record, the u16 edge flags, then the corners' x, y, z as
   // doubles: the same at every version.
   void SerializeNative(CKxArchive& archive) override;
@@ -106,6 +111,7 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   }
 
  private:
-  Corners m_corners{};
-  WORD m_edgeFlags = 0;
+  // Their defaults are the field table's.
+  Corners m_corners;
+  WORD m_edgeFlags;
 };

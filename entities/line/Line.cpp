@@ -2,6 +2,7 @@
 
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/GripPointsEvent.h"
@@ -17,7 +18,7 @@ constexpr double kOnLineTolerance = 1e-4;
 
 }  // namespace
 
-CKxLine::CKxLine() : CKxFigure(kxTypeLine, kTypeName) {}
+CKxLine::CKxLine() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
   m_start = start;
@@ -63,8 +64,7 @@ void CKxLine::SetEndPoint(const VARIANT& point) {
 CKxFigure* CKxLine::Clone() {
   auto* clone = new CKxLine;
   clone->CopyProperties(this);
-  clone->m_start = m_start;
-  clone->m_end = m_end;
+  StoredFields().CopyFields(*clone, *this);
   return clone;
 }
 

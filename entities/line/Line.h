@@ -10,6 +10,7 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/line.h"
@@ -21,7 +22,9 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxLine)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXLINE";
+  static constexpr DWORD kTypeCode = kxTypeLine;
+  // The factory and the entity list's maker (its folder's LineKind.cpp).
+  static const KxEntityKind<CKxLine, KxLineValues> kKind;
 
   // Both points at the origin, in no document.
   CKxLine();
@@ -29,6 +32,8 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   ~CKxLine() override;
 
   // --- records ------------------------------------------------------------------
+  // Start and end point: what every record and the copy carry.
+  static const KxFieldTable<CKxLine>& StoredFields();
   // The common record, then start x, y, z, end x, y, z by the native rule;
   // files below 2.0 hold no z.
   void SerializeNative(CKxArchive& archive) override;
@@ -100,6 +105,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                       bool swapped) const;
 
-  KxPoint3d m_end;
+  KxPoint3d m_end;  // defaults: the field table's
   KxPoint3d m_start;
 };

@@ -11,6 +11,7 @@
 #include "core/geometry/PlaneNormal.h"
 #include "core/geometry/Segment.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "entities/common/ConicShape.h"
 #include "entities/common/IntersectHandOver.h"
 #include "entities/line/Line.h"
@@ -36,7 +37,7 @@ bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoi
     case kxTypeEllipse:
       return IntersectConic(other, mode, points, testFlag, swapped);
     case kxTypeLine: {
-      const auto* line = dynamic_cast<const CKxLine*>(&other);
+      const auto* line = KxObjectAs<const CKxLine>(&other);
       return line && IntersectLine(*line, mode, points, testFlag, swapped);
     }
     default:

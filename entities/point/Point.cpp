@@ -1,6 +1,7 @@
 #include "entities/point/Point.h"
 
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/ActiveSectionClips.h"
@@ -10,7 +11,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPoint, CKxFigure)
 
-CKxPoint::CKxPoint() : CKxFigure(kxTypePoint, kTypeName) {}
+CKxPoint::CKxPoint() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
 
 CKxPoint::CKxPoint(const KxPoint3d& position) : CKxPoint() { m_position = position; }
 
@@ -39,7 +40,7 @@ void CKxPoint::SetInsertionPoint(const VARIANT& point) {
 CKxFigure* CKxPoint::Clone() {
   auto* clone = new CKxPoint;
   clone->CopyProperties(this);
-  clone->m_position = m_position;
+  StoredFields().CopyFields(*clone, *this);
   return clone;
 }
 

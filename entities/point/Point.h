@@ -14,6 +14,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/point.h"
@@ -36,7 +37,9 @@ class CKxPoint : public CKxFigure {
   DECLARE_DYNCREATE(CKxPoint)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXPOINT";
+  static constexpr DWORD kTypeCode = kxTypePoint;
+  // The factory and the entity list's maker (its folder's PointKind.cpp).
+  static const KxEntityKind<CKxPoint, KxPointValues> kKind;
   static constexpr std::size_t kDisplayListCount = 10;
   using DisplayList = std::vector<KxPoint3d>;
 
@@ -46,6 +49,8 @@ class CKxPoint : public CKxFigure {
   ~CKxPoint() override;
 
   // --- records ------------------------------------------------------------------
+  // The position: what every record and the copy carry.
+  static const KxFieldTable<CKxPoint>& StoredFields();
   // The common record, then x, y, z by the native rule; no field is gated.
   void SerializeNative(CKxArchive& archive) override;
   // The common internet record, then x, y, z by the plain rule.
@@ -123,5 +128,5 @@ class CKxPoint : public CKxFigure {
 
   std::array<DisplayList, kDisplayListCount> m_display;
   std::optional<DisplaySettings> m_displayMadeFor;
-  KxPoint3d m_position;
+  KxPoint3d m_position;  // default: the field table's
 };

@@ -17,6 +17,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/EntityKind.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -29,7 +30,9 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxPolyFace)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXPOLYFACE";
+  static constexpr DWORD kTypeCode = kxTypePolyFace;
+  // The factory and the entity list's maker (its folder's PolyFaceKind.cpp).
+  static const KxEntityKind<CKxPolyFace, KxPolyFaceValues> kKind;
   static constexpr std::size_t kFaceValues = 5;
   // The colour value of a face drawn in the mesh's own colour.
   static constexpr LONG kByBlockColor = 256;

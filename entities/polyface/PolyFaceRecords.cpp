@@ -94,14 +94,16 @@ bool CKxPolyFace::ReadUndo(CUndo* undo, int mode) {
   MarkExtentsDirty();
   // Items are appended one by one as they come back, so a count that the
   // stream cannot hold allocates nothing ahead of its items.
+  // The counts were written unsigned: one that reads negative is no count
+  // this record holds, and the bytes after it are no list.
   std::int32_t count = 0;
-  if (!undo->ReadValue(count)) return false;
+  if (!undo->ReadValue(count) || count < 0) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     PlineVertex vertex;
     if (!KxReadUndoCoordinates(*undo, {&vertex.x, &vertex.y, &vertex.z})) return false;
     m_vertices.push_back(vertex);
   }
-  if (!undo->ReadValue(count)) return false;
+  if (!undo->ReadValue(count) || count < 0) return false;
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t value = 0;
     if (!undo->ReadValue(value)) return false;

@@ -9,7 +9,8 @@
 
 IMPLEMENT_DYNCREATE(CKxPolyHatch, CKxFigure)
 
-CKxPolyHatch::CKxPolyHatch() : CKxFigure(kxTypePolyHatch, kTypeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyHatch::CKxPolyHatch()
+    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
 
 CKxPolyHatch::~CKxPolyHatch() = default;
 

@@ -18,6 +18,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/fill/FillMembers.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Variant.h"
@@ -31,7 +32,9 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   DECLARE_DYNCREATE(CKxPolyHatch)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXPOLYHATCH";
+  static constexpr DWORD kTypeCode = kxTypePolyHatch;
+  // The factory and the entity list's maker (its folder's PolyHatchKind.cpp).
+  static const KxEntityKind<CKxPolyHatch, KxPolyHatchValues> kKind;
   // The combine value that leaves the boundary's area out of the hatched region.
   static constexpr LONG kCombineExclude = 16;
 

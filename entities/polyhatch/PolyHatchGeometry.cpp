@@ -7,6 +7,7 @@
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObList.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectRef.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/GripPointsEvent.h"
@@ -141,7 +142,7 @@ BOOL CKxPolyHatch::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObLi
   const KxObjectRef<CKxObList> parts = KxMakeObject<CKxObList>();
   Explode(*parts, 1, 0);
   for (POSITION position = parts->GetHeadPosition(); position;) {
-    if (auto* part = dynamic_cast<CKxFigure*>(parts->GetNext(position))) {
+    if (auto* part = KxObjectAs<CKxFigure>(parts->GetNext(position))) {
       part->CopyTransformed(uniformScale, m, first, second);
     }
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/ClientArray.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/LayerCopy.h"
@@ -28,7 +29,10 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine() : CKxFigure(kxTypePolyLine, kTypeName), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyLine::CKxPolyLine()
+    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {
+  StoredFields().ApplyDefaults(*this);
+}
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
   m_vertices = std::move(vertices);
@@ -175,9 +179,9 @@ void CKxPolyLine::Reverse() {
 // --- copies ---------------------------------------------------------------------------
 
 CKxFigure* CKxPolyLine::Clone() {
-  auto* clone = new CKxPolyLine(m_vertices, m_flag);
+  auto* clone = new CKxPolyLine(m_vertices);
+  StoredFields().CopyFields(*clone, *this);
   clone->CopyProperties(this);
-  clone->m_splineFlag = m_splineFlag;
   clone->Fill().CopyFrom(Fill());
   return clone;
 }

@@ -15,6 +15,7 @@
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
@@ -35,7 +36,9 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXPOLYLINE";
+  static constexpr DWORD kTypeCode = kxTypePolyLine;
+  // The factory and the entity list's maker (its folder's PolyLineKind.cpp).
+  static const KxEntityKind<CKxPolyLine, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.
   static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 
@@ -45,6 +48,9 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   ~CKxPolyLine() override;
 
   // --- records ------------------------------------------------------------------
+  // The spline and closed flags: the fields every record and the copy carry
+  // beside the vertices.
+  static const KxFieldTable<CKxPolyLine>& StoredFields();
   // After the common part: spline flag (from 3.2), flag (from 4.0), the
   // fill's style and name, the vertex count and vertices, the fill's
   // pattern part. A count above kMaxShortCount is written as the mark -1
@@ -245,6 +251,7 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   KxPoint3d ToWorld(const KxPoint3d& object) const;
 
   std::vector<PlineVertex> m_vertices;
-  DWORD m_splineFlag = kKxSplineStandard;
-  WORD m_flag = kKxPlineOpen;
+  // Their defaults are the field table's.
+  DWORD m_splineFlag;
+  WORD m_flag;
 };

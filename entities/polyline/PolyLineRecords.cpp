@@ -1,4 +1,4 @@
-// The polyline's three records. Each follows the common figure part; the
+// The polyline's stored fields and three records. Each follows the common figure part; the
 // fill group's parts sit around the vertices.
 //
 // The vertex count travels as every vertex list's does
@@ -9,6 +9,7 @@
 
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveExchange.h"
+#include "core/record/FieldTable.h"
 #include "core/undo/Undo.h"
 #include "document/tables/TableArchive.h"
 #include "entities/common/CoordinateRecords.h"
@@ -57,10 +58,20 @@ void ExchangeVertices(CKxArchive& archive, std::vector<PlineVertex>& vertices, U
 
 }  // namespace
 
+const KxFieldTable<CKxPolyLine>& CKxPolyLine::StoredFields() {
+  // The closed flag is no part of the internet record: a read there leaves
+  // the polyline open.
+  static constexpr KxStoredField<CKxPolyLine> kFields[] = {
+      KxField("SplineFlag", &CKxPolyLine::m_splineFlag).NativeFrom(3, 2).InternetFrom(3, 2).Default(kKxSplineStandard),
+      KxField("Flag", &CKxPolyLine::m_flag).NativeFrom(4, 0).NotInternet().Default(kKxPlineOpen),
+  };
+  static constexpr KxFieldTable<CKxPolyLine> kTable{kFields};
+  return kTable;
+}
+
 void CKxPolyLine::SerializeNative(CKxArchive& archive) {
   CKxFigure::SerializeNative(archive);
-  if (archive.IsAtLeast(3, 2)) KxExchange(archive, m_splineFlag);
-  if (archive.IsAtLeast(4, 0)) KxExchange(archive, m_flag);
+  StoredFields().SerializeNative(archive, *this);
   Fill().SerializeNativeStyle(archive);
   Fill().SerializeNativeHatchName(archive, KxHatchNameGate::kAfter1_10);
   ExchangeVertices(archive, m_vertices, NativeVertexBytes(archive), ExchangeNativeVertex);
@@ -70,7 +81,7 @@ void CKxPolyLine::SerializeNative(CKxArchive& archive) {
 
 void CKxPolyLine::SerializeInternet(CKxArchive& archive) {
   CKxFigure::SerializeInternet(archive);
-  if (KxInternetAtLeast(archive, 302)) KxExchange(archive, m_splineFlag);
+  StoredFields().SerializeInternet(archive, *this);
   Fill().SerializeInternet(archive);
   const ULONGLONG vertexBytes = archive.IsAtLeast(4, 6) ? 32 : 16;
   ExchangeVertices(archive, m_vertices, vertexBytes, ExchangeInternetVertex);
@@ -83,8 +94,7 @@ void CKxPolyLine::SerializeInternet(CKxArchive& archive) {
 LONG CKxPolyLine::SaveUndo(CUndo* undo, int mode) {
   if (!CKxFigure::SaveUndo(undo, mode)) return 0;
   if (mode >= static_cast<int>(kUndoModified)) {
-    undo->WriteDword(m_splineFlag);
-    undo->WriteWord(m_flag);
+    StoredFields().WriteUndo(*undo, *this);
     Fill().WriteUndo(*undo);
     undo->WriteDword(static_cast<DWORD>(m_vertices.size()));
     for (const PlineVertex& v : m_vertices) KxWriteUndoCoordinates(*undo, {v.x, v.y, v.z, v.bulge});
@@ -96,11 +106,8 @@ bool CKxPolyLine::ReadUndo(CUndo* undo, int mode) {
   if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
   if (mode < static_cast<int>(kUndoModified)) return true;
   constexpr ULONGLONG kVertexBytes = 32;
-  DWORD splineFlag = 0, count = 0;
-  WORD flag = 0;
-  if (!undo->ReadValue(splineFlag) || !undo->ReadValue(flag)) return false;
-  m_splineFlag = splineFlag;
-  m_flag = flag;
+  DWORD count = 0;
+  if (!StoredFields().ReadUndo(*undo, *this)) return false;
   const bool fill = Fill().ReadUndo(*undo);
   DropGeometry();
   if (!fill || !undo->ReadValue(count)) return false;

@@ -5,6 +5,7 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/Matrix.h"
 #include "core/object/ObjectFactory.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 #include "entities/common/LayerCopy.h"
@@ -12,10 +13,12 @@
 
 IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
 
-CKxRect::CKxRect() : CKxRect(kxTypeRect, kTypeName) {}
+CKxRect::CKxRect() : CKxRect(kTypeCode, KxTypeNameOf(kTypeCode)) {}
 
 CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName)
-    : CKxFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+    : CKxFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+  StoredFields().ApplyDefaults(*this);
+}
 
 CKxRect::CKxRect(const KxPoint3d& insertionPoint, double width, double height) : CKxRect() {
   m_insertionPoint = insertionPoint;
@@ -103,10 +106,7 @@ bool CKxRect::SetRotation(double rotation) {
 
 void CKxRect::CopyRectFrom(const CKxRect& source) {
   CopyProperties(&source);
-  m_insertionPoint = source.m_insertionPoint;
-  m_rotation = source.m_rotation;
-  m_width = source.m_width;
-  m_height = source.m_height;
+  StoredFields().CopyFields(*this, source);
   Fill().CopyFrom(source.Fill());
   DropGeometry();
 }

@@ -16,6 +16,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
+#include "entities/common/EntityKind.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -30,7 +31,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   DECLARE_DYNCREATE(CKxRect)
 
  public:
-  static constexpr const char16_t* kTypeName = u"KXRECT";
+  static constexpr DWORD kTypeCode = kxTypeRect;
+  // The factory and the entity list's maker (its folder's RectKind.cpp).
+  static const KxEntityKind<CKxRect, KxRectValues> kKind;
 
   // The unit square at the origin, no fill, in no document.
   CKxRect();
@@ -38,6 +41,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   ~CKxRect() override;
 
   // --- records ------------------------------------------------------------------
+  // Insertion point, rotation, width and height: what every record and the
+  // copy carry.
+  static const KxFieldTable<CKxRect>& StoredFields();
   // After the common part: the corner, the rotation (from 3.0), width and
   // height by the native rule, then the fill group (hatch name always).
   void SerializeNative(CKxArchive& archive) override;
@@ -144,8 +150,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   KxObjectRef<CKxPolyLine> MakePolyLine();
   void DropGeometry();
 
+  // Their defaults are the field table's.
   KxPoint3d m_insertionPoint;
-  double m_rotation = 0.0;
-  double m_width = 1.0;
-  double m_height = 1.0;
+  double m_rotation;
+  double m_width;
+  double m_height;
 };

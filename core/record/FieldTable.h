@@ -1,0 +1,328 @@
+#pragma once
+
+// A record kind's stored fields as one table, and the records read and
+// written from it: the native archive record (.qnb, stream images), the
+// internet record (.qnw), the undo record and the copy.
+//
+// A kind lists each field once, in record order:
+//
+//   static const KxFieldTable<CKxArc>& StoredFields() {
+//     static constexpr KxStoredField<CKxArc> kFields[] = {
+//         KxField("CenterX", &CKxArc::m_center, &KxPoint3d::x),
+//         KxField("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+//         KxField("Radius", &CKxArc::m_radius),
+//         KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
+//     };
+//     static constexpr std::size_t kUndoOrder[] = {...};  // only where undo differs
+//     static constexpr KxFieldTable<CKxArc> kTable{kFields, kUndoOrder};
+//     return kTable;
+//   }
+//
+// and calls StoredFields().SerializeNative(archive, *this) (SerializeInternet,
+// WriteUndo, ReadUndo; CopyFields in its copy, ApplyDefaults in its
+// constructor) after its common part. Each field says:
+//   - where it lives: a number member (double, WORD, LONG, DWORD), one
+//     coordinate of a point member or of one corner of a four-point member;
+//   - its default (what a new object holds: ApplyDefaults);
+//   - from which version each archive form carries it (NativeFrom,
+//     InternetFrom; absent forms: NotNative, NotInternet), and whether the
+//     undo record carries it (NotInUndo); a form without the field leaves
+//     the object's value as it is on a read;
+//   - how the native record holds a double: by the native rule (4 bytes
+//     below 4.6 with old floats) or raw (RawNative); the internet record
+//     holds doubles by the plain rule (4 bytes below 4.6), undo raw;
+//   - StoredAs: the value archive records carry in place of the field's
+//     own (a normalised angle); the object keeps its value.
+// What no field says (a value that depends on two fields, a list) stays a
+// hand-written hook beside the table: AdjustStored changes the values about
+// to be written, and the kind's own record code runs before or after the
+// table's part.
+//
+// A read takes each value into the object as it comes, so a cut record
+// keeps what came before the cut; archive reads throw at the cut, ReadUndo
+// answers false.
+//
+// Adding a stored field to a kind is one line in its table.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
+
+#include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
+#include "core/geometry/Point3d.h"
+#include "core/undo/Undo.h"
+#include "platform/win32/Types.h"
+
+// From which version a record form carries a field.
+struct KxRecordGate {
+  int major = 0;
+  int minor = 0;
+  bool carried = true;
+
+  bool CarriedAt(const CKxArchive& archive) const { return carried && archive.IsAtLeast(major, minor); }
+  // No gate at all: every version carries it.
+  constexpr bool IsAlways() const { return carried && major == 0 && minor == 0; }
+};
+
+enum class KxRecordForm { kNative, kInternet, kUndo };
+
+// One coordinate of a point member.
+template <class Owner>
+struct KxPointPart {
+  KxPoint3d Owner::*point;
+  double KxPoint3d::*coordinate;
+};
+
+// One coordinate of one corner of a four-point member.
+template <class Owner>
+struct KxCornerPart {
+  std::array<KxPoint3d, 4> Owner::*corners;
+  std::size_t corner;
+  double KxPoint3d::*coordinate;
+};
+
+// Where a field lives: the doubles first, then the whole numbers.
+template <class Owner>
+using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, WORD Owner::*,
+                                  LONG Owner::*, DWORD Owner::*>;
+
+template <class Owner>
+struct KxStoredField {
+  // The variant is made whole here: a constant table may not change its
+  // alternative afterwards.
+  constexpr KxStoredField(const char* fieldName, KxFieldPlace<Owner> fieldPlace) : name(fieldName), place(fieldPlace) {}
+
+  const char* name = "";
+  KxFieldPlace<Owner> place;
+  double defaultValue = 0.0;
+  KxRecordGate native;
+  KxRecordGate internet;
+  KxRecordGate undo;
+  bool rawNative = false;
+  double (*stored)(double) = nullptr;
+
+  constexpr KxStoredField NativeFrom(int major, int minor) const {
+    return With(&KxStoredField::native, {major, minor});
+  }
+  constexpr KxStoredField InternetFrom(int major, int minor) const {
+    return With(&KxStoredField::internet, {major, minor});
+  }
+  constexpr KxStoredField NotNative() const { return With(&KxStoredField::native, {0, 0, false}); }
+  constexpr KxStoredField NotInternet() const { return With(&KxStoredField::internet, {0, 0, false}); }
+  constexpr KxStoredField NotInUndo() const { return With(&KxStoredField::undo, {0, 0, false}); }
+  constexpr KxStoredField RawNative() const {
+    KxStoredField field = *this;
+    field.rawNative = true;
+    return field;
+  }
+  constexpr KxStoredField StoredAs(double (*transform)(double)) const {
+    KxStoredField field = *this;
+    field.stored = transform;
+    return field;
+  }
+  constexpr KxStoredField Default(double value) const {
+    KxStoredField field = *this;
+    field.defaultValue = value;
+    return field;
+  }
+
+  const KxRecordGate& GateOf(KxRecordForm form) const {
+    return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
+  }
+  // The first three places hold doubles, the others whole numbers.
+  bool IsDouble() const { return place.index() < 3; }
+
+  double Get(const Owner& owner) const {
+    return std::visit([&](const auto& where) { return static_cast<double>(Ref(owner, where)); }, place);
+  }
+  void Set(Owner& owner, double value) const {
+    std::visit(
+        [&](const auto& where) {
+          auto& target = Ref(owner, where);
+          target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+        },
+        place);
+  }
+
+  // Both directions by the archive's mode; value is what a store writes.
+  void Exchange(CKxArchive& archive, Owner& owner, double value, KxRecordForm form) const {
+    std::visit(
+        [&](const auto& where) {
+          auto& target = Ref(owner, where);
+          using Value = std::remove_reference_t<decltype(target)>;
+          if constexpr (std::is_same_v<Value, double>) {
+            ExchangeDouble(archive, target, value, form);
+          } else if (archive.IsStoring()) {
+            archive << static_cast<Value>(value);
+          } else {
+            archive >> target;
+          }
+        },
+        place);
+  }
+
+  void WriteUndo(CUndo& record, const Owner& owner) const {
+    std::visit(
+        [&](const auto& where) {
+          const auto value = Ref(owner, where);
+          using Value = std::remove_cv_t<decltype(value)>;
+          if constexpr (std::is_same_v<Value, double>) {
+            record.WriteDouble(value);
+          } else if constexpr (std::is_same_v<Value, WORD>) {
+            record.WriteWord(value);
+          } else {
+            record.WriteDword(static_cast<DWORD>(value));
+          }
+        },
+        place);
+  }
+
+  bool ReadUndo(CUndo& record, Owner& owner) const {
+    return std::visit(
+        [&](const auto& where) {
+          auto& target = Ref(owner, where);
+          std::remove_reference_t<decltype(target)> read{};
+          if (!record.ReadValue(read)) return false;
+          target = read;
+          return true;
+        },
+        place);
+  }
+
+ private:
+  constexpr KxStoredField With(KxRecordGate KxStoredField::*form, KxRecordGate gate) const {
+    KxStoredField field = *this;
+    field.*form = gate;
+    return field;
+  }
+
+  // The field in owner (const or not).
+  template <class Object>
+  static auto& Ref(Object& owner, const KxPointPart<Owner>& part) {
+    return (owner.*part.point).*part.coordinate;
+  }
+  template <class Object>
+  static auto& Ref(Object& owner, const KxCornerPart<Owner>& part) {
+    return (owner.*part.corners)[part.corner].*part.coordinate;
+  }
+  template <class Object, class Value>
+  static auto& Ref(Object& owner, Value Owner::*member) {
+    return owner.*member;
+  }
+
+  void ExchangeDouble(CKxArchive& archive, double& target, double value, KxRecordForm form) const {
+    if (form == KxRecordForm::kNative && rawNative) {
+      if (archive.IsStoring()) {
+        archive << value;
+      } else {
+        archive >> target;
+      }
+      return;
+    }
+    double& exchanged = archive.IsStoring() ? value : target;
+    if (form == KxRecordForm::kNative) {
+      KxExchangeDouble2(archive, exchanged);
+    } else {
+      KxExchangeDouble(archive, exchanged);
+    }
+  }
+};
+
+// The field of a number member, of one coordinate of a point member, or of
+// one coordinate of one corner.
+template <class Owner, class Value>
+constexpr KxStoredField<Owner> KxField(const char* name, Value Owner::*member) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
+}
+template <class Owner>
+constexpr KxStoredField<Owner> KxField(const char* name, KxPoint3d Owner::*point, double KxPoint3d::*coordinate) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxPointPart<Owner>{point, coordinate}));
+}
+
+template <class Owner>
+constexpr KxStoredField<Owner> KxField(const char* name, std::array<KxPoint3d, 4> Owner::*corners, std::size_t corner,
+                                       double KxPoint3d::*coordinate) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxCornerPart<Owner>{corners, corner, coordinate}));
+}
+
+template <class Owner>
+class KxFieldTable {
+ public:
+  static constexpr std::size_t kMaxFields = 32;
+  // The values a store is about to write, by field index.
+  using StoredValues = std::array<double, kMaxFields>;
+  using AdjustStored = void (*)(StoredValues& values, KxRecordForm form);
+
+  // undoOrder lists the field indices in the undo record's order where it
+  // differs from the archive records'; empty means the same order.
+  constexpr KxFieldTable(std::span<const KxStoredField<Owner>> fields, std::span<const std::size_t> undoOrder = {},
+                         AdjustStored adjust = nullptr)
+      : m_fields(fields), m_undoOrder(undoOrder), m_adjust(adjust) {
+    // A constant table with more fields than a store's values hold does not compile.
+    if (fields.size() > kMaxFields) throw std::length_error("a field table holds at most kMaxFields fields");
+  }
+
+  std::span<const KxStoredField<Owner>> Fields() const { return m_fields; }
+
+  void SerializeNative(CKxArchive& archive, Owner& owner) const { Serialize(archive, owner, KxRecordForm::kNative); }
+  void SerializeInternet(CKxArchive& archive, Owner& owner) const {
+    Serialize(archive, owner, KxRecordForm::kInternet);
+  }
+
+  void WriteUndo(CUndo& record, const Owner& owner) const {
+    ForUndo([&](const KxStoredField<Owner>& field) {
+      field.WriteUndo(record, owner);
+      return true;
+    });
+  }
+  // False at the first value that does not come back whole.
+  bool ReadUndo(CUndo& record, Owner& owner) const {
+    return ForUndo([&](const KxStoredField<Owner>& field) { return field.ReadUndo(record, owner); });
+  }
+
+  void CopyFields(Owner& target, const Owner& source) const {
+    for (const auto& field : m_fields) field.Set(target, field.Get(source));
+  }
+  void ApplyDefaults(Owner& owner) const {
+    for (const auto& field : m_fields) field.Set(owner, field.defaultValue);
+  }
+
+ private:
+  void Serialize(CKxArchive& archive, Owner& owner, KxRecordForm form) const {
+    StoredValues values{};
+    if (archive.IsStoring()) {
+      for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const double value = m_fields[i].Get(owner);
+        values[i] = m_fields[i].stored ? m_fields[i].stored(value) : value;
+      }
+      if (m_adjust) m_adjust(values, form);
+    }
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+      const auto& field = m_fields[i];
+      if (field.GateOf(form).CarriedAt(archive)) field.Exchange(archive, owner, values[i], form);
+    }
+  }
+
+  template <class Step>
+  bool ForUndo(Step step) const {
+    const auto visit = [&](const KxStoredField<Owner>& field) { return !field.undo.carried || step(field); };
+    if (m_undoOrder.empty()) {
+      for (const auto& field : m_fields) {
+        if (!visit(field)) return false;
+      }
+      return true;
+    }
+    for (const std::size_t index : m_undoOrder) {
+      if (!visit(m_fields[index])) return false;
+    }
+    return true;
+  }
+
+  std::span<const KxStoredField<Owner>> m_fields;
+  std::span<const std::size_t> m_undoOrder;
+  AdjustStored m_adjust;
+};

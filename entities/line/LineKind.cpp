@@ -1,0 +1,13 @@
+// The line kind: its maker for the entity list, beside its factory.
+
+#include "entities/line/Line.h"
+
+#include "entities/common/EntityKind.h"
+
+namespace {
+
+CKxFigure* MakeLine(const KxLineValues& values) { return new CKxLine(values.startPoint, values.endPoint); }
+
+}  // namespace
+
+const KxEntityKind<CKxLine, KxLineValues> CKxLine::kKind{&MakeLine};

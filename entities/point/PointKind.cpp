@@ -1,0 +1,13 @@
+// The point kind: its maker for the entity list, beside its factory.
+
+#include "entities/point/Point.h"
+
+#include "entities/common/EntityKind.h"
+
+namespace {
+
+CKxFigure* MakePoint(const KxPointValues& values) { return new CKxPoint(values.insertionPoint); }
+
+}  // namespace
+
+const KxEntityKind<CKxPoint, KxPointValues> CKxPoint::kKind{&MakePoint};

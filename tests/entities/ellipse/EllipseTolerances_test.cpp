@@ -1,0 +1,94 @@
+// The ellipse's angle tolerances, each pinned from both sides: a case just
+// inside and one just outside it.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "core/geometry/Constants.h"
+#include "core/object/ObjectRef.h"
+#include "core/record/FieldTable.h"
+#include "entities/ellipse/Ellipse.h"
+#include "tests/core/archive/ArchiveTestSupport.h"
+
+namespace {
+
+using quarn::test::ArchiveAt;
+using quarn::test::LoadBytes;
+using quarn::test::StoreBytes;
+
+// The start and end angles, through the field table.
+void SetAngles(CKxEllipse& ellipse, double start, double end) {
+  for (const auto& field : CKxEllipse::StoredFields().Fields()) {
+    if (std::string(field.name) == "StartAngle") field.Set(ellipse, start);
+    if (std::string(field.name) == "EndAngle") field.Set(ellipse, end);
+  }
+}
+
+struct Angles {
+  double start;
+  double end;
+};
+
+Angles ThroughRecord(double start, double end, bool internet) {
+  auto written = KxMakeObject<CKxEllipse>();
+  SetAngles(*written, start, end);
+  const auto serialize = [&](CKxEllipse& ellipse, CKxArchive& archive) {
+    if (internet) {
+      ellipse.SerializeInternet(archive);
+    } else {
+      ellipse.SerializeNative(archive);
+    }
+  };
+  const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { serialize(*written, archive); });
+  auto read = KxMakeObject<CKxEllipse>();
+  EXPECT_EQ(0u, LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { serialize(*read, archive); }));
+  return {read->GetStartAngle(), read->GetEndAngle()};
+}
+
+// Start and end this close stand for the whole ellipse in a record: the
+// native record puts the end a turn past the start, the internet record
+// gives 0 and a turn.
+TEST(EllipseTolerances, ARecordTakesAnglesWithinItsToleranceForTheWholeEllipse) {
+  struct Case {
+    const char* name;
+    bool internet;
+    double apart;
+    bool whole;
+  };
+  constexpr double kStart = 1.0;
+  for (const Case& c : {Case{"native inside", false, 0.9e-7, true}, Case{"native outside", false, 1.1e-7, false},
+                        Case{"internet inside", true, 4.5e-4, true}, Case{"internet outside", true, 5.5e-4, false}}) {
+    const Angles read = ThroughRecord(kStart, kStart + c.apart, c.internet);
+    if (!c.whole) {
+      EXPECT_EQ(kStart, read.start) << c.name;
+      EXPECT_EQ(kStart + c.apart, read.end) << c.name;
+    } else if (c.internet) {
+      EXPECT_EQ(0.0, read.start) << c.name;
+      EXPECT_EQ(KX_2PI, read.end) << c.name;
+    } else {
+      EXPECT_EQ(kStart, read.start) << c.name;
+      EXPECT_NEAR(kStart + c.apart + KX_2PI, read.end, 1e-12) << c.name;
+    }
+  }
+}
+
+// A start within 1e-5 of 0 and an end within 1e-5 of a turn are the whole
+// ellipse.
+TEST(EllipseTolerances, TheWholeEllipseIsStartAndEndWithinTheirTolerance) {
+  struct Case {
+    double start;
+    double end;
+    bool full;
+  };
+  for (const Case& c :
+       {Case{0.9e-5, KX_2PI, true}, Case{1.1e-5, KX_2PI, false}, Case{0.0, KX_2PI - 0.9e-5, true},
+        Case{0.0, KX_2PI - 1.1e-5, false}, Case{0.0, KX_2PI + 0.9e-5, true}, Case{0.0, KX_2PI + 1.1e-5, false}}) {
+    auto ellipse = KxMakeObject<CKxEllipse>();
+    SetAngles(*ellipse, c.start, c.end);
+    EXPECT_EQ(c.full, ellipse->IsFull()) << c.start << " " << c.end - KX_2PI;
+  }
+}
+
+}  // namespace
