@@ -9,7 +9,6 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
-#include "entities/common/LayerCopy.h"
 
 IMPLEMENT_DYNCREATE(CKxArc, CKxFigure)
 
@@ -20,9 +19,7 @@ constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
 
-CKxArc::CKxArc() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
-  StoredFields().ApplyDefaults(*this);
-}
+CKxArc::CKxArc() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
 
 CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle) : CKxArc() {
   m_center = centre;
@@ -93,18 +90,6 @@ KxConicShape CKxArc::GetConicShape() const {
   shape.end = m_endAngle;
   return shape;
 }
-
-// --- copies ---------------------------------------------------------------------------
-
-CKxFigure* CKxArc::Clone() {
-  auto* clone = new CKxArc();
-  StoredFields().CopyFields(*clone, *this);
-  clone->CopyProperties(this);
-  clone->Fill().CopyFrom(Fill());
-  return clone;
-}
-
-LONG CKxArc::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }
 
 // --- measures -------------------------------------------------------------------------
 

@@ -12,20 +12,15 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/arc.h"
 
-class CKxArchive;
-class CUndo;
-
-class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxArc)
 
  public:
@@ -40,21 +35,12 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
 
   // --- records ------------------------------------------------------------------
   // Centre, radius, start and end angle: what every record and the copy carry.
+  // The native record holds centre x, y (and z from 2.0), radius, start and
+  // end angle (the angles as stored normalised, the arc's own left as they
+  // are); the fill's hatch name follows from after 1.10, its pattern part
+  // from 3.7. The undo record holds the end angle before the start.
   static const KxFieldTable<CKxArc>& StoredFields();
-  // The common record; centre x, y (and z from 2.0), radius, start and end
-  // angle by the native rule (the angles as stored normalised, the arc's own
-  // left as they are); then the fill group (name and scale after 1.10, the
-  // pattern part from 3.7).
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record, the six values by the plain rule, the fill's
-  // internet part.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) centre, radius, end angle, start
-  // angle as raw doubles and the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
   // Uniform: a transformed clone. Otherwise an ellipse of the arc's circle,
@@ -68,7 +54,6 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
                         BOOL objectPlane) override;
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
-  CKxFigure* Clone() override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
   double GetLength() override;
@@ -82,9 +67,6 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
                       PointList& points) override;
   // The fill's pattern as lines; unless keep, the fill word becomes 0.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
-  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // Another arc is crossed here; any other kind is asked with the roles

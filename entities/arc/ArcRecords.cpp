@@ -1,12 +1,9 @@
-// The arc's stored fields and its three records: native (.qnb and stream
-// images), internet (.qnw) and undo. Each follows the common figure part and
-// ends with the fill's.
+// The arc's stored fields, from which its shared figure base writes the
+// native (.qnb and stream images), internet (.qnw) and undo records.
 
-#include "core/archive/Archive.h"
-#include "core/record/FieldTable.h"
-#include "core/undo/Undo.h"
 #include "entities/arc/Arc.h"
 #include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigureMembers.h"
 
 const KxFieldTable<CKxArc>& CKxArc::StoredFields() {
   // Files before 2.0 are flat: the centre has no z there, in either
@@ -25,35 +22,4 @@ const KxFieldTable<CKxArc>& CKxArc::StoredFields() {
   return kTable;
 }
 
-void CKxArc::SerializeNative(CKxArchive& archive) {
-  CKxFigure::SerializeNative(archive);
-  StoredFields().SerializeNative(archive, *this);
-  Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-void CKxArc::SerializeInternet(CKxArchive& archive) {
-  CKxFigure::SerializeInternet(archive);
-  StoredFields().SerializeInternet(archive, *this);
-  Fill().SerializeInternet(archive);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-LONG CKxArc::SaveUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-  if (mode >= static_cast<int>(kUndoModified)) {
-    StoredFields().WriteUndo(*undo, *this);
-    Fill().WriteUndo(*undo);
-  }
-  return 1;
-}
-
-bool CKxArc::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = StoredFields().ReadUndo(*undo, *this) && Fill().ReadUndo(*undo);
-  // A cut record still moved what it reached.
-  MarkExtentsDirty();
-  SamplePoints().reset();
-  return whole;
-}
+template class KxTableFigure<CKxArc>;
