@@ -7,7 +7,6 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
-#include "entities/common/LayerCopy.h"
 
 IMPLEMENT_DYNCREATE(CKxCircle, CKxFigure)
 
@@ -18,9 +17,7 @@ constexpr double kOnCircleTolerance = 1e-3;
 
 }  // namespace
 
-CKxCircle::CKxCircle() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
-  StoredFields().ApplyDefaults(*this);
-}
+CKxCircle::CKxCircle() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
 
 CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
   m_center = centre;
@@ -58,18 +55,6 @@ KxConicShape CKxCircle::GetConicShape() const {
   shape.b = m_radius;
   return shape;
 }
-
-// --- copies ---------------------------------------------------------------------------
-
-CKxFigure* CKxCircle::Clone() {
-  auto* clone = new CKxCircle();
-  StoredFields().CopyFields(*clone, *this);
-  clone->CopyProperties(this);
-  clone->Fill().CopyFrom(Fill());
-  return clone;
-}
-
-LONG CKxCircle::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }
 
 // --- measures -------------------------------------------------------------------------
 

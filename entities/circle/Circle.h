@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/circle.h"
 
-class CKxArchive;
-class CUndo;
-
-class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+class CKxCircle : public KxTableFigure<CKxCircle>,
+                  public KxEntityOperations,
+                  public KxConicSource,
+                  public KxFillMembers {
   DECLARE_DYNCREATE(CKxCircle)
 
  public:
@@ -36,18 +34,10 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   ~CKxCircle() override;
 
   // --- records ------------------------------------------------------------------
-  // Centre and radius: what every record and the copy carry.
+  // Centre and radius: what every record and the copy carry, the arc's
+  // records without the two angles.
   static const KxFieldTable<CKxCircle>& StoredFields();
-  // The arc's records without the two angles: the common record, centre x,
-  // y (and z from 2.0), radius by the native rule, then the fill group.
-  void SerializeNative(CKxArchive& archive) override;
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) centre and radius as raw doubles
-  // and the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
   // Uniform: a transformed clone. Otherwise the full ellipse of the circle's
@@ -59,7 +49,6 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
                         BOOL objectPlane) override;
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
-  CKxFigure* Clone() override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
   double GetLength() override;
@@ -74,9 +63,6 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   // A new closed polyline (the caller's reference) of two half circles from
   // angle 0 and pi, with the circle's common properties and fill.
   CKxFigure* ToPolyline() override;
-  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // Arcs and circles are crossed here; any other kind (the ellipse among
