@@ -9,7 +9,6 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
-#include "entities/common/LayerCopy.h"
 
 IMPLEMENT_DYNCREATE(CKxEllipse, CKxFigure)
 
@@ -19,10 +18,7 @@ constexpr double kFullTolerance = 1e-5;
 
 }  // namespace
 
-CKxEllipse::CKxEllipse()
-    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {
-  StoredFields().ApplyDefaults(*this);
-}
+CKxEllipse::CKxEllipse() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
 
 CKxEllipse::~CKxEllipse() = default;
 
@@ -105,15 +101,3 @@ KxConicShape CKxEllipse::GetConicShape() const {
 KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {
   return {frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle};
 }
-
-// --- copies ---------------------------------------------------------------------------
-
-CKxFigure* CKxEllipse::Clone() {
-  auto* clone = new CKxEllipse;
-  clone->CopyProperties(this);
-  StoredFields().CopyFields(*clone, *this);
-  clone->Fill().CopyFrom(Fill());
-  return clone;
-}
-
-LONG CKxEllipse::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

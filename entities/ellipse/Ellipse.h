@@ -15,21 +15,19 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/EntityKind.h"
 #include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/ellipse.h"
 
-class CKxArchive;
-class CUndo;
-
-class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+class CKxEllipse : public KxTableFigure<CKxEllipse>,
+                   public KxEntityOperations,
+                   public KxConicSource,
+                   public KxFillMembers {
   DECLARE_DYNCREATE(CKxEllipse)
 
  public:
@@ -46,23 +44,14 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
 
   // --- records ------------------------------------------------------------------
   // Centre, major angle and lengths, start and end angle: what every record
-  // and the copy carry.
+  // and the copy carry. The native record holds centre x, y (and z from
+  // 2.0), major angle, major and minor length, start and end angle; the
+  // fill's hatch name follows from after 1.10, its pattern part from 3.7.
+  // The angles are stored normalised, with the end a turn past the start for
+  // a full ellipse (the internet record gives 0 and 2pi); the ellipse's own
+  // fields are left as they are.
   static const KxFieldTable<CKxEllipse>& StoredFields();
-  // The common record; centre x, y (and z from 2.0), major angle, major and
-  // minor length, start and end angle by the native rule; then the fill
-  // group (name and scale after 1.10, the pattern part from 3.7). The angles
-  // are stored normalised, with the end a turn past the start for a full
-  // ellipse; the ellipse's own fields are left as they are.
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record, the eight values by the plain rule (a full
-  // ellipse as 0 and 2pi), the fill's internet part.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) the eight values as raw doubles and
-  // the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
   BOOL IsInsideClip(const KxMatrix* matrix) override;
@@ -72,7 +61,6 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
                         BOOL objectPlane) override;
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
-  CKxFigure* Clone() override;
   // Along the 128-segment curve, from its start point.
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   // Of the 128-segment curve: a filled arc's pie adds no radii.
@@ -88,9 +76,6 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
                       PointList& points) override;
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
-  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // Arcs, circles and ellipses are crossed here with the ellipse solver; any
@@ -151,6 +136,8 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   }
 
  private:
+  // A read record's whole turn in the ellipse's own form, its axes in order.
+  void AfterRecordRead(bool internet) override;
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_majorLength); }
   // The curve in the object plane, for the solvers.
   KxEllipse2d Shape(const KxRoundFrame& frame) const;

@@ -1,15 +1,13 @@
-// The ellipse's stored fields and three records: native (.qnb and stream images), internet
-// (.qnw) and undo. Each follows the common figure part and ends with the
-// fill's.
+// The ellipse's stored fields, from which its shared figure base writes the
+// native (.qnb and stream images), internet (.qnw) and undo records, and
+// what a read record leaves to redo.
 
 #include <cstddef>
 
-#include "core/archive/Archive.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Tolerance.h"
-#include "core/record/FieldTable.h"
-#include "core/undo/Undo.h"
 #include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigureMembers.h"
 #include "entities/ellipse/Ellipse.h"
 
 namespace {
@@ -51,46 +49,15 @@ const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
   return kTable;
 }
 
-void CKxEllipse::SerializeNative(CKxArchive& archive) {
-  CKxFigure::SerializeNative(archive);
-  StoredFields().SerializeNative(archive, *this);
-  Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
-  if (archive.IsLoading()) {
+template class KxTableFigure<CKxEllipse>;
+
+void CKxEllipse::AfterRecordRead(bool internet) {
+  if (!internet) {
     if (KxIsEqual(m_startAngle, m_endAngle, kNativeFullTolerance)) m_endAngle += KX_2PI;
-    NormalizeAxes();
-    MarkExtentsDirty();
+  } else if (KxIsEqual(m_startAngle, m_endAngle, kInternetFullTolerance)) {
+    m_startAngle = 0.0;
+    m_endAngle = KX_2PI;
   }
-}
-
-void CKxEllipse::SerializeInternet(CKxArchive& archive) {
-  CKxFigure::SerializeInternet(archive);
-  StoredFields().SerializeInternet(archive, *this);
-  Fill().SerializeInternet(archive);
-  if (archive.IsLoading()) {
-    if (KxIsEqual(m_startAngle, m_endAngle, kInternetFullTolerance)) {
-      m_startAngle = 0.0;
-      m_endAngle = KX_2PI;
-    }
-    NormalizeAxes();
-    MarkExtentsDirty();
-  }
-}
-
-LONG CKxEllipse::SaveUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-  if (mode >= static_cast<int>(kUndoModified)) {
-    StoredFields().WriteUndo(*undo, *this);
-    Fill().WriteUndo(*undo);
-  }
-  return 1;
-}
-
-bool CKxEllipse::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = StoredFields().ReadUndo(*undo, *this) && Fill().ReadUndo(*undo);
-  // A cut record still moved what it reached.
+  NormalizeAxes();
   MarkExtentsDirty();
-  SamplePoints().reset();
-  return whole;
 }
