@@ -18,7 +18,7 @@ constexpr double kOnLineTolerance = 1e-4;
 
 }  // namespace
 
-CKxLine::CKxLine() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
+CKxLine::CKxLine() { StoredFields().ApplyDefaults(*this); }
 
 CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
   m_start = start;
@@ -57,15 +57,6 @@ void CKxLine::SetEndPoint(const VARIANT& point) {
     SetEndValue(value);
   }
   MarkModified();
-}
-
-// --- copies --------------------------------------------------------------------------
-
-CKxFigure* CKxLine::Clone() {
-  auto* clone = new CKxLine;
-  clone->CopyProperties(this);
-  StoredFields().CopyFields(*clone, *this);
-  return clone;
 }
 
 // --- measures ------------------------------------------------------------------------
@@ -112,9 +103,3 @@ void CKxLine::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   points.emplace_back(m_start);
   points.emplace_back(m_end);
 }
-
-// --- tables ----------------------------------------------------------------------------
-
-LONG CKxLine::AddBlocks(CKxObList* /*target*/) { return 0; }
-
-LONG CKxLine::AddStyles(CKxObList* /*target*/) { return 0; }

@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/line.h"
 
-class CKxArchive;
-class CUndo;
-
-class CKxLine : public CKxFigure, public KxEntityOperations {
+class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxLine)
 
  public:
@@ -32,18 +27,9 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   ~CKxLine() override;
 
   // --- records ------------------------------------------------------------------
-  // Start and end point: what every record and the copy carry.
+  // Start and end point: what every record and the copy carry. The native
+  // record holds start x, y, z, end x, y, z; files below 2.0 hold no z.
   static const KxFieldTable<CKxLine>& StoredFields();
-  // The common record, then start x, y, z, end x, y, z by the native rule;
-  // files below 2.0 hold no z.
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record, then the six coordinates by the plain rule.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) the six coordinates as raw doubles.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
 
   // --- the figure contract ------------------------------------------------------------
   // True without a document, outside the 3D view modes, without enabled
@@ -53,7 +39,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
-  CKxFigure* Clone() override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
   double GetLength() override;
@@ -62,11 +47,6 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   // End, middle, perpendicular, nearest and intersection; part is not read.
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
                       PointList& points) override;
-  LONG AddBlocks(CKxObList* target) override;
-  LONG AddStyles(CKxObList* target) override;
-  // A clone of the line's layer joins target unless a layer of that name is
-  // there; 0 when the line's layer does not resolve.
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,

@@ -34,5 +34,3 @@ void CKxLine::Transformby(const KxMatrix& m, int flag) {
 BOOL CKxLine::IsInsideClip(const KxMatrix* matrix) {
   return KxAnyPointInsideClips(*this, {m_start, m_end}, matrix) ? TRUE : FALSE;
 }
-
-LONG CKxLine::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

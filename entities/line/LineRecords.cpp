@@ -1,9 +1,7 @@
-// The line's stored fields and three records: native (.qnb and stream
-// images), internet (.qnw) and undo. Each follows the common figure part.
+// The line's stored fields, from which its shared figure base writes the
+// native (.qnb and stream images), internet (.qnw) and undo records.
 
-#include "core/archive/Archive.h"
-#include "core/record/FieldTable.h"
-#include "core/undo/Undo.h"
+#include "entities/common/TableFigureMembers.h"
 #include "entities/line/Line.h"
 
 const KxFieldTable<CKxLine>& CKxLine::StoredFields() {
@@ -20,28 +18,4 @@ const KxFieldTable<CKxLine>& CKxLine::StoredFields() {
   return kTable;
 }
 
-void CKxLine::SerializeNative(CKxArchive& archive) {
-  CKxFigure::SerializeNative(archive);
-  StoredFields().SerializeNative(archive, *this);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-void CKxLine::SerializeInternet(CKxArchive& archive) {
-  CKxFigure::SerializeInternet(archive);
-  StoredFields().SerializeInternet(archive, *this);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-LONG CKxLine::SaveUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-  if (mode >= static_cast<int>(kUndoModified)) StoredFields().WriteUndo(*undo, *this);
-  return 1;
-}
-
-bool CKxLine::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = StoredFields().ReadUndo(*undo, *this);
-  MarkExtentsDirty();  // a cut record still moved what it reached
-  return whole;
-}
+template class KxTableFigure<CKxLine>;
