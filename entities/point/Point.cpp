@@ -11,7 +11,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPoint, CKxFigure)
 
-CKxPoint::CKxPoint() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
+CKxPoint::CKxPoint() { StoredFields().ApplyDefaults(*this); }
 
 CKxPoint::CKxPoint(const KxPoint3d& position) : CKxPoint() { m_position = position; }
 
@@ -36,13 +36,6 @@ void CKxPoint::SetInsertionPoint(const VARIANT& point) {
 }
 
 // --- the contract ----------------------------------------------------------------------
-
-CKxFigure* CKxPoint::Clone() {
-  auto* clone = new CKxPoint;
-  clone->CopyProperties(this);
-  StoredFields().CopyFields(*clone, *this);
-  return clone;
-}
 
 void CKxPoint::Update() {
   CKxFigure::Update();
@@ -71,5 +64,3 @@ bool CKxPoint::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& /
   points.AppendPoint(KxMatrix::TransformPoint(view, m_position))->flag = KxOsnapNode;
   return true;
 }
-
-LONG CKxPoint::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

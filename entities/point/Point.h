@@ -12,15 +12,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/point.h"
-
-class CKxArchive;
-class CUndo;
 
 // The bits of the point display mode beside its base shape.
 inline constexpr LONG kKxPointModeCircle = 32;
@@ -33,7 +28,7 @@ inline constexpr LONG kKxPointShapePlus = 2;
 inline constexpr LONG kKxPointShapeCross = 3;
 inline constexpr LONG kKxPointShapeTick = 4;
 
-class CKxPoint : public CKxFigure {
+class CKxPoint : public KxTableFigure<CKxPoint> {
   DECLARE_DYNCREATE(CKxPoint)
 
  public:
@@ -49,17 +44,8 @@ class CKxPoint : public CKxFigure {
   ~CKxPoint() override;
 
   // --- records ------------------------------------------------------------------
-  // The position: what every record and the copy carry.
+  // The position: what every record and the copy carry; no field is gated.
   static const KxFieldTable<CKxPoint>& StoredFields();
-  // The common record, then x, y, z by the native rule; no field is gated.
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record, then x, y, z by the plain rule.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) x, y, z as raw doubles.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
 
   // --- the figure contract ------------------------------------------------------------
   // True without a document, outside the 3D view modes, without enabled
@@ -70,16 +56,12 @@ class CKxPoint : public CKxFigure {
   // size from it on every side. Widened for thickness and pen width.
   int GetExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
-  CKxFigure* Clone() override;
   // The figure's update; the display lists go too.
   void Update() override;
   void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
   // Only the node snap answers: the position through view, flag 128.
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
                       PointList& points) override;
-  // A clone of the point's layer joins target unless a layer of that name is
-  // there; 0 when the point's layer does not resolve.
-  LONG AddLayers(CKxObList* target) override;
 
   // --- display ------------------------------------------------------------------------
   // The drawing's display mode without the square and circle bits; 0 without
@@ -113,6 +95,9 @@ class CKxPoint : public CKxFigure {
   }
 
  private:
+  // A read record's position is stored again, the displays dropped.
+  void AfterFieldsRead() override { SetPositionValue(m_position); }
+
   // What the display lists and the cached box follow of the drawing.
   struct DisplaySettings {
     LONG mode = 0;      // 0 on the layer "DEFPOINTS", where a point is a dot
