@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKx3DFace, CKxFigure)
 
-CKx3DFace::CKx3DFace() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) { StoredFields().ApplyDefaults(*this); }
+CKx3DFace::CKx3DFace() { StoredFields().ApplyDefaults(*this); }
 
 CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
   m_corners = corners;
@@ -47,15 +47,6 @@ void CKx3DFace::put_Visibility(LONG flags) {
   MarkModified();
 }
 
-// --- copies ----------------------------------------------------------------------------
-
-CKxFigure* CKx3DFace::Clone() {
-  auto* clone = new CKx3DFace();
-  StoredFields().CopyFields(*clone, *this);
-  clone->CopyProperties(this);
-  return clone;
-}
-
 // --- measures and grips ----------------------------------------------------------------
 
 double CKx3DFace::GetLength() {
@@ -68,5 +59,3 @@ void CKx3DFace::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
   for (const KxPoint3d& corner : m_corners) points.emplace_back(corner);
 }
-
-LONG CKx3DFace::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

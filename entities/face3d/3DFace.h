@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/face3d.h"
 
-class CKxArchive;
-class CUndo;
-
-class CKx3DFace : public CKxFigure, public KxEntityOperations {
+class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
   DECLARE_DYNCREATE(CKx3DFace)
 
  public:
@@ -36,18 +31,10 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
 
   // --- records ------------------------------------------------------------------
   // Edge flags and the four corners: what every record and the copy carry.
+  // The native record holds the u16 edge flags, then the corners' x, y, z as
+  // doubles, the same at every version; the internet record's corners are
+  // floats below 4.6.
   static const KxFieldTable<CKx3DFace>& StoredFields();
-  // The common record, the u16 edge flags, then the corners' x, y, z as
-  // doubles: the same at every version.
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record, the edge flags, then the corners by the
-  // plain rule (floats below 4.6).
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) edge flags and corners, raw.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
 
   // --- the figure contract ------------------------------------------------------------
   BOOL IsInsideClip(const KxMatrix* matrix) override;
@@ -57,7 +44,6 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   // Corners 0 to 3 and corner 0 again, open; hidden edges become ordinary
   // segments.
   CKxFigure* ToPolyline() override;
-  CKxFigure* Clone() override;
   // The four edges in 3D, hidden ones included.
   double GetLength() override;
   // Signed (clockwise positive) in the object plane of the extrusion.
@@ -69,9 +55,6 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   // The outline polyline to owner (with addToOwner) and target; unless
   // keep the face is erased. Nothing without a document.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
-  LONG AddBlocks(CKxObList* /*target*/) override { return 0; }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // Through the outline polyline; nothing for another extrusion.

@@ -1,9 +1,7 @@
-// The face's stored fields and three records: native (.qnb and stream
-// images), internet (.qnw) and undo. Each follows the common figure part.
+// The 3D face's stored fields, from which its shared figure base writes the
+// native (.qnb and stream images), internet (.qnw) and undo records.
 
-#include "core/archive/Archive.h"
-#include "core/record/FieldTable.h"
-#include "core/undo/Undo.h"
+#include "entities/common/TableFigureMembers.h"
 #include "entities/face3d/3DFace.h"
 
 const KxFieldTable<CKx3DFace>& CKx3DFace::StoredFields() {
@@ -28,28 +26,4 @@ const KxFieldTable<CKx3DFace>& CKx3DFace::StoredFields() {
   return kTable;
 }
 
-void CKx3DFace::SerializeNative(CKxArchive& archive) {
-  CKxFigure::SerializeNative(archive);
-  StoredFields().SerializeNative(archive, *this);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-void CKx3DFace::SerializeInternet(CKxArchive& archive) {
-  CKxFigure::SerializeInternet(archive);
-  StoredFields().SerializeInternet(archive, *this);
-  if (archive.IsLoading()) MarkExtentsDirty();
-}
-
-LONG CKx3DFace::SaveUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-  if (mode >= static_cast<int>(kUndoModified)) StoredFields().WriteUndo(*undo, *this);
-  return 1;
-}
-
-bool CKx3DFace::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = StoredFields().ReadUndo(*undo, *this);
-  MarkExtentsDirty();  // a cut record still moved what it reached
-  return whole;
-}
+template class KxTableFigure<CKx3DFace>;
