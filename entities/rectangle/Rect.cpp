@@ -8,7 +8,6 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
-#include "entities/common/LayerCopy.h"
 #include "entities/common/ObjectBox.h"
 
 IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
@@ -16,7 +15,7 @@ IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
 CKxRect::CKxRect() : CKxRect(kTypeCode, KxTypeNameOf(kTypeCode)) {}
 
 CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName)
-    : CKxFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+    : KxTableFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
   StoredFields().ApplyDefaults(*this);
 }
 
@@ -116,8 +115,6 @@ CKxFigure* CKxRect::Clone() {
   clone->CopyRectFrom(*this);
   return clone;
 }
-
-LONG CKxRect::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }
 
 // --- measures -------------------------------------------------------------------------
 

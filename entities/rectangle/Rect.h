@@ -13,21 +13,17 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
-#include "core/figure/Figure.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
-#include "platform/win32/Types.h"
 #include "typelib/generated/rect.h"
 
-class CKxArchive;
 class CKxPolyLine;
-class CUndo;
 
-class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxRect)
 
  public:
@@ -42,19 +38,10 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
 
   // --- records ------------------------------------------------------------------
   // Insertion point, rotation, width and height: what every record and the
-  // copy carry.
+  // copy carry. The native record holds the corner, the rotation (from
+  // 3.0), width and height, then the fill group (hatch name always).
   static const KxFieldTable<CKxRect>& StoredFields();
-  // After the common part: the corner, the rotation (from 3.0), width and
-  // height by the native rule, then the fill group (hatch name always).
-  void SerializeNative(CKxArchive& archive) override;
-  // Corner, rotation, width and height by the internet rule, then the fill.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) corner, rotation, width and height
-  // as raw doubles and the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAlways;
 
   // --- the figure contract ------------------------------------------------------
   // True when any corner survives the active layout's section clips.
@@ -70,6 +57,7 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   // A new closed polyline (the caller's reference) of the four world
   // corners, with the rectangle's common properties and fill.
   CKxFigure* ToPolyline() override;
+  // A new rectangle made by CopyRectFrom.
   CKxFigure* Clone() override;
   // Signed: width times height.
   double GetArea() override;
@@ -82,9 +70,6 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   // the owner list (with addToOwner) and to target; unless keep the
   // rectangle is erased.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
-  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
-  LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // None across extrusions; else the crossings of the rectangle's sides.
@@ -146,6 +131,9 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   CKxRect(DWORD typeCode, const char16_t* typeName);
 
  private:
+  // A read record leaves the polyline and cached geometry to be built again.
+  void AfterFieldsRead() override { DropGeometry(); }
+
   // The closed polyline of the corners, owned here.
   KxObjectRef<CKxPolyLine> MakePolyLine();
   void DropGeometry();

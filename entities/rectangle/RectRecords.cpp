@@ -1,9 +1,7 @@
-// The rectangle's stored fields and three records. Each follows the common figure part and
-// ends with the fill's.
+// The rectangle's stored fields, from which its shared figure base writes
+// the native (.qnb and stream images), internet (.qnw) and undo records.
 
-#include "core/archive/Archive.h"
-#include "core/record/FieldTable.h"
-#include "core/undo/Undo.h"
+#include "entities/common/TableFigureMembers.h"
 #include "entities/rectangle/Rect.h"
 
 const KxFieldTable<CKxRect>& CKxRect::StoredFields() {
@@ -21,34 +19,4 @@ const KxFieldTable<CKxRect>& CKxRect::StoredFields() {
   return kTable;
 }
 
-void CKxRect::SerializeNative(CKxArchive& archive) {
-  CKxFigure::SerializeNative(archive);
-  StoredFields().SerializeNative(archive, *this);
-  Fill().SerializeNative(archive, KxHatchNameGate::kAlways);
-  if (archive.IsLoading()) DropGeometry();
-}
-
-void CKxRect::SerializeInternet(CKxArchive& archive) {
-  CKxFigure::SerializeInternet(archive);
-  StoredFields().SerializeInternet(archive, *this);
-  Fill().SerializeInternet(archive);
-  if (archive.IsLoading()) DropGeometry();
-}
-
-LONG CKxRect::SaveUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-  if (mode >= static_cast<int>(kUndoModified)) {
-    StoredFields().WriteUndo(*undo, *this);
-    Fill().WriteUndo(*undo);
-  }
-  return 1;
-}
-
-bool CKxRect::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  const bool whole = StoredFields().ReadUndo(*undo, *this) && Fill().ReadUndo(*undo);
-  // A cut record still moved what it reached.
-  DropGeometry();
-  return whole;
-}
+template class KxTableFigure<CKxRect>;
