@@ -84,8 +84,6 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   // from the face's colour value) to owner (with addToOwner) and target;
   // unless keep the mesh is erased. Nothing without a document.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
-  LONG AddBlocks(CKxObList* /*target*/) override { return 0; }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
   LONG AddLayers(CKxObList* target) override;
   // Every whole face's colour value becomes 256.
   void ResetFaceColors() override;

@@ -88,7 +88,6 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // without a document.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
   LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
   LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations -------------------------------------------------------

@@ -71,7 +71,6 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // --- the figure contract ------------------------------------------------------
   CKxFigure* Clone() override;
   LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
-  LONG AddStyles(CKxObList* /*target*/) override { return 0; }
   LONG AddLayers(CKxObList* target) override;
   int GetExtents(C_extents& box, BOOL filter) override;
   // In the object plane: the vertices with their bulge arcs flattened (the
