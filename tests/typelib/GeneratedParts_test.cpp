@@ -81,6 +81,8 @@ class ProbeMembers {
   }
   bool get_Hidden() const { return true; }
   void Poke() { ++pokes; }
+  KxConstProbeSide get_Side() const { return side; }
+  void put_Side(KxConstProbeSide value) { side = value; }
   void Nudge(LONG by) { count += by; }
 
   CString name;
@@ -91,6 +93,7 @@ class ProbeMembers {
   kxProbeItem* lastItem = nullptr;
   kxProbeItem* exchanged = nullptr;
   KxConstProbeMode mode = ProbeOff;
+  KxConstProbeSide side = ProbeLeft;
 };
 
 // The command target the parts belong to; it lives on the test's stack, so
@@ -159,6 +162,11 @@ TEST(GeneratedParts, NumbersEnumerationsAndBooleansConvert) {
   KxConstProbeMode mode = ProbeOff;
   ASSERT_EQ(probe->get_Mode(&mode), S_OK);
   EXPECT_EQ(mode, ProbeBoth);
+  static_assert(sizeof(KxConstProbeSide) == sizeof(SHORT), "a 16-bit enumeration is 16 bits wide");
+  ASSERT_EQ(probe->put_Side(ProbeFar), S_OK);
+  KxConstProbeSide side = ProbeLeft;
+  ASSERT_EQ(probe->get_Side(&side), S_OK);
+  EXPECT_EQ(side, ProbeFar);
   SHORT hidden = 0;
   ASSERT_EQ(probe->get_Hidden(&hidden), S_OK);
   EXPECT_EQ(hidden, 1) << "true crosses as 1";
