@@ -66,6 +66,7 @@ class CUndo;
 class KxDocumentAutomation;
 class KxDocumentControl;
 class kxCmEntityColor;
+struct KxSettingField;
 struct kxDocument;
 
 class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
@@ -461,6 +462,12 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
   const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
 
+  // A setting of the description (SettingFields.h) changed as it says:
+  // undo record, effects, modified mark. The value becomes the held type as
+  // a cast would make it.
+  void ChangeDescribedSetting(const KxSettingField& field, double value);
+  void ChangeDescribedSetting(const KxSettingField& field, LONGLONG value);
+
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
   // (and record nothing) for a name the table does not hold; the scale and
@@ -609,6 +616,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
                          void (KxDrawingTables::*setActive)(CKxObject*));
   void RefreshStatusBar();
+  template <class Number>
+  void ApplyDescribedSetting(const KxSettingField& field, Number value);
   KxActiveNames GetActiveNames() const;
 
   // First: what the drawing's loads made from it goes before it does.

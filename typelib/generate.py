@@ -6,7 +6,10 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     extern declarations of their dispatch tables; for every
                     interface and `members` block the forwarding part that
                     implements its members by calling the owner's plain C++
-                    members (typelib/runtime/MemberCall.h), and the traits a
+                    members (typelib/runtime/MemberCall.h) -- a number or
+                    enumeration property the owner has no get_/put_ member
+                    for is asked by name, GetProperty<KxMemberName(u"Name")>()
+                    and PutProperty<...>(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
   NAME_ids.h        the IIDs of the file's interfaces (what the parts of
@@ -526,7 +529,7 @@ class Writer:
         lines = ["#pragma once", "", HEADER_NOTE.format(stem=stem), "",
                  '#include "platform/com/Dispatch.h"', '#include "platform/com/Variant.h"',
                  '#include "typelib/runtime/DispatchTable.h"', '#include "typelib/runtime/InterfaceTraits.h"',
-                 '#include "typelib/runtime/MemberCall.h"',
+                 '#include "typelib/runtime/MemberCall.h"', '#include "typelib/runtime/MemberName.h"',
                  f'#include "typelib/generated/{stem}_constants.h"', f'#include "typelib/generated/{stem}_ids.h"']
         includes = set()
         for i in mine:
@@ -599,7 +602,16 @@ class Writer:
             return f"owner_.{m.cpp_name}({', '.join(list(args) + list(extra))})"
 
         body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
+        named = f"KxMemberName(u\"{m.name}\")"
         if not ret:
+            value = ins[0] if len(ins) == 1 else None
+            if m.kind == "propput" and value and self.by_name_value(value):
+                body += [f"    if constexpr (requires {{ {call()}; }}) {{",
+                         f"      return KxCallMember([&] {{ return {call()}; }});",
+                         "    } else {",
+                         f"      return KxCallMember([&] {{ return owner_.template PutProperty<{named}>({value.name}); }});",
+                         "    }", "  }"]
+                return body
             body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
             body.append("  }")
             return body
@@ -614,6 +626,13 @@ class Writer:
                          "} else {",
                          f"  return KxCallForResult({ret.name}, {result});",
                          "}"]
+        elif m.kind == "propget" and not ins and self.by_name_value(ret):
+            by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
+            converted = [f"if constexpr (requires {{ {call()}; }}) {{",
+                         f"  return KxCallForResult({ret.name}, {result});",
+                         "} else {",
+                         f"  return KxCallForResult({ret.name}, {by_name});",
+                         "}"]
         else:
             converted = [f"return KxCallForResult({ret.name}, {result});"]
         raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
@@ -623,6 +642,11 @@ class Writer:
         body += ["      " + line for line in converted]
         body += ["    }", "  }"]
         return body
+
+    def by_name_value(self, p):
+        """Whether an owner may answer a property of this value by name: a
+        number or an enumeration."""
+        return p.base in SCALARS and p.base not in ("BSTR", "VARIANT_BOOL") or p.base in self.d.enum_names
 
     def traits(self, i):
         lines = ["template <>", f"struct KxInterfaceTraits<{i.name}> {{"]

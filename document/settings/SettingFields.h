@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "document/settings/DocumentSettings.h"
+#include "typelib/runtime/MemberName.h"
 
 // A value of the settings, read and written in place.
 template <class T>
@@ -115,8 +116,9 @@ constexpr KxSettingValue Of() {
 }
 template <kxCmEntityColor& (KxDocumentSettings::*Color)() const>
 constexpr KxSettingValue OfColor() {
-  return KxSettingSlot<kxCmEntityColor>{[](const KxDocumentSettings& s) -> const kxCmEntityColor& { return (s.*Color)(); },
-                                        [](KxDocumentSettings& s) -> kxCmEntityColor& { return (s.*Color)(); }};
+  return KxSettingSlot<kxCmEntityColor>{
+      [](const KxDocumentSettings& s) -> const kxCmEntityColor& { return (s.*Color)(); },
+      [](KxDocumentSettings& s) -> kxCmEntityColor& { return (s.*Color)(); }};
 }
 
 using S = KxDrawingSettings;
@@ -178,8 +180,6 @@ inline constexpr KxSettingField kFields[] = {
 
 inline constexpr const auto& kKxSettingFields = kx_settings::kFields;
 
-
-
 // The row of the table for property; a name the table does not hold is no
 // constant (a compile error where the look-up is constant).
 consteval std::size_t KxSettingIndexOf(std::u16string_view property) {
@@ -189,8 +189,8 @@ consteval std::size_t KxSettingIndexOf(std::u16string_view property) {
   throw "no setting of that name";
 }
 
-template <std::size_t Index>
-constexpr const KxSettingField& KxSettingFieldAt() {
-  static_assert(Index < std::size(kKxSettingFields));
-  return kKxSettingFields[Index];
+// The row of property, found when compiling: KxSettingNamed<u"OrthoMode">().
+template <KxMemberName Property>
+constexpr const KxSettingField& KxSettingNamed() {
+  return kKxSettingFields[KxSettingIndexOf(Property.View())];
 }

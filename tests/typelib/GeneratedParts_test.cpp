@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
@@ -81,8 +82,17 @@ class ProbeMembers {
   }
   bool get_Hidden() const { return true; }
   void Poke() { ++pokes; }
-  KxConstProbeSide get_Side() const { return side; }
-  void put_Side(KxConstProbeSide value) { side = value; }
+  // Side has no get_/put_ member: the part asks for it by name.
+  template <KxMemberName Name>
+  KxConstProbeSide GetProperty() const {
+    static_assert(Name.View() == u"Side");
+    return side;
+  }
+  template <KxMemberName Name>
+  void PutProperty(KxConstProbeSide value) {
+    static_assert(Name.View() == u"Side");
+    side = value;
+  }
   void Nudge(LONG by) { count += by; }
 
   CString name;
