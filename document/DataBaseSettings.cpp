@@ -55,7 +55,7 @@ bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (CKxObject* layer = GetLayers().FindEntry(names.layer)) m_tables.SetActiveLayer(layer);
   if (CKxObject* style = GetTextStyles().FindEntry(names.textStyle)) m_tables.SetActiveTextStyle(style);
   if (CKxObject* style = GetDimStyles().FindEntry(names.dimStyle)) m_tables.SetActiveDimStyle(style);
-  SetOrthoMode(GetOrthoMode());
+  SetOrthoMode(m_settings.GetValues().orthoMode);
   return true;
 }
 

@@ -102,7 +102,7 @@ CString KxDocumentAutomation::get_SupportPath() const {
 void KxDocumentAutomation::put_SupportPath(const CString& text) { m_document.SetSupportPath(text); }
 
 void KxDocumentAutomation::get_SnapBase(VARIANT& out) const {
-  PlanePointToVariant(out, m_document.GetSettings().snapBase);
+  PlanePointToVariant(out, KxDocumentSettings::Of(m_document).GetValues().snapBase);
 }
 
 void KxDocumentAutomation::put_SnapBase(const VARIANT& point) {
