@@ -63,15 +63,15 @@ class KxDocumentAutomation {
   template <KxMemberName Name>
   auto GetProperty() const {
     constexpr const KxSettingValue& value = KxSettingNamed<Name>().value;
-    return std::get<value.index()>(value).read(m_document.GetDrawingSettings());
+    return std::get<value.index()>(value).read(Settings());
   }
   template <KxMemberName Name, class Value>
   void PutProperty(Value value) {
     const KxSettingField& field = KxSettingNamed<Name>();
     if constexpr (std::is_floating_point_v<Value>) {
-      m_document.ChangeDescribedSetting(field, static_cast<double>(value));
+      ChangeSetting(field, static_cast<double>(value));
     } else {
-      m_document.ChangeDescribedSetting(field, static_cast<LONGLONG>(value));
+      ChangeSetting(field, static_cast<LONGLONG>(value));
     }
   }
 
@@ -217,6 +217,10 @@ class KxDocumentAutomation {
   void ClearDeletedObjects();
 
  private:
+  // Out of line: the document is incomplete here.
+  const KxDocumentSettings& Settings() const;
+  void ChangeSetting(const KxSettingField& field, double value);
+  void ChangeSetting(const KxSettingField& field, LONGLONG value);
   KxDocumentView* View() const;
   // A perspective view of a layout whose UCS is not the world's shows the
   // height the lens and focal length give.

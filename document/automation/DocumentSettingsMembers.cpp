@@ -17,6 +17,16 @@ void PlanePointToVariant(VARIANT& out, const KxPlanePoint& point) {
 
 }  // namespace
 
+const KxDocumentSettings& KxDocumentAutomation::Settings() const { return KxDocumentSettings::Of(m_document); }
+
+void KxDocumentAutomation::ChangeSetting(const KxSettingField& field, double value) {
+  m_document.ChangeDescribedSetting(field, value);
+}
+
+void KxDocumentAutomation::ChangeSetting(const KxSettingField& field, LONGLONG value) {
+  m_document.ChangeDescribedSetting(field, value);
+}
+
 double KxDocumentAutomation::get_OriginX() const { return m_document.GetDrawnLayout().GetViewCenter().x; }
 
 void KxDocumentAutomation::put_OriginX(double x) {
