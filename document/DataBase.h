@@ -67,6 +67,7 @@ class CUndo;
 class KxDocumentAutomation;
 class KxDocumentControl;
 class kxCmEntityColor;
+struct KxSettingField;
 struct kxDocument;
 
 class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
@@ -439,28 +440,22 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
 
   // --- drawing settings (KxDocumentSettings) ------------------------------------------
+  // The values and colours: KxDocumentSettings::Of(document).
   const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
-  const KxDrawingSettings& GetSettings() const { return m_settings.GetValues(); }
-  const kxCmEntityColor& GetActiveColor() const { return m_settings.GetActiveColor(); }
-  const kxCmEntityColor& GetActiveFillColor() const { return m_settings.GetActiveFillColor(); }
-  const kxCmEntityColor& GetActiveFillBkColor() const { return m_settings.GetActiveFillBkColor(); }
-  WORD GetActiveFillMode() const { return GetSettings().activeFillMode; }
-  WORD GetActiveTextHorJustify() const { return GetSettings().activeTextHorJustify; }
-  WORD GetActiveTextVerJustify() const { return GetSettings().activeTextVerJustify; }
-  WORD GetOsnapMode() const { return GetSettings().osnapMode; }
   // A negative stored value plus 1000: by layer 999, by block 998.
   int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
-  double GetActivePenWidth() const { return GetSettings().activePenWidth; }
-  double GetActiveTextHeight() const { return GetSettings().activeTextHeight; }
-  double GetLineTypeScale() const { return GetSettings().lineTypeScale; }
-  double GetPtSize() const { return GetSettings().ptSize; }
-  DWORD GetGridMode() const { return GetSettings().gridMode; }
-  DWORD GetOrthoMode() const { return GetSettings().orthoMode; }
-  LONG GetPtMode() const { return GetSettings().ptMode; }
-  DWORD GetSnapMode() const { return GetSettings().snapMode; }
-  const KxPoint3d& GetBasePoint() const { return GetSettings().basePoint; }
-  const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
-  const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
+  double GetActivePenWidth() const { return m_settings.GetValues().activePenWidth; }
+  double GetLineTypeScale() const { return m_settings.GetValues().lineTypeScale; }
+  double GetPtSize() const { return m_settings.GetValues().ptSize; }
+  const KxPoint3d& GetBasePoint() const { return m_settings.GetValues().basePoint; }
+  const KxPlanePoint& GetGridSpace() const { return m_settings.GetValues().gridSpace; }
+  const KxPlanePoint& GetSnapSpace() const { return m_settings.GetValues().snapSpace; }
+
+  // A setting of the description (SettingFields.h) changed as it says:
+  // undo record, effects, modified mark. The value becomes the held type as
+  // a cast would make it.
+  void ChangeDescribedSetting(const KxSettingField& field, double value);
+  void ChangeDescribedSetting(const KxSettingField& field, LONGLONG value);
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
@@ -615,6 +610,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
                          void (KxDrawingTables::*setActive)(CKxObject*));
   void RefreshStatusBar();
+  template <class Number>
+  void ApplyDescribedSetting(const KxSettingField& field, Number value);
   KxActiveNames GetActiveNames() const;
 
   // First: what the drawing's loads made from it goes before it does.

@@ -6,6 +6,7 @@
 #include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectKind.h"
 #include "core/section/SectionClips.h"
 #include "core/undo/Undo.h"
 #include "core/values/MatrixValue.h"
@@ -128,7 +129,7 @@ HRESULT CKxLayOut::put_SpaceMode(LONG mode) {
 }
 
 HRESULT CKxLayOut::put_ActiveViewPort(IDispatch* viewport) {
-  SetActiveViewPort(dynamic_cast<CKxFigure*>(FromDispatch(viewport)));
+  SetActiveViewPort(KxObjectAs<CKxFigure>(FromDispatch(viewport)));
   return S_OK;
 }
 
@@ -141,7 +142,7 @@ HRESULT CKxLayOut::TransPoint(VARIANT* point, LONG from, LONG to) const {
 }
 
 HRESULT CKxLayOut::TransEntity(IDispatch* entity, LONG from, LONG to) const {
-  if (auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(entity))) {
+  if (auto* figure = KxObjectAs<CKxFigure>(FromDispatch(entity))) {
     TransformBetween(nullptr, from, to, figure);
   }
   return S_OK;
