@@ -17,9 +17,8 @@
 #include "document/convert/ConverterCall.h"
 #include "document/convert/ConverterEntries.h"
 #include "document/convert/ConverterVersions.h"
-#include "document/persist/FileContainer.h"
 #include "document/persist/FileReplacement.h"
-#include "document/roads/FileErrorOf.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
 
@@ -75,32 +74,6 @@ GlobalBlock DrawingImage(CQUARNDataBase& document) {
   return GlobalBlock(document.SaveToGlobalMemory(2));
 }
 
-// A library writes the file it is named itself: it is handed a new file
-// beside the target, which replaces the target only once the library
-// succeeded, so a failed or refused write leaves the target as it was. False,
-// with the cause in FileError, when the new file cannot be made.
-bool MakeReplacement(CQUARNDataBase& document, const CString& path, std::optional<kxfile::FileReplacement>& made) {
-  try {
-    made.emplace(path);
-    return true;
-  } catch (const CFileException& failure) {
-    document.SetFileError(KxFileErrorOf(failure));
-  } catch (const kxfile::FileErrorException& refusal) {
-    document.SetFileError(refusal.code);
-  }
-  return false;
-}
-
-bool Committed(CQUARNDataBase& document, kxfile::FileReplacement& replacement) {
-  try {
-    replacement.CommitWrittenByName();
-    return true;
-  } catch (const CFileException& failure) {
-    document.SetFileError(KxFileErrorOf(failure));
-  }
-  return false;
-}
-
 }  // namespace
 
 KxConverterModules KxGetLoadedConverters() {
@@ -153,7 +126,7 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   const GlobalBlock image = DrawingImage(*document);
   if (!image) return FALSE;
   std::optional<kxfile::FileReplacement> replacement;
-  if (!MakeReplacement(*document, path, replacement)) return FALSE;
+  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
   if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
 
   const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
@@ -165,7 +138,7 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   const std::int32_t written =
       call.Run<std::int32_t>(0, save, ansiPath.c_str(), dxf, version, std::uint8_t{0}, KxConverterCall::Progress(),
                              image.get(), nullptr, std::uint32_t{0}, &properties, &propertiesLength);
-  return written != 0 && Committed(*document, *replacement) ? TRUE : FALSE;
+  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
 }
 
 BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
@@ -180,7 +153,7 @@ BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LON
   const GlobalBlock image = DrawingImage(*document);
   if (!image) return FALSE;
   std::optional<kxfile::FileReplacement> replacement;
-  if (!MakeReplacement(*document, path, replacement)) return FALSE;
+  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
   if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
 
   KxDocumentControl* control = document->GetControl();
@@ -190,5 +163,5 @@ BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LON
   const std::int32_t written = call.Run<std::int32_t>(
       0, exportFile, ansiPath.c_str(), image.get(), KxConverterCall::Progress(), std::int32_t{svg ? 1 : 0},
       static_cast<std::int32_t>(fileVersion), palette.data(), std::int32_t{kKxPaletteSize}, box.data());
-  return written != 0 && Committed(*document, *replacement) ? TRUE : FALSE;
+  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
 }
