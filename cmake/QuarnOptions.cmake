@@ -15,7 +15,10 @@ if(QUARN_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
   target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
 elseif(QUARN_SANITIZE)
+  # Line tables are all a report's stack needs (function, file and line, the
+  # inlined frames too); full debug information would multiply the size of
+  # every test program.
   target_compile_options(quarn_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
   target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
 endif()
