@@ -16,9 +16,13 @@ if(QUARN_FUZZ)
   target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
 elseif(QUARN_SANITIZE)
   # Line tables are all a report's stack needs (function, file and line, the
-  # inlined frames too); full debug information would multiply the size of
-  # every test program.
+  # inlined frames too), kept compressed; full debug information would
+  # multiply the size of every test program.
   target_compile_options(quarn_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
-  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1 -gz)
+  # A position-independent program carries a relocation for each address in
+  # its data, and the sanitizers' metadata is mostly addresses: a quarter of
+  # every test program.
+  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined -gz
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
