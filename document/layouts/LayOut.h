@@ -248,6 +248,7 @@ class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry 
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
 
  private:
+  using CKxFigure::GetBoundingBox;
   // The built-in IDispatch that lists hand around answers as kxLayout does.
   IDispatch& DispatchPart() override { return m_interface; }
   struct ColorRelease {

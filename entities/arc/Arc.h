@@ -46,6 +46,8 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) centre, radius, end angle, start
   // angle as raw doubles and the fill's undo part.
   LONG SaveUndo(CUndo* undo, int mode) override;

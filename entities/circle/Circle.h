@@ -39,6 +39,8 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) centre and radius as raw doubles
   // and the fill's undo part.
   LONG SaveUndo(CUndo* undo, int mode) override;

@@ -53,6 +53,8 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) the eight values as raw doubles and
   // the fill's undo part.
   LONG SaveUndo(CUndo* undo, int mode) override;

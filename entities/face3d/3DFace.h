@@ -40,6 +40,8 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) edge flags and corners, raw.
   LONG SaveUndo(CUndo* undo, int mode) override;
   bool ReadUndo(CUndo* undo, int mode) override;

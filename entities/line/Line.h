@@ -36,6 +36,8 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) the six coordinates as raw doubles.
   LONG SaveUndo(CUndo* undo, int mode) override;
   bool ReadUndo(CUndo* undo, int mode) override;

@@ -52,6 +52,8 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) vertex count, vertices as raw
   // doubles, face value count and values. A read takes what came back up
   // to the first short read.

@@ -52,6 +52,8 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) the fill's undo part, the boundary
   // count, per boundary a 32-bit vertex count, the vertices as raw doubles
   // and the combine value. A read takes the boundaries only when all of them

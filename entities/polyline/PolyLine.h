@@ -56,6 +56,8 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) spline flag, flag, the fill's undo
   // part, the vertex count (32-bit) and the vertices as raw doubles. A read
   // takes the vertices only when all of them came back.

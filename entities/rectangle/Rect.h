@@ -45,6 +45,8 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   void SerializeInternet(CKxArchive& archive) override;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
+  using CKxFigure::IntersectWith;
+  using CKxFigure::Break;
   // The common part, then (modes from 2) corner, rotation, width and height
   // as raw doubles and the fill's undo part.
   LONG SaveUndo(CUndo* undo, int mode) override;
