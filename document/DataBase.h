@@ -69,7 +69,10 @@ class KxDocumentControl;
 class kxCmEntityColor;
 struct kxDocument;
 
-class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
+class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
+                       public KxDocumentInterface,
+                       public KxUndoDocument,
+                       public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.

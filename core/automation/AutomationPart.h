@@ -44,7 +44,8 @@ class KxAutomationParts {
       using Part::Part;
     };
     Part* part = new (std::nothrow) Made(args...);
-    if (part) m_parts.push_back({&kTag<Part>, Pointer(part, [](void* p) { delete static_cast<Made*>(static_cast<Part*>(p)); })});
+    if (!part) return nullptr;
+    m_parts.push_back({&kTag<Part>, Pointer(part, [](void* p) { delete static_cast<Made*>(static_cast<Part*>(p)); })});
     return part;
   }
 

@@ -38,10 +38,10 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   // The common internet record, the edge flags, then the corners by the
   // plain rule (floats below 4.6).
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::Break;
   // The common part, then (modes from 2) edge flags and corners, raw.
   LONG SaveUndo(CUndo* undo, int mode) override;
   bool ReadUndo(CUndo* undo, int mode) override;

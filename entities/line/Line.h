@@ -34,10 +34,10 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void SerializeNative(CKxArchive& archive) override;
   // The common internet record, then the six coordinates by the plain rule.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::Break;
   // The common part, then (modes from 2) the six coordinates as raw doubles.
   LONG SaveUndo(CUndo* undo, int mode) override;
   bool ReadUndo(CUndo* undo, int mode) override;

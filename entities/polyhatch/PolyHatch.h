@@ -50,10 +50,10 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // The same boundaries by the internet rule, read back closed and on the
   // hatch's extrusion as well, then the internet fill group.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::Break;
   // The common part, then (modes from 2) the fill's undo part, the boundary
   // count, per boundary a 32-bit vertex count, the vertices as raw doubles
   // and the combine value. A read takes the boundaries only when all of them

@@ -54,10 +54,10 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // Spline flag (from 3.2), fill, count and vertices as plain-rule doubles;
   // no flag: a polyline read from it is open.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::Break;
   // The common part, then (modes from 2) spline flag, flag, the fill's undo
   // part, the vertex count (32-bit) and the vertices as raw doubles. A read
   // takes the vertices only when all of them came back.
