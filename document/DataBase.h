@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/DocumentInterface.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
 #include "core/object/Object.h"
@@ -70,7 +71,10 @@ class kxCmEntityColor;
 struct KxSettingField;
 struct kxDocument;
 
-class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
+class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
+                       public KxDocumentInterface,
+                       public KxUndoDocument,
+                       public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
@@ -102,10 +106,6 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // IUnknown, IDispatch, kxObject and kxDocument answer with the document's
   // interface part (document/automation); other ids go to the interface table.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
-  // The built-in IDispatch that lists hand around answers as kxDocument does.
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
   // The document's kxDocument, no reference added.
   kxDocument& GetDocumentInterface();
 
@@ -597,6 +597,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
+  // The built-in IDispatch that lists hand around answers as kxDocument does.
+  IDispatch& DispatchPart() override;
   void ClearFileProperties();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);

@@ -211,13 +211,3 @@ KxComRef<IDispatch> CKxLayOut::get_BkColorEx() const {
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   return KxComRef<IDispatch>::Share(&colour);
 }
-
-// The built-in IDispatch that lists hand around answers as kxLayout does.
-HRESULT CKxLayOut::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
-  return m_interface.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
-}
-
-HRESULT CKxLayOut::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                  EXCEPINFO* exception, UINT* argError) {
-  return m_interface.Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
-}

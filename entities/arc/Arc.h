@@ -49,6 +49,8 @@ class CKxArc : public CKxFigure, public KxEntityOperations, public KxConicSource
   // The common internet record, the six values by the plain rule, the fill's
   // internet part.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) centre, radius, end angle, start

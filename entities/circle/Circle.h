@@ -42,6 +42,8 @@ class CKxCircle : public CKxFigure, public KxEntityOperations, public KxConicSou
   // y (and z from 2.0), radius by the native rule, then the fill group.
   void SerializeNative(CKxArchive& archive) override;
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) centre and radius as raw doubles

@@ -57,6 +57,8 @@ class CKxEllipse : public CKxFigure, public KxEntityOperations, public KxConicSo
   // The common internet record, the eight values by the plain rule (a full
   // ellipse as 0 and 2pi), the fill's internet part.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) the eight values as raw doubles and

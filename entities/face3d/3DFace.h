@@ -43,6 +43,8 @@ class CKx3DFace : public CKxFigure, public KxEntityOperations {
   // The common internet record, the edge flags, then the corners by the
   // plain rule (floats below 4.6).
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) edge flags and corners, raw.

@@ -39,6 +39,8 @@ class CKxLine : public CKxFigure, public KxEntityOperations {
   void SerializeNative(CKxArchive& archive) override;
   // The common internet record, then the six coordinates by the plain rule.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) the six coordinates as raw doubles.

@@ -49,6 +49,8 @@ class CKxRect : public CKxFigure, public KxEntityOperations, public KxFillMember
   void SerializeNative(CKxArchive& archive) override;
   // Corner, rotation, width and height by the internet rule, then the fill.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) corner, rotation, width and height
