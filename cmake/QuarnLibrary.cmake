@@ -11,16 +11,32 @@ function(quarn_layer_library name dir)
   endif()
 endfunction()
 
-# quarn_test_dir(DIR LIBS...): one GoogleTest program per *_test.cpp under DIR, so a
-# suite that does not build keeps no other suite from running.
+# quarn_test_program(VAR FOLDER): the name of the test program of a folder of
+# suites (tests/platform/mfc -> test_platform_mfc).
+function(quarn_test_program var folder)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${folder})
+  string(REPLACE "/" "_" target "test_${rel}")
+  set(${var} ${target} PARENT_SCOPE)
+endfunction()
+
+# quarn_test_dir(DIR LIBS...): one GoogleTest program for each folder under DIR
+# that holds *_test.cpp files. Each program carries its own static copy of the
+# libraries (tens of MB under the sanitizers), so a program per folder rather
+# than per suite keeps the test builds small, while the suites of a folder,
+# which share their helpers and setup, stay apart from other folders' ones.
+# ctest still lists every test by its suite and name.
 function(quarn_test_dir dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(folders)
   foreach(test_source IN LISTS tests)
-    # tests/platform/mfc/String_test.cpp -> test_platform_mfc_String
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${test_source})
-    string(REGEX REPLACE "_test\\.cpp$" "" rel "${rel}")
-    string(REPLACE "/" "_" target "test_${rel}")
-    add_executable(${target} ${test_source})
+    get_filename_component(folder ${test_source} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
+    quarn_test_program(target ${folder})
+    add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE quarn_test_support ${ARGN})
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -38,14 +38,7 @@ LPUNKNOWN CQUARNDataBase::GetInterfaceHook(const void* iid) {
 
 kxDocument& CQUARNDataBase::GetDocumentInterface() { return m_automation->Interface(); }
 
-HRESULT CQUARNDataBase::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
-  return GetDocumentInterface().GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
-}
-
-HRESULT CQUARNDataBase::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                       EXCEPINFO* exception, UINT* argError) {
-  return GetDocumentInterface().Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
-}
+IDispatch& CQUARNDataBase::DispatchPart() { return GetDocumentInterface(); }
 
 CQUARNDataBase::~CQUARNDataBase() {
   // A document destroyed without its final release still lets go of its

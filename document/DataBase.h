@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/DocumentInterface.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "core/figure/FigureDocument.h"
 #include "core/object/ObList.h"
 #include "core/object/Object.h"
@@ -67,9 +68,13 @@ class CUndo;
 class KxDocumentAutomation;
 class KxDocumentControl;
 class kxCmEntityColor;
+struct KxSettingField;
 struct kxDocument;
 
-class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUndoDocument, public KxFigureDocument {
+class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
+                       public KxDocumentInterface,
+                       public KxUndoDocument,
+                       public KxFigureDocument {
   DECLARE_DYNCREATE(CQUARNDataBase)
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
@@ -101,10 +106,6 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   // IUnknown, IDispatch, kxObject and kxDocument answer with the document's
   // interface part (document/automation); other ids go to the interface table.
   LPUNKNOWN GetInterfaceHook(const void* iid) override;
-  // The built-in IDispatch that lists hand around answers as kxDocument does.
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
   // The document's kxDocument, no reference added.
   kxDocument& GetDocumentInterface();
 
@@ -439,28 +440,22 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
 
   // --- drawing settings (KxDocumentSettings) ------------------------------------------
+  // The values and colours: KxDocumentSettings::Of(document).
   const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
-  const KxDrawingSettings& GetSettings() const { return m_settings.GetValues(); }
-  const kxCmEntityColor& GetActiveColor() const { return m_settings.GetActiveColor(); }
-  const kxCmEntityColor& GetActiveFillColor() const { return m_settings.GetActiveFillColor(); }
-  const kxCmEntityColor& GetActiveFillBkColor() const { return m_settings.GetActiveFillBkColor(); }
-  WORD GetActiveFillMode() const { return GetSettings().activeFillMode; }
-  WORD GetActiveTextHorJustify() const { return GetSettings().activeTextHorJustify; }
-  WORD GetActiveTextVerJustify() const { return GetSettings().activeTextVerJustify; }
-  WORD GetOsnapMode() const { return GetSettings().osnapMode; }
   // A negative stored value plus 1000: by layer 999, by block 998.
   int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
-  double GetActivePenWidth() const { return GetSettings().activePenWidth; }
-  double GetActiveTextHeight() const { return GetSettings().activeTextHeight; }
-  double GetLineTypeScale() const { return GetSettings().lineTypeScale; }
-  double GetPtSize() const { return GetSettings().ptSize; }
-  DWORD GetGridMode() const { return GetSettings().gridMode; }
-  DWORD GetOrthoMode() const { return GetSettings().orthoMode; }
-  LONG GetPtMode() const { return GetSettings().ptMode; }
-  DWORD GetSnapMode() const { return GetSettings().snapMode; }
-  const KxPoint3d& GetBasePoint() const { return GetSettings().basePoint; }
-  const KxPlanePoint& GetGridSpace() const { return GetSettings().gridSpace; }
-  const KxPlanePoint& GetSnapSpace() const { return GetSettings().snapSpace; }
+  double GetActivePenWidth() const { return m_settings.GetValues().activePenWidth; }
+  double GetLineTypeScale() const { return m_settings.GetValues().lineTypeScale; }
+  double GetPtSize() const { return m_settings.GetValues().ptSize; }
+  const KxPoint3d& GetBasePoint() const { return m_settings.GetValues().basePoint; }
+  const KxPlanePoint& GetGridSpace() const { return m_settings.GetValues().gridSpace; }
+  const KxPlanePoint& GetSnapSpace() const { return m_settings.GetValues().snapSpace; }
+
+  // A setting of the description (SettingFields.h) changed as it says:
+  // undo record, effects, modified mark. The value becomes the held type as
+  // a cast would make it.
+  void ChangeDescribedSetting(const KxSettingField& field, double value);
+  void ChangeDescribedSetting(const KxSettingField& field, LONGLONG value);
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
@@ -602,6 +597,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
+  // The built-in IDispatch that lists hand around answers as kxDocument does.
+  IDispatch& DispatchPart() override;
   void ClearFileProperties();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
@@ -615,6 +612,8 @@ class CQUARNDataBase : public CKxObject, public KxDocumentInterface, public KxUn
   void ChangeActiveEntry(const KxNamedTableBase& table, const CString& name,
                          void (KxDrawingTables::*setActive)(CKxObject*));
   void RefreshStatusBar();
+  template <class Number>
+  void ApplyDescribedSetting(const KxSettingField& field, Number value);
   KxActiveNames GetActiveNames() const;
 
   // First: what the drawing's loads made from it goes before it does.

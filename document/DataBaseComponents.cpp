@@ -13,6 +13,10 @@ KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase& document) { return document
 
 const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase& document) { return document.GetTables(); }
 
+const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase& document) {
+  return document.GetDrawingSettings();
+}
+
 const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface* document) {
   const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? &drawing->GetDrawingSettings() : nullptr;

@@ -1,11 +1,15 @@
 // The drawing settings' setters, the settings undo record and the versions
 // the next save uses.
 
+#include <type_traits>
+#include <variant>
+
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
 #include "core/util/ValueScope.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/settings/SettingFields.h"
 #include "document/tables/NamedTableEntry.h"
 
 namespace {
@@ -14,12 +18,6 @@ constexpr int kDefaultCadCode = 100;
 constexpr WORD kDefaultCadSaveVersion = 7;
 constexpr int kFirstNativeCode = 301;
 constexpr int kLastNativeCode = 501;
-
-// Taken in 64 bits, so that the most negative value has one too.
-DWORD AbsoluteValue(LONG value) {
-  const LONGLONG wide = value;
-  return static_cast<DWORD>(wide < 0 ? -wide : wide);
-}
 
 }  // namespace
 
@@ -57,7 +55,7 @@ bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (CKxObject* layer = GetLayers().FindEntry(names.layer)) m_tables.SetActiveLayer(layer);
   if (CKxObject* style = GetTextStyles().FindEntry(names.textStyle)) m_tables.SetActiveTextStyle(style);
   if (CKxObject* style = GetDimStyles().FindEntry(names.dimStyle)) m_tables.SetActiveDimStyle(style);
-  SetOrthoMode(GetOrthoMode());
+  SetOrthoMode(m_settings.GetValues().orthoMode);
   return true;
 }
 
@@ -72,6 +70,45 @@ void CQUARNDataBase::ChangeActiveEntry(const KxNamedTableBase& table, const CStr
   CKxObject* entry = table.FindEntry(name);
   if (!entry) return;
   ChangeSettings([&] { (m_tables.*setActive)(entry); });
+}
+
+void CQUARNDataBase::ChangeDescribedSetting(const KxSettingField& field, double value) {
+  ApplyDescribedSetting(field, value);
+}
+
+void CQUARNDataBase::ChangeDescribedSetting(const KxSettingField& field, LONGLONG value) {
+  ApplyDescribedSetting(field, value);
+}
+
+// Integers arrive in 64 bits, so that the most negative 32-bit value has an
+// absolute value too.
+template <class Number>
+void CQUARNDataBase::ApplyDescribedSetting(const KxSettingField& field, Number value) {
+  if ((field.effects & kKxSettingAbsolute) != 0 && value < 0) value = -value;
+  if ((field.effects & kKxSettingPositive) != 0 && !(value > 0)) return;
+  if ((field.effects & kKxSettingCrossHair) != 0 && m_control) m_control->HideCrossHair();
+  const auto store = [&] {
+    std::visit(
+        [&](const auto& slot) {
+          auto& held = slot.write(m_settings);
+          using Held = std::remove_cvref_t<decltype(held)>;
+          if constexpr (std::is_arithmetic_v<Held>) held = static_cast<Held>(value);
+        },
+        field.value);
+  };
+  switch (field.change) {
+    case KxSettingChange::kRecorded:
+      ChangeSettings(store);
+      break;
+    case KxSettingChange::kModified:
+      store();
+      SetModifiedFlag(TRUE);
+      break;
+    case KxSettingChange::kStored:
+      store();
+      break;
+  }
+  if ((field.effects & kKxSettingStatusBar) != 0) RefreshStatusBar();
 }
 
 void CQUARNDataBase::RefreshStatusBar() {
@@ -91,58 +128,49 @@ void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
   if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
-void CQUARNDataBase::SetActiveFillMode(WORD mode) { ChangeSetting(&KxDrawingSettings::activeFillMode, mode); }
+void CQUARNDataBase::SetActiveFillMode(WORD mode) {
+  ChangeDescribedSetting(KxSettingNamed<u"ActiveFillMode">(), LONGLONG{mode});
+}
 
 void CQUARNDataBase::SetActivePenStyle(WORD style) {
   ChangeSetting(&KxDrawingSettings::activePenStyle, static_cast<SHORT>(style));
 }
 
-void CQUARNDataBase::SetActivePenWidth(double width) { ChangeSetting(&KxDrawingSettings::activePenWidth, width); }
+void CQUARNDataBase::SetActivePenWidth(double width) {
+  ChangeDescribedSetting(KxSettingNamed<u"ActivePenWidth">(), width);
+}
 
 void CQUARNDataBase::SetActiveTextHeight(double height) {
-  if (!(height > 0.0)) return;
-  ChangeSetting(&KxDrawingSettings::activeTextHeight, height);
+  ChangeDescribedSetting(KxSettingNamed<u"ActiveTextHeight">(), height);
 }
 
 void CQUARNDataBase::SetActiveTextHorJustify(WORD justify) {
-  ChangeSetting(&KxDrawingSettings::activeTextHorJustify, justify);
+  ChangeDescribedSetting(KxSettingNamed<u"ActiveTextHorJustify">(), LONGLONG{justify});
 }
 
 void CQUARNDataBase::SetActiveTextVerJustify(WORD justify) {
-  ChangeSetting(&KxDrawingSettings::activeTextVerJustify, justify);
+  ChangeDescribedSetting(KxSettingNamed<u"ActiveTextVerJustify">(), LONGLONG{justify});
 }
 
 void CQUARNDataBase::SetBasePointValue(const KxPoint3d& point) { ChangeSetting(&KxDrawingSettings::basePoint, point); }
 
-void CQUARNDataBase::SetGridMode(DWORD mode) {
-  ChangeSetting(&KxDrawingSettings::gridMode, mode);
-  RefreshStatusBar();
-}
+void CQUARNDataBase::SetGridMode(DWORD mode) { ChangeDescribedSetting(KxSettingNamed<u"GridMode">(), LONGLONG{mode}); }
 
 void CQUARNDataBase::SetLineTypeScale(double scale) {
-  if (!(scale > 0.0)) return;
-  ChangeSetting(&KxDrawingSettings::lineTypeScale, scale);
+  ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), scale);
 }
 
 void CQUARNDataBase::SetOrthoMode(DWORD mode) {
-  if (m_control) m_control->HideCrossHair();
-  ChangeSetting(&KxDrawingSettings::orthoMode, mode);
-  RefreshStatusBar();
+  ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{mode});
 }
 
-void CQUARNDataBase::SetOsnapMode(WORD mode) {
-  ChangeSetting(&KxDrawingSettings::osnapMode, mode);
-  RefreshStatusBar();
-}
+void CQUARNDataBase::SetOsnapMode(WORD mode) { ChangeDescribedSetting(KxSettingNamed<u"OsnapMode">(), LONGLONG{mode}); }
 
-void CQUARNDataBase::SetPtMode(LONG mode) { ChangeSetting(&KxDrawingSettings::ptMode, mode); }
+void CQUARNDataBase::SetPtMode(LONG mode) { ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{mode}); }
 
-void CQUARNDataBase::SetPtSize(double size) { ChangeSetting(&KxDrawingSettings::ptSize, size); }
+void CQUARNDataBase::SetPtSize(double size) { ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), size); }
 
-void CQUARNDataBase::SetSnapMode(DWORD mode) {
-  ChangeSetting(&KxDrawingSettings::snapMode, mode);
-  RefreshStatusBar();
-}
+void CQUARNDataBase::SetSnapMode(DWORD mode) { ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{mode}); }
 
 void CQUARNDataBase::SetGridSpace(const KxPlanePoint& spacing) {
   ChangeSetting(&KxDrawingSettings::gridSpace, spacing);
@@ -152,24 +180,36 @@ void CQUARNDataBase::SetSnapSpace(const KxPlanePoint& spacing) {
   ChangeSetting(&KxDrawingSettings::snapSpace, spacing);
 }
 
-void CQUARNDataBase::SetSnapAngle(double angle) { ChangeSetting(&KxDrawingSettings::snapAngle, angle); }
-void CQUARNDataBase::SetSnapStyle(SHORT style) { ChangeSetting(&KxDrawingSettings::snapStyle, style); }
-void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeSetting(&KxDrawingSettings::snapIso, plane); }
+void CQUARNDataBase::SetSnapAngle(double angle) { ChangeDescribedSetting(KxSettingNamed<u"SnapAngle">(), angle); }
+void CQUARNDataBase::SetSnapStyle(SHORT style) {
+  ChangeDescribedSetting(KxSettingNamed<u"SnapStyle">(), LONGLONG{style});
+}
+void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeDescribedSetting(KxSettingNamed<u"SnapIso">(), LONGLONG{plane}); }
 void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSetting(&KxDrawingSettings::snapBase, base); }
-void CQUARNDataBase::SetAngbase(double angle) { ChangeSetting(&KxDrawingSettings::angbase, angle); }
-void CQUARNDataBase::SetAngdir(SHORT direction) { ChangeSetting(&KxDrawingSettings::angdir, direction); }
-void CQUARNDataBase::SetAunits(SHORT units) { ChangeSetting(&KxDrawingSettings::aunits, units); }
-void CQUARNDataBase::SetAuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::auprec, precision); }
-void CQUARNDataBase::SetLunits(SHORT units) { ChangeSetting(&KxDrawingSettings::lunits, units); }
-void CQUARNDataBase::SetLuprec(WORD precision) { ChangeSetting(&KxDrawingSettings::luprec, precision); }
-
-void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
-  ChangeSetting(&KxDrawingSettings::defaultLineWeight, weight);
+void CQUARNDataBase::SetAngbase(double angle) { ChangeDescribedSetting(KxSettingNamed<u"Angbase">(), angle); }
+void CQUARNDataBase::SetAngdir(SHORT direction) {
+  ChangeDescribedSetting(KxSettingNamed<u"Angdir">(), LONGLONG{direction});
+}
+void CQUARNDataBase::SetAunits(SHORT units) { ChangeDescribedSetting(KxSettingNamed<u"Aunits">(), LONGLONG{units}); }
+void CQUARNDataBase::SetAuprec(WORD precision) {
+  ChangeDescribedSetting(KxSettingNamed<u"Auprec">(), LONGLONG{precision});
+}
+void CQUARNDataBase::SetLunits(SHORT units) { ChangeDescribedSetting(KxSettingNamed<u"Lunits">(), LONGLONG{units}); }
+void CQUARNDataBase::SetLuprec(WORD precision) {
+  ChangeDescribedSetting(KxSettingNamed<u"Luprec">(), LONGLONG{precision});
 }
 
-void CQUARNDataBase::SetPolarTrack(DWORD track) { ChangeSetting(&KxDrawingSettings::polarTrack, track); }
+void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
+  ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{weight});
+}
 
-void CQUARNDataBase::SetPolarTrackAngle(double angle) { ChangeSetting(&KxDrawingSettings::polarTrackAngle, angle); }
+void CQUARNDataBase::SetPolarTrack(DWORD track) {
+  ChangeDescribedSetting(KxSettingNamed<u"PolarTrack">(), LONGLONG{track});
+}
+
+void CQUARNDataBase::SetPolarTrackAngle(double angle) {
+  ChangeDescribedSetting(KxSettingNamed<u"PolarTrackAngle">(), angle);
+}
 
 void CQUARNDataBase::SetActiveColorValue(DWORD value) {
   ChangeSettings([&] { m_settings.GetActiveColor().SetColorValue(value); });
@@ -183,9 +223,11 @@ void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
   ChangeSettings([&] { m_settings.GetActiveFillBkColor().SetColorValue(value); });
 }
 
-void CQUARNDataBase::SetInsertGripMode(LONG mode) { m_settings.Values().insertGripMode = AbsoluteValue(mode); }
+void CQUARNDataBase::SetInsertGripMode(LONG mode) {
+  ChangeDescribedSetting(KxSettingNamed<u"InsertGripMode">(), LONGLONG{mode});
+}
 
-void CQUARNDataBase::SetGripSnap(LONG snap) { m_settings.Values().gripSnap = AbsoluteValue(snap); }
+void CQUARNDataBase::SetGripSnap(LONG snap) { ChangeDescribedSetting(KxSettingNamed<u"GripSnap">(), LONGLONG{snap}); }
 
 void CQUARNDataBase::SetFileVersion(int code) {
   m_cadSaveVersion = code == kDefaultCadCode ? kDefaultCadSaveVersion : static_cast<WORD>(code);

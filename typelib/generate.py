@@ -6,7 +6,10 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     extern declarations of their dispatch tables; for every
                     interface and `members` block the forwarding part that
                     implements its members by calling the owner's plain C++
-                    members (typelib/runtime/MemberCall.h), and the traits a
+                    members (typelib/runtime/MemberCall.h) -- a number or
+                    enumeration property the owner has no get_/put_ member
+                    for is asked by name, GetProperty<KxMemberName(u"Name")>()
+                    and PutProperty<...>(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
   NAME_ids.h        the IIDs of the file's interfaces (what the parts of
@@ -20,7 +23,7 @@ interface (LIBRARYNAME + "TypeLibrary") in its .h/.cpp.
 The format, one statement per line ("#" starts a comment):
 
   library NAME {GUID} version MAJOR.MINOR lcid N
-  enum NAME
+  enum NAME [: short]
     MEMBER = VALUE
   end
   module NAME
@@ -42,7 +45,8 @@ has one.
 
 KIND is method, propget, propput or propputref; ID a dispatch id (decimal or
 0x hexadecimal, may be negative) or `none` for a member reached only through
-the vtable. PARAMS: comma-separated `[attributes] TYPE NAME`, the attributes
+the vtable. An enumeration's values cross as 32-bit numbers (VT_I4) unless
+it is declared `: short`, when they cross as 16-bit ones (VT_I2). PARAMS: comma-separated `[attributes] TYPE NAME`, the attributes
 among in, out, retval, optional, defaultvalue(LITERAL); no attribute means
 [in]. Types: short, long, float, double, BSTR, VARIANT_BOOL, LONG_PTR, VARIANT,
 IDispatch*, IUnknown*, a described interface followed by *, an enumeration of
@@ -198,9 +202,24 @@ class Use:
         self.name, self.where = name, where
 
 
+# Width of an enumeration -> (C++ underlying type, VARTYPE, VARIANT field, range)
+ENUM_WIDTHS = {
+    "long": ("LONG", "VT_I4", "lVal", (-2**31, 2**31 - 1)),
+    "short": ("SHORT", "VT_I2", "iVal", (-2**15, 2**15 - 1)),
+}
+ENUM_RE = re.compile(r"^enum\s+([A-Za-z_][A-Za-z0-9_]*)\s*(?::\s*(\S+))?$")
+
+
 class Enum:
-    def __init__(self, name, source):
-        self.name, self.source, self.values = name, source, []
+    def __init__(self, line, where, source):
+        m = ENUM_RE.match(line)
+        if not m:
+            fail(where, f"enumeration not understood: {line}")
+        width = m.group(2) or "long"
+        if width not in ENUM_WIDTHS:
+            fail(where, f"enumeration width must be short or long: {width}")
+        self.name, self.source, self.values = m.group(1), source, []
+        self.cpp, self.vt, self.field, self.range = ENUM_WIDTHS[width]
 
 
 class Module:
@@ -249,7 +268,11 @@ class Description:
                     m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(\S+)$", line)
                     if not m:
                         fail(where, f"enumeration value not understood: {line}")
-                    block.values.append((m.group(1), parse_int(m.group(2), where)))
+                    value = parse_int(m.group(2), where)
+                    low, high = block.range
+                    if not low <= value <= high:
+                        fail(where, f"{m.group(1)} = {value} does not fit {block.name}")
+                    block.values.append((m.group(1), value))
                 elif isinstance(block, Module):
                     m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*\"([^\"]*)\"$", line)
                     if not m:
@@ -267,7 +290,7 @@ class Description:
                         fail(where, f"members {block.name} described twice")
                     self.groups[block.name] = block
                 elif line.startswith("enum "):
-                    block = Enum(line.split()[1], stem)
+                    block = Enum(line, where, stem)
                     self.enums.append(block)
                 elif line.startswith("module "):
                     block = Module(line.split()[1], stem)
@@ -291,6 +314,7 @@ class Description:
                 fail(i.where, f"interface {i.name} described twice")
             by_name[i.name] = i
         self.enum_names = {e.name for e in self.enums}
+        self.enum_by_name = {e.name: e for e in self.enums}
         for i in self.interfaces:
             expanded, i.own, i.uses = [], [], []
             for m in i.members:
@@ -380,7 +404,8 @@ class Description:
         if base in self.enum_names:
             if stars > 1:
                 fail(p.where, f"type {p.type_name} not supported")
-            return base, "VT_I4", "lVal", stars == 1, None
+            e = self.enum_by_name[base]
+            return base, e.vt, e.field, stars == 1, None
         if base == "VARIANT":
             if stars > 1:
                 fail(p.where, f"type {p.type_name} not supported")
@@ -458,7 +483,7 @@ class Writer:
     def constants_header(self, stem):
         lines = ["#pragma once", "", HEADER_NOTE.format(stem=stem), "", '#include "platform/win32/Types.h"', ""]
         for e in (e for e in self.d.enums if e.source == stem):
-            lines.append(f"enum {e.name} : LONG {{")
+            lines.append(f"enum {e.name} : {e.cpp} {{")
             lines += [f"  {n} = {v}," for n, v in e.values]
             lines += ["};", ""]
             lines += self.enum_names(e)
@@ -504,7 +529,7 @@ class Writer:
         lines = ["#pragma once", "", HEADER_NOTE.format(stem=stem), "",
                  '#include "platform/com/Dispatch.h"', '#include "platform/com/Variant.h"',
                  '#include "typelib/runtime/DispatchTable.h"', '#include "typelib/runtime/InterfaceTraits.h"',
-                 '#include "typelib/runtime/MemberCall.h"',
+                 '#include "typelib/runtime/MemberCall.h"', '#include "typelib/runtime/MemberName.h"',
                  f'#include "typelib/generated/{stem}_constants.h"', f'#include "typelib/generated/{stem}_ids.h"']
         includes = set()
         for i in mine:
@@ -577,7 +602,16 @@ class Writer:
             return f"owner_.{m.cpp_name}({', '.join(list(args) + list(extra))})"
 
         body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
+        named = f"KxMemberName(u\"{m.name}\")"
         if not ret:
+            value = ins[0] if len(ins) == 1 else None
+            if m.kind == "propput" and value and self.by_name_value(value):
+                body += [f"    if constexpr (requires {{ {call()}; }}) {{",
+                         f"      return KxCallMember([&] {{ return {call()}; }});",
+                         "    } else {",
+                         f"      return KxCallMember([&] {{ return owner_.template PutProperty<{named}>({value.name}); }});",
+                         "    }", "  }"]
+                return body
             body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
             body.append("  }")
             return body
@@ -592,6 +626,13 @@ class Writer:
                          "} else {",
                          f"  return KxCallForResult({ret.name}, {result});",
                          "}"]
+        elif m.kind == "propget" and not ins and self.by_name_value(ret):
+            by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
+            converted = [f"if constexpr (requires {{ {call()}; }}) {{",
+                         f"  return KxCallForResult({ret.name}, {result});",
+                         "} else {",
+                         f"  return KxCallForResult({ret.name}, {by_name});",
+                         "}"]
         else:
             converted = [f"return KxCallForResult({ret.name}, {result});"]
         raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
@@ -601,6 +642,11 @@ class Writer:
         body += ["      " + line for line in converted]
         body += ["    }", "  }"]
         return body
+
+    def by_name_value(self, p):
+        """Whether an owner may answer a property of this value by name: a
+        number or an enumeration."""
+        return p.base in SCALARS and p.base not in ("BSTR", "VARIANT_BOOL") or p.base in self.d.enum_names
 
     def traits(self, i):
         lines = ["template <>", f"struct KxInterfaceTraits<{i.name}> {{"]
@@ -637,7 +683,7 @@ class Writer:
             elif vt == "VT_VARIANT":
                 args.append(f"frame.Value({n})")
             elif p.base in d.enum_names:
-                args.append(f"static_cast<{cpp}>(frame.Value({n}).lVal)")
+                args.append(f"static_cast<{cpp}>(frame.Value({n}).{field})")
             else:
                 args.append(f"frame.Value({n}).{field}")
         frame = "frame" if m.params else "/*frame*/"

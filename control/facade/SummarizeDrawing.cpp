@@ -3,6 +3,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
 #include "core/object/ObList.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/Primary.h"
 #include "core/util/HandleBytes.h"
 #include "document/DataBase.h"
@@ -16,7 +17,7 @@
 namespace {
 
 std::string TypeName(const CKxObject& object) {
-  if (const auto* primary = dynamic_cast<const CKxPrimary*>(&object)) {
+  if (const auto* primary = KxObjectAs<const CKxPrimary>(&object)) {
     if (!primary->GetTypeName().IsEmpty()) return primary->GetTypeName().ToUtf8();
   }
   return object.GetRuntimeClass()->m_lpszClassName;
@@ -61,7 +62,7 @@ C_extents FiguresExtents(const CKxObList& entities) {
   C_extents box;
   POSITION position = entities.GetHeadPosition();
   while (position) {
-    auto* figure = dynamic_cast<CKxFigure*>(entities.GetNext(position));
+    auto* figure = KxObjectAs<CKxFigure>(entities.GetNext(position));
     if (!figure) continue;
     C_extents figureBox;
     figure->GetExtents(figureBox, TRUE);
@@ -95,7 +96,7 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   const CKxLayerList& layers = document.GetLayers();
   POSITION position = layers.GetHeadPosition();
   while (position) {
-    const auto* layer = dynamic_cast<const CKxLayer*>(layers.GetNext(position));
+    const auto* layer = KxObjectAs<const CKxLayer>(layers.GetNext(position));
     if (layer) summary.layers.push_back({layer->GetLayerName().ToUtf8(), layer->GetFlags()});
   }
 
@@ -103,7 +104,7 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   const CKxLayOutList& layouts = document.GetLayouts();
   position = layouts.GetHeadPosition();
   while (position) {
-    const auto* layout = dynamic_cast<const CKxLayOut*>(layouts.GetNext(position));
+    const auto* layout = KxObjectAs<const CKxLayOut>(layouts.GetNext(position));
     if (layout) summary.layouts.push_back(SummarizeLayout(layout->GetName(), layout->GetEntities()));
   }
 

@@ -4,6 +4,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectRef.h"
 #include "core/xproperty/XProperty.h"
 
@@ -29,13 +30,13 @@ IDispatch* KxCreateNewKxFigure(KxDocumentInterface* document, const CString& typ
   const KxObjectFactory factory = FactoryNamed({typeName.GetString(), static_cast<std::size_t>(typeName.GetLength())});
   if (!factory) return nullptr;
   CObject* made = factory();
-  if (auto* property = dynamic_cast<CKxXProperty*>(made)) return HandOut(*property, IID_kxXProperty);
-  if (auto* figure = dynamic_cast<CKxFigure*>(made)) {
+  if (auto* property = KxObjectAs<CKxXProperty>(made)) return HandOut(*property, IID_kxXProperty);
+  if (auto* figure = KxObjectAs<CKxFigure>(made)) {
     figure->SetDocument(document);
     return HandOut(*figure, IID_kxPrimary);
   }
   // A factory registered under a figure's code that makes something else.
-  if (auto* object = dynamic_cast<CCmdTarget*>(made)) {
+  if (auto* object = KxObjectAs<CCmdTarget>(made)) {
     object->ExternalRelease();
   } else {
     delete made;

@@ -39,8 +39,13 @@ class KxAutomationParts {
     } catch (const std::bad_alloc&) {
       return nullptr;
     }
-    Part* part = new (std::nothrow) Part(args...);
-    if (part) m_parts.push_back({&kTag<Part>, Pointer(part, [](void* p) { std::default_delete<Part>()(static_cast<Part*>(p)); })});
+    // Made as a final class of its own, so that it is deleted as what it is.
+    struct Made final : Part {
+      using Part::Part;
+    };
+    Part* part = new (std::nothrow) Made(args...);
+    if (!part) return nullptr;
+    m_parts.push_back({&kTag<Part>, Pointer(part, [](void* p) { delete static_cast<Made*>(static_cast<Part*>(p)); })});
     return part;
   }
 

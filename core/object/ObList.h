@@ -127,7 +127,7 @@ class CKxObList : public CKxObject {
   // set it).
   template <class Member>
   std::optional<bool> SetPositionOf(IDispatch* object) {
-    auto* member = dynamic_cast<Member*>(FromDispatch(object));
+    auto* member = KxObjectAs<Member>(FromDispatch(object));
     if (!member) return std::nullopt;
     return SetPosition(member) != FALSE;
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/automation/AutomationPart.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "core/geometry/Matrix.h"
 #include "core/object/Object.h"
 #include "core/xproperty/XValue.h"
@@ -23,7 +24,7 @@ class CKxArchive;
 class CKxXPropertyList;
 class KxDocumentInterface;
 
-class CKxXProperty : public CKxObject {
+class CKxXProperty : public KxBuiltInDispatch<CKxObject> {
   DECLARE_DYNCREATE(CKxXProperty)
 
  public:
@@ -105,10 +106,6 @@ class CKxXProperty : public CKxObject {
   kxXProperty* GetXPropertyInterface() { return &m_xProperty; }
   // IUnknown, IDispatch, kxObject and kxXProperty are the interface part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_xProperty.AnswerFor(iid); }
-  // The built-in IDispatch that lists hand around answers by name as well.
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
 
   // The property of this module behind an interface a client handed in: the
   // candidate is asked for kxXProperty, and the answer counts only when it is
@@ -116,6 +113,8 @@ class CKxXProperty : public CKxObject {
   static CKxXProperty* FromInterface(IUnknown* candidate);
 
  private:
+  // The built-in IDispatch that lists hand around answers by name as well.
+  IDispatch& DispatchPart() override { return m_xProperty; }
   void MarkDocumentModified() const;
 
   std::optional<KxXValue> m_value;

@@ -49,7 +49,7 @@ ULONGLONG Remaining(const CFile& stream) {
 
 }  // namespace
 
-CKxXPropertyList::CKxXPropertyList() : CKxObList(2) { KxXEnterLiveList(m_xProperties, *this); }
+CKxXPropertyList::CKxXPropertyList() : KxBuiltInDispatch(2) { KxXEnterLiveList(m_xProperties, *this); }
 
 CKxXPropertyList::~CKxXPropertyList() {
   KxXLeaveLiveList(m_xProperties);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/automation/AutomationPart.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "core/object/ObList.h"
 #include "platform/com/Guid.h"
 #include "platform/com/Variant.h"
@@ -20,7 +21,7 @@ class CKxXProperty;
 struct KxMatrix;
 struct KxPoint3d;
 
-class CKxXPropertyList : public CKxObList {
+class CKxXPropertyList : public KxBuiltInDispatch<CKxObList> {
   DECLARE_DYNCREATE(CKxXPropertyList)
 
  public:
@@ -100,10 +101,6 @@ class CKxXPropertyList : public CKxObList {
   kxXProperties* GetXPropertiesInterface() { return &m_xProperties; }
   // IUnknown, IDispatch, kxObject and kxXProperties are the interface part.
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_xProperties.AnswerFor(iid); }
-  // The built-in IDispatch answers by name as well.
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
 
   // The member behind a client's interface, when it is a live extended
   // property of this module (asked for kxXProperty); null otherwise.
@@ -113,6 +110,8 @@ class CKxXPropertyList : public CKxObList {
   static CKxXPropertyList* FromInterface(IUnknown* candidate);
 
  private:
+  // The built-in IDispatch answers by name as well.
+  IDispatch& DispatchPart() override { return m_xProperties; }
   CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
   CKxXProperty* AppendNew(std::string_view name);
   void SetInteger(std::string_view name, DWORD code, LONG value);

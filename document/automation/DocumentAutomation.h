@@ -12,6 +12,8 @@
 // its value) unless its comment says otherwise.
 
 #include <functional>
+#include <type_traits>
+#include <variant>
 
 #include "core/automation/AutomationPart.h"
 #include "core/color/Palette.h"
@@ -23,11 +25,13 @@
 #include "document/layouts/LayOutList.h"
 #include "document/lights/Lights.h"
 #include "document/selection/SelectionSetList.h"
+#include "document/settings/SettingFields.h"
 #include "document/tables/NamedTableBase.h"
 #include "platform/com/ComRef.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/document.h"
+#include "typelib/runtime/MemberName.h"
 
 class CKxObject;
 class CKxFigure;
@@ -54,6 +58,23 @@ class KxDocumentAutomation {
   LONG_PTR get_objectptr() const;
 
   // --- drawing settings ----------------------------------------------------------
+  // The properties of the settings description (SettingFields.h): the held
+  // value, and a change as the description says.
+  template <KxMemberName Name>
+  auto GetProperty() const {
+    constexpr const KxSettingValue& value = KxSettingNamed<Name>().value;
+    return std::get<value.index()>(value).read(Settings());
+  }
+  template <KxMemberName Name, class Value>
+  void PutProperty(Value value) {
+    const KxSettingField& field = KxSettingNamed<Name>();
+    if constexpr (std::is_floating_point_v<Value>) {
+      ChangeSetting(field, static_cast<double>(value));
+    } else {
+      ChangeSetting(field, static_cast<LONGLONG>(value));
+    }
+  }
+
   double get_OriginX() const;
   void put_OriginX(double x);
   double get_OriginY() const;
@@ -63,77 +84,27 @@ class KxDocumentAutomation {
   CString get_FileName() const;
   void put_FileName(const CString& name);
   void SetModifiedFlag(VARIANT_BOOL modified);
-  LONG get_OrthoMode() const;
-  void put_OrthoMode(LONG mode);
   KxComRef<IDispatch> get_ActiveColor() const;
   KxComRef<IDispatch> get_ActiveFillColor() const;
   KxComRef<IDispatch> get_ActiveFillBkColor() const;
   void get_BasePoint(VARIANT& out) const;
   void put_BasePoint(const VARIANT& point);
-  LONG get_GridMode() const;
-  void put_GridMode(LONG mode);
   void SetGridSpace(double x, double y);
   HRESULT GetGridSpace(double* x, double* y) const;
-  LONG get_OsnapMode() const;
-  void put_OsnapMode(LONG mode);
   CString get_ActiveLayer() const;
   void put_ActiveLayer(const CString& name);
   CString get_ActiveTextStyle() const;
   void put_ActiveTextStyle(const CString& name);
   CString get_ActiveDimStyle() const;
   void put_ActiveDimStyle(const CString& name);
-  double get_ActivePenWidth() const;
-  void put_ActivePenWidth(double width);
-  double get_ActiveTextHeight() const;
-  void put_ActiveTextHeight(double height);
-  SHORT get_ActiveFillMode() const;
-  void put_ActiveFillMode(SHORT mode);
-  SHORT get_ActiveTextHorJustify() const;
-  void put_ActiveTextHorJustify(SHORT justify);
-  SHORT get_ActiveTextVerJustify() const;
-  void put_ActiveTextVerJustify(SHORT justify);
   SHORT get_ActivePenStyle() const;
   void put_ActivePenStyle(SHORT style);
-  double get_LineTypeScale() const;
-  void put_LineTypeScale(double scale);
-  LONG get_SnapMode() const;
-  void put_SnapMode(LONG mode);
   void SetSnapSpace(double x, double y);
   HRESULT GetSnapSpace(double* x, double* y) const;
   CString get_SupportPath() const;
   void put_SupportPath(const CString& text);
-  double get_PtSize() const;
-  void put_PtSize(double size);
-  LONG get_PtMode() const;
-  void put_PtMode(LONG mode);
-  SHORT get_DefaultLineWeight() const;
-  void put_DefaultLineWeight(SHORT weight);
-  SHORT get_LineWeightDisplay() const;
-  void put_LineWeightDisplay(SHORT display);
-  double get_Angbase() const;
-  void put_Angbase(double angle);
-  SHORT get_Angdir() const;
-  void put_Angdir(SHORT direction);
-  SHORT get_Aunits() const;
-  void put_Aunits(SHORT units);
-  SHORT get_Auprec() const;
-  void put_Auprec(SHORT precision);
-  SHORT get_Lunits() const;
-  void put_Lunits(SHORT units);
-  SHORT get_Luprec() const;
-  void put_Luprec(SHORT precision);
-  double get_SnapAngle() const;
-  void put_SnapAngle(double angle);
-  SHORT get_SnapStyle() const;
-  void put_SnapStyle(SHORT style);
-  SHORT get_SnapIso() const;
-  void put_SnapIso(SHORT plane);
   void get_SnapBase(VARIANT& out) const;
   void put_SnapBase(const VARIANT& point);
-  LONG get_PolarTrack() const;
-  void put_PolarTrack(LONG track);
-  double get_PolarTrackAngle() const;
-  void put_PolarTrackAngle(double angle);
   SHORT get_CodePage() const;
   void put_CodePage(SHORT id);
 
@@ -244,14 +215,12 @@ class KxDocumentAutomation {
   void get_LastPoint(VARIANT& out) const;
   void ReleaseDeletedObjects();
   void ClearDeletedObjects();
-  LONG get_InsertGripMode() const;
-  void put_InsertGripMode(LONG mode);
-  LONG get_GripSnap() const;
-  void put_GripSnap(LONG snap);
-  SHORT get_MirrorText() const;
-  void put_MirrorText(SHORT mirror);
 
  private:
+  // Out of line: the document is incomplete here.
+  const KxDocumentSettings& Settings() const;
+  void ChangeSetting(const KxSettingField& field, double value);
+  void ChangeSetting(const KxSettingField& field, LONGLONG value);
   KxDocumentView* View() const;
   // A perspective view of a layout whose UCS is not the world's shows the
   // height the lens and focal length give.

@@ -186,19 +186,3 @@ void KxDocumentAutomation::ReleaseDeletedObjects() {
 }
 
 void KxDocumentAutomation::ClearDeletedObjects() { ReleaseDeletedObjects(); }
-
-LONG KxDocumentAutomation::get_InsertGripMode() const {
-  return static_cast<LONG>(m_document.GetSettings().insertGripMode);
-}
-
-void KxDocumentAutomation::put_InsertGripMode(LONG mode) { m_document.SetInsertGripMode(mode); }
-
-LONG KxDocumentAutomation::get_GripSnap() const { return static_cast<LONG>(m_document.GetSettings().gripSnap); }
-
-void KxDocumentAutomation::put_GripSnap(LONG snap) { m_document.SetGripSnap(snap); }
-
-SHORT KxDocumentAutomation::get_MirrorText() const {
-  return static_cast<SHORT>(m_document.GetSettings().mirrorText & 0xFFFF);
-}
-
-void KxDocumentAutomation::put_MirrorText(SHORT mirror) { m_document.SetMirrorText(mirror); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "document/convert/ConverterCall.h"
 #include "document/convert/ConverterEntries.h"
 #include "document/convert/ConverterVersions.h"
+#include "document/persist/FileReplacement.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
 
@@ -122,6 +125,9 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   if (!KxConverterPath(path, ansiPath)) return FALSE;
   const GlobalBlock image = DrawingImage(*document);
   if (!image) return FALSE;
+  std::optional<kxfile::FileReplacement> replacement;
+  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
+  if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
 
   const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
   std::vector<BYTE> block = document->GetFilePropertiesBuffer();
@@ -129,10 +135,10 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   auto propertiesLength = static_cast<std::uint32_t>(block.size());
   // No preview is passed: the view's bitmap is the renderer's.
   KxConverterCall call(document->GetControl());
-  const std::int32_t written = call.Run<std::int32_t>(0, save, ansiPath.c_str(), dxf, version, std::uint8_t{0},
-                                                      KxConverterCall::Progress(), image.get(), nullptr,
-                                                      std::uint32_t{0}, &properties, &propertiesLength);
-  return written != 0 ? TRUE : FALSE;
+  const std::int32_t written =
+      call.Run<std::int32_t>(0, save, ansiPath.c_str(), dxf, version, std::uint8_t{0}, KxConverterCall::Progress(),
+                             image.get(), nullptr, std::uint32_t{0}, &properties, &propertiesLength);
+  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
 }
 
 BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
@@ -146,14 +152,16 @@ BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LON
   if (!KxConverterPath(path, ansiPath)) return FALSE;
   const GlobalBlock image = DrawingImage(*document);
   if (!image) return FALSE;
+  std::optional<kxfile::FileReplacement> replacement;
+  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
+  if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
 
   KxDocumentControl* control = document->GetControl();
   const std::array<DWORD, kKxPaletteSize> palette = ExportPalette(control);
   const std::array<std::int32_t, 4> box{rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
   KxConverterCall call(control);
-  const std::int32_t written =
-      call.Run<std::int32_t>(0, exportFile, ansiPath.c_str(), image.get(), KxConverterCall::Progress(),
-                             std::int32_t{svg ? 1 : 0}, static_cast<std::int32_t>(fileVersion), palette.data(),
-                             std::int32_t{kKxPaletteSize}, box.data());
-  return written != 0 ? TRUE : FALSE;
+  const std::int32_t written = call.Run<std::int32_t>(
+      0, exportFile, ansiPath.c_str(), image.get(), KxConverterCall::Progress(), std::int32_t{svg ? 1 : 0},
+      static_cast<std::int32_t>(fileVersion), palette.data(), std::int32_t{kKxPaletteSize}, box.data());
+  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
 }

@@ -3,8 +3,10 @@
 // The bridge to the outside converters of DWG, DXF and DGN drawings. A
 // converter library is handed the drawing as a memory image; without one the
 // host converts through the control's drawing-conversion event and a
-// temporary native drawing. The bridge sets no FileError: the open and save
-// roads turn its failures into their codes.
+// temporary native drawing. A library's save or export writes a new file
+// beside the target, which replaces the target only when the library
+// succeeded. The bridge sets no FileError but for a target it could not
+// replace: the open and save roads turn its failures into their codes.
 
 #include <array>
 

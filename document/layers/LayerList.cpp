@@ -51,13 +51,13 @@ LPDISPATCH CKxLayerList::Add(const CString& name) {
         made.SetLayerNameText(name);
         kxCmEntityColor& colour = made.PenColor();
         if (document) {
-          const kxCmEntityColor& active = document->GetActiveColor();
+          const kxCmEntityColor& active = KxDocumentSettings::Of(*document).GetActiveColor();
           colour.SetColorValue(active.GetColorValue());
           colour.SetPalette(active.GetPalette());
         }
         if (colour.IsByLayer()) colour.SetColorIndex(CKxLayer::kDefaultColorIndex);
         WORD style = made.GetPenStyle();
-        if (document) style = static_cast<WORD>(document->GetSettings().activePenStyle);
+        if (document) style = static_cast<WORD>(KxDocumentSettings::Of(*document).GetValues().activePenStyle);
         if (style >= kFirstSpecialPenStyle && style != kByBlockPenStyle) style = 0;
         made.SetPenStyleValue(style);
       },

@@ -27,7 +27,7 @@ void CKxLayOut::ColorRelease::operator()(kxCmEntityColor* colour) const {
 void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->Release(); }
 
 CKxLayOut::CKxLayOut()
-    : CKxFigure(kxTypeLayout, kTypeName),
+    : KxBuiltInDispatch(kxTypeLayout, kTypeName),
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
@@ -52,7 +53,7 @@ inline constexpr LONG kKxDrawMode3D = 8;
 inline constexpr LONG kKxSpaceModeModel = 0;
 inline constexpr LONG kKxSpaceModePaper = 1;
 
-class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
+class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry {
   DECLARE_DYNCREATE(CKxLayOut)
 
  public:
@@ -245,11 +246,11 @@ class CKxLayOut : public CKxFigure, public KxNamedTableEntry {
   // IDispatch, kxObject and kxPrimary.
   kxLayout* GetLayoutInterface() { return &m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
 
  private:
+  using CKxFigure::GetBoundingBox;
+  // The built-in IDispatch that lists hand around answers as kxLayout does.
+  IDispatch& DispatchPart() override { return m_interface; }
   struct ColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };

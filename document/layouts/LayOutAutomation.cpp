@@ -6,6 +6,7 @@
 #include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectKind.h"
 #include "core/section/SectionClips.h"
 #include "core/undo/Undo.h"
 #include "core/values/MatrixValue.h"
@@ -128,7 +129,7 @@ HRESULT CKxLayOut::put_SpaceMode(LONG mode) {
 }
 
 HRESULT CKxLayOut::put_ActiveViewPort(IDispatch* viewport) {
-  SetActiveViewPort(dynamic_cast<CKxFigure*>(FromDispatch(viewport)));
+  SetActiveViewPort(KxObjectAs<CKxFigure>(FromDispatch(viewport)));
   return S_OK;
 }
 
@@ -141,7 +142,7 @@ HRESULT CKxLayOut::TransPoint(VARIANT* point, LONG from, LONG to) const {
 }
 
 HRESULT CKxLayOut::TransEntity(IDispatch* entity, LONG from, LONG to) const {
-  if (auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(entity))) {
+  if (auto* figure = KxObjectAs<CKxFigure>(FromDispatch(entity))) {
     TransformBetween(nullptr, from, to, figure);
   }
   return S_OK;
@@ -209,14 +210,4 @@ KxComRef<IDispatch> CKxLayOut::get_BkColorEx() const {
   const KxDocumentInterface* document = GetDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   return KxComRef<IDispatch>::Share(&colour);
-}
-
-// The built-in IDispatch that lists hand around answers as kxLayout does.
-HRESULT CKxLayOut::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
-  return m_interface.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
-}
-
-HRESULT CKxLayOut::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                  EXCEPINFO* exception, UINT* argError) {
-  return m_interface.Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
 }

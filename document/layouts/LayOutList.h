@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "core/automation/AutomationPart.h"
+#include "core/automation/BuiltInDispatch.h"
 #include "document/layouts/LayOut.h"
 #include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
-class CKxLayOutList : public KxNamedTable<CKxLayOut> {
+class CKxLayOutList : public KxBuiltInDispatch<KxNamedTable<CKxLayOut>> {
   DECLARE_DYNCREATE(CKxLayOutList)
 
  public:
@@ -50,10 +51,9 @@ class CKxLayOutList : public KxNamedTable<CKxLayOut> {
   // IDispatch and kxObject.
   kxLayouts* GetLayoutsInterface() { return &m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
-  HRESULT DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* exception, UINT* argError) override;
 
  private:
+  // The built-in IDispatch that documents hand around answers as kxLayouts does.
+  IDispatch& DispatchPart() override { return m_interface; }
   KxAutomationPart<kxLayouts, CKxLayOutList> m_interface{*this};
 };

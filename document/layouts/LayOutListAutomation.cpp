@@ -22,13 +22,3 @@ HRESULT CKxLayOutList::get__NewEnum(IUnknown** out) {
       },
       out);
 }
-
-// The built-in IDispatch that documents hand around answers as kxLayouts does.
-HRESULT CKxLayOutList::DispatchGetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
-  return m_interface.GetIDsOfNames(IID_NULL, names, nameCount, lcid, dispIds);
-}
-
-HRESULT CKxLayOutList::DispatchInvoke(DISPID dispId, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                      EXCEPINFO* exception, UINT* argError) {
-  return m_interface.Invoke(dispId, IID_NULL, lcid, flags, params, result, exception, argError);
-}

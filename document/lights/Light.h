@@ -103,6 +103,7 @@ class CKxLight : public CKxObject, public KxNamedTableEntry {
   void put_Spotcutoff(double value) { m_spotCutoff = value; }
 
  private:
+  using CKxObject::Serialize;
   void Serialize(CKxArchive& archive);
   void Store(CKxArchive& archive) const;
   void Load(CKxArchive& archive);

@@ -74,6 +74,7 @@ class CKxLights : public CKxObject {
   bool RemoveItem(const VARIANT& item);
 
  private:
+  using CKxObject::Serialize;
   void Serialize(CKxArchive& archive);
   void Append(CKxLight* light);
 

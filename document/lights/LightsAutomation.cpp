@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectKind.h"
 #include "core/variant/EnumVariant.h"
 #include "document/lights/Lights.h"
 #include "platform/com/Bstr.h"
@@ -77,7 +78,7 @@ bool CKxLights::RemoveItem(const VARIANT& item) {
       index = IndexOf(FindName(KxBstrArgument(selector.bstrVal)));
       break;
     case VT_DISPATCH:
-      index = IndexOf(dynamic_cast<CKxLight*>(FromDispatch(selector.pdispVal)));
+      index = IndexOf(KxObjectAs<CKxLight>(FromDispatch(selector.pdispVal)));
       break;
     default:
       return false;

@@ -40,8 +40,8 @@ void VisitEveryFigure(const CQUARNDataBase& document, const Visit& visit) {
   VisitList(document.GetLayers(), visit);
   VisitList(document.GetTextStyles(), visit);
   VisitList(document.GetDimStyles(), visit);
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetLayouts()),
-                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
+  for (const CKxObList* owners :
+       {static_cast<const CKxObList*>(&document.GetLayouts()), static_cast<const CKxObList*>(&document.GetBlocks())}) {
     VisitList(*owners, visit);
     for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) VisitList(*entities, visit);
@@ -59,7 +59,7 @@ std::vector<int> KxFindUnusedLineTypes(const CQUARNDataBase& document) {
     if (index && *index < static_cast<int>(used.size())) used[static_cast<std::size_t>(*index)] = true;
   };
   VisitEveryFigure(document, [&](const CKxFigure& figure) { use(figure.GetPenStyle()); });
-  use(static_cast<WORD>(document.GetSettings().activePenStyle));
+  use(static_cast<WORD>(KxDocumentSettings::Of(document).GetValues().activePenStyle));
   std::vector<int> unused;
   for (std::size_t i = 0; i < used.size(); ++i) {
     if (!used[i]) unused.push_back(static_cast<int>(i));
@@ -84,7 +84,8 @@ void KxRemoveLineTypes(CQUARNDataBase& document, const std::vector<int>& unused)
   VisitEveryFigure(document, [&](CKxFigure& figure) {
     if (const std::optional<WORD> style = renumbered(figure.GetPenStyle())) figure.SetPenStyle(*style);
   });
-  if (const std::optional<WORD> style = renumbered(static_cast<WORD>(document.GetSettings().activePenStyle))) {
+  if (const std::optional<WORD> style =
+          renumbered(static_cast<WORD>(KxDocumentSettings::Of(document).GetValues().activePenStyle))) {
     document.SetActivePenStyle(*style);
   }
   document.SetModifiedFlag(TRUE);

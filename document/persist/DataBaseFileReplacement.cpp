@@ -158,4 +158,20 @@ void FileReplacement::Commit() {
   SyncFolder(FolderOf(m_target));
 }
 
+const std::filesystem::path& FileReplacement::HandOverByName() {
+  m_file.Close();
+  return m_temporary;
+}
+
+void FileReplacement::CommitWrittenByName() {
+  m_file.Abort();
+  const int descriptor = ::open(m_temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) CFileException::ThrowOsError(errno, m_targetName);
+  m_file.Adopt(descriptor, CString::FromUtf8(m_temporary.string()));
+  struct stat written {};
+  if (::fstat(descriptor, &written) != 0) CFileException::ThrowOsError(errno, m_targetName);
+  if (!S_ISREG(written.st_mode)) AfxThrowFileException(CFileException::accessDenied, EINVAL, m_targetName);
+  Commit();
+}
+
 }  // namespace kxfile

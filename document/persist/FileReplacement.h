@@ -39,6 +39,13 @@ class FileReplacement {
   // Raises CFileException; the target is then as it was.
   void Commit();
 
+  // For a writer that makes the file by its name (an outside converter
+  // library): the new file is closed and its name handed over; once the
+  // writer succeeded, CommitWrittenByName takes it again by that name (it
+  // must still be a regular file, not a link) and commits it.
+  const std::filesystem::path& HandOverByName();
+  void CommitWrittenByName();
+
  private:
   // A CFile over the descriptor that exclusive creation returned, so the name
   // is never opened a second time.

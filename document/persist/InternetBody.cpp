@@ -10,6 +10,7 @@
 #include "document/persist/BodyFields.h"
 #include "document/persist/DocumentBody.h"
 #include "document/persist/ViewBlock.h"
+#include "document/settings/SettingRows.h"
 
 namespace {
 
@@ -45,26 +46,16 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
 }
 
 void KxDocumentBody::ExchangeInternetSettings(CQUARNDataBase& document, CKxArchive& archive, double versionCode) {
-  KxDrawingSettings& settings = document.m_settings.Values();
-  KxExchange(archive, settings.ptMode);
-  KxExchange(archive, settings.ptSize);
-  KxExchange(archive, settings.basePoint.x);
-  KxExchange(archive, settings.basePoint.y);
+  KxDocumentSettings& settings = document.m_settings;
+  KxExchangeSettingRun(archive, settings, KxSettingRun::kInternetPoints);
   KxSerializeViewBlock(archive, DrawnLayout(document), archive.IsStoring() || ReadsIntoOwnView(document));
-  KxExchange(archive, settings.gridMode);
-  KxExchange(archive, settings.gridSpace.x);
-  KxExchange(archive, settings.snapMode);
-  KxExchange(archive, settings.snapSpace.x);
-  if (archive.IsLoading()) {
-    settings.gridSpace.y = settings.gridSpace.x;
-    settings.snapSpace.y = settings.snapSpace.x;
-  }
+  KxExchangeSettingRun(archive, settings, KxSettingRun::kInternetAids);
   KxSerializeLimits(archive, DrawnLayout(document));
-  KxExchange(archive, settings.orthoMode);
-  KxExchange(archive, settings.lineTypeScale);
-  document.m_settings.GetActiveColor().Serialize(archive);
+  KxExchangeSettingRun(archive, settings, KxSettingRun::kInternetModes);
+  settings.GetActiveColor().Serialize(archive);
+  // The pen style travels with the names, from a version code of its own.
   if (versionCode >= kActiveNamesCode) {
-    KxExchange(archive, settings.activePenStyle);
+    KxExchange(archive, settings.Values().activePenStyle);
     // Written for other readers; this one sets the defaults active.
     KxExchangeDroppedString(archive, document.GetActiveLayerName());
     KxExchangeDroppedString(archive, document.GetActiveTextStyleName());

@@ -10,6 +10,7 @@
 #include "document/persist/BodyFields.h"
 #include "document/persist/DocumentBody.h"
 #include "document/persist/ViewBlock.h"
+#include "document/settings/SettingRows.h"
 
 namespace {
 
@@ -25,27 +26,9 @@ DWORD TruncatedCounter(double counter) {
 }  // namespace
 
 void KxDocumentBody::ExchangeUnits(CQUARNDataBase& document, CKxArchive& archive) {
-  KxDrawingSettings& settings = document.m_settings.Values();
-  if (archive.IsAtLeast(3, 6)) {
-    KxExchange(archive, settings.defaultLineWeight);
-    KxExchange(archive, settings.lineWeightDisplay);
-  }
-  if (archive.IsAtLeast(3, 8)) {
-    KxExchange(archive, settings.angbase);
-    KxExchange(archive, settings.angdir);
-    KxExchange(archive, settings.aunits);
-    KxExchange(archive, settings.auprec);
-    KxExchange(archive, settings.lunits);
-    KxExchange(archive, settings.luprec);
-  }
+  KxExchangeSettingRun(archive, document.m_settings, KxSettingRun::kNativeUnits);
   ExchangeHandleCounter(document, archive);
-  if (archive.IsAtLeast(2, 6)) {
-    KxExchange(archive, settings.ptMode);
-    KxExchange(archive, settings.ptSize);
-  }
-  KxExchange(archive, settings.basePoint.x);
-  KxExchange(archive, settings.basePoint.y);
-  if (archive.IsAtLeast(4, 4)) KxExchange(archive, settings.basePoint.z);
+  KxExchangeSettingRun(archive, document.m_settings, KxSettingRun::kNativePoints);
 }
 
 void KxDocumentBody::ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive& archive) {
@@ -64,38 +47,13 @@ void KxDocumentBody::ExchangeHandleCounter(CQUARNDataBase& document, CKxArchive&
 }
 
 void KxDocumentBody::ExchangeDrawingAids(CQUARNDataBase& document, CKxArchive& archive) {
-  KxDrawingSettings& settings = document.m_settings.Values();
-  const bool bothSpacings = archive.IsAtLeast(4, 0);
-  KxExchange(archive, settings.gridMode);
-  KxExchange(archive, settings.gridSpace.x);
-  if (bothSpacings) {
-    KxExchange(archive, settings.gridSpace.y);
-  } else if (archive.IsLoading()) {
-    settings.gridSpace.y = settings.gridSpace.x;
-  }
-  if (IsStoredMajor2(archive)) {
-    KxExchange(archive, settings.snapMode);
-    KxExchange(archive, settings.snapSpace.x);
-    if (bothSpacings) {
-      KxExchange(archive, settings.snapSpace.y);
-    } else if (archive.IsLoading()) {
-      settings.snapSpace.y = settings.snapSpace.x;
-    }
-    if (archive.IsAtLeast(4, 5)) {
-      KxExchange(archive, settings.snapAngle);
-      KxExchange(archive, settings.snapStyle);
-      KxExchange(archive, settings.snapIso);
-      KxExchange(archive, settings.snapBase.x);
-      KxExchange(archive, settings.snapBase.y);
-    }
-    KxSerializeLimits(archive, DrawnLayout(document));
-  }
-  KxExchange(archive, settings.orthoMode);
-  if (archive.IsAtLeast(2, 3)) KxExchange(archive, settings.lineTypeScale);
+  KxExchangeSettingRun(archive, document.m_settings, KxSettingRun::kNativeAids);
+  if (IsStoredMajor2(archive)) KxSerializeLimits(archive, DrawnLayout(document));
+  KxExchangeSettingRun(archive, document.m_settings, KxSettingRun::kNativeModes);
   kxCmEntityColor& colour = document.m_settings.GetActiveColor();
   colour.Serialize(archive);
   if (archive.IsLoading() && !colour.IsTrueOrIndexed()) colour.SetColorIndex(kxCmEntityColor::kByLayerIndex);
-  if (archive.IsAtLeast(2, 7)) KxExchange(archive, settings.activePenStyle);
+  KxExchangeSettingRun(archive, document.m_settings, KxSettingRun::kNativePen);
 }
 
 // Read into names only: the active entries are set after the tables.

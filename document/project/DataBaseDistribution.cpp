@@ -10,6 +10,7 @@
 #include "document/formats/FileFormats.h"
 #include "document/project/DrawingPackage.h"
 #include "document/project/PackageFolder.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/com/HResult.h"
 
 namespace {
@@ -75,6 +76,8 @@ HRESULT CQUARNDataBase::ExportToFile(const CString& fileName, LONG fileVersion, 
   if (IsReleased()) return S_OK;
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(fileName);
   if (format && format->exportTo) {
+    // The export's converter or host writes by the name itself.
+    if (!KxSaveTargetIsFit(*this, fileName)) return S_OK;
     *result = format->exportTo(*this, fileName, fileVersion, fileProperties) ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
   }

@@ -1,10 +1,12 @@
 #include "document/project/PackageFolder.h"
 
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/util/PathNames.h"
+#include "document/persist/FileReplacement.h"
+#include "platform/mfc/Exception.h"
 
 namespace {
 
@@ -41,11 +43,16 @@ CString KxPackageFolder::TargetOf(const CString& entry) const {
 
 bool KxPackageFolder::WriteEntry(const CString& entry, std::span<const BYTE> bytes) {
   const CString target = TargetOf(entry);
-  if (target.IsEmpty() || bytes.empty()) return false;
-  std::ofstream out(PathOf(target), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return false;
+  if (target.IsEmpty() || bytes.empty() || bytes.size() > UINT_MAX) return false;
+  // As a save replaces its target: a pipe or device under the name is never
+  // opened, a read-only file stays, and a failed write leaves what was there.
+  try {
+    kxfile::FileReplacement replacement(target);
+    replacement.GetFile().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    replacement.Commit();
+  } catch (const CException&) {
+    return false;
+  }
   AddEntry(entry);
   return true;
 }

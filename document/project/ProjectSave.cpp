@@ -20,6 +20,7 @@
 #include "document/project/ProjectFormat.h"
 #include "document/project/ProjectHeaderWrite.h"
 #include "document/roads/FileErrorOf.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/mfc/File.h"
 
 namespace {
@@ -97,15 +98,7 @@ LONG WriteProjectFile(CQUARNDataBase& document, const CString& name, const CStri
 
 int SaveProjectFile(CQUARNDataBase& document, const CString& name) {
   // What may not be replaced is refused before anything is packed.
-  try {
-    kxfile::FileReplacement::CheckTarget(name);
-  } catch (const CFileException& failure) {
-    document.SetFileError(KxFileErrorOf(failure));
-    return 0;
-  } catch (const kxfile::FileErrorException& refusal) {
-    document.SetFileError(refusal.code);
-    return 0;
-  }
+  if (!KxSaveTargetIsFit(document, name)) return 0;
   CString folder;
   if (!MakePackageFolder(name, folder)) {
     document.SetFileError(KX_ERR_FILE_DIRECTORYCREATIONERR);

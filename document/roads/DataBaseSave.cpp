@@ -21,6 +21,7 @@
 #include "document/roads/ControlGuards.h"
 #include "document/roads/FileErrorOf.h"
 #include "document/roads/MissingWriter.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/com/HResult.h"
 #include "platform/mfc/FileException.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -147,11 +148,14 @@ int CQUARNDataBase::SaveDocument(const CString& name) {
 
 int CQUARNDataBase::SaveByExtension(const CString& name) {
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(name);
-  if (!format) return KxSaveByHostOrReport(*this, name);
-  if (!format->write) {
+  if (format && !format->write) {
     KxReportWriterNotBuilt(*this, format->key.Mid(1));
     return 0;
   }
+  // The native writers refuse such a target themselves; the outside ones
+  // would write into whatever the name points at.
+  if (!KxSaveTargetIsFit(*this, name)) return 0;
+  if (!format) return KxSaveByHostOrReport(*this, name);
   return format->write(*this, name);
 }
 

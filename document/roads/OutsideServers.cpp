@@ -1,9 +1,11 @@
 #include "document/roads/OutsideServers.h"
 
 #include <memory>
+#include <optional>
 
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/roads/SaveTarget.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Dispatch.h"
@@ -106,10 +108,13 @@ int KxOpenDXF(CQUARNDataBase& document, const CString& path) {
 }
 
 int KxSaveDXF(CQUARNDataBase& document, const CString& path) {
+  std::optional<kxfile::FileReplacement> replacement;
+  if (!KxMakeReplacement(document, path, replacement)) return 0;
   const CString fileName = document.GetFileName();
-  const int result = CallDxfServer(document, kKxDxfWriterProgId, kDxfWrite, path);
+  const CString handed = CString::FromUtf8(replacement->HandOverByName().string());
+  const int result = CallDxfServer(document, kKxDxfWriterProgId, kDxfWrite, handed);
   document.SetFileName(fileName);
-  return result;
+  return result && KxCommitWrittenReplacement(document, *replacement) ? 1 : 0;
 }
 
 bool KxCanReadDXF(CQUARNDataBase& document) {

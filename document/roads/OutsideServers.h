@@ -16,7 +16,8 @@ int KxOpenXML(CQUARNDataBase& document, const CString& path);
 int KxSaveXML(CQUARNDataBase& document, const CString& path);
 // The DXF server's result; 0 when it cannot be created.
 int KxOpenDXF(CQUARNDataBase& document, const CString& path);
-// The server's changes to the file name do not survive the write.
+// The server writes a new file beside path, which replaces path only when
+// the server says it wrote; its changes to the file name do not survive.
 int KxSaveDXF(CQUARNDataBase& document, const CString& path);
 // False while DisableRiduvEvo is set or the DXF reader is not registered.
 bool KxCanReadDXF(CQUARNDataBase& document);

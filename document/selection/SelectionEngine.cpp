@@ -9,6 +9,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ListMembers.h"
+#include "core/object/ObjectKind.h"
 #include "core/variant/VariantPoints.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
@@ -146,7 +147,7 @@ HRESULT CKxSelectionSet::Select(const VARIANT& mode, const VARIANT& first, const
   if (text->CompareNoCase(u"ALL") == 0) {
     eachEligible([&](CKxFigure& figure) { AddItem(&figure, check); });
   } else if (text->CompareNoCase(u"PREV") == 0) {
-    auto* previous = dynamic_cast<CKxSelectionSet*>(KxDrawingTables::Of(*document).GetPreviousSelectionSet());
+    auto* previous = KxObjectAs<CKxSelectionSet>(KxDrawingTables::Of(*document).GetPreviousSelectionSet());
     if (previous && previous != this) {
       for (CKxFigure* figure : previous->GetMembers()) {
         if (IsEligible(*figure)) AddItem(figure, check);
@@ -154,7 +155,7 @@ HRESULT CKxSelectionSet::Select(const VARIANT& mode, const VARIANT& first, const
     }
     window(false);
   } else if (text->CompareNoCase(u"LAST") == 0) {
-    auto* last = dynamic_cast<CKxFigure*>(entities.GetTail());
+    auto* last = KxObjectAs<CKxFigure>(entities.GetTail());
     if (last && IsEligible(*last)) AddItem(last, check);
   } else if (text->CompareNoCase(u"F") == 0) {
     CArray<PlineVertex> vertices;
@@ -187,7 +188,7 @@ CKxFigure* CKxSelectionSet::PickAtPoint(const VARIANT& value, bool remove) {
   // The figure drawn last lies on top: the walk goes backwards.
   CKxFigure* hit = nullptr;
   for (POSITION position = entities.GetTailPosition(); position && !hit;) {
-    auto* figure = dynamic_cast<CKxFigure*>(entities.GetPrev(position));
+    auto* figure = KxObjectAs<CKxFigure>(entities.GetPrev(position));
     if (figure && IsEligible(*figure) && WindowHits(*document, box, *figure, true)) hit = figure;
   }
   if (!hit) return nullptr;

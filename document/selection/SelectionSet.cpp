@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/figure/Figure.h"
+#include "core/object/ObjectKind.h"
 #include "document/DataBase.h"
 #include "document/selection/FilterObject.h"
 #include "document/selection/SelectionSetList.h"
@@ -42,14 +43,14 @@ CKxFigure* CKxSelectionSet::GetAt(LONG index) const {
 }
 
 int CKxSelectionSet::AddItem(CKxObject* object, bool check) {
-  auto* figure = dynamic_cast<CKxFigure*>(object);
+  auto* figure = KxObjectAs<CKxFigure>(object);
   if (!figure || figure->IsDeleted()) return 0;
   if (check && Contains(*figure)) return 0;
   return AddEntity(figure) ? 1 : 0;
 }
 
 bool CKxSelectionSet::AddEntity(CKxObject* object) {
-  auto* figure = dynamic_cast<CKxFigure*>(object);
+  auto* figure = KxObjectAs<CKxFigure>(object);
   if (!figure) return false;
   figure->ExternalAddRef();
   m_members.emplace_back(figure);

@@ -5,6 +5,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/figure/automation/FromDispatch.h"
+#include "core/object/ObjectKind.h"
 #include "core/values/MatrixValue.h"
 #include "core/variant/EnumVariant.h"
 #include "core/variant/PointVariants.h"
@@ -59,7 +60,7 @@ HRESULT CKxSelectionSet::get__NewEnum(LPUNKNOWN* out) const {
 CKxFigure* CKxSelectionSet::Add(const CString& handle) {
   CQUARNDataBase* document = GetDataBase();
   if (!document || !document->GetControl()) return nullptr;
-  auto* figure = dynamic_cast<CKxFigure*>(FromDispatch(document->FindObjectByHandle(handle, nullptr)));
+  auto* figure = KxObjectAs<CKxFigure>(FromDispatch(document->FindObjectByHandle(handle, nullptr)));
   if (!figure) return nullptr;
   AddItem(figure, true);
   return figure;

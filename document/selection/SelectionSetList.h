@@ -50,5 +50,6 @@ class CKxSelectionSetList : public KxNamedTable<CKxSelectionSet> {
   HRESULT CreateFilter(const VARIANT& types, const VARIANT& layers, kxFilterObject** out);
 
  private:
+  using KxNamedTable::Add;
   KxAutomationPart<kxSelections, CKxSelectionSetList> m_interface{*this};
 };

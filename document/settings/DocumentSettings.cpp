@@ -25,9 +25,9 @@ int KxDocumentSettings::GetActivePenStyle() const {
 }
 
 bool KxDocumentSettings::WriteUndoBody(CUndo& undo, const KxActiveNames& names) const {
-  return KxWriteSettingsBody(undo, m_values, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor, names);
+  return KxWriteSettingsBody(undo, *this, names);
 }
 
 bool KxDocumentSettings::ReadUndoBody(CUndo& undo, KxActiveNames& names) {
-  return KxReadSettingsBody(undo, m_values, *m_activeColor, *m_activeFillBkColor, *m_activeFillColor, names);
+  return KxReadSettingsBody(undo, *this, names);
 }

@@ -15,6 +15,7 @@
 #include "document/settings/SettingsUndoRecord.h"
 #include "platform/win32/Types.h"
 
+class CQUARNDataBase;
 class CUndo;
 class KxDocumentInterface;
 class kxCmEntityColor;
@@ -29,6 +30,7 @@ class KxDocumentSettings {
 
   // The settings of the drawing behind the services; null for none.
   static const KxDocumentSettings* Of(const KxDocumentInterface* document);
+  static const KxDocumentSettings& Of(const CQUARNDataBase& document);
 
   // A new drawing's values and colours; the colour objects stay, and so
   // does the layer-zero rule, which is the program's rather than the

@@ -6,39 +6,25 @@
 
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
+#include "document/settings/SettingFields.h"
 
 namespace {
-
-// One order of the fields for both directions. Io reads or writes a value of
-// the given width in place; Low16 moves the low 16 bits of a 32-bit switch.
-template <class Settings, class Color, class Io>
-bool VisitFields(Settings& s, Color& color, Color& fillBkColor, Color& fillColor, Io& io) {
-  return io.Double(s.basePoint.x) && io.Double(s.basePoint.y) && io.Double(s.basePoint.z) && io.Low16(s.gridMode) &&
-         io.Double(s.gridSpace.x) && io.Double(s.gridSpace.y) && io.Low16(s.snapMode) && io.Double(s.snapSpace.x) &&
-         io.Double(s.snapSpace.y) && io.Double(s.snapAngle) && io.Value(s.snapStyle) && io.Value(s.snapIso) &&
-         io.Double(s.snapBase.x) && io.Double(s.snapBase.y) && io.Value(s.orthoMode) && io.Double(s.lineTypeScale) &&
-         io.Color(color) && io.Value(s.activePenStyle) && io.Color(fillBkColor) && io.Color(fillColor) &&
-         io.Value(s.activeFillMode) && io.Double(s.activePenWidth) && io.Double(s.activeTextHeight) &&
-         io.Value(s.activeTextVerJustify) && io.Value(s.activeTextHorJustify) && io.Double(s.angbase) &&
-         io.Value(s.angdir) && io.Value(s.aunits) && io.Value(s.auprec) && io.Value(s.defaultLineWeight) &&
-         io.Value(s.lineWeightDisplay) && io.Value(s.lunits) && io.Value(s.luprec) && io.Value(s.ptMode) &&
-         io.Double(s.ptSize) && io.Low16(s.polarTrack) && io.Double(s.polarTrackAngle) && io.Value(s.mirrorText);
-}
 
 // Little-endian bytes of the fixed fields, written to the stream in one piece.
 class FieldWriter {
  public:
   template <class T>
-  bool Value(const T& value) {
-    PutLittleEndian(static_cast<ULONGLONG>(std::make_unsigned_t<T>(value)), sizeof(T));
-    return true;
+  void Put(const T& value, KxSettingUndo form) {
+    if constexpr (std::is_same_v<T, double>) {
+      PutLittleEndian(std::bit_cast<ULONGLONG>(value), sizeof(double));
+    } else if constexpr (std::is_same_v<T, kxCmEntityColor>) {
+      Put(value.GetColorValue(), form);
+    } else if (form == KxSettingUndo::kLow16) {
+      PutLittleEndian(static_cast<WORD>(value & 0xFFFF), sizeof(WORD));
+    } else {
+      PutLittleEndian(static_cast<ULONGLONG>(std::make_unsigned_t<T>(value)), sizeof(T));
+    }
   }
-  bool Low16(const DWORD& value) { return Value(static_cast<WORD>(value & 0xFFFF)); }
-  bool Double(const double& value) {
-    PutLittleEndian(std::bit_cast<ULONGLONG>(value), sizeof(double));
-    return true;
-  }
-  bool Color(const kxCmEntityColor& color) { return Value(color.GetColorValue()); }
 
   const std::vector<BYTE>& Bytes() const { return m_bytes; }
 
@@ -54,28 +40,27 @@ class FieldReader {
   explicit FieldReader(CUndo& undo) : m_undo(undo) {}
 
   template <class T>
-  bool Value(T& value) {
-    ULONGLONG bits = 0;
-    if (!Take(bits, sizeof(T))) return false;
-    value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
-    return true;
+  bool Take(T& value, KxSettingUndo form) {
+    if constexpr (std::is_same_v<T, kxCmEntityColor>) {
+      return m_undo.ReadColor(value);
+    } else {
+      ULONGLONG bits = 0;
+      if constexpr (std::is_same_v<T, double>) {
+        if (!TakeBits(bits, sizeof(double))) return false;
+        value = std::bit_cast<double>(bits);
+      } else if (form == KxSettingUndo::kLow16) {
+        if (!TakeBits(bits, sizeof(WORD))) return false;
+        value = static_cast<T>(bits);
+      } else {
+        if (!TakeBits(bits, sizeof(T))) return false;
+        value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
+      }
+      return true;
+    }
   }
-  bool Low16(DWORD& value) {
-    WORD low = 0;
-    if (!Value(low)) return false;
-    value = low;
-    return true;
-  }
-  bool Double(double& value) {
-    ULONGLONG bits = 0;
-    if (!Take(bits, sizeof(double))) return false;
-    value = std::bit_cast<double>(bits);
-    return true;
-  }
-  bool Color(kxCmEntityColor& color) { return m_undo.ReadColor(color); }
 
  private:
-  bool Take(ULONGLONG& bits, std::size_t size) {
+  bool TakeBits(ULONGLONG& bits, std::size_t size) {
     BYTE bytes[8] = {};
     if (!m_undo.ReadBytes(bytes, static_cast<UINT>(size))) return false;
     for (std::size_t i = 0; i < size; ++i) bits |= static_cast<ULONGLONG>(bytes[i]) << (8 * i);
@@ -86,19 +71,24 @@ class FieldReader {
 
 }  // namespace
 
-bool KxWriteSettingsBody(CUndo& undo, const KxDrawingSettings& settings, const kxCmEntityColor& color,
-                         const kxCmEntityColor& fillBkColor, const kxCmEntityColor& fillColor,
-                         const KxActiveNames& names) {
+bool KxWriteSettingsBody(CUndo& undo, const KxDocumentSettings& settings, const KxActiveNames& names) {
   FieldWriter writer;
-  VisitFields(settings, color, fillBkColor, fillColor, writer);
+  for (const KxSettingField& field : kKxSettingFields) {
+    if (field.undo == KxSettingUndo::kAbsent) continue;
+    std::visit([&](const auto& slot) { writer.Put(slot.read(settings), field.undo); }, field.value);
+  }
   const std::vector<BYTE>& bytes = writer.Bytes();
   return undo.WriteBytes(bytes.data(), static_cast<UINT>(bytes.size())) && undo.WriteString(names.layer) &&
          undo.WriteString(names.textStyle) && undo.WriteString(names.dimStyle);
 }
 
-bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color, kxCmEntityColor& fillBkColor,
-                        kxCmEntityColor& fillColor, KxActiveNames& names) {
+bool KxReadSettingsBody(CUndo& undo, KxDocumentSettings& settings, KxActiveNames& names) {
   FieldReader reader(undo);
-  return VisitFields(settings, color, fillBkColor, fillColor, reader) && undo.ReadString(names.layer) &&
-         undo.ReadString(names.textStyle) && undo.ReadString(names.dimStyle);
+  for (const KxSettingField& field : kKxSettingFields) {
+    if (field.undo == KxSettingUndo::kAbsent) continue;
+    const bool read =
+        std::visit([&](const auto& slot) { return reader.Take(slot.write(settings), field.undo); }, field.value);
+    if (!read) return false;
+  }
+  return undo.ReadString(names.layer) && undo.ReadString(names.textStyle) && undo.ReadString(names.dimStyle);
 }

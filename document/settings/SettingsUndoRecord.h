@@ -1,16 +1,15 @@
 #pragma once
 
 // The body of the document's settings undo record (type code 200, mode 2):
-// the drawing settings in a fixed order and widths, the three active colours,
-// then the names of the active layer, text style and dimension style in the
-// stream's text form. The object-snap mask, the switches outside the record
-// and the file versions do not travel.
+// the settings the description marks for it (SettingFields.h), in its order
+// and widths, then the names of the active layer, text style and dimension
+// style in the stream's text form.
 
-#include "document/settings/DrawingSettings.h"
 #include "platform/mfc/String.h"
+#include "platform/win32/Types.h"
 
 class CUndo;
-class kxCmEntityColor;
+class KxDocumentSettings;
 
 struct KxActiveNames {
   CString layer;
@@ -22,12 +21,9 @@ struct KxActiveNames {
 inline constexpr UINT kKxSettingsFixedBytes = 184;
 
 // False when the stream refused or failed a write.
-bool KxWriteSettingsBody(CUndo& undo, const KxDrawingSettings& settings, const kxCmEntityColor& color,
-                         const kxCmEntityColor& fillBkColor, const kxCmEntityColor& fillColor,
-                         const KxActiveNames& names);
+bool KxWriteSettingsBody(CUndo& undo, const KxDocumentSettings& settings, const KxActiveNames& names);
 
-// Reads the body back from the stream's position straight into the targets;
+// Reads the body back from the stream's position straight into the settings;
 // false at the first short read (what was read so far stays). Switches kept
 // as 16 bits come back zero-extended.
-bool KxReadSettingsBody(CUndo& undo, KxDrawingSettings& settings, kxCmEntityColor& color, kxCmEntityColor& fillBkColor,
-                        kxCmEntityColor& fillColor, KxActiveNames& names);
+bool KxReadSettingsBody(CUndo& undo, KxDocumentSettings& settings, KxActiveNames& names);

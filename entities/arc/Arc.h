@@ -69,6 +69,8 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   // Another arc is crossed here; any other kind is asked with the roles
   // exchanged.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,

@@ -65,6 +65,8 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
   CKxFigure* ToPolyline() override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   // Arcs and circles are crossed here; any other kind (the ellipse among
   // them) is asked with the roles exchanged.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,

@@ -78,6 +78,8 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   // Arcs, circles and ellipses are crossed here with the ellipse solver; any
   // other kind is asked with the roles exchanged.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,

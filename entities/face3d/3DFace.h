@@ -57,6 +57,8 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   // Through the outline polyline; nothing for another extrusion.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override;

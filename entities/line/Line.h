@@ -49,6 +49,8 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
                       PointList& points) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override;
   bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;

@@ -53,6 +53,8 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   // The same after the common internet record, the vertices by the plain
   // rule (floats below 4.6).
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) vertex count, vertices as raw

@@ -53,6 +53,8 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   // The same boundaries by the internet rule, read back closed and on the
   // hatch's extrusion as well, then the internet fill group.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) the fill's undo part, the boundary

@@ -60,6 +60,8 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // Spline flag (from 3.2), fill, count and vertices as plain-rule doubles;
   // no flag: a polyline read from it is open.
   void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common part, then (modes from 2) spline flag, flag, the fill's undo

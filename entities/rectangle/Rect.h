@@ -72,6 +72,8 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
   // None across extrusions; else the crossings of the rectangle's sides.
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override;

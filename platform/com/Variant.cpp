@@ -6,33 +6,7 @@
 
 namespace {
 
-bool IsArrayElementType(VARTYPE base) {
-  switch (base) {
-    case VT_I2:
-    case VT_I4:
-    case VT_R4:
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_BSTR:
-    case VT_DISPATCH:
-    case VT_ERROR:
-    case VT_BOOL:
-    case VT_VARIANT:
-    case VT_UNKNOWN:
-    case VT_I1:
-    case VT_UI1:
-    case VT_UI2:
-    case VT_UI4:
-    case VT_I8:
-    case VT_UI8:
-    case VT_INT:
-    case VT_UINT:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsArrayElementType(VARTYPE base) { return SafeArrayElementSize(base) != 0; }
 
 bool IsScalarType(VARTYPE base) {
   return base == VT_EMPTY || base == VT_NULL || (base != VT_VARIANT && IsArrayElementType(base));
@@ -51,32 +25,12 @@ bool IsValidVariantType(VARTYPE vt) {
 
 namespace {
 
-// Bytes of the payload a by-reference VARIANT points at.
-std::size_t PayloadSize(VARTYPE base) {
-  switch (base) {
-    case VT_I1:
-    case VT_UI1:
-      return 1;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL:
-      return 2;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR:
-      return 4;
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_I8:
-    case VT_UI8:
-      return 8;
-    default:
-      return sizeof(void*);  // strings, interfaces, arrays
-  }
+// Bytes of the payload a by-reference VARIANT of type vt (VT_BYREF off, not
+// a VARIANT itself) points at: an array pointer, else one value as an array
+// element holds it (a string or an interface as its pointer).
+std::size_t PayloadSize(VARTYPE vt) {
+  if (vt & VT_ARRAY) return sizeof(SAFEARRAY*);
+  return SafeArrayElementSize(vt);
 }
 
 // A deep copy of a VARIANT that owns nothing yet into an empty one.
@@ -121,7 +75,7 @@ HRESULT DereferenceVariant(const VARIANT& source, VARIANT* value) {
     }
     VARIANT plain;
     plain.vt = base;
-    std::memcpy(&plain.llVal, current->byref, PayloadSize(static_cast<VARTYPE>(base & VT_TYPEMASK)));
+    std::memcpy(&plain.llVal, current->byref, PayloadSize(base));
     if (base & VT_ARRAY) plain.parray = *current->pparray;
     *value = plain;
     return S_OK;

@@ -72,6 +72,7 @@ class CObject {
 // argument, which RUNTIME_CLASS cannot name.
 #define DECLARE_DYNAMIC(class_name)                                   \
  public:                                                              \
+  using RuntimeClassOwner = class_name;                               \
   static CRuntimeClass class##class_name;                             \
   static CRuntimeClass* GetThisClass() { return &class##class_name; } \
   CRuntimeClass* GetRuntimeClass() const override;

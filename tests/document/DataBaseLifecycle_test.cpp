@@ -46,7 +46,7 @@ TEST_F(DocumentLifecycle, ANewDocumentHasTheDefaultsOfAnEmptyDrawing) {
   EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
   EXPECT_EQ(0, document->GetLineTypes().GetCount());  // filled by a new drawing
 
-  const KxDrawingSettings& s = document->GetSettings();
+  const KxDrawingSettings& s = KxDocumentSettings::Of(*document).GetValues();
   EXPECT_EQ(KxDrawingSettings{}, s);
   EXPECT_EQ(1.0, document->GetLineTypeScale());
   EXPECT_EQ(0.78539816339745, s.polarTrackAngle);
@@ -54,14 +54,15 @@ TEST_F(DocumentLifecycle, ANewDocumentHasTheDefaultsOfAnEmptyDrawing) {
   EXPECT_EQ((KxPlanePoint{1.0, 1.0}), document->GetSnapSpace());
   EXPECT_EQ(2, s.lunits);
   EXPECT_EQ(4, s.luprec);
-  EXPECT_EQ(8, document->GetActiveTextVerJustify());
-  EXPECT_EQ(1.0, document->GetActiveTextHeight());
+  EXPECT_EQ(8, KxDocumentSettings::Of(*document).GetValues().activeTextVerJustify);
+  EXPECT_EQ(1.0, KxDocumentSettings::Of(*document).GetValues().activeTextHeight);
   EXPECT_EQ(-1, s.defaultLineWeight);
   EXPECT_EQ(1, s.lineWeightDisplay);
   EXPECT_EQ(1u, s.mirrorText);
   EXPECT_EQ(999, document->GetActivePenStyle());
   for (const kxCmEntityColor* color :
-       {&document->GetActiveColor(), &document->GetActiveFillColor(), &document->GetActiveFillBkColor()}) {
+       {&KxDocumentSettings::Of(*document).GetActiveColor(), &KxDocumentSettings::Of(*document).GetActiveFillColor(),
+        &KxDocumentSettings::Of(*document).GetActiveFillBkColor()}) {
     EXPECT_TRUE(color->IsByLayer());
   }
 }
@@ -94,7 +95,7 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   document->SetActiveLayer(u"0");
 
   EXPECT_EQ(1, document->NewDocument(false, false, false));
-  EXPECT_EQ(KxDrawingSettings{}, document->GetSettings());
+  EXPECT_EQ(KxDrawingSettings{}, KxDocumentSettings::Of(*document).GetValues());
   EXPECT_EQ(5, document->GetMajorVersion());
   EXPECT_EQ(1, document->GetMinorVersion());
   EXPECT_FALSE(document->IsModified());

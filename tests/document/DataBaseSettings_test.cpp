@@ -197,22 +197,22 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
   };
   for (const SetterCase& c : cases) {
     document = MakeDocument();
-    const KxDrawingSettings before = document->GetSettings();
-    const DWORD colorBefore = document->GetActiveColor().GetColorValue();
+    const KxDrawingSettings before = KxDocumentSettings::Of(*document).GetValues();
+    const DWORD colorBefore = KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue();
     c.set(*document);
     EXPECT_EQ(1u, Undo().GetRecordCount()) << c.name;
     EXPECT_TRUE(document->IsModified()) << c.name;
-    const bool changed = document->GetSettings() != before || document->GetActiveLayer() ||
+    const bool changed = KxDocumentSettings::Of(*document).GetValues() != before || document->GetActiveLayer() ||
                          document->GetActiveTextStyle() || document->GetActiveDimStyle() ||
-                         document->GetActiveColor().GetColorValue() != colorBefore;
+                         KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue() != colorBefore;
     EXPECT_TRUE(changed) << c.name;
 
     // The record holds what was there before.
     ASSERT_TRUE(ReplayLast()) << c.name;
     KxDrawingSettings expected = before;
-    expected.osnapMode = document->GetSettings().osnapMode;  // not part of the record
-    EXPECT_EQ(expected, document->GetSettings()) << c.name;
-    EXPECT_EQ(colorBefore, document->GetActiveColor().GetColorValue()) << c.name;
+    expected.osnapMode = KxDocumentSettings::Of(*document).GetValues().osnapMode;  // not part of the record
+    EXPECT_EQ(expected, KxDocumentSettings::Of(*document).GetValues()) << c.name;
+    EXPECT_EQ(colorBefore, KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue()) << c.name;
   }
 }
 
@@ -230,7 +230,7 @@ TEST_F(DocumentSettings, UnusableValuesChangeNothingAndRecordNothing) {
     c.set(*document);
     EXPECT_EQ(0u, Undo().GetRecordCount()) << c.name;
     EXPECT_FALSE(document->IsModified()) << c.name;
-    EXPECT_EQ(KxDrawingSettings{}, document->GetSettings()) << c.name;
+    EXPECT_EQ(KxDrawingSettings{}, KxDocumentSettings::Of(*document).GetValues()) << c.name;
     EXPECT_EQ(nullptr, document->GetActiveLayer()) << c.name;
   }
 }
@@ -247,10 +247,10 @@ TEST_F(DocumentSettings, SwitchesOutsideTheRecordAreStoredWithoutUndo) {
   document->SetFileVersion(401);
   EXPECT_EQ(0u, Undo().GetRecordCount());
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(0, document->GetSettings().lineWeightDisplay);
-  EXPECT_EQ(2u, document->GetSettings().insertGripMode);
-  EXPECT_EQ(0x80000000u, document->GetSettings().gripSnap);
-  EXPECT_EQ(0xFFFFFFFFu, document->GetSettings().mirrorText);  // widened with its sign
+  EXPECT_EQ(0, KxDocumentSettings::Of(*document).GetValues().lineWeightDisplay);
+  EXPECT_EQ(2u, KxDocumentSettings::Of(*document).GetValues().insertGripMode);
+  EXPECT_EQ(0x80000000u, KxDocumentSettings::Of(*document).GetValues().gripSnap);
+  EXPECT_EQ(0xFFFFFFFFu, KxDocumentSettings::Of(*document).GetValues().mirrorText);  // widened with its sign
   EXPECT_EQ(0xFFFFFFFFu, document->GetKeepAttribHeight());
 }
 
@@ -310,7 +310,7 @@ TEST_F(DocumentSettings, AStreamPastItsLimitIsEmptiedAndTheChangeGoesUnrecorded)
   document->SetPtMode(1);     // the empty stream is within the limit
   ASSERT_EQ(1u, Undo().GetRecordCount());
   document->SetPtMode(2);
-  EXPECT_EQ(2, document->GetPtMode());
+  EXPECT_EQ(2, KxDocumentSettings::Of(*document).GetValues().ptMode);
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(0u, Undo().GetRecordCount());
   EXPECT_EQ(0u, Undo().GetLength());
@@ -334,7 +334,7 @@ TEST_F(DocumentSettings, AReplayKeepsActiveEntriesWhoseNamesAreGone) {
   Undo().SeekToEnd();
   EXPECT_EQ(CString(u"0"), document->GetActiveLayerName());          // renamed meanwhile: unchanged
   EXPECT_EQ(CString(u"Notes"), document->GetActiveTextStyleName());  // restored by name
-  EXPECT_EQ(0u, document->GetOrthoMode());
+  EXPECT_EQ(0u, KxDocumentSettings::Of(*document).GetValues().orthoMode);
   EXPECT_EQ(records, Undo().GetRecordCount());  // the replay itself records nothing
   EXPECT_EQ((std::vector<std::string>{"crosshair"}), control.calls);
   document->SetControl(nullptr);
@@ -346,11 +346,11 @@ TEST_F(DocumentSettings, AReplayFirstRecordsThePresentSettingsIntoTheRedoStream)
   CUndo redo;
   redo.SetDocument(document.get());
   ASSERT_TRUE(ReplayLast(&redo));
-  EXPECT_EQ(7, document->GetPtMode());
+  EXPECT_EQ(7, KxDocumentSettings::Of(*document).GetValues().ptMode);
   ASSERT_EQ(1u, redo.GetRecordCount());
   redo.Seek(static_cast<LONGLONG>(kRecordHeadBytes), CFile::begin);
   ASSERT_TRUE(document->ReplaySettingsUndo(redo, nullptr));
-  EXPECT_EQ(8, document->GetPtMode());
+  EXPECT_EQ(8, KxDocumentSettings::Of(*document).GetValues().ptMode);
 }
 
 TEST_F(DocumentSettings, AShortRecordFailsAndKeepsWhatWasRead) {

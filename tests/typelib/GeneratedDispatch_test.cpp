@@ -137,6 +137,14 @@ class Probe final : public RefCounted<kxProbe> {
     return S_OK;
   }
   HRESULT Poke() override { return S_OK; }
+  HRESULT get_Side(KxConstProbeSide* side) override {
+    *side = m_side;
+    return S_OK;
+  }
+  HRESULT put_Side(KxConstProbeSide side) override {
+    m_side = side;
+    return S_OK;
+  }
 
   void SetItem(kxProbeItem* item) {
     if (item) item->AddRef();
@@ -149,6 +157,7 @@ class Probe final : public RefCounted<kxProbe> {
   SHORT m_count = 0;
   kxProbeItem* m_item = nullptr;
   KxConstProbeMode m_mode = ProbeOff;
+  KxConstProbeSide m_side = ProbeLeft;
 };
 
 // One late-bound call: arguments in declaration order, named ones apart.
@@ -222,9 +231,10 @@ TEST_F(GeneratedDispatch, MembersPastTheTypeLibraryHaveNoName) {
     EXPECT_EQ(info->GetIDsOfNames(names, 1, &id), DISP_E_UNKNOWNNAME);
     EXPECT_EQ(id, MEMBERID_NIL);
   }
-  // They still sit at their vtable slots: after the 2 + 12 described members.
+  // They still sit at their vtable slots: after the 2 + 12 described members
+  // and before the two described after them.
   const auto& members = info->Members();
-  ASSERT_EQ(members.size(), 16u);
+  ASSERT_EQ(members.size(), 18u);
   EXPECT_EQ(members[14]->vtableSlot, 21);
   EXPECT_FALSE(members[14]->dispatchable);
   SHORT hidden = 0;
@@ -257,6 +267,21 @@ TEST_F(GeneratedDispatch, PutByNamedArgumentThenGetReturnsTheValue) {
   const CVariant mode = Get(u"Mode");
   ASSERT_EQ(mode.vt(), VT_I4);
   EXPECT_EQ(mode.get().lVal, ProbeBoth);
+
+  // A 16-bit enumeration crosses as VT_I2 and refuses what 16 bits cannot
+  // hold as a short does, keeping its value.
+  for (const LONG side : {LONG{ProbeRight}, LONG{-32768}, LONG{32767}}) {
+    ASSERT_EQ(Put(u"Side", CVariant(side)), S_OK) << side;
+    const CVariant read = Get(u"Side");
+    ASSERT_EQ(read.vt(), VT_I2);
+    EXPECT_EQ(read.get().iVal, side);
+  }
+  for (const LONG wide : {LONG{32768}, LONG{-32769}}) {
+    const HRESULT refused = Put(u"Side", CVariant(wide));
+    EXPECT_TRUE(FAILED(refused)) << wide;
+    EXPECT_EQ(refused, Put(u"Count", CVariant(wide))) << "refused as a short is";
+  }
+  EXPECT_EQ(Get(u"Side").get().iVal, 32767);
 }
 
 TEST_F(GeneratedDispatch, ArgumentsAreMatchedAndCounted) {

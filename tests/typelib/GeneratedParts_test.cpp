@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
@@ -81,6 +82,17 @@ class ProbeMembers {
   }
   bool get_Hidden() const { return true; }
   void Poke() { ++pokes; }
+  // Side has no get_/put_ member: the part asks for it by name.
+  template <KxMemberName Name>
+  KxConstProbeSide GetProperty() const {
+    static_assert(Name.View() == u"Side");
+    return side;
+  }
+  template <KxMemberName Name>
+  void PutProperty(KxConstProbeSide value) {
+    static_assert(Name.View() == u"Side");
+    side = value;
+  }
   void Nudge(LONG by) { count += by; }
 
   CString name;
@@ -91,6 +103,7 @@ class ProbeMembers {
   kxProbeItem* lastItem = nullptr;
   kxProbeItem* exchanged = nullptr;
   KxConstProbeMode mode = ProbeOff;
+  KxConstProbeSide side = ProbeLeft;
 };
 
 // The command target the parts belong to; it lives on the test's stack, so
@@ -159,6 +172,11 @@ TEST(GeneratedParts, NumbersEnumerationsAndBooleansConvert) {
   KxConstProbeMode mode = ProbeOff;
   ASSERT_EQ(probe->get_Mode(&mode), S_OK);
   EXPECT_EQ(mode, ProbeBoth);
+  static_assert(sizeof(KxConstProbeSide) == sizeof(SHORT), "a 16-bit enumeration is 16 bits wide");
+  ASSERT_EQ(probe->put_Side(ProbeFar), S_OK);
+  KxConstProbeSide side = ProbeLeft;
+  ASSERT_EQ(probe->get_Side(&side), S_OK);
+  EXPECT_EQ(side, ProbeFar);
   SHORT hidden = 0;
   ASSERT_EQ(probe->get_Hidden(&hidden), S_OK);
   EXPECT_EQ(hidden, 1) << "true crosses as 1";

@@ -25,6 +25,10 @@ CASES = [
     ("block left open", IFACE + "  method 1 A()\n", "not closed"),
     ("unknown members block", IFACE + "  use Nothing\nend\n", "unknown members block"),
     ("no library", None, "no library statement"),
+    ("enumeration of an unknown width", "enum E : byte\n  A = 0\nend\n", "width must be short or long"),
+    ("16-bit enumeration value too large", "enum E : short\n  A = 32768\nend\n", "does not fit E"),
+    ("16-bit enumeration value too small", "enum E : short\n  A = -32769\nend\n", "does not fit E"),
+    ("32-bit enumeration value too large", "enum E\n  A = 2147483648\nend\n", "does not fit E"),
     ("vtable-only interface on IDispatch", "interface kxV : IDispatch\nend\n", "needs a described base"),
     ("vtable-only interface as a parameter",
      IFACE + "end\ninterface kxV : kxT\nend\ninterface kxU {00000000-0000-0000-0000-000000000003} : IDispatch\n"

@@ -1,6 +1,7 @@
 #include "core/figure/automation/FromDispatch.h"
 
 #include "core/object/Object.h"
+#include "core/object/ObjectKind.h"
 #include "platform/mfc/CmdTarget.h"
 #include "typelib/generated/figure.h"
 
@@ -36,5 +37,5 @@ CKxObject* FromDispatch(IUnknown* object) {
   if (FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch))) || !dispatch) return nullptr;
   CCmdTarget* target = CCmdTarget::FromIDispatch(dispatch);
   dispatch->Release();
-  return dynamic_cast<CKxObject*>(target);
+  return KxObjectAs<CKxObject>(target);
 }

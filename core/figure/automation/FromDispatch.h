@@ -6,6 +6,7 @@
 // live command target. Anything else is null; no number a client hands in is
 // followed as an address.
 
+#include "core/object/ObjectKind.h"
 #include "platform/com/Unknown.h"
 
 class CKxObject;
@@ -20,7 +21,7 @@ T* FromDispatchAs(IUnknown* object, REFIID iid) {
   if (!object) return nullptr;
   IUnknown* asked = nullptr;
   if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&asked))) || !asked) return nullptr;
-  T* found = dynamic_cast<T*>(FromDispatch(asked));
+  T* found = KxObjectAs<T>(FromDispatch(asked));
   asked->Release();
   return found;
 }

@@ -30,7 +30,10 @@
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/LateBoundClient.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/codepages_constants.h"
 #include "typelib/generated/document.h"
+#include "typelib/generated/textjustify_constants.h"
+#include "typelib/generated/units_constants.h"
 
 namespace {
 
@@ -143,6 +146,69 @@ TEST_F(DocumentDispatch, EveryDescribedMemberHasItsNameAndTheFixedIds) {
                {u"ExportToFile", 0xfe2},
                {u"objectptr", 0x1388}};
   for (const auto& f : fixed) EXPECT_EQ(IdOf(*face, f.name), f.id) << CString(f.name).ToUtf8();
+}
+
+// The settings and arguments that take an enumeration name it as their type
+// and cross at the width the settings have: a 16-bit setting answers VT_I2
+// and refuses a value it cannot hold, keeping the one it has.
+TEST_F(DocumentDispatch, EnumeratedMembersNameTheirTypeAndKeepTheirWidth) {
+  const struct {
+    const char16_t* member;
+    UINT param;  // of the put, or of the method
+    const char* type;
+    VARTYPE vt;
+  } typed[] = {
+      {u"ActiveTextHorJustify", 0, "KxConstHorJust", VT_I2},
+      {u"ActiveTextVerJustify", 0, "KxConstVerJust", VT_I2},
+      {u"LineWeightDisplay", 0, "KxConstLWDisplay", VT_I2},
+      {u"Angdir", 0, "KxConstAngDir", VT_I2},
+      {u"Aunits", 0, "KxConstAunits", VT_I2},
+      {u"Lunits", 0, "KxConstLunits", VT_I2},
+      {u"SnapStyle", 0, "KxConstSnapStyle", VT_I2},
+      {u"SnapIso", 0, "KxConstSnapIso", VT_I2},
+      {u"CodePage", 0, "KxConstCodePage", VT_I2},
+      {u"CodePageIdToString", 0, "KxConstCodePage", VT_I2},
+      {u"CodePageIdFromString", 1, "KxConstCodePage*", VT_I2},
+      {u"SaveAs", 1, "KxConstFileVer", VT_I4},
+      {u"ExportDistributionFiles", 2, "KxConstFileVer", VT_I4},
+  };
+  for (const auto& t : typed) {
+    const std::string name = CString(t.member).ToUtf8();
+    const KxMemberDesc* found = nullptr;
+    for (UINT i = 0; i < kxDocument_Description.memberCount; ++i) {
+      const KxMemberDesc& m = kxDocument_Description.members[i];
+      if (std::u16string_view(m.name) == t.member && m.kind != KxMemberKind::PropertyGet) found = &m;
+    }
+    ASSERT_NE(found, nullptr) << name;
+    ASSERT_LT(t.param, found->paramCount) << name;
+    EXPECT_STREQ(found->params[t.param].typeName, t.type) << name;
+    EXPECT_EQ(found->params[t.param].vt, t.vt) << name;
+  }
+
+  const struct {
+    const char16_t* name;
+    SHORT value;
+  } settings[] = {{u"ActiveTextHorJustify", KxTextHorFit},
+                  {u"ActiveTextVerJustify", KxTextVerCen},
+                  {u"LineWeightDisplay", KX_LWDISPLAY_OFF},
+                  {u"Angdir", CLOCKWISE},
+                  {u"Aunits", au_Surveyor},
+                  {u"Lunits", lu_Fractional},
+                  {u"SnapStyle", KX_SNAP_ISOMETRIC},
+                  {u"SnapIso", KX_SNAPISO_RIGHT},
+                  {u"CodePage", KX_CP_BIG5}};
+  for (const auto& c : settings) {
+    const std::string name = CString(c.name).ToUtf8();
+    ASSERT_EQ(PutByName(*face, c.name, CVariant(LONG{c.value})), S_OK) << name;
+    EXPECT_TRUE(FAILED(PutByName(*face, c.name, CVariant(LONG{40000})))) << name;
+    const CVariant read = GetByName(*face, c.name);
+    ASSERT_EQ(read.vt(), VT_I2) << name;
+    EXPECT_EQ(read.get().iVal, c.value) << name;
+  }
+  const CVariant id = GetByName(*face, u"CodePageIdFromString", {CVariant(u"ansi_1258")});
+  ASSERT_EQ(id.vt(), VT_I2);
+  EXPECT_EQ(id.get().iVal, KX_CP_ANSI_1258);
+  EXPECT_EQ(TextOf(GetByName(*face, u"CodePageIdToString", {CVariant(LONG{KX_CP_MAC_ROMAN})})), CString(u"mac-roman"));
 }
 
 // Each row is set by name and read back by name, in order: a refused value

@@ -1,7 +1,8 @@
 // The converter bridge end to end through a converter library the tests
 // build: the open and save roads reach it by the file's extension, its
 // progress and password callbacks reach the control, a library without an
-// entry fails instead of going to the host, and the C runtime formats
+// entry fails instead of going to the host, the library writes a new file
+// that replaces the target only once it succeeded, and the C runtime formats
 // numbers with "." only for the call.
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ class ConverterPlugin : public ::testing::Test {
   }
 
   void WriteDrawing(const fs::path& path) { std::ofstream(path, std::ios::binary) << DrawingImage(); }
+
+  // Whether bytes are a drawing's memory image, as the library writes it.
+  static bool ReadsBack(const std::string& bytes) {
+    if (bytes.empty()) return false;
+    auto reread = KxMakeObject<CQUARNDataBase>();
+    HGLOBAL image = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(image)));
+    GlobalUnlock(image);
+    const int loaded = reread->LoadFromGlobalMemory(image);
+    GlobalFree(image);
+    return loaded == 1;
+  }
 
   quarn::test::TempDir dir;
   quarn::test::ScopedEnvironment environment;
@@ -235,6 +248,49 @@ TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
     ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / c.name), 7, *c.properties, &written));
     EXPECT_EQ(VARIANT_TRUE, written) << c.name;
     EXPECT_EQ(std::string(c.call) + " decimal=1.5", CallOf(dir / c.name));
+  }
+}
+
+// The library's failing writes leave half a file: the target keeps every
+// byte and nothing is left beside it; a good write keeps the target's mode
+// and, through a link, replaces the file the link names.
+TEST_F(ConverterPlugin, TheLibrarysFileReplacesTheTargetOnlyWhenItSucceeded) {
+  const auto listing = [](const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto write = [&](const fs::path& target, bool exported) {
+    if (exported) return KxExportToFile(document.get(), Text(target), true, 406, {0, 0, 1024, 768}) != FALSE;
+    return document->SaveDocument(Text(target)) != 0;
+  };
+  for (const bool exported : {false, true}) {
+    const char* kind = exported ? "export" : "save";
+    quarn::test::TempDir folder;
+    const fs::path failing = folder / (exported ? "failing.svg" : "failing.dwg");
+    std::ofstream(failing) << "the drawing as it was";
+    fs::permissions(failing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(write(failing, exported)) << kind;
+    EXPECT_EQ("the drawing as it was", ReadFile(failing)) << kind;
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::status(failing).permissions())
+        << kind;
+    const std::string name = failing.filename().string();
+    EXPECT_EQ((std::vector<std::string>{name, name + ".call"}), listing(folder.path())) << kind;
+
+    quarn::test::TempDir elsewhere;
+    const fs::path real = elsewhere / (exported ? "sheet.svg" : "plan.dwg");
+    std::ofstream(real) << "old";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = folder / real.filename();
+    fs::create_symlink(real, link);
+    EXPECT_TRUE(write(link, exported)) << kind;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << kind;
+    EXPECT_TRUE(ReadsBack(ReadFile(real))) << kind;
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::status(real).permissions())
+        << kind;
+    const std::string realName = real.filename().string();
+    EXPECT_EQ((std::vector<std::string>{realName, realName + ".call"}), listing(elsewhere.path())) << kind;
   }
 }
 

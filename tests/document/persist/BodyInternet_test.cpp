@@ -103,7 +103,7 @@ TEST_P(BodyInternetVersions, ReadsBackWithTheDefaultsActive) {
   read->GetLayouts().Add(u"OLD");
   EXPECT_EQ(0u, LoadBody(*read, first, Form::kInternet));
   EXPECT_EQ(c.minor, read->GetMinorVersion());
-  EXPECT_EQ(2.5, read->GetSettings().ptSize);
+  EXPECT_EQ(2.5, KxDocumentSettings::Of(*read).GetValues().ptSize);
   // The stored names are not applied: "L" exists but "0" becomes active.
   EXPECT_NE(nullptr, read->GetLayers().FindName(u"L"));
   EXPECT_EQ(CString(u"0"), read->GetActiveLayerName());

@@ -153,7 +153,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ(KxMaterialRecord{}, control.materials.records[2]);
   EXPECT_EQ(FixturePalette(), control.Entries());
 
-  const KxDrawingSettings& s = document->GetSettings();
+  const KxDrawingSettings& s = KxDocumentSettings::Of(*document).GetValues();
   EXPECT_EQ(25, s.defaultLineWeight);
   EXPECT_EQ(0, s.lineWeightDisplay);
   EXPECT_EQ(1.5, s.angbase);
@@ -171,7 +171,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ((KxPlanePoint{1.0, 2.0}), s.snapBase);
   EXPECT_EQ(1u, s.orthoMode);
   EXPECT_EQ(2.0, s.lineTypeScale);
-  EXPECT_EQ(3, document->GetActiveColor().ColorIndex());
+  EXPECT_EQ(3, KxDocumentSettings::Of(*document).GetActiveColor().ColorIndex());
   EXPECT_EQ(2, s.activePenStyle);
   EXPECT_EQ(5, document->GetExpectedObjectCount());
 
@@ -283,11 +283,11 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   ASSERT_NE(nullptr, document->GetLayers().FindName(u"0"));
   EXPECT_EQ(CString(u"42"), document->GetLayers().FindName(u"0")->GetHandle());
 
-  const KxDrawingSettings& s = document->GetSettings();
+  const KxDrawingSettings& s = KxDocumentSettings::Of(*document).GetValues();
   EXPECT_EQ((KxPoint3d{1.0, 2.0, 0.0}), s.basePoint);
   EXPECT_EQ((KxPlanePoint{0.5, 0.5}), s.gridSpace);
   EXPECT_EQ((KxPlanePoint{2.0, 2.0}), s.snapSpace);
-  EXPECT_EQ(5, document->GetActiveColor().ColorIndex());
+  EXPECT_EQ(5, KxDocumentSettings::Of(*document).GetActiveColor().ColorIndex());
 
   // Without a Model layout record the view block stays in the Model layout.
   const CKxLayOut& model = document->GetModelLayout();
@@ -333,7 +333,7 @@ TEST(BodyNativeRead, AnActiveColourOfNoKnownMethodBecomesByLayer) {
   *(at + 3) = 0x17;
   auto document = KxMakeObject<CQUARNDataBase>();
   LoadBody(*document, bytes);
-  EXPECT_TRUE(document->GetActiveColor().IsByLayer());
+  EXPECT_TRUE(KxDocumentSettings::Of(*document).GetActiveColor().IsByLayer());
 }
 
 // A Model layout record without a handle: the layout gets a new one.

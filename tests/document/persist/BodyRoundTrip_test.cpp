@@ -133,7 +133,7 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
   EXPECT_EQ(CString(u"D1"), read->GetActiveDimStyleName());
   EXPECT_EQ(written->GetTextStyles().GetCount(), read->GetTextStyles().GetCount());
   EXPECT_EQ(written->GetBlocks().GetCount(), read->GetBlocks().GetCount());
-  EXPECT_EQ(written->GetSettings(), read->GetSettings());
+  EXPECT_EQ(KxDocumentSettings::Of(*written).GetValues(), KxDocumentSettings::Of(*read).GetValues());
   EXPECT_EQ(1, read->GetModelEntities().GetCount());
   EXPECT_EQ(written->GetModelLayoutHandle(), read->GetModelLayoutHandle());
   auto* paper = dynamic_cast<CKxLayOut*>(read->GetActiveLayOut());

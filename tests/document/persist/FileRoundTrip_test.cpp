@@ -102,7 +102,7 @@ TEST_P(FileRoundTrip, SaveOpenSaveGivesTheSameFile) {
     EXPECT_EQ(version.major, read->GetMajorVersion()) << extension;
     EXPECT_EQ(version.minor, read->GetMinorVersion()) << extension;
     EXPECT_EQ(1, read->GetModelEntities().GetCount()) << extension;
-    EXPECT_EQ(written->GetSettings(), read->GetSettings()) << extension;
+    EXPECT_EQ(KxDocumentSettings::Of(*written).GetValues(), KxDocumentSettings::Of(*read).GetValues()) << extension;
 
     const Bytes second = SaveOfRead(first, folder / (std::string("second") + extension), version, extension);
     // The internet body drops the active names: only its second save is

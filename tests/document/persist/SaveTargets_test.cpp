@@ -5,7 +5,12 @@
 // stays a link; a replaced file keeps its mode, owner and group. A full
 // disk is the same error in every form. Every case runs through every
 // writer: the header form plain and compressed, the bare forms, the project.
+// The outside writers (the DXF, DWG and DGN converters, the XML server, the
+// host's conversion of the other kinds, the SVG and DWF exports) write by the
+// name themselves, so the refusals run through them too: the host must never
+// be asked to write into what may not be replaced.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -27,6 +32,7 @@
 #include "document/roads/FileErrorOf.h"
 #include "entities/EntityClasses.h"
 #include "entities/point/Point.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -43,6 +49,36 @@ struct Writer {
 };
 constexpr Writer kWriters[] = {
     {"plain.qnb", 501}, {"packed.qnw", 501}, {"bare.qnb", 305}, {"bare.qnw", 305}, {"project.qnj", 100}};
+
+// The roads whose file another writer makes: SaveAs, or ExportToFile
+// (export); with a host to convert, all but the XML server's write.
+struct OutsideWriter {
+  const char* name;
+  LONG code;  // SaveAs's version code, or ExportToFile's file version
+  bool exported;
+  LONG errorWhenFit;  // the result for a regular, writable target
+};
+constexpr OutsideWriter kOutsideWriters[] = {
+    {"drawing.dxf", 7, false, KX_ERR_FILE_NONE},   {"drawing.dwg", 8, false, KX_ERR_FILE_NONE},
+    {"drawing.dgn", 8, false, KX_ERR_FILE_NONE},   {"drawing.svg", 100, false, KX_ERR_FILE_NONE},
+    {"drawing.abc", 100, false, KX_ERR_FILE_NONE}, {"drawing.xml", 100, false, KX_ERR_FILE_UNSUPPORTEDFILETYPE},
+    {"exported.svg", 406, true, KX_ERR_FILE_NONE}, {"exported.dwf", 406, true, KX_ERR_FILE_NONE},
+    {"exported.dxf", 7, true, KX_ERR_FILE_NONE},
+};
+
+// A host that converts by writing the target itself, as a host does: through
+// a link, truncating what is there. It never waits on a pipe.
+class ConvertingHost : public quarn::test::RecordingControl {
+ public:
+  bool ConvertByHost(CString& /*source*/, CString& target, LONG /*version*/, CString& /*saved*/) override {
+    asked.push_back(target.ToUtf8());
+    const int descriptor = ::open(target.ToUtf8().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    const bool written = ::write(descriptor, "converted", 9) == 9;
+    return ::close(descriptor) == 0 && written;
+  }
+  std::vector<std::string> asked;
+};
 
 CString Name(const fs::path& path) { return CString::FromUtf8(path.string()); }
 
@@ -81,39 +117,60 @@ class SaveTargets : public testing::Test {
     return {saved != 0 ? 1 : 0, document->GetFileError()};
   }
 
+  // The result and FileError of the outside writer's road, with the host
+  // converting.
+  std::pair<int, LONG> Write(const fs::path& target, const OutsideWriter& writer) {
+    document->SetControl(&host);
+    std::pair<int, LONG> outcome;
+    if (writer.exported) {
+      document->SetFileError(KX_ERR_FILE_NONE);
+      VARIANT_BOOL written = 0;
+      VARIANT none;
+      VariantInit(&none);
+      EXPECT_EQ(S_OK, document->ExportToFile(Name(target), writer.code, none, &written));
+      outcome = {written != 0 ? 1 : 0, document->GetFileError()};
+    } else {
+      outcome = Save(target, writer.code);
+    }
+    document->SetControl(nullptr);
+    return outcome;
+  }
+
   TempDir dir;
   ScopedEnvironment env;
+  ConvertingHost host;
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
 };
 
+struct Kind {
+  const char* what;
+  void (*make)(const fs::path&);
+  bool (*still)(const fs::path&);
+};
+const Kind kNoRegularFiles[] = {
+    {"folder", [](const fs::path& p) { fs::create_directory(p); },
+     [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }},
+    {"pipe", [](const fs::path& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0644)); },
+     [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+    {"socket",
+     [](const fs::path& p) {
+       const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+       sockaddr_un address{};
+       address.sun_family = AF_UNIX;
+       std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
+       ASSERT_EQ(0, ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address)) << p;
+       ::close(s);
+     },
+     [](const fs::path& p) { return fs::is_socket(fs::symlink_status(p)); }},
+    {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+     [](const fs::path& p) {
+       return fs::is_symlink(fs::symlink_status(p)) && fs::read_symlink(p) == "/dev/null" &&
+              fs::is_character_file(fs::status("/dev/null"));
+     }},
+};
+
 TEST_F(SaveTargets, WhatIsNoRegularFileIsRefusedAndStaysWhatItWas) {
-  struct Kind {
-    const char* what;
-    void (*make)(const fs::path&);
-    bool (*still)(const fs::path&);
-  };
-  const Kind kinds[] = {
-      {"folder", [](const fs::path& p) { fs::create_directory(p); },
-       [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }},
-      {"pipe", [](const fs::path& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0644)); },
-       [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
-      {"socket",
-       [](const fs::path& p) {
-         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
-         ASSERT_EQ(0, ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address)) << p;
-         ::close(s);
-       },
-       [](const fs::path& p) { return fs::is_socket(fs::symlink_status(p)); }},
-      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
-       [](const fs::path& p) {
-         return fs::is_symlink(fs::symlink_status(p)) && fs::read_symlink(p) == "/dev/null" &&
-                fs::is_character_file(fs::status("/dev/null"));
-       }},
-  };
-  for (const Kind& kind : kinds) {
+  for (const Kind& kind : kNoRegularFiles) {
     for (const Writer& writer : kWriters) {
       TempDir folder;
       // Socket paths are short: the folder's own name is long enough.
@@ -143,6 +200,45 @@ TEST_F(SaveTargets, AFileWithoutWritePermissionIsReadOnlyAndKeptAsItWas) {
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(std::make_pair(1, LONG{KX_ERR_FILE_NONE}), Save(target, writer.code)) << writer.name;
     EXPECT_NE("the drawing as it was", ReadAll(target)) << writer.name;
+  }
+}
+
+TEST_F(SaveTargets, TheOutsideWritersAreNeverHandedWhatIsNoRegularFile) {
+  for (const Kind& kind : kNoRegularFiles) {
+    for (const OutsideWriter& writer : kOutsideWriters) {
+      TempDir folder;
+      const fs::path target = folder / writer.name;
+      kind.make(target);
+      const std::set<std::string> before = Tree(folder.path());
+      host.asked.clear();
+      EXPECT_EQ(std::make_pair(0, LONG{KX_ERR_FILE_ACCESSDENIED}), Write(target, writer))
+          << kind.what << " " << writer.name;
+      EXPECT_TRUE(host.asked.empty()) << kind.what << " " << writer.name;
+      EXPECT_TRUE(kind.still(target)) << kind.what << " " << writer.name;
+      EXPECT_EQ(before, Tree(folder.path())) << kind.what << " " << writer.name;
+    }
+  }
+}
+
+TEST_F(SaveTargets, TheOutsideWritersLeaveAFileWithoutWritePermissionAsItWas) {
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const OutsideWriter& writer : kOutsideWriters) {
+    TempDir folder;
+    const fs::path target = folder / writer.name;
+    std::ofstream(target) << "the drawing as it was";
+    fs::permissions(target, readOnly);
+    host.asked.clear();
+    EXPECT_EQ(std::make_pair(0, LONG{KX_ERR_FILE_READONLY}), Write(target, writer)) << writer.name;
+    EXPECT_TRUE(host.asked.empty()) << writer.name;
+    EXPECT_EQ("the drawing as it was", ReadAll(target)) << writer.name;
+    EXPECT_EQ(readOnly, fs::status(target).permissions()) << writer.name;
+    EXPECT_EQ((std::set<std::string>{writer.name}), Tree(folder.path())) << writer.name;
+    // Once writable, the writer is called again: the host writes it, the
+    // XML server is not there.
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    const bool writes = writer.errorWhenFit == KX_ERR_FILE_NONE;
+    EXPECT_EQ(std::make_pair(writes ? 1 : 0, writer.errorWhenFit), Write(target, writer)) << writer.name;
+    EXPECT_EQ(writes ? "converted" : "the drawing as it was", ReadAll(target)) << writer.name;
   }
 }
 

@@ -1,11 +1,14 @@
 // The distribution export: a drawing with a picture and an external
 // reference unpacks into a folder from which it opens with both, the source
 // document unchanged; a reference cycle packs each drawing once; nothing is
-// written through a link out of the folder; ExportToFile to a native name
-// leaves the document's name, version and modified flag as they were.
+// written through a link out of the folder, nor into a pipe or read-only
+// file; ExportToFile to a native name leaves the document's name, version
+// and modified flag as they were.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -201,6 +204,30 @@ TEST_F(DistributionExport, AnUnnamedDrawingIsBasicDrawingAndALinkIsNeverWrittenT
   // A folder that cannot be made gives nothing.
   { std::ofstream(dir / "file") << "x"; }
   EXPECT_EQ(Names{}, Export(*document, dir / "file"));
+}
+
+// A picture's file is written as a save replaces its target: a pipe under
+// its name is never opened (which would wait for a reader), a read-only file
+// stays as it was, and neither is listed; the drawing is still written.
+TEST_F(DistributionExport, APictureIsNeverWrittenIntoAPipeOrAReadOnlyFile) {
+  auto document = NewDrawing(false);
+  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\pipe.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\kept.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\new.bmp", OnePixelBitmap(), false));
+  fs::create_directories(dir / "package");
+  ASSERT_EQ(0, ::mkfifo((dir / "package" / "pipe.bmp").c_str(), 0644));
+  { std::ofstream(dir / "package" / "kept.bmp") << "keep"; }
+  fs::permissions(dir / "package" / "kept.bmp", fs::perms::owner_read);
+
+  EXPECT_EQ((Names{"new.bmp", "BasicDrawing.qnb"}), Export(*document, dir / "package"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "package" / "pipe.bmp")));
+  EXPECT_EQ(std::vector<BYTE>({'k', 'e', 'e', 'p'}), ReadBytes(dir / "package" / "kept.bmp"));
+  EXPECT_EQ(fs::perms::owner_read, fs::status(dir / "package" / "kept.bmp").permissions());
+  EXPECT_EQ(OnePixelBitmap(), ReadBytes(dir / "package" / "new.bmp"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir / "package")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((Names{"BasicDrawing.qnb", "kept.bmp", "new.bmp", "pipe.bmp"}), names);
 }
 
 TEST_F(DistributionExport, ExportToFileWritesTheVersionAskedAndLeavesTheDocumentAsItWas) {

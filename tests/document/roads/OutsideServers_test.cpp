@@ -1,8 +1,11 @@
 // The XML and DXF servers: created by ProgID, given the control's dispatch
-// interface and the path found, their answers taken as the open's result.
+// interface and the path found, their answers taken as the open's result;
+// the DXF writer's file replaces the target only when it says it wrote.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@ namespace {
 
 using namespace quarn::test;
 
+constexpr DISPID kDxfWrite = 0x60030003;
+
 struct ServerCall {
   DISPID member;
   VARTYPE firstType;
@@ -25,7 +30,8 @@ struct ServerCall {
   CString path;
 };
 
-// A server that records each call and answers with a fixed VARIANT_BOOL.
+// A server that records each call and answers with a fixed VARIANT_BOOL;
+// as the DXF writer it writes the path it is given, whatever it answers.
 class RecordingServer final : public IDispatch {
  public:
   RecordingServer(std::vector<ServerCall>& calls, VARIANT_BOOL answer) : m_calls(calls), m_answer(answer) {}
@@ -58,6 +64,7 @@ class RecordingServer final : public IDispatch {
                          : first.vt == (VT_BYREF | VT_DISPATCH) ? *first.ppdispVal
                                                                 : nullptr;
     m_calls.push_back({member, first.vt, control, CString(params->rgvarg[0].bstrVal)});
+    if (member == kDxfWrite) WriteText(PathOf(m_calls.back().path), m_answer ? "dxf out" : "dxf o");
     if (result) {
       result->vt = VT_BOOL;
       result->boolVal = m_answer;
@@ -140,6 +147,36 @@ TEST_F(OutsideServers, TheDxfWriterCannotChangeTheFileName) {
   EXPECT_EQ(document->GetFileName(), CString(u"before.qnb"));
   EXPECT_EQ(document->SaveDocument(Text(dir / "out.dxf")), 1);
   EXPECT_EQ(document->GetFileName(), Text(dir / "out.dxf"));
+}
+
+// The writer is handed a new file beside the target, which replaces the
+// target, keeping its mode, only when the writer says it wrote.
+TEST_F(OutsideServers, TheDxfWriterReplacesTheTargetOnlyWhenItSaysItWrote) {
+  const CClassRegistration reader = Register(kKxDxfReaderProgId, kReaderClass, VARIANT_TRUE);
+  const auto listing = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const fs::path target = dir / "out.dxf";
+  WriteText(target, "the drawing as it was");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  {
+    const CClassRegistration writer = Register(kKxDxfWriterProgId, kWriterClass, VARIANT_FALSE);
+    EXPECT_EQ(0, document->SaveByExtension(Text(target)));
+  }
+  ASSERT_EQ(1u, calls.size());
+  EXPECT_NE(Text(target), calls[0].path);
+  EXPECT_EQ(dir.path(), PathOf(calls[0].path).parent_path());
+  EXPECT_EQ("the drawing as it was", ReadText(target));
+  EXPECT_EQ((std::vector<std::string>{"out.dxf", "plan.dxf"}), listing());
+
+  const CClassRegistration writer = Register(kKxDxfWriterProgId, kWriterClass, VARIANT_TRUE);
+  EXPECT_EQ(1, document->SaveByExtension(Text(target)));
+  EXPECT_EQ("dxf out", ReadText(target));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::status(target).permissions());
+  EXPECT_EQ((std::vector<std::string>{"out.dxf", "plan.dxf"}), listing());
 }
 
 TEST_F(OutsideServers, TheXmlServerGetsTheControlAsAValueAndAnyAnswerCounts) {

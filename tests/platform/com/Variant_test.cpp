@@ -4,8 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/com/SafeArray.h"
 
@@ -226,6 +230,46 @@ TEST(VariantChangeType, FollowsReferences) {
   dangling.plVal = nullptr;
   CVariant result;
   EXPECT_EQ(VariantChangeType(result.ptr(), &dangling, 0, VT_R8), E_INVALIDARG);
+}
+
+// Each payload sits in a block of exactly its own size, so that reading one
+// byte past it is a finding under the address sanitizer.
+TEST(DereferenceVariant, ReadsExactlyThePayloadOfEachType) {
+  struct Case {
+    VARTYPE vt;
+    std::vector<std::uint8_t> payload;
+  };
+  const std::vector<std::uint8_t> eight{1, 2, 3, 4, 5, 6, 7, 8};
+  const Case cases[] = {
+      {VT_I1, {0x81}},
+      {VT_UI1, {0x7F}},
+      {VT_I2, {1, 2}},
+      {VT_BOOL, {0xFF, 0xFF}},
+      {VT_I4, {1, 2, 3, 4}},
+      {VT_R4, {0, 0, 0x80, 0x3F}},
+      {VT_ERROR, {5, 0, 2, 0x80}},
+      {VT_R8, eight},
+      {VT_CY, eight},
+      {VT_I8, eight},
+      {VT_BSTR, eight},
+      {VT_DISPATCH, eight},
+      {static_cast<VARTYPE>(VT_ARRAY | VT_VARIANT), eight},
+      {static_cast<VARTYPE>(VT_ARRAY | VT_UI1), eight},
+  };
+  for (const Case& c : cases) {
+    auto block = std::make_unique<std::uint8_t[]>(c.payload.size());
+    std::memcpy(block.get(), c.payload.data(), c.payload.size());
+    VARIANT byref;
+    byref.vt = static_cast<VARTYPE>(c.vt | VT_BYREF);
+    byref.byref = block.get();
+    VARIANT plain;
+    std::memset(&plain, 0, sizeof plain);
+    ASSERT_EQ(DereferenceVariant(byref, &plain), S_OK) << c.vt;
+    EXPECT_EQ(plain.vt, c.vt);
+    std::vector<std::uint8_t> read(c.payload.size());
+    std::memcpy(read.data(), &plain.llVal, read.size());
+    EXPECT_EQ(read, c.payload) << c.vt;
+  }
 }
 
 TEST(VariantChangeType, InPlaceFreesTheOldValueAndFailureKeepsIt) {

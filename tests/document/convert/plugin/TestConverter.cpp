@@ -1,7 +1,9 @@
 // A converter library for the bridge's tests. Its open takes the file as a
 // drawing's memory image as it is; its save and export write the image they
 // are handed. Each call leaves "<path>.call" beside the file: its arguments
-// as text, and how the C runtime formats 1.5 during the call.
+// as text, and how the C runtime formats 1.5 during the call. A save into a
+// save's temporary file records the call under its target's name; a save or
+// export whose target's name holds "failing" writes half the image and fails.
 //
 // Built without KX_TEST_CONVERTER_SAVES it answers the open entry only.
 
@@ -24,8 +26,17 @@ std::string Decimal() {
   return text;
 }
 
+// "<folder>/.<target>.qnsave-<...>.tmp" is a save's file for <target>.
+std::string TargetOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t mark = path.find(".qnsave-", start);
+  if (mark == std::string::npos || path.compare(start, 1, ".") != 0) return path;
+  return path.substr(0, start) + path.substr(start + 1, mark - start - 1);
+}
+
 void WriteCall(const char* path, const std::string& arguments) {
-  std::ofstream(std::string(path) + ".call", std::ios::binary) << arguments << " decimal=" << Decimal();
+  std::ofstream(TargetOf(path) + ".call", std::ios::binary) << arguments << " decimal=" << Decimal();
 }
 
 bool EndsWith(const std::string& text, const char* end) {
@@ -55,9 +66,10 @@ std::string ImageBytes(HGLOBAL image) {
 bool WriteImage(const char* path, HGLOBAL image) {
   const std::string bytes = ImageBytes(image);
   if (bytes.empty()) return false;
+  const bool failing = TargetOf(path).find("failing") != std::string::npos;
   std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  return static_cast<bool>(out);
+  out << (failing ? bytes.substr(0, bytes.size() / 2) : bytes);
+  return static_cast<bool>(out) && !failing;
 }
 
 constexpr char kProperties[] = "Author\0Plan";
