@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -313,3 +314,35 @@ TEST(Fills, PatternBrushesRepeatFromTheBrushOrigin) {
 }
 
 }  // namespace
+
+TEST(Fills, RandomPolygonsFillExactlyTheirRegionsPixels) {
+  // Polygons straight from the scan and the regions built from it must agree
+  // pixel for pixel: self-crossing, touching, partly off the surface, in both
+  // fill modes, one or several at once, and under XOR each pixel just once.
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<LONG> coordinate(-12, 52);
+  std::uniform_int_distribution<int> vertices(2, 9);
+  std::uniform_int_distribution<int> polygons(1, 3);
+  constexpr LONG kSide = 40;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<POINT> points;
+    std::vector<INT> counts(static_cast<size_t>(polygons(random)));
+    for (INT& count : counts) {
+      count = vertices(random);
+      for (INT i = 0; i < count; ++i) points.push_back(POINT{coordinate(random), coordinate(random)});
+    }
+    const int mode = trial % 2 == 0 ? ALTERNATE : WINDING;
+    const bool xor2 = trial % 3 == 0;
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " mode " << mode << (xor2 ? " xor" : ""));
+    FillProbe probe(kSide, kSide);
+    SetPolyFillMode(probe.surface.dc(), mode);
+    if (xor2) SetROP2(probe.surface.dc(), R2_XORPEN);
+    ASSERT_TRUE(PolyPolygon(probe.surface.dc(), points.data(), counts.data(), static_cast<int>(counts.size())));
+    const auto region = KxRegionBands::FromPolygons(points, counts, mode);
+    ASSERT_TRUE(region.has_value());
+    const COLORREF ink = xor2 ? (kWhite ^ kInk) : kInk;
+    for (LONG y = 0; y < kSide; ++y)
+      for (LONG x = 0; x < kSide; ++x)
+        ASSERT_EQ(region->Contains(x, y) ? ink : kWhite, probe.surface.At(x, y)) << x << "," << y;
+  }
+}
