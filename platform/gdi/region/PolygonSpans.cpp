@@ -92,34 +92,35 @@ Edge<W> MakeEdge(POINT p, POINT q) {
   return edge;
 }
 
-// Appends [x0, x1) to xs, merging it into a span it touches.
-void AddSpan(std::vector<LONG>& xs, LONG x0, LONG x1) {
-  if (x0 >= x1) return;
-  if (!xs.empty() && xs.back() >= x0) {
-    xs.back() = std::max(xs.back(), x1);
-    return;
-  }
-  xs.push_back(x0);
-  xs.push_back(x1);
-}
-
-// The spans of a row whose active edges are sorted by boundary.
+// Writes the spans of a row whose active edges are sorted by boundary to xs
+// (room for one x a edge), merging spans that touch; the xs written.
 template <class W>
-void SpansOfRow(const std::vector<Edge<W>>& active, int fillMode, std::vector<LONG>& xs) {
-  xs.clear();
+std::size_t SpansOfRow(const std::vector<Edge<W>>& active, int fillMode, LONG* xs) {
+  std::size_t n = 0;
+  const auto add = [&](LONG x0, LONG x1) {
+    if (x0 >= x1) return;
+    if (n > 0 && xs[n - 1] >= x0) {
+      xs[n - 1] = std::max(xs[n - 1], x1);
+      return;
+    }
+    xs[n++] = x0;
+    xs[n++] = x1;
+  };
+  const std::size_t count = active.size();
   if (fillMode == ALTERNATE) {
-    for (std::size_t i = 0; i + 1 < active.size(); i += 2)
-      AddSpan(xs, static_cast<LONG>(active[i].boundary), static_cast<LONG>(active[i + 1].boundary));
-    return;
+    for (std::size_t i = 0; i + 1 < count; i += 2)
+      add(static_cast<LONG>(active[i].boundary), static_cast<LONG>(active[i + 1].boundary));
+    return n;
   }
   int winding = 0;
   LONG start = 0;
-  for (const Edge<W>& edge : active) {
+  for (std::size_t i = 0; i < count; ++i) {
     const int before = winding;
-    winding += edge.direction;
-    if (before == 0 && winding != 0) start = static_cast<LONG>(edge.boundary);
-    if (before != 0 && winding == 0) AddSpan(xs, start, static_cast<LONG>(edge.boundary));
+    winding += active[i].direction;
+    if (before == 0 && winding != 0) start = static_cast<LONG>(active[i].boundary);
+    if (before != 0 && winding == 0) add(start, static_cast<LONG>(active[i].boundary));
   }
+  return n;
 }
 
 // Crossings move little from one row to the next, so the order of the last
@@ -163,22 +164,36 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
   }
   std::ranges::sort(edges, {}, &Edge<W>::top);
 
+  xs.resize(edges.size() + 1);
   std::uint64_t work = 0;
   std::size_t next = 0;
   std::int64_t y = 0;
+  std::int64_t held = kNever;  // the first row at which an active edge ends or moves
   while (next < edges.size() || !active.empty()) {
     if (active.empty()) y = edges[next].top;
-    while (next < edges.size() && edges[next].top == y) active.push_back(edges[next++]);
+    for (; next < edges.size() && edges[next].top == y; ++next) {
+      active.push_back(edges[next]);
+      held = std::min({held, std::int64_t{edges[next].bottom}, edges[next].changeAt});
+    }
     SortByBoundary(active);
     // The crossings hold until an edge starts or ends or a crossing moves.
-    std::int64_t end = next < edges.size() ? edges[next].top : kNever;
-    for (const Edge<W>& edge : active) end = std::min({end, std::int64_t{edge.bottom}, edge.changeAt});
+    const std::int64_t end = std::min(held, next < edges.size() ? std::int64_t{edges[next].top} : kNever);
     work += active.size();
     if (work > KxPolygonScanner::kMaxWork) return false;
-    SpansOfRow(active, fillMode, xs);
-    if (!sink.Rows(static_cast<LONG>(y), static_cast<LONG>(end), xs)) return true;
-    std::erase_if(active, [&](const Edge<W>& edge) { return edge.bottom <= end; });
-    for (Edge<W>& edge : active) edge.Advance(end - y, end);
+    const std::size_t n = SpansOfRow(active, fillMode, xs.data());
+    if (!sink.Rows(static_cast<LONG>(y), static_cast<LONG>(end), std::span<const LONG>(xs.data(), n))) return true;
+    // Edges that end here leave; the rest move down, in their order.
+    held = kNever;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+      Edge<W>& edge = active[i];
+      if (edge.bottom <= end) continue;
+      edge.Advance(end - y, end);
+      held = std::min({held, std::int64_t{edge.bottom}, edge.changeAt});
+      if (kept != i) active[kept] = edge;
+      ++kept;
+    }
+    active.resize(kept);
     y = end;
   }
   return true;
