@@ -39,6 +39,7 @@ struct Edge {
   W boundary;             // ceil(n / d): the first pixel at or right of the crossing
   W rest;                 // boundary * d - n, in [0, d)
   std::int64_t changeAt;  // the next row whose boundary differs; kNever for a vertical edge
+  bool shallow;           // the boundary moves every row
 
   // Rows from the current one to the next at which the boundary changes.
   std::int64_t RowsUntilChange() const {
@@ -68,6 +69,10 @@ struct Edge {
       }
     }
     if (y == changeAt) {
+      if (shallow) {
+        changeAt = y + 1;
+        return;
+      }
       const std::int64_t until = RowsUntilChange();
       changeAt = until == kNever ? kNever : y + until;
     }
@@ -86,7 +91,17 @@ Edge<W> MakeEdge(POINT p, POINT q) {
   const W step = 2 * dx;
   const W whole = FloorDiv(step, d);
   const W boundary = -FloorDiv<W>(-n, d);
-  Edge<W> edge{p.y, q.y, direction, d, step, whole, step - whole * d, boundary, boundary * d - n, kNever};
+  Edge<W> edge{p.y,
+               q.y,
+               direction,
+               d,
+               step,
+               whole,
+               step - whole * d,
+               boundary,
+               boundary * d - n,
+               kNever,
+               step >= d || -step >= d};
   const std::int64_t until = edge.RowsUntilChange();
   edge.changeAt = until == kNever ? kNever : std::int64_t{p.y} + until;
   return edge;
@@ -95,7 +110,7 @@ Edge<W> MakeEdge(POINT p, POINT q) {
 // Writes the spans of a row whose active edges are sorted by boundary to xs
 // (room for one x a edge), merging spans that touch; the xs written.
 template <class W>
-std::size_t SpansOfRow(const std::vector<Edge<W>>& active, int fillMode, LONG* xs) {
+std::size_t SpansOfRow(std::span<const Edge<W>> active, int fillMode, LONG* xs) {
   std::size_t n = 0;
   const auto add = [&](LONG x0, LONG x1) {
     if (x0 >= x1) return;
@@ -126,7 +141,7 @@ std::size_t SpansOfRow(const std::vector<Edge<W>>& active, int fillMode, LONG* x
 // Crossings move little from one row to the next, so the order of the last
 // row is nearly right.
 template <class W>
-void SortByBoundary(std::vector<Edge<W>>& active) {
+void SortByBoundary(std::span<Edge<W>> active) {
   for (std::size_t i = 1; i < active.size(); ++i) {
     if (!(active[i].boundary < active[i - 1].boundary)) continue;
     Edge<W> moving = active[i];
@@ -175,22 +190,23 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
       active.push_back(edges[next]);
       held = std::min({held, std::int64_t{edges[next].bottom}, edges[next].changeAt});
     }
-    SortByBoundary(active);
+    const std::span<Edge<W>> row(active);
+    SortByBoundary(row);
     // The crossings hold until an edge starts or ends or a crossing moves.
     const std::int64_t end = std::min(held, next < edges.size() ? std::int64_t{edges[next].top} : kNever);
     work += active.size();
     if (work > KxPolygonScanner::kMaxWork) return false;
-    const std::size_t n = SpansOfRow(active, fillMode, xs.data());
+    const std::size_t n = SpansOfRow<W>(row, fillMode, xs.data());
     if (!sink.Rows(static_cast<LONG>(y), static_cast<LONG>(end), std::span<const LONG>(xs.data(), n))) return true;
     // Edges that end here leave; the rest move down, in their order.
     held = kNever;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < active.size(); ++i) {
-      Edge<W>& edge = active[i];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      Edge<W>& edge = row[i];
       if (edge.bottom <= end) continue;
       edge.Advance(end - y, end);
-      held = std::min({held, std::int64_t{edge.bottom}, edge.changeAt});
-      if (kept != i) active[kept] = edge;
+      held = std::min(held, std::min(std::int64_t{edge.bottom}, edge.changeAt));
+      if (kept != i) row[kept] = edge;
       ++kept;
     }
     active.resize(kept);
