@@ -333,16 +333,40 @@ TEST(Fills, RandomPolygonsFillExactlyTheirRegionsPixels) {
     }
     const int mode = trial % 2 == 0 ? ALTERNATE : WINDING;
     const bool xor2 = trial % 3 == 0;
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " mode " << mode << (xor2 ? " xor" : ""));
+    const bool clipped = trial % 5 == 0;
+    const RECT clip{7, 5, 31, 26};
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " mode " << mode << (xor2 ? " xor" : "")
+                                    << (clipped ? " clipped" : ""));
     FillProbe probe(kSide, kSide);
     SetPolyFillMode(probe.surface.dc(), mode);
     if (xor2) SetROP2(probe.surface.dc(), R2_XORPEN);
+    if (clipped) IntersectClipRect(probe.surface.dc(), clip.left, clip.top, clip.right, clip.bottom);
     ASSERT_TRUE(PolyPolygon(probe.surface.dc(), points.data(), counts.data(), static_cast<int>(counts.size())));
     const auto region = KxRegionBands::FromPolygons(points, counts, mode);
     ASSERT_TRUE(region.has_value());
     const COLORREF ink = xor2 ? (kWhite ^ kInk) : kInk;
     for (LONG y = 0; y < kSide; ++y)
       for (LONG x = 0; x < kSide; ++x)
-        ASSERT_EQ(region->Contains(x, y) ? ink : kWhite, probe.surface.At(x, y)) << x << "," << y;
+        ASSERT_EQ(region->Contains(x, y) &&
+                          (!clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom))
+                      ? ink
+                      : kWhite,
+                  probe.surface.At(x, y))
+            << x << "," << y;
   }
+}
+
+TEST(Fills, PolygonsBeyondTheRegionBoundsAreFilledOrRefusedWhole) {
+  FillProbe probe(40, 40);
+  // Far taller than a region has bands, but of two bands: filled.
+  const POINT tall[4] = {{2, -5000000}, {9, -5000000}, {9, 5000000}, {2, 5000000}};
+  ASSERT_TRUE(Polygon(probe.surface.dc(), tall, 4));
+  EXPECT_EQ(kInk, probe.surface.At(2, 0));
+  EXPECT_EQ(kInk, probe.surface.At(8, 39));
+  EXPECT_EQ(kWhite, probe.surface.At(9, 20));
+  // A sliver whose every row is a band of its own: refused, nothing painted.
+  FillProbe refused(40, 40);
+  const POINT sliver[3] = {{0, -4000000}, {8000000, 4000000}, {0, 4000000}};
+  EXPECT_FALSE(Polygon(refused.surface.dc(), sliver, 3));
+  EXPECT_TRUE(refused.surface.Differing(kWhite).empty());
 }
