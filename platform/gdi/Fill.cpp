@@ -91,8 +91,3 @@ std::vector<POINT> KxDevicePoints(const KxDeviceContext& dc, std::span<const POI
   for (const POINT& p : logical) device.push_back(KxToDevice(dc.state.world, p));
   return device;
 }
-
-std::optional<KxRegionBands> KxPolygonRegion(const KxDeviceContext& dc, std::span<const POINT> logical,
-                                             std::span<const INT> counts) {
-  return KxRegionBands::FromPolygons(KxDevicePoints(dc, logical), counts, dc.state.polyFillMode);
-}

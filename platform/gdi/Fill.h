@@ -26,8 +26,3 @@ bool KxFillPolygons(KxDeviceContext& dc, std::span<const POINT> device, std::spa
 
 // The device points of logical ones under the DC's world transform.
 std::vector<POINT> KxDevicePoints(const KxDeviceContext& dc, std::span<const POINT> logical);
-
-// The device region of polygons given in logical points; nullopt when their
-// sizes overflow.
-std::optional<KxRegionBands> KxPolygonRegion(const KxDeviceContext& dc, std::span<const POINT> logical,
-                                             std::span<const INT> counts);
