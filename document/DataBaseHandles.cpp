@@ -30,8 +30,8 @@ ULONGLONG LargestHandleHeld(const CQUARNDataBase& document) {
   RaiseToHandles(document.GetLayers(), largest);
   RaiseToHandles(document.GetTextStyles(), largest);
   RaiseToHandles(document.GetDimStyles(), largest);
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetLayouts()),
-                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
+  for (const CKxObList* owners :
+       {static_cast<const CKxObList*>(&document.GetLayouts()), static_cast<const CKxObList*>(&document.GetBlocks())}) {
     RaiseToHandles(*owners, largest);
     for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) RaiseToHandles(*entities, largest);

@@ -10,8 +10,8 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/persist/BlockDirectory.h"
-#include "document/xref/ExternalReferenceBlock.h"
 #include "document/tables/NamedTableEntry.h"
+#include "document/xref/ExternalReferenceBlock.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 

@@ -33,8 +33,7 @@ UINT LeadingRunBytes(const CKxArchive& archive) {
 }
 
 UINT TrailingRunBytes(const CKxArchive& archive, bool packedColour) {
-  return DoubleBytes(archive) + (packedColour ? 4 : 2) + 2 +
-         (archive.IsAtLeast(3, 0) ? DoubleBytes(archive) : 0);
+  return DoubleBytes(archive) + (packedColour ? 4 : 2) + 2 + (archive.IsAtLeast(3, 0) ? DoubleBytes(archive) : 0);
 }
 
 }  // namespace

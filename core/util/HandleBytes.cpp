@@ -47,9 +47,8 @@ ULONGLONG KxHandleBytesToU64(const BYTE* bytes) {
   // Spelled out, so that the compiler reads the 8 bytes as one word (a loop
   // it leaves as one byte at a time): a load takes this once per member.
   static_assert(kKxHandleByteCount == 8);
-  return ULONGLONG{bytes[0]} << 56 | ULONGLONG{bytes[1]} << 48 | ULONGLONG{bytes[2]} << 40 |
-         ULONGLONG{bytes[3]} << 32 | ULONGLONG{bytes[4]} << 24 | ULONGLONG{bytes[5]} << 16 |
-         ULONGLONG{bytes[6]} << 8 | ULONGLONG{bytes[7]};
+  return ULONGLONG{bytes[0]} << 56 | ULONGLONG{bytes[1]} << 48 | ULONGLONG{bytes[2]} << 40 | ULONGLONG{bytes[3]} << 32 |
+         ULONGLONG{bytes[4]} << 24 | ULONGLONG{bytes[5]} << 16 | ULONGLONG{bytes[6]} << 8 | ULONGLONG{bytes[7]};
 }
 
 void KxHexToBytes(const CString& hex, BYTE* bytes) {
@@ -128,7 +127,8 @@ bool ParseHandle(std::size_t count, CharacterAt characterAt, ULONGLONG& value) {
 }  // namespace
 
 bool KxParseHandleText(std::u16string_view text, ULONGLONG& value) {
-  return ParseHandle(text.size(), [text](std::size_t i) { return text[i]; }, value);
+  return ParseHandle(
+      text.size(), [text](std::size_t i) { return text[i]; }, value);
 }
 
 bool KxParseHandleLittleEndian(const BYTE* bytes, std::size_t characters, ULONGLONG& value) {

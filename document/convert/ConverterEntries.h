@@ -33,14 +33,13 @@ using KxConverterOpen = HGLOBAL(const char* path, std::uint32_t actionValidates,
                                 std::uint16_t* version, KxConverterPassword* password);
 
 // Writes the drawing's memory image to path; nonzero on success.
-using KxConverterSave = std::int32_t(const char* path, std::int32_t dxf, std::uint16_t version,
-                                     std::uint8_t hasPreview, KxConverterProgress* progress, HGLOBAL image,
-                                     const void* preview, std::uint32_t previewLength, char** properties,
-                                     std::uint32_t* propertiesLength);
+using KxConverterSave = std::int32_t(const char* path, std::int32_t dxf, std::uint16_t version, std::uint8_t hasPreview,
+                                     KxConverterProgress* progress, HGLOBAL image, const void* preview,
+                                     std::uint32_t previewLength, char** properties, std::uint32_t* propertiesLength);
 
 // Exports the drawing's memory image to path as SVG (svg 1) or DWF (0);
 // rectangle is left, top, right, bottom; nonzero on success.
-using KxConverterExport = std::int32_t(const char* path, HGLOBAL image, KxConverterProgress* progress,
-                                       std::int32_t svg, std::int32_t fileVersion, const DWORD* palette,
-                                       std::int32_t paletteCount, const std::int32_t* rectangle);
+using KxConverterExport = std::int32_t(const char* path, HGLOBAL image, KxConverterProgress* progress, std::int32_t svg,
+                                       std::int32_t fileVersion, const DWORD* palette, std::int32_t paletteCount,
+                                       const std::int32_t* rectangle);
 }

@@ -27,10 +27,9 @@ KxObjectRef<CKxObList> MakeList() { return KxMakeObject<CKxObList>(); }
 // The unused entries of one table, as PurgeTables finds them.
 KxObjectRef<CKxObList> UnusedEntries(const CQUARNDataBase& document, PurgeTable table) {
   KxObjectRef<CKxObList> list = MakeList();
-  document.PurgeTables(table == PurgeTable::kLayers ? list.get() : nullptr,
-                       table == PurgeTable::kTextStyles ? list.get() : nullptr,
-                       table == PurgeTable::kDimStyles ? list.get() : nullptr,
-                       table == PurgeTable::kBlocks ? list.get() : nullptr);
+  document.PurgeTables(
+      table == PurgeTable::kLayers ? list.get() : nullptr, table == PurgeTable::kTextStyles ? list.get() : nullptr,
+      table == PurgeTable::kDimStyles ? list.get() : nullptr, table == PurgeTable::kBlocks ? list.get() : nullptr);
   return list;
 }
 
@@ -117,8 +116,8 @@ bool CQUARNDataBase::IsPictureUsed(const CString& name) const {
     if (image && KxPictureKey(image->GetImageFileName()).CompareNoCase(key.GetString()) == 0) used = true;
   };
   VisitLiveEntities(GetModelEntities(), visit);
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&GetBlocks()),
-                                  static_cast<const CKxObList*>(&GetLayouts())}) {
+  for (const CKxObList* owners :
+       {static_cast<const CKxObList*>(&GetBlocks()), static_cast<const CKxObList*>(&GetLayouts())}) {
     for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) VisitLiveEntities(*entities, visit);
     }

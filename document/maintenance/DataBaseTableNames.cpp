@@ -45,10 +45,9 @@ bool FixEntryNames(KxNamedTableBase& table) {
 HRESULT CQUARNDataBase::FixDXF14TableNames() {
   if (IsReleased()) return S_OK;
   bool renamed = FixLineTypeNames(GetLineTypes());
-  for (KxNamedTableBase* table : {static_cast<KxNamedTableBase*>(&GetLayers()),
-                                  static_cast<KxNamedTableBase*>(&GetTextStyles()),
-                                  static_cast<KxNamedTableBase*>(&GetDimStyles()),
-                                  static_cast<KxNamedTableBase*>(&GetBlocks())}) {
+  for (KxNamedTableBase* table :
+       {static_cast<KxNamedTableBase*>(&GetLayers()), static_cast<KxNamedTableBase*>(&GetTextStyles()),
+        static_cast<KxNamedTableBase*>(&GetDimStyles()), static_cast<KxNamedTableBase*>(&GetBlocks())}) {
     renamed = FixEntryNames(*table) || renamed;
   }
   if (renamed) SetModifiedFlag(TRUE);

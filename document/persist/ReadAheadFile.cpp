@@ -82,9 +82,11 @@ void KxReadAheadFile::StartHelper() {
     if (!m_blocks) {
       // No more blocks than the rest of the file fills.
       const ULONGLONG left = m_length > m_position ? m_length - m_position : 0;
-      m_ringSize = static_cast<std::size_t>(std::min<ULONGLONG>(kBlockCount, (left + kBlockBytes - 1) / kBlockBytes + 1));
+      m_ringSize =
+          static_cast<std::size_t>(std::min<ULONGLONG>(kBlockCount, (left + kBlockBytes - 1) / kBlockBytes + 1));
       m_blocks = std::make_unique<Block[]>(m_ringSize);
-      for (std::size_t i = 0; i < m_ringSize; ++i) m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
+      for (std::size_t i = 0; i < m_ringSize; ++i)
+        m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
     }
     m_helper = std::thread([this] { ReadAhead(); });
   } catch (const std::system_error&) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // Paints the region's pixels with paint, under the DC's raster operation
 // unless rop says otherwise.
@@ -17,7 +18,11 @@ void KxFillRegion(KxDeviceContext& dc, const KxRegionBands& region, const KxBrus
 // The brush selected into the DC, or null.
 const KxBrushPaint* KxSelectedBrush(const KxDeviceContext& dc);
 
-// The device region of polygons given in logical points; nullopt when their
-// sizes overflow.
-std::optional<KxRegionBands> KxPolygonRegion(const KxDeviceContext& dc, std::span<const POINT> logical,
-                                             std::span<const INT> counts);
+// Paints the pixels of the polygons' region (device points, the DC's fill
+// mode) with paint, or with nothing when paint is null; false, with nothing
+// painted, when that region would be refused.
+bool KxFillPolygons(KxDeviceContext& dc, std::span<const POINT> device, std::span<const INT> counts,
+                    const KxBrushPaint* paint, std::optional<int> rop = std::nullopt);
+
+// The device points of logical ones under the DC's world transform.
+std::vector<POINT> KxDevicePoints(const KxDeviceContext& dc, std::span<const POINT> logical);

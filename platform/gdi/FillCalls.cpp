@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<POINT> Device(const KxDeviceContext& dc, std::span<const POINT> logical) {
-  std::vector<POINT> device;
-  device.reserve(logical.size());
-  for (const POINT& p : logical) device.push_back(KxToDevice(dc.state.world, p));
-  return device;
-}
-
 // Fills the polygons, then strokes each as a closed outline.
 BOOL FillAndFrame(KxDeviceContext& dc, std::span<const POINT> logical, std::span<const INT> counts) {
   if (KxRecordingPath(dc)) {
@@ -30,12 +23,10 @@ BOOL FillAndFrame(KxDeviceContext& dc, std::span<const POINT> logical, std::span
     }
     return TRUE;
   }
-  const auto region = KxPolygonRegion(dc, logical, counts);
-  if (!region) return FALSE;
-  if (const KxBrushPaint* brush = KxSelectedBrush(dc)) KxFillRegion(dc, *region, *brush);
+  const std::vector<POINT> device = KxDevicePoints(dc, logical);
+  if (!KxFillPolygons(dc, device, counts, KxSelectedBrush(dc))) return FALSE;
   const KxGdiPen* pen = dc.Pen();
   if (pen == nullptr || pen->LineStyle() == PS_NULL) return TRUE;
-  const std::vector<POINT> device = Device(dc, logical);
   std::vector<KxFigure> figures;
   size_t at = 0;
   for (const INT n : counts) {
@@ -111,8 +102,5 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   const POINT corners[4] = {
       {rect->left, rect->top}, {rect->right, rect->top}, {rect->right, rect->bottom}, {rect->left, rect->bottom}};
   const INT counts[1] = {4};
-  const auto region = KxPolygonRegion(*context, corners, counts);
-  if (!region) return 0;
-  KxFillRegion(*context, *region, object->paint, R2_COPYPEN);
-  return 1;
+  return KxFillPolygons(*context, KxDevicePoints(*context, corners), counts, &object->paint, R2_COPYPEN) ? 1 : 0;
 }

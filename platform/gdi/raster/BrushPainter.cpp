@@ -66,12 +66,7 @@ KxBrushPainter::KxBrushPainter(const KxBrushPaint& paint, const KxDcState& state
   nothing_ = true;
 }
 
-void KxBrushPainter::Span(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const {
-  if (nothing_) return;
-  if (uniform_) {
-    writer.Span(y, x0, x1, value_);
-    return;
-  }
+void KxBrushPainter::PatternSpan(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const {
   const size_t row =
       static_cast<size_t>(Wrap(static_cast<LONGLONG>(y) - origin_.y, tileHeight_)) * static_cast<size_t>(tileWidth_);
   writer.SpanFrom(y, x0, x1, [&](LONG x, DWORD& raw) {

@@ -15,7 +15,12 @@ class KxBrushPainter {
   KxBrushPainter(const KxBrushPaint& paint, const KxDcState& state, const KxPixelWriter& writer);
 
   bool PaintsNothing() const { return nothing_; }
-  void Span(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const;
+  void Span(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const {
+    if (uniform_)
+      writer.Span(y, x0, x1, value_);
+    else if (!nothing_)
+      PatternSpan(writer, y, x0, x1);
+  }
   void Spans(KxPixelWriter& writer, const std::vector<KxSpan>& spans) const {
     for (const KxSpan& s : spans) Span(writer, s.y, s.x0, s.x1);
   }
@@ -24,6 +29,8 @@ class KxBrushPainter {
   static bool HatchBit(int hatch, int u, int v);
 
  private:
+  void PatternSpan(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const;
+
   bool nothing_ = false;
   bool uniform_ = false;
   DWORD value_ = 0;

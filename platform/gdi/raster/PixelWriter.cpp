@@ -38,17 +38,6 @@ DWORD KxPixelWriter::RawOf(COLORREF colour) const {
   return pixels_ ? pixels_->RawOf(colour) : 0;
 }
 
-void KxPixelWriter::Span(LONG y, LONG x0, LONG x1, DWORD raw) {
-  const bool threeBytes = DirectCopy() && bytesPerPixel_ == 3;
-  ForEachWritablePart(y, x0, x1, [&](LONG a, LONG b) {
-    if (threeBytes) {
-      FillThreeBytePixels(Address(a, y), b - a, raw);
-      return;
-    }
-    for (LONG x = a; x < b; ++x) Put(x, y, raw);
-  });
-}
-
 void KxPixelWriter::FillThreeBytePixels(BYTE* p, LONG count, DWORD raw) {
   if (!runReady_ || runRaw_ != raw) {
     for (size_t i = 0; i < kRun; ++i) {

@@ -63,7 +63,16 @@ class KxPixelWriter {
   }
 
   // [x0, x1) on row y in one value.
-  void Span(LONG y, LONG x0, LONG x1, DWORD raw);
+  void Span(LONG y, LONG x0, LONG x1, DWORD raw) {
+    const bool threeBytes = DirectCopy() && bytesPerPixel_ == 3;
+    ForEachWritablePart(y, x0, x1, [&](LONG a, LONG b) {
+      if (threeBytes) {
+        FillThreeBytePixels(Address(a, y), b - a, raw);
+        return;
+      }
+      for (LONG x = a; x < b; ++x) Put(x, y, raw);
+    });
+  }
 
   // [x0, x1) on row y, each pixel's value from source(x, raw&), which returns
   // false to leave the pixel alone.

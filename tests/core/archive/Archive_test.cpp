@@ -263,7 +263,7 @@ TEST(KxArchive, StringLengthsGrowBehindEscapes) {
 // Names read by either road, whatever their form and wherever the buffer
 // ends, are the texts written, and one archive gives equal names one text.
 TEST(KxArchive, SharedNamesAreTheTextsReadAndEqualOnesShareOneText) {
-  const CString texts[] = {CString(), CString(u"L"), CString(u"LAYER1"), CString(u"LAYER2"),
+  const CString texts[] = {CString(),         CString(u"L"),     CString(u"LAYER1"),       CString(u"LAYER2"),
                            CString(u'n', 16), CString(u'n', 17), CString(u"\u0141\u4131"), CString(u'w', 300)};
   const auto bytes = StoreBytes({}, [&](CKxArchive& a) {
     for (int round = 0; round < 2; ++round) {

@@ -149,8 +149,8 @@ TEST(FigureNativeRecord, ReadsEachVersionBackWithAbsentFieldsAtTheirDefaults) {
 // any other text (a client's, an old file's) comes back as it went in, and
 // so do the bits of an extrusion next to the default one.
 TEST(FigureNativeRecord, HandleTextsAndExtrusionBitsComeBackExactly) {
-  const char16_t* const handles[] = {u"",  u"A",  u"1F",   u"FFFFFFFFFFFFFFFF", u"0", u"0A",
-                                     u"a", u"G1", u" 1F", u"10000000000000000",
+  const char16_t* const handles[] = {u"", u"A", u"1F", u"FFFFFFFFFFFFFFFF", u"0", u"0A", u"a", u"G1", u" 1F",
+                                     u"10000000000000000",
                                      // low bytes that alone would be digits
                                      u"1\u0141", u"\u0131"};
   const KxPoint3d extrusions[] = {{0.0, 0.0, 1.0}, {-0.0, 0.0, 1.0}, {0.0, -0.0, 1.0}, {0.0, 0.0, -1.0}};

@@ -98,15 +98,9 @@ TEST(PointListSplit, SplitAllCrossingsSplitsEverySegmentOfTheSecondChainItCrosse
   PointList first = Chain({{0, 0, 0}, {10, 0, 0}});
   PointList second = Chain({{1, -1, 0}, {2, 1, 0}, {3, -1, 0}, {4, 0, 0}, {5, 1, 0}, {6, -1, 0}});
   PointList::SplitAllCrossings(first, first.begin(), std::next(first.begin()), second);
-  ExpectPoints(second, {{1, -1, 0},
-                                                    {1.5, 0, 0},
-                                                    {2, 1, 0},
-                                                    {2.5, 0, 0},
-                                                    {3, -1, 0},
-                                                    {4, 0, 0},
-                                                    {5, 1, 0},
-                                                    {5.5, 0, 0},
-                                                    {6, -1, 0}});
+  ExpectPoints(
+      second,
+      {{1, -1, 0}, {1.5, 0, 0}, {2, 1, 0}, {2.5, 0, 0}, {3, -1, 0}, {4, 0, 0}, {5, 1, 0}, {5.5, 0, 0}, {6, -1, 0}});
   // Every split goes right after a: the latest crossing comes first.
   ExpectPoints(first, {{0, 0, 0}, {5.5, 0, 0}, {2.5, 0, 0}, {1.5, 0, 0}, {10, 0, 0}});
 }

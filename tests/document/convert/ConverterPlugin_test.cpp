@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -20,18 +20,18 @@
 #include "core/object/ObjectRef.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantLists.h"
-#include "document/layouts/LayOut.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
 #include "document/convert/ConverterEntries.h"
+#include "document/layouts/LayOut.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
+#include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
-#include "tests/document/persist/DrawingClasses.h"
 
 namespace {
 
@@ -135,8 +135,12 @@ TEST_F(ConverterPlugin, BothLibrariesAreFoundInTheInstallFolderOnly) {
 
 TEST_F(ConverterPlugin, OnlyABareFileNameIsLoaded) {
   const fs::path folder = QUARN_TEST_CONVERTERS;
-  const std::u16string names[] = {u"", u".", u"..", u"../converters/libquarn_dwgconvert.so",
-                                  u"./libquarn_dwgconvert.so", u"sub\\libquarn_dwgconvert.so",
+  const std::u16string names[] = {u"",
+                                  u".",
+                                  u"..",
+                                  u"../converters/libquarn_dwgconvert.so",
+                                  u"./libquarn_dwgconvert.so",
+                                  u"sub\\libquarn_dwgconvert.so",
                                   std::u16string(u"libquarn_dwgconvert.so\0x", 24)};
   for (const std::u16string& name : names) EXPECT_FALSE(KxInstalledModule::Load(name)) << name.size();
   const KxInstalledModule dwg = KxInstalledModule::Load(kKxDwgConverterLibrary);

@@ -20,8 +20,8 @@
 #include "document/tables/NamedTableEntry.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
-#include "tests/support/TempDir.h"
 #include "tests/document/persist/DrawingClasses.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -34,8 +34,8 @@ class ReadAheadFileTest : public ::testing::Test {
   void Open(std::size_t size) {
     m_bytes = Pattern(size);
     const auto path = m_folder / "body.bin";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m_bytes.data()),
-                                                static_cast<std::streamsize>(m_bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(m_bytes.data()), static_cast<std::streamsize>(m_bytes.size()));
     ASSERT_TRUE(m_file.Open(CString::FromUtf8(path.string()), CFile::modeRead));
   }
 

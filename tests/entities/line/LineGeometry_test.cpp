@@ -158,8 +158,10 @@ TEST(LineExtents, TheDefaultExtrusionGivesTheBoxTheFrameWouldGive) {
         EXPECT_EQ(i == 0, line->HasDefaultExtrusion());
         EXPECT_EQ(1, line->GetExtents(boxes[i], TRUE));
       }
-      const double first[6] = {boxes[0].minX, boxes[0].minY, boxes[0].minZ, boxes[0].maxX, boxes[0].maxY, boxes[0].maxZ};
-      const double second[6] = {boxes[1].minX, boxes[1].minY, boxes[1].minZ, boxes[1].maxX, boxes[1].maxY, boxes[1].maxZ};
+      const double first[6] = {boxes[0].minX, boxes[0].minY, boxes[0].minZ,
+                               boxes[0].maxX, boxes[0].maxY, boxes[0].maxZ};
+      const double second[6] = {boxes[1].minX, boxes[1].minY, boxes[1].minZ,
+                                boxes[1].maxX, boxes[1].maxY, boxes[1].maxZ};
       EXPECT_EQ(0, std::memcmp(first, second, sizeof first)) << thickness;
     }
   }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -313,3 +314,59 @@ TEST(Fills, PatternBrushesRepeatFromTheBrushOrigin) {
 }
 
 }  // namespace
+
+TEST(Fills, RandomPolygonsFillExactlyTheirRegionsPixels) {
+  // Polygons straight from the scan and the regions built from it must agree
+  // pixel for pixel: self-crossing, touching, partly off the surface, in both
+  // fill modes, one or several at once, and under XOR each pixel just once.
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<LONG> coordinate(-12, 52);
+  std::uniform_int_distribution<int> vertices(2, 9);
+  std::uniform_int_distribution<int> polygons(1, 3);
+  constexpr LONG kSide = 40;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<POINT> points;
+    std::vector<INT> counts(static_cast<size_t>(polygons(random)));
+    for (INT& count : counts) {
+      count = vertices(random);
+      for (INT i = 0; i < count; ++i) points.push_back(POINT{coordinate(random), coordinate(random)});
+    }
+    const int mode = trial % 2 == 0 ? ALTERNATE : WINDING;
+    const bool xor2 = trial % 3 == 0;
+    const bool clipped = trial % 5 == 0;
+    const RECT clip{7, 5, 31, 26};
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " mode " << mode << (xor2 ? " xor" : "")
+                                    << (clipped ? " clipped" : ""));
+    FillProbe probe(kSide, kSide);
+    SetPolyFillMode(probe.surface.dc(), mode);
+    if (xor2) SetROP2(probe.surface.dc(), R2_XORPEN);
+    if (clipped) IntersectClipRect(probe.surface.dc(), clip.left, clip.top, clip.right, clip.bottom);
+    ASSERT_TRUE(PolyPolygon(probe.surface.dc(), points.data(), counts.data(), static_cast<int>(counts.size())));
+    const auto region = KxRegionBands::FromPolygons(points, counts, mode);
+    ASSERT_TRUE(region.has_value());
+    const COLORREF ink = xor2 ? (kWhite ^ kInk) : kInk;
+    for (LONG y = 0; y < kSide; ++y)
+      for (LONG x = 0; x < kSide; ++x)
+        ASSERT_EQ(region->Contains(x, y) &&
+                          (!clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom))
+                      ? ink
+                      : kWhite,
+                  probe.surface.At(x, y))
+            << x << "," << y;
+  }
+}
+
+TEST(Fills, PolygonsBeyondTheRegionBoundsAreFilledOrRefusedWhole) {
+  FillProbe probe(40, 40);
+  // Far taller than a region has bands, but of two bands: filled.
+  const POINT tall[4] = {{2, -5000000}, {9, -5000000}, {9, 5000000}, {2, 5000000}};
+  ASSERT_TRUE(Polygon(probe.surface.dc(), tall, 4));
+  EXPECT_EQ(kInk, probe.surface.At(2, 0));
+  EXPECT_EQ(kInk, probe.surface.At(8, 39));
+  EXPECT_EQ(kWhite, probe.surface.At(9, 20));
+  // A sliver whose every row is a band of its own: refused, nothing painted.
+  FillProbe refused(40, 40);
+  const POINT sliver[3] = {{0, -4000000}, {8000000, 4000000}, {0, 4000000}};
+  EXPECT_FALSE(Polygon(refused.surface.dc(), sliver, 3));
+  EXPECT_TRUE(refused.surface.Differing(kWhite).empty());
+}

@@ -76,12 +76,9 @@ constexpr char kProperties[] = "Author\0Plan";
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) HGLOBAL marlobe(const char* path, std::uint32_t actionValidates,
-                                                                  std::uint16_t fileChecking,
-                                                                  KxConverterProgress* progress, char** properties,
-                                                                  std::uint32_t* propertiesLength,
-                                                                  std::uint16_t* version,
-                                                                  KxConverterPassword* password) {
+extern "C" __attribute__((visibility("default"))) HGLOBAL marlobe(
+    const char* path, std::uint32_t actionValidates, std::uint16_t fileChecking, KxConverterProgress* progress,
+    char** properties, std::uint32_t* propertiesLength, std::uint16_t* version, KxConverterPassword* password) {
   WriteCall(path, "validates=" + std::to_string(actionValidates) + " checking=" + std::to_string(fileChecking) +
                       " version=" + std::to_string(*version));
   if (progress) progress(25);
@@ -122,10 +119,10 @@ extern "C" __attribute__((visibility("default"))) std::int32_t ExportToFile(
     const DWORD* palette, std::int32_t paletteCount, const std::int32_t* rectangle) {
   char colour[16];
   std::snprintf(colour, sizeof colour, "%08x", static_cast<unsigned>(palette[7]));
-  WriteCall(path, "svg=" + std::to_string(svg) + " version=" + std::to_string(fileVersion) + " palette=" +
-                      std::to_string(paletteCount) + "/" + colour + " rectangle=" + std::to_string(rectangle[0]) +
-                      "," + std::to_string(rectangle[1]) + "," + std::to_string(rectangle[2]) + "," +
-                      std::to_string(rectangle[3]));
+  WriteCall(path, "svg=" + std::to_string(svg) + " version=" + std::to_string(fileVersion) +
+                      " palette=" + std::to_string(paletteCount) + "/" + colour +
+                      " rectangle=" + std::to_string(rectangle[0]) + "," + std::to_string(rectangle[1]) + "," +
+                      std::to_string(rectangle[2]) + "," + std::to_string(rectangle[3]));
   if (progress) progress(50);
   return WriteImage(path, image) ? 1 : 0;
 }
