@@ -32,6 +32,13 @@ class CKxArchive : public CArchive {
   // True when the version is at least (major, minor): the gate of a field.
   // One comparison: a record asks it for nearly every field.
   bool IsAtLeast(int major, int minor) const { return m_versionKey >= VersionKey(major, minor); }
+  // The version as one number ordered as (major, minor) are, majors first,
+  // over every pair of ints: a gate keeps its key and compares it once.
+  static constexpr std::int64_t VersionKey(int major, int minor) {
+    return static_cast<std::int64_t>(major) * (std::int64_t{1} << 32) +
+           (static_cast<std::int64_t>(minor) - std::numeric_limits<int>::min());
+  }
+  std::int64_t GetVersionKey() const { return m_versionKey; }
 
   // From 4.0 a header longer than 14 characters names the code page in its
   // 15th character; otherwise (and for older files) the code page is 80.
@@ -118,12 +125,6 @@ class CKxArchive : public CArchive {
   // The roads of the names above that make a text first.
   KxSharedName ReadSharedNameAsText();
   KxSharedName ReadSharedDrawingNameAsText();
-
-  // Ordered as (major, minor) are, majors first, over every pair of ints.
-  static constexpr std::int64_t VersionKey(int major, int minor) {
-    return static_cast<std::int64_t>(major) * (std::int64_t{1} << 32) +
-           (static_cast<std::int64_t>(minor) - std::numeric_limits<int>::min());
-  }
 
   DWORD m_codePage = 80;
   int m_minorVersion = 1;

@@ -37,7 +37,7 @@ void WriteDouble(double value, CKxArchive& archive, bool asFloat) {
   }
 }
 
-void ReadDoubles(CKxArchive& archive, bool asFloat, std::initializer_list<double*> values) {
+void ReadDoubles(CKxArchive& archive, bool asFloat, std::span<double* const> values) {
   const auto bytes = static_cast<UINT>(values.size() * sizeof(double));
   if constexpr (std::endian::native == std::endian::little) {
     // A run the buffer holds takes one bounds check instead of one per value;
@@ -56,7 +56,8 @@ void ReadDoubles(CKxArchive& archive, bool asFloat, std::initializer_list<double
 }
 
 void ReadPoint(KxPoint3d& point, CKxArchive& archive, bool asFloat) {
-  ReadDoubles(archive, asFloat, {&point.x, &point.y, &point.z});
+  double* const coordinates[] = {&point.x, &point.y, &point.z};
+  ReadDoubles(archive, asFloat, coordinates);
 }
 
 void WritePoint(const KxPoint3d& point, CKxArchive& archive, bool asFloat) {
@@ -90,7 +91,15 @@ void WriteDoubleVersioned2(double value, CKxArchive& archive) {
 }
 
 void ReadDoublesVersioned2(CKxArchive& archive, std::initializer_list<double*> values) {
+  ReadDoubles(archive, archive.IsNativeRuleFloats(), {values.begin(), values.size()});
+}
+
+void ReadDoublesVersioned2(CKxArchive& archive, std::span<double* const> values) {
   ReadDoubles(archive, archive.IsNativeRuleFloats(), values);
+}
+
+void ReadDoublesVersioned(CKxArchive& archive, std::span<double* const> values) {
+  ReadDoubles(archive, FloatsByPlainRule(archive), values);
 }
 
 void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive) {

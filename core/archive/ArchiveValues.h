@@ -10,6 +10,7 @@
 // widening.
 
 #include <initializer_list>
+#include <span>
 
 #include "core/geometry/Point3d.h"
 #include "platform/mfc/String.h"
@@ -32,6 +33,9 @@ void WriteDoubleVersioned2(double value, CKxArchive& archive);
 // Several in a row by the native rule: the same bytes as one call each, but
 // 8-byte doubles come from the buffer in one step.
 void ReadDoublesVersioned2(CKxArchive& archive, std::initializer_list<double*> values);
+void ReadDoublesVersioned2(CKxArchive& archive, std::span<double* const> values);
+// The same by the plain rule.
+void ReadDoublesVersioned(CKxArchive& archive, std::span<double* const> values);
 
 // x, y, z by the plain rule.
 void ReadPoint3dFromArchive(KxPoint3d& point, CKxArchive& archive);

@@ -46,6 +46,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -53,19 +55,32 @@
 
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveExchange.h"
+#include "core/archive/ArchiveValues.h"
 #include "core/geometry/Point3d.h"
 #include "core/undo/Undo.h"
 #include "platform/win32/Types.h"
 
 // From which version a record form carries a field.
 struct KxRecordGate {
+  constexpr KxRecordGate() = default;
+  constexpr KxRecordGate(int gateMajor, int gateMinor, bool isCarried = true)
+      : major(gateMajor), minor(gateMinor), carried(isCarried), key(KeyOf(gateMajor, gateMinor, isCarried)) {}
+
   int major = 0;
   int minor = 0;
   bool carried = true;
+  // The archive version key from which the form carries the field; above
+  // every version where it never does. One comparison per field and record.
+  std::int64_t key = KeyOf(0, 0, true);
 
-  bool CarriedAt(const CKxArchive& archive) const { return carried && archive.IsAtLeast(major, minor); }
+  bool CarriedAt(const CKxArchive& archive) const { return archive.GetVersionKey() >= key; }
   // No gate at all: every version carries it.
   constexpr bool IsAlways() const { return carried && major == 0 && minor == 0; }
+
+ private:
+  static constexpr std::int64_t KeyOf(int major, int minor, bool carried) {
+    return carried ? CKxArchive::VersionKey(major, minor) : std::numeric_limits<std::int64_t>::max();
+  }
 };
 
 enum class KxRecordForm { kNative, kInternet, kUndo };
@@ -130,16 +145,35 @@ struct KxStoredField {
     return field;
   }
 
-  const KxRecordGate& GateOf(KxRecordForm form) const {
+  constexpr const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
   // The first three places hold doubles, the others whole numbers.
   bool IsDouble() const { return place.index() < 3; }
 
+  // The double the field lives in; null for a whole-number field. A switch
+  // on the alternative rather than a visit: every read of a record asks it.
+  double* DoubleIn(Owner& owner) const {
+    switch (place.index()) {
+      case 0:
+        return &(owner.*(*std::get_if<0>(&place)));
+      case 1:
+        return &Ref(owner, *std::get_if<1>(&place));
+      case 2:
+        return &Ref(owner, *std::get_if<2>(&place));
+      default:
+        return nullptr;
+    }
+  }
+
   double Get(const Owner& owner) const {
     return std::visit([&](const auto& where) { return static_cast<double>(Ref(owner, where)); }, place);
   }
   void Set(Owner& owner, double value) const {
+    if (double* target = DoubleIn(owner)) {
+      *target = value;
+      return;
+    }
     std::visit(
         [&](const auto& where) {
           auto& target = Ref(owner, where);
@@ -293,18 +327,56 @@ class KxFieldTable {
 
  private:
   void Serialize(CKxArchive& archive, Owner& owner, KxRecordForm form) const {
-    StoredValues values{};
-    if (archive.IsStoring()) {
-      for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const double value = m_fields[i].Get(owner);
-        values[i] = m_fields[i].stored ? m_fields[i].stored(value) : value;
+    if (!archive.IsStoring()) {
+      if (form == KxRecordForm::kNative) {
+        Read<KxRecordForm::kNative>(archive, owner);
+      } else {
+        Read<KxRecordForm::kInternet>(archive, owner);
       }
-      if (m_adjust) m_adjust(values, form);
+      return;
     }
+    StoredValues values{};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+      const double value = m_fields[i].Get(owner);
+      values[i] = m_fields[i].stored ? m_fields[i].stored(value) : value;
+    }
+    if (m_adjust) m_adjust(values, form);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
       const auto& field = m_fields[i];
       if (field.GateOf(form).CarriedAt(archive)) field.Exchange(archive, owner, values[i], form);
     }
+  }
+
+  // The carried doubles that follow one another by the form's rule are read
+  // as one run: one bounds check for the run instead of one per value, with
+  // the same bytes as one read each (and a cut record still keeps what came
+  // before the cut).
+  template <KxRecordForm form>
+  void Read(CKxArchive& archive, Owner& owner) const {
+    std::array<double*, kMaxFields> run;
+    std::size_t runLength = 0;
+    const auto readRun = [&] {
+      if (runLength == 0) return;
+      const std::span<double* const> values(run.data(), runLength);
+      if constexpr (form == KxRecordForm::kNative) {
+        ReadDoublesVersioned2(archive, values);
+      } else {
+        ReadDoublesVersioned(archive, values);
+      }
+      runLength = 0;
+    };
+    for (const auto& field : m_fields) {
+      if (!field.GateOf(form).CarriedAt(archive)) continue;
+      if (form != KxRecordForm::kNative || !field.rawNative) {
+        if (double* target = field.DoubleIn(owner)) {
+          run[runLength++] = target;
+          continue;
+        }
+      }
+      readRun();
+      field.Exchange(archive, owner, 0.0, form);
+    }
+    readRun();
   }
 
   template <class Step>
