@@ -21,8 +21,9 @@
 // and calls StoredFields().SerializeNative(archive, *this) (SerializeInternet,
 // WriteUndo, ReadUndo; CopyFields in its copy, ApplyDefaults in its
 // constructor) after its common part. Each field says:
-//   - where it lives: a number member (double, WORD, LONG, DWORD), one
-//     coordinate of a point member or of one corner of a four-point member;
+//   - where it lives: a number member (double, BYTE, WORD, LONG, DWORD), one
+//     coordinate of a point member or of one corner of a four-point member,
+//     or one element of a member of three or four doubles;
 //   - its default (what a new object holds: ApplyDefaults);
 //   - from which version each archive form carries it (NativeFrom,
 //     InternetFrom; absent forms: NotNative, NotInternet), and whether the
@@ -30,7 +31,8 @@
 //     the object's value as it is on a read;
 //   - how the native record holds a double: by the native rule (4 bytes
 //     below 4.6 with old floats) or raw (RawNative); the internet record
-//     holds doubles by the plain rule (4 bytes below 4.6), undo raw;
+//     holds doubles by the plain rule (4 bytes below 4.6) or raw
+//     (RawInternet), undo raw;
 //   - StoredAs: the value archive records carry in place of the field's
 //     own (a normalised angle); the object keeps its value.
 // What no field says (a value that depends on two fields, a list) stays a
@@ -100,10 +102,19 @@ struct KxCornerPart {
   double KxPoint3d::*coordinate;
 };
 
-// Where a field lives: the doubles first, then the whole numbers.
+// One element of a member of N doubles.
+template <class Owner, std::size_t N>
+struct KxElementPart {
+  std::array<double, N> Owner::*values;
+  std::size_t element;
+};
+
+// Where a field lives: the doubles first (kDoublePlaces of them), then the
+// whole numbers.
 template <class Owner>
-using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, WORD Owner::*,
-                                  LONG Owner::*, DWORD Owner::*>;
+using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
+                                  KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*>;
+inline constexpr std::size_t kDoublePlaces = 5;
 
 template <class Owner>
 struct KxStoredField {
@@ -118,6 +129,7 @@ struct KxStoredField {
   KxRecordGate internet;
   KxRecordGate undo;
   bool rawNative = false;
+  bool rawInternet = false;
   double (*stored)(double) = nullptr;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
@@ -134,6 +146,11 @@ struct KxStoredField {
     field.rawNative = true;
     return field;
   }
+  constexpr KxStoredField RawInternet() const {
+    KxStoredField field = *this;
+    field.rawInternet = true;
+    return field;
+  }
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
     KxStoredField field = *this;
     field.stored = transform;
@@ -148,8 +165,7 @@ struct KxStoredField {
   constexpr const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
-  // The first three places hold doubles, the others whole numbers.
-  bool IsDouble() const { return place.index() < 3; }
+  bool IsDouble() const { return place.index() < kDoublePlaces; }
 
   // The double the field lives in; null for a whole-number field. A switch
   // on the alternative rather than a visit: every read of a record asks it.
@@ -206,6 +222,8 @@ struct KxStoredField {
           using Value = std::remove_cv_t<decltype(value)>;
           if constexpr (std::is_same_v<Value, double>) {
             record.WriteDouble(value);
+          } else if constexpr (std::is_same_v<Value, BYTE>) {
+            record.WriteBytes(&value, sizeof value);
           } else if constexpr (std::is_same_v<Value, WORD>) {
             record.WriteWord(value);
           } else {
@@ -243,13 +261,17 @@ struct KxStoredField {
   static auto& Ref(Object& owner, const KxCornerPart<Owner>& part) {
     return (owner.*part.corners)[part.corner].*part.coordinate;
   }
+  template <class Object, std::size_t N>
+  static auto& Ref(Object& owner, const KxElementPart<Owner, N>& part) {
+    return (owner.*part.values)[part.element];
+  }
   template <class Object, class Value>
   static auto& Ref(Object& owner, Value Owner::*member) {
     return owner.*member;
   }
 
   void ExchangeDouble(CKxArchive& archive, double& target, double value, KxRecordForm form) const {
-    if (form == KxRecordForm::kNative && rawNative) {
+    if ((form == KxRecordForm::kNative && rawNative) || (form == KxRecordForm::kInternet && rawInternet)) {
       if (archive.IsStoring()) {
         archive << value;
       } else {
@@ -281,6 +303,11 @@ template <class Owner>
 constexpr KxStoredField<Owner> KxField(const char* name, std::array<KxPoint3d, 4> Owner::*corners, std::size_t corner,
                                        double KxPoint3d::*coordinate) {
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxCornerPart<Owner>{corners, corner, coordinate}));
+}
+
+template <class Owner, std::size_t N>
+constexpr KxStoredField<Owner> KxField(const char* name, std::array<double, N> Owner::*values, std::size_t element) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxElementPart<Owner, N>{values, element}));
 }
 
 template <class Owner>

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/archive/Archive.h"
 #include "document/lights/LightRenderer.h"
-#include "document/tables/TableArchive.h"
 #include "document/tables/TableText.h"
 
 IMPLEMENT_DYNCREATE(CKxLight, CKxObject)
 
-CKxLight::CKxLight() = default;
+CKxLight::CKxLight() { StoredFields().ApplyDefaults(*this); }
 
 void CKxLight::OnFinalRelease() {
   if (m_heldByValue) {
@@ -19,61 +17,6 @@ void CKxLight::OnFinalRelease() {
     return;
   }
   CKxObject::OnFinalRelease();
-}
-
-void CKxLight::SerializeInternet(CKxArchive& archive) { Serialize(archive); }
-
-void CKxLight::SerializeNative(CKxArchive& archive) { Serialize(archive); }
-
-void CKxLight::Serialize(CKxArchive& archive) {
-  if (archive.IsStoring())
-    Store(archive);
-  else
-    Load(archive);
-}
-
-namespace {
-
-template <std::size_t N>
-void StoreDoubles(CKxArchive& archive, const std::array<double, N>& values) {
-  for (const double value : values) archive << value;
-}
-
-template <std::size_t N>
-void LoadDoubles(CKxArchive& archive, std::array<double, N>& values) {
-  for (double& value : values) archive >> value;
-}
-
-}  // namespace
-
-void CKxLight::Store(CKxArchive& archive) const {
-  archive.Write(m_name.data(), kNameBytes);
-  archive << m_enabled;
-  StoreDoubles(archive, m_position);
-  StoreDoubles(archive, m_ambient);
-  StoreDoubles(archive, m_diffuse);
-  StoreDoubles(archive, m_specular);
-  StoreDoubles(archive, m_spotTarget);
-  archive << m_spotExponent << m_spotCutoff;
-  archive << m_constantAttenuation << m_linearAttenuation << m_quadraticAttenuation;
-}
-
-void CKxLight::Load(CKxArchive& archive) {
-  // The whole record first, so that a cut record leaves the light as it was.
-  KxCheckRecordsFit(archive, 1, kRecordBytes);
-  std::array<char, kNameBytes> name{};
-  KxReadExact(archive, name.data(), kNameBytes);
-  name[kNameBytes - 1] = '\0';
-  m_name = name;
-  NoteNameChanged();
-  archive >> m_enabled;
-  LoadDoubles(archive, m_position);
-  LoadDoubles(archive, m_ambient);
-  LoadDoubles(archive, m_diffuse);
-  LoadDoubles(archive, m_specular);
-  LoadDoubles(archive, m_spotTarget);
-  archive >> m_spotExponent >> m_spotCutoff;
-  archive >> m_constantAttenuation >> m_linearAttenuation >> m_quadraticAttenuation;
 }
 
 CString CKxLight::GetName() const { return KxFieldToString(m_name); }

@@ -8,6 +8,7 @@
 
 #include "core/automation/AutomationPart.h"
 #include "core/object/Object.h"
+#include "core/record/FieldTable.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
@@ -24,7 +25,13 @@ class CKxLight : public CKxObject, public KxNamedTableEntry {
   static constexpr UINT kRecordBytes = 225;
   static constexpr int kNameBytes = 32;
 
+  // The default light: enabled, named DEFAULT, the defaults of its field
+  // table.
   CKxLight();
+
+  // Every number of the record but the name, in record order; both archive
+  // forms hold full doubles at every version.
+  static const KxFieldTable<CKxLight>& StoredFields();
 
   // A light held inside its owner (the collection's default light) lives as
   // long as the owner, whatever its clients release.
@@ -103,22 +110,20 @@ class CKxLight : public CKxObject, public KxNamedTableEntry {
   void put_Spotcutoff(double value) { m_spotCutoff = value; }
 
  private:
-  using CKxObject::Serialize;
-  void Serialize(CKxArchive& archive);
-  void Store(CKxArchive& archive) const;
-  void Load(CKxArchive& archive);
+  // The name, the one field the table does not hold, before the table's.
+  void SerializeName(CKxArchive& archive);
 
   CQUARNDataBase* m_document = nullptr;
-  BYTE m_enabled = 1;
   std::array<char, kNameBytes> m_name{'D', 'E', 'F', 'A', 'U', 'L', 'T'};
-  Vector4 m_position{0, 0, 1, 1};
-  Vector4 m_ambient{0.4, 0.4, 0.4, 1.0};
-  Vector4 m_diffuse{0.3, 0.3, 0.3, 1.0};
-  Vector4 m_specular{1, 1, 1, 1};
-  Vector3 m_spotTarget{0, 0, -1};
+  BYTE m_enabled = 0;
+  Vector4 m_position{};
+  Vector4 m_ambient{};
+  Vector4 m_diffuse{};
+  Vector4 m_specular{};
+  Vector3 m_spotTarget{};
   double m_spotExponent = 0;
-  double m_spotCutoff = 180;
-  double m_constantAttenuation = 1;
+  double m_spotCutoff = 0;
+  double m_constantAttenuation = 0;
   double m_linearAttenuation = 0;
   double m_quadraticAttenuation = 0;
   bool m_heldByValue = false;

@@ -1,7 +1,8 @@
-// Every kind's field table against its records: each gated field is carried
-// from its gate's own version on and not at the version just below it, in
-// each archive form, written and read; every field comes back through each
-// form, the undo record and the copy. The gates themselves are pinned here
+// Every kind's and table record's field table against its records: each
+// gated field is carried from its gate's own version on and not at the
+// version just below it, in each archive form, written and read; every field
+// comes back through each form and, for the kinds, the undo record and the
+// copy. The gates themselves are pinned here
 // apart from the tables, so that a gate moved by one version shows.
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "core/object/ObjectRef.h"
 #include "core/record/FieldTable.h"
 #include "core/undo/Undo.h"
+#include "document/lights/Light.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
@@ -79,6 +81,10 @@ template <>
 struct Gates<CKxRect> {
   static std::vector<Gate> Pinned() { return {{"Rotation", KxRecordForm::kNative, 3, 0}}; }
 };
+template <>
+struct Gates<CKxLight> {
+  static std::vector<Gate> Pinned() { return {}; }
+};
 
 const char* FormName(KxRecordForm form) {
   return form == KxRecordForm::kNative ? "native" : form == KxRecordForm::kInternet ? "internet" : "undo";
@@ -137,13 +143,12 @@ KxObjectRef<Kind> Read(const std::vector<std::uint8_t>& bytes, KxRecordForm form
   return entity;
 }
 
+// The archive forms, for the entity kinds and the table records alike.
 template <class Kind>
 class FieldGates : public ::testing::Test {};
+TYPED_TEST_SUITE_P(FieldGates);
 
-using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace, CKxPolyLine>;
-TYPED_TEST_SUITE(FieldGates, Kinds);
-
-TYPED_TEST(FieldGates, TheTableGatesAreThePinnedOnes) {
+TYPED_TEST_P(FieldGates, TheTableGatesAreThePinnedOnes) {
   std::vector<std::string> tabled;
   for (const auto& field : TypeParam::StoredFields().Fields()) {
     for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet, KxRecordForm::kUndo}) {
@@ -164,7 +169,7 @@ TYPED_TEST(FieldGates, TheTableGatesAreThePinnedOnes) {
 // At the gate the record holds the field (its bytes follow the value, a read
 // brings it back); just below (and wherever the form never carries it), the
 // bytes do not depend on it and a read leaves the default.
-TYPED_TEST(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
+TYPED_TEST_P(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
   const auto fields = TypeParam::StoredFields().Fields();
   for (const Gate& gate : Gates<TypeParam>::Pinned()) {
     std::size_t index = 0;
@@ -195,7 +200,7 @@ TYPED_TEST(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
   }
 }
 
-TYPED_TEST(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion) {
+TYPED_TEST_P(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion) {
   for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
     auto sample = Sample<TypeParam>();
     const auto read = Read<TypeParam>(Record(*sample, form, 5, 1), form, 5, 1);
@@ -207,7 +212,19 @@ TYPED_TEST(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersi
   }
 }
 
-TYPED_TEST(FieldGates, EveryFieldComesBackThroughTheCopy) {
+REGISTER_TYPED_TEST_SUITE_P(FieldGates, TheTableGatesAreThePinnedOnes, AGatedFieldIsCarriedFromItsGateAndNotJustBelow,
+                            EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion);
+
+using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace, CKxPolyLine>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Kinds, FieldGates, Kinds);
+using TableRecords = ::testing::Types<CKxLight>;
+INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
+
+template <class Kind>
+class FieldCopy : public ::testing::Test {};
+TYPED_TEST_SUITE(FieldCopy, Kinds);
+
+TYPED_TEST(FieldCopy, EveryFieldComesBackThroughTheCopy) {
   auto sample = Sample<TypeParam>();
   const KxObjectRef<CKxFigure> clone(sample->Clone());
   ASSERT_NE(nullptr, clone);
