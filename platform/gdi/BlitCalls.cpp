@@ -200,10 +200,6 @@ std::vector<Span> Spans(LONG count, LONG sourceCount, bool mirrored, bool merge)
   return spans;
 }
 
-bool IsIdentity(const XFORM& m) {
-  return m.eM11 == 1.0f && m.eM12 == 0.0f && m.eM21 == 0.0f && m.eM22 == 1.0f && m.eDx == 0.0f && m.eDy == 0.0f;
-}
-
 // The brush's value where a raster operation mixes it with other pixels;
 // PATCOPY alone paints hatches and patterns, through the brush painter.
 DWORD PatternValue(const KxDeviceContext& dc, Target& out) {
@@ -296,7 +292,7 @@ bool Run(KxDeviceContext& dc, const Blit& blit, const Source* source) {
 
   const LONG mapWidth = usesSource ? sourceWidth : width, mapHeight = usesSource ? sourceHeight : height;
   const XFORM& m = dc.state.world;
-  if (dc.state.graphicsMode != GM_ADVANCED || IsIdentity(m)) {
+  if (dc.state.graphicsMode != GM_ADVANCED || KxIsIdentity(m)) {
     if (blit.rop == PATCOPY) {
       const auto* brush = KxFindGdiObject<KxGdiBrush>(dc.state.brush);
       if (brush == nullptr) return false;

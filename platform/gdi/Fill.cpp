@@ -5,19 +5,49 @@
 #include "platform/gdi/region/PolygonSpans.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
+
+constexpr LONG kRun = 64;
+
+// Pixels of one three-byte value to copy spans from, kept a thread while the
+// value lasts.
+const std::array<BYTE, kRun * 3>& SolidRun(DWORD raw) {
+  thread_local std::array<BYTE, kRun * 3> run{};
+  thread_local std::optional<DWORD> made;
+  if (made != raw) {
+    for (std::size_t i = 0; i < run.size(); i += 3) {
+      run[i] = static_cast<BYTE>(raw);
+      run[i + 1] = static_cast<BYTE>(raw >> 8);
+      run[i + 2] = static_cast<BYTE>(raw >> 16);
+    }
+    made = raw;
+  }
+  return run;
+}
 
 // Paints the scanner's rows as they come, within the writer's limit.
 class PaintRows final : public KxPolygonRowsSink {
  public:
   PaintRows(const KxBrushPainter& painter, KxPixelWriter& writer)
-      : painter_(painter), writer_(writer), limit_(writer.Limit()) {}
+      : painter_(painter),
+        writer_(writer),
+        limit_(writer.Limit()),
+        solidThreeBytes_(painter.Uniform() && writer.DirectCopy() && writer.BytesPerPixel() == 3 &&
+                         writer.ClipIsLimit()) {
+    if (solidThreeBytes_) run_ = &SolidRun(painter.UniformValue());
+  }
 
   bool Rows(LONG top, LONG bottom, std::span<const LONG> xs) override {
     if (top >= limit_.bottom) return false;
     const LONG from = std::max(top, limit_.top);
     const LONG to = std::min(bottom, limit_.bottom);
+    if (solidThreeBytes_) {
+      SolidRows(from, to, xs);
+      return true;
+    }
     for (LONG y = from; y < to; ++y) {
       for (std::size_t i = 0; i < xs.size(); i += 2) {
         const LONG x0 = std::max(xs[i], limit_.left);
@@ -29,9 +59,26 @@ class PaintRows final : public KxPolygonRowsSink {
   }
 
  private:
+  // The most common fill, a solid brush copied onto a 24-bit surface clipped
+  // to a rectangle at most, written straight into the rows.
+  void SolidRows(LONG from, LONG to, std::span<const LONG> xs) const {
+    for (LONG y = from; y < to; ++y) {
+      BYTE* const row = writer_.Address(0, y);
+      for (std::size_t i = 0; i < xs.size(); i += 2) {
+        const LONG x0 = std::max(xs[i], limit_.left);
+        const LONG x1 = std::min(xs[i + 1], limit_.right);
+        BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
+        for (LONG left = x1 - x0; left > 0; left -= kRun, p += kRun * 3)
+          std::memcpy(p, run_->data(), static_cast<std::size_t>(std::min(left, kRun)) * 3);
+      }
+    }
+  }
+
   const KxBrushPainter& painter_;
   KxPixelWriter& writer_;
   const RECT limit_;
+  const bool solidThreeBytes_;
+  const std::array<BYTE, kRun* 3>* run_ = nullptr;
 };
 
 // Polygons whose region cannot reach the region's bounds (nor the scan's)

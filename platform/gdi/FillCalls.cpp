@@ -23,14 +23,18 @@ BOOL FillAndFrame(KxDeviceContext& dc, std::span<const POINT> logical, std::span
     }
     return TRUE;
   }
-  const std::vector<POINT> device = KxDevicePoints(dc, logical);
+  // Under no transform the caller's points are the device's, as they stand.
+  const bool identity = KxIsIdentity(dc.state.world);
+  std::vector<POINT> converted;
+  if (!identity) converted = KxDevicePoints(dc, logical);
+  const std::span<const POINT> device = identity ? logical : std::span<const POINT>(converted);
   if (!KxFillPolygons(dc, device, counts, KxSelectedBrush(dc))) return FALSE;
   const KxGdiPen* pen = dc.Pen();
   if (pen == nullptr || pen->LineStyle() == PS_NULL) return TRUE;
   std::vector<KxFigure> figures;
   size_t at = 0;
   for (const INT n : counts) {
-    figures.push_back(KxFigure{std::span(device).subspan(at, static_cast<size_t>(n)), true});
+    figures.push_back(KxFigure{device.subspan(at, static_cast<size_t>(n)), true});
     at += static_cast<size_t>(n);
   }
   return KxStroke(dc, figures, false) ? TRUE : FALSE;

@@ -11,11 +11,11 @@ bool Usable(const XFORM& t) {
   return det != 0.0 && std::isfinite(det);
 }
 
-bool IsIdentity(const XFORM& t) {
+}  // namespace
+
+bool KxIsIdentity(const XFORM& t) {
   return t.eM11 == 1.0f && t.eM12 == 0.0f && t.eM21 == 0.0f && t.eM22 == 1.0f && t.eDx == 0.0f && t.eDy == 0.0f;
 }
-
-}  // namespace
 
 XFORM KxCombineTransforms(const XFORM& a, const XFORM& b) {
   return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
@@ -35,7 +35,7 @@ POINT KxToDevice(const XFORM& world, POINT p) {
 int SetGraphicsMode(HDC dc, int mode) {
   KxDeviceContext* context = KxFindDc(dc);
   if (context == nullptr || (mode != GM_COMPATIBLE && mode != GM_ADVANCED)) return 0;
-  if (mode == GM_COMPATIBLE && !IsIdentity(context->state.world)) return 0;
+  if (mode == GM_COMPATIBLE && !KxIsIdentity(context->state.world)) return 0;
   const int old = context->state.graphicsMode;
   context->state.graphicsMode = mode;
   return old;

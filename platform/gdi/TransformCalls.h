@@ -30,3 +30,5 @@ struct KxPointF {
 KxPointF KxToDeviceF(const XFORM& world, double x, double y);
 // Rounded to the pixel grid, halves up.
 POINT KxToDevice(const XFORM& world, POINT logical);
+// Whether the transform leaves every point where it is.
+bool KxIsIdentity(const XFORM& world);

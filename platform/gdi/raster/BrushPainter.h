@@ -15,6 +15,9 @@ class KxBrushPainter {
   KxBrushPainter(const KxBrushPaint& paint, const KxDcState& state, const KxPixelWriter& writer);
 
   bool PaintsNothing() const { return nothing_; }
+  // One raw value for every pixel, whatever its place.
+  bool Uniform() const { return uniform_; }
+  DWORD UniformValue() const { return value_; }
   void Span(KxPixelWriter& writer, LONG y, LONG x0, LONG x1) const {
     if (uniform_)
       writer.Span(y, x0, x1, value_);

@@ -33,6 +33,9 @@ class KxPixelWriter {
            box.bottom <= limit_.bottom && (clip_ == nullptr || clip_->IsRectangle());
   }
 
+  // True when Limit alone decides which pixels may be written.
+  bool ClipIsLimit() const { return clip_ == nullptr || clip_->IsRectangle(); }
+
   void Plot(LONG x, LONG y, DWORD raw) {
     if (x < limit_.left || x >= limit_.right || y < limit_.top || y >= limit_.bottom) return;
     if (clip_ != nullptr && !clip_->IsRectangle() && !clip_->Contains(x, y)) return;

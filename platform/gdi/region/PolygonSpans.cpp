@@ -11,6 +11,7 @@
 #include "platform/gdi/region/RegionCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -109,8 +110,8 @@ Edge<W> MakeEdge(POINT p, POINT q) {
 
 // Writes the spans of a row whose active edges are sorted by boundary to xs
 // (room for one x a edge), merging spans that touch; the xs written.
-template <class W>
-std::size_t SpansOfRow(std::span<const Edge<W>> active, int fillMode, LONG* xs) {
+template <class E>
+std::size_t SpansOfRow(std::span<const E> active, int fillMode, LONG* xs) {
   std::size_t n = 0;
   const auto add = [&](LONG x0, LONG x1) {
     if (x0 >= x1) return;
@@ -196,7 +197,7 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
     const std::int64_t end = std::min(held, next < edges.size() ? std::int64_t{edges[next].top} : kNever);
     work += active.size();
     if (work > KxPolygonScanner::kMaxWork) return false;
-    const std::size_t n = SpansOfRow<W>(row, fillMode, xs.data());
+    const std::size_t n = SpansOfRow<Edge<W>>(row, fillMode, xs.data());
     if (!sink.Rows(static_cast<LONG>(y), static_cast<LONG>(end), std::span<const LONG>(xs.data(), n))) return true;
     // Edges that end here leave; the rest move down, in their order.
     held = kNever;
@@ -211,6 +212,117 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
     }
     active.resize(kept);
     y = end;
+  }
+  return true;
+}
+
+// The common case: a few edges over a modest height. Every active edge steps
+// each row by the same exact arithmetic, which costs less than finding the
+// rows where crossings move, and nothing is allocated.
+constexpr std::size_t kFewEdges = 16;
+
+// Within this range every quantity of a FewEdge fits 32 bits.
+constexpr LONG kFewRange = LONG{1} << 14;
+
+struct FewEdge {
+  std::int32_t boundary;  // as Edge's
+  std::int32_t rest;
+  std::int32_t whole;
+  std::int32_t part;
+  std::int32_t d;
+  LONG top;
+  LONG bottom;
+  int direction;
+
+  void Step() {
+    boundary += whole;
+    rest -= part;
+    if (rest < 0) {
+      rest += d;
+      ++boundary;
+    }
+  }
+};
+
+FewEdge MakeFewEdge(POINT p, POINT q) {
+  const int direction = q.y > p.y ? 1 : -1;
+  if (direction < 0) std::swap(p, q);
+  // As MakeEdge, without the search for the next move.
+  const std::int64_t dy = std::int64_t{q.y} - p.y;
+  const std::int64_t dx = std::int64_t{q.x} - p.x;
+  const std::int64_t n = 2 * std::int64_t{p.x} * dy + dx - dy;
+  const std::int64_t d = 2 * dy;
+  const std::int64_t whole = FloorDiv<std::int64_t>(2 * dx, d);
+  const std::int64_t boundary = -FloorDiv<std::int64_t>(-n, d);
+  return FewEdge{static_cast<std::int32_t>(boundary),
+                 static_cast<std::int32_t>(boundary * d - n),
+                 static_cast<std::int32_t>(whole),
+                 static_cast<std::int32_t>(2 * dx - whole * d),
+                 static_cast<std::int32_t>(d),
+                 p.y,
+                 q.y,
+                 direction};
+}
+
+// Whether the points make few enough edges, within the range, for SweepFew;
+// its work is then bounded by the range's height.
+bool FitsFew(std::span<const POINT> points) {
+  if (points.size() > kFewEdges) return false;
+  LONG top = points[0].y;
+  LONG bottom = points[0].y;
+  for (const POINT& p : points) {
+    if (p.x <= -kFewRange || p.x >= kFewRange || p.y <= -kFewRange || p.y >= kFewRange) return false;
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return true;
+}
+
+bool SweepFew(std::span<const POINT> points, std::span<const INT> counts, int fillMode, KxPolygonRowsSink& sink) {
+  std::array<FewEdge, kFewEdges> edges;
+  std::size_t count = 0;
+  std::size_t offset = 0;
+  for (const INT n : counts) {
+    const auto polygon = points.subspan(offset, static_cast<std::size_t>(n));
+    offset += polygon.size();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const POINT p = polygon[i];
+      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
+      if (p.y == q.y) continue;
+      // By top, as they come in.
+      const FewEdge edge = MakeFewEdge(p, q);
+      std::size_t j = count++;
+      for (; j > 0 && edge.top < edges[j - 1].top; --j) edges[j] = edges[j - 1];
+      edges[j] = edge;
+    }
+  }
+  std::array<FewEdge, kFewEdges> active;
+  std::array<LONG, kFewEdges + 1> xs;
+  std::size_t live = 0;
+  std::size_t next = 0;
+  LONG y = 0;
+  while (next < count || live > 0) {
+    if (live == 0) y = edges[next].top;
+    for (; next < count && edges[next].top == y; ++next) active[live++] = edges[next];
+    // Sorted by boundary: the order of the last row is nearly right.
+    for (std::size_t i = 1; i < live; ++i) {
+      if (!(active[i].boundary < active[i - 1].boundary)) continue;
+      const FewEdge moving = active[i];
+      std::size_t j = i;
+      for (; j > 0 && moving.boundary < active[j - 1].boundary; --j) active[j] = active[j - 1];
+      active[j] = moving;
+    }
+    const std::size_t n = SpansOfRow<FewEdge>(std::span<const FewEdge>(active.data(), live), fillMode, xs.data());
+    if (!sink.Rows(y, y + 1, std::span<const LONG>(xs.data(), n))) return true;
+    ++y;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < live; ++i) {
+      if (active[i].bottom <= y) continue;
+      active[i].Step();
+      if (kept != i) active[kept] = active[i];
+      ++kept;
+    }
+    live = kept;
   }
   return true;
 }
@@ -255,6 +367,8 @@ bool KxPolygonScanner::Scan(std::span<const POINT> points, std::span<const INT> 
   std::size_t total = 0;
   for (const INT count : counts) total += static_cast<std::size_t>(count);
   const auto used = points.first(total);
+  if (used.empty()) return true;
+  if (FitsFew(used)) return SweepFew(used, counts, fillMode, sink);
   if (IsNarrow(used)) return Sweep(used, counts, fillMode, sink, scratch_->narrow);
   Buffers<__int128> wide;
   return Sweep(used, counts, fillMode, sink, wide);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -315,45 +318,117 @@ TEST(Fills, PatternBrushesRepeatFromTheBrushOrigin) {
 
 }  // namespace
 
-TEST(Fills, RandomPolygonsFillExactlyTheirRegionsPixels) {
-  // Polygons straight from the scan and the regions built from it must agree
-  // pixel for pixel: self-crossing, touching, partly off the surface, in both
-  // fill modes, one or several at once, and under XOR each pixel just once.
-  std::mt19937 random(2024);
+namespace {
+
+// The pixel rule worked out for one pixel on its own: the centre
+// (x + 0.5, y + 0.5) is inside when, counting the edges that cross its row at
+// or left of it, ALTERNATE finds an odd number or WINDING a nonzero sum of
+// directions.
+bool CentreInside(std::span<const POINT> points, std::span<const INT> counts, int mode, LONG x, LONG y) {
+  int crossings = 0;
+  int winding = 0;
+  size_t offset = 0;
+  for (const INT count : counts) {
+    for (INT i = 0; i < count; ++i) {
+      POINT p = points[offset + static_cast<size_t>(i)];
+      POINT q = points[offset + static_cast<size_t>((i + 1) % count)];
+      if (p.y == q.y) continue;
+      const int direction = q.y > p.y ? 1 : -1;
+      if (direction < 0) std::swap(p, q);
+      if (2 * std::int64_t{y} + 1 < 2 * std::int64_t{p.y} || 2 * std::int64_t{y} + 1 > 2 * std::int64_t{q.y}) continue;
+      const std::int64_t dy = std::int64_t{q.y} - p.y;
+      const std::int64_t dx = std::int64_t{q.x} - p.x;
+      // crossing = p.x + (y + 0.5 - p.y) * dx / dy <= x + 0.5, times 2 * dy.
+      if (2 * dy * p.x + (2 * std::int64_t{y} + 1 - 2 * std::int64_t{p.y}) * dx <= (2 * std::int64_t{x} + 1) * dy) {
+        ++crossings;
+        winding += direction;
+      }
+    }
+    offset += static_cast<size_t>(count);
+  }
+  return mode == ALTERNATE ? crossings % 2 == 1 : winding != 0;
+}
+
+enum class Shape { kRandom, kConvex, kMany, kFar };
+
+// Vertices around a centre at increasing angles: convex for kConvex, a
+// polygon of more vertices than the few-edge scan takes for kMany, one far
+// off the surface (beyond the few-edge scan's range) for kFar.
+std::vector<POINT> RandomOutline(Shape shape, std::mt19937& random) {
   std::uniform_int_distribution<LONG> coordinate(-12, 52);
   std::uniform_int_distribution<int> vertices(2, 9);
+  std::vector<POINT> points;
+  if (shape == Shape::kRandom || shape == Shape::kFar) {
+    const int n = vertices(random);
+    for (int i = 0; i < n; ++i) points.push_back(POINT{coordinate(random), coordinate(random)});
+    if (shape == Shape::kFar) points[0] = POINT{points[0].x - 40000, points[0].y * 500};
+    return points;
+  }
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const int n = shape == Shape::kConvex ? vertices(random) + 1 : 17 + vertices(random);
+  const double cx = 20 + 30 * (unit(random) - 0.5);
+  const double cy = 20 + 30 * (unit(random) - 0.5);
+  const double r = 3 + 25 * unit(random);
+  std::vector<double> angles;
+  for (int i = 0; i < n; ++i) angles.push_back(2 * std::numbers::pi * unit(random));
+  std::ranges::sort(angles);
+  for (const double a : angles) {
+    const double radius = shape == Shape::kConvex ? r : r * (0.3 + unit(random));
+    points.push_back(POINT{static_cast<LONG>(std::lround(cx + radius * std::cos(a))),
+                           static_cast<LONG>(std::lround(cy + radius * std::sin(a)))});
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST(Fills, RandomPolygonsFillExactlyTheirRegionsPixels) {
+  // Polygons straight from the scan and the regions built from it must agree
+  // pixel for pixel, and both with the pixel rule worked out pixel by pixel:
+  // self-crossing, convex, touching, of many vertices, partly or far off the
+  // surface, in both fill modes, one or several at once, clipped to a
+  // rectangle or to a region, and under XOR each pixel just once.
+  std::mt19937 random(2024);
   std::uniform_int_distribution<int> polygons(1, 3);
   constexpr LONG kSide = 40;
-  for (int trial = 0; trial < 400; ++trial) {
+  const POINT notch[5] = {{4, 3}, {36, 6}, {20, 18}, {33, 36}, {2, 30}};
+  HRGN notched = CreatePolygonRgn(notch, 5, ALTERNATE);
+  for (int trial = 0; trial < 800; ++trial) {
+    const Shape shape = static_cast<Shape>((trial / 2) % 4);
     std::vector<POINT> points;
-    std::vector<INT> counts(static_cast<size_t>(polygons(random)));
+    std::vector<INT> counts(shape == Shape::kRandom ? static_cast<size_t>(polygons(random)) : 1);
     for (INT& count : counts) {
-      count = vertices(random);
-      for (INT i = 0; i < count; ++i) points.push_back(POINT{coordinate(random), coordinate(random)});
+      const auto outline = RandomOutline(shape, random);
+      count = static_cast<INT>(outline.size());
+      points.insert(points.end(), outline.begin(), outline.end());
     }
     const int mode = trial % 2 == 0 ? ALTERNATE : WINDING;
     const bool xor2 = trial % 3 == 0;
-    const bool clipped = trial % 5 == 0;
+    const int clipping = trial % 5 == 0 ? 1 : trial % 7 == 0 ? 2 : 0;  // none, a rectangle, a region
     const RECT clip{7, 5, 31, 26};
-    SCOPED_TRACE(testing::Message() << "trial " << trial << " mode " << mode << (xor2 ? " xor" : "")
-                                    << (clipped ? " clipped" : ""));
+    SCOPED_TRACE(testing::Message() << "trial " << trial << " shape " << static_cast<int>(shape) << " mode " << mode
+                                    << (xor2 ? " xor" : "") << " clipping " << clipping);
     FillProbe probe(kSide, kSide);
     SetPolyFillMode(probe.surface.dc(), mode);
     if (xor2) SetROP2(probe.surface.dc(), R2_XORPEN);
-    if (clipped) IntersectClipRect(probe.surface.dc(), clip.left, clip.top, clip.right, clip.bottom);
+    if (clipping == 1) IntersectClipRect(probe.surface.dc(), clip.left, clip.top, clip.right, clip.bottom);
+    if (clipping == 2) SelectClipRgn(probe.surface.dc(), notched);
     ASSERT_TRUE(PolyPolygon(probe.surface.dc(), points.data(), counts.data(), static_cast<int>(counts.size())));
     const auto region = KxRegionBands::FromPolygons(points, counts, mode);
     ASSERT_TRUE(region.has_value());
     const COLORREF ink = xor2 ? (kWhite ^ kInk) : kInk;
-    for (LONG y = 0; y < kSide; ++y)
-      for (LONG x = 0; x < kSide; ++x)
-        ASSERT_EQ(region->Contains(x, y) &&
-                          (!clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom))
-                      ? ink
-                      : kWhite,
-                  probe.surface.At(x, y))
-            << x << "," << y;
+    for (LONG y = -2; y < kSide + 2; ++y)
+      for (LONG x = -2; x < kSide + 2; ++x) {
+        const bool inside = CentreInside(points, counts, mode, x, y);
+        ASSERT_EQ(inside, region->Contains(x, y)) << x << "," << y;
+        if (x < 0 || y < 0 || x >= kSide || y >= kSide) continue;
+        const bool kept = clipping == 0 ||
+                          (clipping == 1 && x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) ||
+                          (clipping == 2 && PtInRegion(notched, x, y));
+        ASSERT_EQ(inside && kept ? ink : kWhite, probe.surface.At(x, y)) << x << "," << y;
+      }
   }
+  DeleteObject(notched);
 }
 
 TEST(Fills, PolygonsBeyondTheRegionBoundsAreFilledOrRefusedWhole) {
