@@ -1,5 +1,5 @@
-// The tolerances of the line's and the arc's break, each pinned from both
-// sides: break points that close together are one, and a break point that
+// The tolerances of the line's, the arc's and the ellipse's break, each
+// pinned from both sides: break points that close together are one, and a break point that
 // close to an end is at the end.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "core/object/ObjectRef.h"
 #include "entities/arc/Arc.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/line/Line.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
@@ -17,7 +18,7 @@ constexpr double kInside = 0.9;
 constexpr double kOutside = 1.1;
 
 // What a break did.
-enum class Outcome { kNothing, kTrimmed, kSplit };
+enum class Outcome { kNothing, kTrimmed, kSplit, kErased };
 
 Outcome Of(bool broke, const CKxFigure* piece) {
   if (!broke) return Outcome::kNothing;
@@ -45,6 +46,19 @@ class BreakTolerances : public quarn::test::EntityDrawing {
     const KxObjectRef<CKxFigure> held(piece);
     return Of(broke, piece);
   }
+
+  // Breaks the arc of the unit circle from 0 to 2, as an ellipse, between
+  // angles a1 and a2.
+  Outcome BreakEllipse(double a1, double a2) {
+    CKxEllipse* ellipse = AddToModel(new CKxEllipse);
+    ellipse->SetAxesValue(0.0, 1.0, 1.0);
+    ellipse->SetAnglesValue(0.0, 2.0);
+    CKxFigure* self = ellipse;
+    CKxFigure* piece = nullptr;
+    const bool broke = ellipse->Break(self, {std::cos(a1), std::sin(a1), 0}, {std::cos(a2), std::sin(a2), 0}, piece);
+    const KxObjectRef<CKxFigure> held(piece);
+    return ellipse->IsDeleted() ? Outcome::kErased : Of(broke, piece);
+  }
 };
 
 // Both points within 1e-4 of each other at an end cut nothing; further
@@ -60,7 +74,8 @@ TEST_F(BreakTolerances, PointsWithin1e4OfEachOtherAtAnEndCutNothing) {
 }
 
 // A break point within the end tolerance of an end (1e-5 along the line,
-// 1e-4 of angle on the arc) trims; further in the figure is split in two.
+// 1e-4 of angle on the arc, on the ellipse 1e-4 of angle at the start and
+// 1e-5 at the end) trims; further in the figure is split in two.
 TEST_F(BreakTolerances, APointWithinTheEndToleranceOfAnEndTrims) {
   for (const double factor : {kInside, kOutside}) {
     const Outcome expected = factor == kInside ? Outcome::kTrimmed : Outcome::kSplit;
@@ -68,6 +83,8 @@ TEST_F(BreakTolerances, APointWithinTheEndToleranceOfAnEndTrims) {
     EXPECT_EQ(expected, BreakLine(5.0, 10.0 - factor * 1e-5)) << "line end " << factor;
     EXPECT_EQ(expected, BreakArc(factor * 1e-4, 1.0)) << "arc start " << factor;
     EXPECT_EQ(expected, BreakArc(1.0, 2.0 - factor * 1e-4)) << "arc end " << factor;
+    EXPECT_EQ(expected, BreakEllipse(factor * 1e-4, 1.0)) << "ellipse start " << factor;
+    EXPECT_EQ(expected, BreakEllipse(1.0, 2.0 - factor * 1e-5)) << "ellipse end " << factor;
   }
 }
 
@@ -89,6 +106,9 @@ TEST_F(BreakTolerances, PointsWithinTheEndToleranceOfBothEndsErase) {
     ASSERT_TRUE(arc->Break(self, {std::cos(a1), std::sin(a1), 0}, {std::cos(a2), std::sin(a2), 0}, piece)) << factor;
     const KxObjectRef<CKxFigure> heldArc(piece);
     EXPECT_EQ(factor == kInside, arc->IsDeleted() != FALSE) << "arc " << factor;
+
+    EXPECT_EQ(factor == kInside ? Outcome::kErased : Outcome::kSplit, BreakEllipse(factor * 1e-4, 2.0 - factor * 1e-4))
+        << "ellipse " << factor;
   }
 }
 
