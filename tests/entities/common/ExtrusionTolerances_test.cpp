@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectRef.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
+#include "entities/ellipse/Ellipse.h"
+#include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
+#include "entities/polyface/PolyFace.h"
+#include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
 
@@ -47,6 +52,30 @@ const std::vector<Kind>& Kinds() {
       {"rectangle",
        [] {
          return KxObjectRef<CKxFigure>(KxMakeObject<CKxRect>(KxPoint3d{-0.5, -0.5, 0}, 1.0, 1.0));
+       }},
+      {"ellipse",
+       [] {
+         auto ellipse = KxMakeObject<CKxEllipse>();
+         ellipse->SetAxesValue(0.0, 1.0, 0.5);
+         return KxObjectRef<CKxFigure>(std::move(ellipse));
+       }},
+      {"3D face",
+       [] {
+         auto face = KxMakeObject<CKx3DFace>();
+         face->SetCornersValue({KxPoint3d{-0.5, -0.5, 0}, {0.5, -0.5, 0}, {0.5, 0.5, 0}, {-0.5, 0.5, 0}});
+         return KxObjectRef<CKxFigure>(std::move(face));
+       }},
+      {"polyface",
+       [] {
+         return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(
+             std::vector<PlineVertex>{{-0.5, -0.5, 0, 0}, {0.5, -0.5, 0, 0}, {0.5, 0.5, 0, 0}, {-0.5, 0.5, 0, 0}},
+             std::vector<LONG>{1, 2, 3, 4, 1}));
+       }},
+      {"polyhatch",
+       [] {
+         auto hatch = KxMakeObject<CKxPolyHatch>();
+         hatch->AppendBoundary({{-0.5, -0.5, 0, 0}, {0.5, -0.5, 0, 0}, {0.5, 0.5, 0, 0}, {-0.5, 0.5, 0, 0}}, 0, true);
+         return KxObjectRef<CKxFigure>(std::move(hatch));
        }},
   };
   return kinds;
