@@ -12,11 +12,12 @@ target_include_directories(quarn_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(QUARN_FUZZ)
   # Coverage for the fuzzer in every layer; the fuzz targets link the engine.
   # This is the clang build: it keeps hidden virtual overloads and deletion
-  # through a base without a virtual destructor out of the tree.
+  # through a base without a virtual destructor out of the tree. Line tables,
+  # compressed, are all a finding's stack needs, as in the sanitizer build.
   target_compile_options(quarn_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1 -gz
     -Werror=overloaded-virtual -Werror=delete-non-abstract-non-virtual-dtor)
-  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(quarn_options INTERFACE -fsanitize=address,undefined -gz)
 elseif(QUARN_SANITIZE)
   # Line tables are all a report's stack needs (function, file and line, the
   # inlined frames too), kept compressed; full debug information would
