@@ -44,3 +44,21 @@ inline DWORD KxPaletteEntry(const KxPalette& palette, int index) {
 
 // One counted reference to a palette (or none).
 using KxPaletteRef = KxComRef<KxPalette>;
+
+// Every kxPalette member answered with E_NOTIMPL, for palettes that are never
+// handed to clients (the module's own fallback table) and for stand-ins.
+template <class Base>
+class KxPaletteWithoutMembers : public Base {
+ public:
+  using Base::Base;
+  HRESULT get_Item(LONG, BSTR*) override { return E_NOTIMPL; }
+  HRESULT put_Item(LONG, BSTR) override { return E_NOTIMPL; }
+  HRESULT get__NewEnum(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT get_Count(LONG*) override { return E_NOTIMPL; }
+  HRESULT KxColorIndexToRGB(SHORT, LONG*) override { return E_NOTIMPL; }
+  HRESULT RGBToKxColorIndex(SHORT, SHORT, SHORT, SHORT, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetColorDlg(SHORT, SHORT, BSTR, SHORT*) override { return E_NOTIMPL; }
+  HRESULT SetDefault() override { return E_NOTIMPL; }
+  HRESULT GetNearestColorId(LONG, LONG*) override { return E_NOTIMPL; }
+  HRESULT GetColorDlgEx(SHORT, SHORT, kxColor*, BSTR, kxColor**) override { return E_NOTIMPL; }
+};

@@ -258,7 +258,7 @@ TEST_F(ColorAutomation, TypeInformationIsTheModulesOwnForIndexZeroOnly) {
 
 TEST_F(ColorAutomation, PaletteAndColourArgumentsMustBeThisModulesObjects) {
   // A foreign kxPalette / kxColor answers the interface but is no object of ours.
-  struct ForeignPalette final : kxPalette {
+  struct ForeignPalette final : KxPaletteWithoutMembers<kxPalette> {
     HRESULT QueryInterface(REFIID, void** object) override {
       *object = static_cast<kxPalette*>(this);
       ++asked;
@@ -270,16 +270,6 @@ TEST_F(ColorAutomation, PaletteAndColourArgumentsMustBeThisModulesObjects) {
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
-    HRESULT get_Item(LONG, BSTR*) override { return E_NOTIMPL; }
-    HRESULT put_Item(LONG, BSTR) override { return E_NOTIMPL; }
-    HRESULT get__NewEnum(IUnknown**) override { return E_NOTIMPL; }
-    HRESULT get_Count(LONG*) override { return E_NOTIMPL; }
-    HRESULT KxColorIndexToRGB(SHORT, LONG*) override { return E_NOTIMPL; }
-    HRESULT RGBToKxColorIndex(SHORT, SHORT, SHORT, SHORT, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT GetColorDlg(SHORT, SHORT, BSTR, SHORT*) override { return E_NOTIMPL; }
-    HRESULT SetDefault() override { return E_NOTIMPL; }
-    HRESULT GetNearestColorId(LONG, LONG*) override { return E_NOTIMPL; }
-    HRESULT GetColorDlgEx(SHORT, SHORT, kxColor*, BSTR, kxColor**) override { return E_NOTIMPL; }
     int asked = 0;
   } foreign;
   KxPaletteRef own = CKxDefaultPalette::Create();
