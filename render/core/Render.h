@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureRender.h"
@@ -201,6 +202,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
   void LineToPixel(LONG x, LONG y);
+  // One pixel in the pen's colour, combined by the DC's raster operation.
+  void SetPenPixel(LONG x, LONG y);
   bool DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                         double thickness);
   // The tag of the last vertex reached (in snap mode of the first hit); -1
@@ -209,6 +212,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // 1, or in snap mode the index of the first visible edge.
   LONG Draw3DFaceEdges(const KxPoint3d corners[4], WORD invisibleEdges);
   LONG Fill3DFace(const KxPoint3d corners[4]);
+  // A GDI polygon of the pixels with a solid brush selected only for the call.
+  void FillPixelPolygon(const std::vector<POINT>& pixels, COLORREF colour);
   LONG DrawFilledPolygon(const PointList* points, const KxVector& n);
   bool IsViewCentreInPolygon(const PointList* points, const KxVector& n) const;
   bool IsViewCentreInQuad(const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& p3, const KxPoint3d& p4,
@@ -298,6 +303,12 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   const KxMatrix& GetCurrentMatrix() const override { return CurrentMatrix(); }
   IDispatch* GetDispatch() override { return static_cast<kxRender*>(this); }
   KxGripCanvas* GetDeviceContext() override { return &cdc; }
+
+  // The pixel of a world point already through the current matrix.
+  POINT MapToPixel(const KxPoint3d& world);
+  // The direction the view looks along, in the current matrix's object
+  // coordinates: (0, 0, 1) through the inverse, normalised.
+  KxVector ViewDirection() const;
 
   // --- fields, in declaration order ----------------------------------------
   double shadingFactor = 1.0;
