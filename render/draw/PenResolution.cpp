@@ -38,18 +38,18 @@ DWORD ForegroundValue() {
   return value;
 }
 
-DWORD ResolveColorAt(const CKxFigure& figure, const CKxInsert* insert, int depth) {
-  DWORD c = figure.GetPenColorValue();
+DWORD ResolveColorAt(const CKxFigure& figure, DWORD c, const CKxInsert* insert, int depth) {
   if (kxCmEntityColor::IsByBlock(c) && insert && KxDraw::IsXrefInsert(*insert)) c = ByLayerValue();
   const CKxLayer* layer = nullptr;
   bool layerChosen = false;
   if (insert && depth < kMaxInsertChain) {
     if (kxCmEntityColor::IsByLayer(c) && OnLayerZero(figure)) {
-      if (LayerZeroColourRule(figure) == 1) return ResolveColorAt(*insert, nullptr, depth + 1);
+      if (LayerZeroColourRule(figure) == 1)
+        return ResolveColorAt(*insert, insert->GetPenColorValue(), nullptr, depth + 1);
       layer = insert->ResolveLayer();
       layerChosen = true;
     } else if (kxCmEntityColor::IsByBlock(c)) {
-      return ResolveColorAt(*insert, KxDraw::ParentInsertOf(*insert), depth + 1);
+      return ResolveColorAt(*insert, insert->GetPenColorValue(), KxDraw::ParentInsertOf(*insert), depth + 1);
     }
   }
   if (!layerChosen) {
@@ -77,7 +77,11 @@ bool KxDraw::IsXrefInsert(const CKxInsert& insert) {
 }
 
 DWORD KxDraw::ResolveColor(KxgeoRender* /*render*/, const CKxFigure& figure, const CKxInsert* insert) {
-  return ResolveColorAt(figure, insert, 0);
+  return ResolveColorAt(figure, figure.GetPenColorValue(), insert, 0);
+}
+
+DWORD KxDraw::ResolveColorOf(KxgeoRender* /*render*/, const CKxFigure& figure, const CKxInsert* insert, DWORD colour) {
+  return ResolveColorAt(figure, colour, insert, 0);
 }
 
 WORD KxDraw::ResolvePenStyle(KxgeoRender* render, const CKxFigure& figure, const CKxInsert* insert) {

@@ -32,6 +32,8 @@ inline constexpr SHORT kLineWeightDocumentDefault = -3;
 // The colour figure is drawn in: never by layer or by block, palette index 7
 // when nothing else gives one.
 DWORD ResolveColor(KxgeoRender* render, const CKxFigure& figure, const CKxInsert* insert);
+// The same for figure as if its colour were colour (a polyface mesh's face).
+DWORD ResolveColorOf(KxgeoRender* render, const CKxFigure& figure, const CKxInsert* insert, DWORD colour);
 // The pen style, never by layer or by block; 2 (dot) while the outermost
 // figure of the insert chain is highlighted.
 WORD ResolvePenStyle(KxgeoRender* render, const CKxFigure& figure, const CKxInsert* insert);

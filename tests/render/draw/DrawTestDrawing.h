@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
 #include "annotation/inserts/Insert.h"
 #include "core/color/EntityColor.h"
+#include "core/object/ObjectKind.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
@@ -21,11 +25,32 @@
 
 namespace quarn::test {
 
+// Records the draw events by the figure's label; cancels the draw of the
+// figure labelled cancelLabel.
 class DrawTestControl : public RecordingControl, public QuietFigureControl {
  public:
   DWORD GetActionValidates() const override { return 0; }
   KxPalette* GetPalette() const override { return nullptr; }
   KxFigureControl* GetFigureControl() const override { return const_cast<DrawTestControl*>(this); }
+  bool CanFireEvents() const override { return true; }
+  void FireDrawEntity(IDispatch*, IDispatch* figure, SHORT* cancel) override {
+    const CKxFigure* drawn = FigureOf(figure);
+    events.push_back("draw " + Label(drawn));
+    if (drawn) highlightsSeen.push_back(drawn->GetHighLight());
+    if (!cancelLabel.empty() && Label(drawn) == cancelLabel) *cancel = 1;
+  }
+  void FireDrawAfterEntity(IDispatch*, IDispatch* figure) override {
+    events.push_back("after " + Label(FigureOf(figure)));
+  }
+
+  static const CKxFigure* FigureOf(IDispatch* figure) {
+    return KxObjectAs<CKxFigure>(dynamic_cast<CKxObject*>(CCmdTarget::FromIDispatch(figure)));
+  }
+  static std::string Label(const CKxFigure* figure) { return figure ? figure->GetLabel().ToUtf8() : "?"; }
+
+  std::vector<std::string> events;
+  std::vector<WORD> highlightsSeen;
+  std::string cancelLabel;
 };
 
 class DrawTestDrawing {
