@@ -160,12 +160,16 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // max(1e-8, view height / pixel height); NaN stays NaN.
   double GetPixelSize() const;
   void ComputeWorldWindow();
+  // Whether a view of that size can be mapped: a pixel height above 0, a
+  // width not below 0 and a finite view height.
+  static bool IsDrawableView(LONG width, LONG height, double visibleHeight);
   // Refused (false, nothing changed) for a pixel height of 0 or below, or a
   // view height that is not finite: no such view ever reaches the mapping.
   bool SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight, double cx, double cy,
                double cz, const RECT* rect);
   void UpdateWorldWindow();
-  // ResetState, then the view and its rotation; false when SetView refuses.
+  // ResetState, then the view and its rotation; refused (false, nothing
+  // changed) for a view SetView refuses.
   bool SetupView(WORD caps, LONG resolution, LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight,
                  double cx, double cy, double cz, double rotX, double rotY, double rotZ, double tx, double ty,
                  double tz, const RECT* rect);

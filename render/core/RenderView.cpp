@@ -17,6 +17,12 @@ LONG TruncatePixel(double value) {
 
 }  // namespace
 
+bool KxgeoRender::IsDrawableView(LONG width, LONG height, double visibleHeight) {
+  // A pixel height of 0 or a NaN or infinite view height would make every
+  // mapped pixel meaningless.
+  return width >= 0 && height > 0 && std::isfinite(visibleHeight);
+}
+
 double KxgeoRender::GetPixelSize() const {
   const double size = viewHeight / static_cast<double>(pixelHeight);
   return size < kMinPixelSize ? kMinPixelSize : size;
@@ -44,9 +50,7 @@ void KxgeoRender::ComputeWorldWindow() {
 
 bool KxgeoRender::SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight, double cx,
                           double cy, double cz, const RECT* rect) {
-  // A pixel height of 0 or a NaN or infinite view height would make every
-  // mapped pixel meaningless: such a view is refused and the old one stays.
-  if (height <= 0 || width < 0 || !std::isfinite(visibleHeight)) return false;
+  if (!IsDrawableView(width, height, visibleHeight)) return false;
   pixelWidth = width;
   pixelHeight = height;
   pixelOffsetX = offsetX;
@@ -69,6 +73,7 @@ void KxgeoRender::UpdateWorldWindow() {
 bool KxgeoRender::SetupView(WORD caps, LONG resolution, LONG width, LONG height, LONG offsetX, LONG offsetY,
                             double visibleHeight, double cx, double cy, double cz, double rotX, double rotY,
                             double rotZ, double tx, double ty, double tz, const RECT* rect) {
+  if (!IsDrawableView(width, height, visibleHeight)) return false;
   ResetState();
   penCaps = caps;
   SetCurveResolution(resolution);
