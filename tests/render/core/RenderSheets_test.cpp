@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/core/RenderCanvas.h"
@@ -90,4 +91,29 @@ TEST(RenderSheets, XorDrawnTwiceLeavesTheSheetAsItWas) {
   drawFeedback();
   const KxPicture after = WholePicture(canvas, 200, 120);
   EXPECT_EQ(after.pixels, before.pixels);
+}
+
+TEST(RenderSheets, TwoRendersDrawAtTheSameTimeInTwoThreads) {
+  // Each render keeps its working values to itself: drawn at once in two
+  // threads, both sheets come out as the one drawn alone.
+  auto drawSheet = [](RenderCanvas& canvas) {
+    for (int round = 0; round < 20; ++round) {
+      canvas.Clear();
+      for (int zoom = 0; zoom < 3; ++zoom) {
+        canvas.render.SetView(kPanel, kPanel, zoom * kPanel, 0, 160.0 * (zoom + 1), 0, 0, 0, nullptr);
+        DrawCurves(canvas);
+      }
+    }
+  };
+  RenderCanvas alone(3 * kPanel, kPanel);
+  drawSheet(alone);
+  const KxPicture expected = WholePicture(alone, 3 * kPanel, kPanel);
+  RenderCanvas first(3 * kPanel, kPanel);
+  RenderCanvas second(3 * kPanel, kPanel);
+  std::thread one([&] { drawSheet(first); });
+  std::thread two([&] { drawSheet(second); });
+  one.join();
+  two.join();
+  EXPECT_EQ(WholePicture(first, 3 * kPanel, kPanel).pixels, expected.pixels);
+  EXPECT_EQ(WholePicture(second, 3 * kPanel, kPanel).pixels, expected.pixels);
 }
