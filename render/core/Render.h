@@ -28,6 +28,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "render/colour/ColorTable.h"
+#include "typelib/generated/layouts_constants.h"
 #include "typelib/generated/render.h"
 
 class CKxFigure;
@@ -46,15 +47,11 @@ enum KxConstPrintMode : LONG {
   PRINT_PRINTER_PAPER = 4,
 };
 
-// Render mode bits of the 3D back end (renderMode 5 and above).
-enum KxConstDrawMode : LONG {
-  kxc_3D = 8,
-  kxc_HIDE = 16,
-  kxc_SHADE = 32,
-  kxc_RENDER = 64,
-  kxc_RENDER_TRANSPARARENT_FRONT = 128,
-  kxc_RENDER_TRANSPARARENT_BACK = 256,
-};
+// Render mode bits of the 3D back end (renderMode 5 and above): the
+// interface description's KxConstDrawMode, and the two transparency passes
+// it does not name.
+inline constexpr LONG kxc_RENDER_TRANSPARARENT_FRONT = 128;
+inline constexpr LONG kxc_RENDER_TRANSPARARENT_BACK = 256;
 
 // The output DC as figures and callers that draw through a canvas see it
 // (grips, the drawing unit's direct strokes). Its handle follows hdc.
