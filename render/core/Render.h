@@ -203,7 +203,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
   void LineToPixel(LONG x, LONG y);
-  // One pixel in the pen's colour, combined by the DC's raster operation.
+  // One pixel in the colour of the pen selected into the DC (nothing for a
+  // null pen), combined by the DC's raster operation.
   void SetPenPixel(LONG x, LONG y);
   bool DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                         double thickness);

@@ -1,6 +1,10 @@
 // Move-to, line-to, the segment clipper and the pixel line: the road every
 // outline takes from world points to device pixels.
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "core/geometry/Tolerance.h"
 #include "platform/gdi/Gdi.h"
 #include "render/core/Render.h"
@@ -153,10 +157,25 @@ void KxgeoRender::LineToPixel(LONG x, LONG y) {
 }
 
 void KxgeoRender::SetPenPixel(LONG x, LONG y) {
-  COLORREF colour = ColorRefOf(ResolveDrawColor(penColor));
-  LONG style = penStyle;
-  if (rop == kRopXor || rop == kRopNotXor) colour = XorContrastColor(colour, style);
-  if (style == 5) return;
+  if (hdc == nullptr) return;
+  // The colour the selected pen draws with: the pen selection has already
+  // applied the black-and-white rule and the XOR contrast to it.
+  COLORREF colour = PenColorRef();
+  HGDIOBJ pen = GetCurrentObject(hdc, OBJ_PEN);
+  const DWORD type = pen != nullptr ? GetObjectType(pen) : 0;
+  if (type == OBJ_PEN) {
+    LOGPEN described{};
+    if (GetObject(pen, sizeof described, &described) == 0) return;
+    if ((described.lopnStyle & PS_STYLE_MASK) == PS_NULL) return;
+    colour = described.lopnColor;
+  } else if (type == OBJ_EXTPEN) {
+    std::vector<BYTE> bytes(static_cast<size_t>(std::max(GetObject(pen, 0, nullptr), 0)));
+    if (bytes.size() < sizeof(EXTLOGPEN) || GetObject(pen, static_cast<int>(bytes.size()), bytes.data()) == 0) return;
+    EXTLOGPEN described{};
+    std::memcpy(&described, bytes.data(), sizeof described);
+    if ((described.elpPenStyle & PS_STYLE_MASK) == PS_NULL || described.elpBrushStyle == BS_NULL) return;
+    colour = described.elpColor;
+  }
   // The pixel combines with what is there as the pen's line would, so XOR
   // feedback drawn twice leaves the picture as it was.
   const int mode = GetROP2(hdc);

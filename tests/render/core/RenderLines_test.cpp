@@ -101,6 +101,31 @@ TEST(RenderPrimitives, TheSinglePixelFollowsTheRasterOperation) {
   }
 }
 
+TEST(RenderPrimitives, TheSinglePixelTakesTheColourOfTheSelectedPen) {
+  RenderCanvas canvas(20, 10);
+  KxgeoRender& render = canvas.render;
+  auto dot = [&](double x) {
+    render.MoveTo(KxPoint3d{x, 0.0, 0.0});
+    render.LineTo(KxPoint3d{x, 0.0, 0.0});
+  };
+  canvas.UsePen(RGB(0, 200, 0));
+  dot(-5.0);
+  EXPECT_EQ(canvas.At(5, 5), RGB(0, 200, 0));
+  // A geometric pen as the pen selection makes for widths above a pixel.
+  const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 210), 0};
+  HPEN wide = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 3, &brush, 0, nullptr);
+  HGDIOBJ previous = SelectObject(render.hdc, wide);
+  dot(0.0);
+  EXPECT_EQ(canvas.At(10, 5), RGB(0, 0, 210));
+  // The null pen draws nothing, not even the pixel.
+  SelectObject(render.hdc, GetStockObject(NULL_PEN));
+  dot(5.0);
+  EXPECT_EQ(canvas.At(15, 5), kCanvasBackground);
+  SelectObject(render.hdc, previous);
+  DeleteObject(wide);
+  EXPECT_EQ(canvas.Drawn().size(), 2u);
+}
+
 TEST(RenderPrimitives, LinesLeaveTheirEndPixelAndMoveOnlyWhenNeeded) {
   RenderCanvas canvas(20, 10);
   KxgeoRender& render = canvas.render;
