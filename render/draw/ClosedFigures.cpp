@@ -8,10 +8,58 @@
 #include <memory>
 
 #include "core/figure/Figure.h"
+#include "core/object/ObjectFactory.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
+#include "platform/gdi/PathCalls.h"
 #include "render/core/Render.h"
+#include "render/draw/DrawHelpers.h"
+
+namespace {
+
+constexpr double kSameAngle = 1e-8;
+
+// Whether the kind's outline is a closed figure of its own.
+bool ClosesOutline(const CKxFigure& figure) {
+  switch (figure.GetTypeCode()) {
+    case kxTypeCircle:
+    case kxTypeRect:
+      return true;
+    case kxTypeEllipse: {
+      const auto& ellipse = static_cast<const CKxEllipse&>(figure);
+      return std::fabs(ellipse.GetStartAngle() - ellipse.GetEndAngle()) <= kSameAngle;
+    }
+    case kxTypePolyLine:
+      return static_cast<const CKxPolyLine&>(figure).IsClosed();
+    default:
+      return false;
+  }
+}
+
+// A wide solid outline is recorded as one device path and stroked whole, so
+// that the device draws its joins (and closes it where the kind closes);
+// any other outline is drawn segment by segment.
+long DrawOutline(KxgeoRender& render, const PointList& outline, const KxVector& extrusion, double thickness,
+                 bool closes) {
+  const bool stroked =
+      render.renderMode >= 2 && render.hdc && !render.Is3DMode() && render.penWidthPixels != 0 && render.penStyle <= 0;
+  if (!stroked) return render.DrawPolyline(&outline, extrusion, thickness);
+  render.moveCount = 0;
+  render.pathOpen = 1;
+  BeginPath(render.hdc);
+  const long result = render.DrawPolyline(&outline, extrusion, thickness);
+  if (closes) CloseFigure(render.hdc);
+  render.moveCount = 0;
+  render.pathOpen = 0;
+  render.pathFilled = 0;
+  EndPath(render.hdc);
+  KxDraw::StrokeBoundaryPath(render);
+  return result;
+}
+
+}  // namespace
 
 double KxDraw::SamplePrecision(const KxgeoRender& render) {
   double precision = render.GetPixelSize();
@@ -43,18 +91,18 @@ PointList KxDraw::RectOutline(const CKxRect& rect) {
 
 long KxDraw::DrawCurveOutline(KxgeoRender& render, CKxFigure& figure) {
   const PointList samples = SampleForRender(render, figure);
-  return render.DrawPolyline(&samples, figure.GetExtrusion(), figure.GetThickness());
+  return DrawOutline(render, samples, figure.GetExtrusion(), figure.GetThickness(), ClosesOutline(figure));
 }
 
 long KxDraw::DrawRectOutline(KxgeoRender& render, const CKxRect& rect) {
   const PointList outline = RectOutline(rect);
-  return render.DrawPolyline(&outline, rect.GetExtrusion(), rect.GetThickness());
+  return DrawOutline(render, outline, rect.GetExtrusion(), rect.GetThickness(), true);
 }
 
 void KxDraw::DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch) {
   for (CKxPolyLine* loop : hatch.GetBoundaries()) {
     if (!loop) continue;
     const PointList samples = SampleForRender(render, *loop);
-    render.DrawPolyline(&samples, loop->GetExtrusion(), 0.0);
+    DrawOutline(render, samples, loop->GetExtrusion(), 0.0, true);
   }
 }

@@ -2,8 +2,8 @@
 
 // The kinds that can be filled (arc, circle, ellipse, polyline, rectangle,
 // polyhatch), drawn as their outlines: sampled at the render's precision and
-// drawn through the render's polyline primitive. Fills come with the fill
-// roads.
+// drawn through the render's polyline primitive; a wide solid pen strokes
+// the outline as one device path. Fills come with the fill roads.
 
 #include "core/geometry/PointList.h"
 
