@@ -9,6 +9,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
+#include "entities/common/fill/FillMembers.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
@@ -89,20 +90,72 @@ PointList KxDraw::RectOutline(const CKxRect& rect) {
   return outline;
 }
 
+SHORT KxDraw::FillModeOf(const CKxFigure& figure) {
+  const auto* filled = dynamic_cast<const KxFillMembers*>(&figure);
+  return filled ? static_cast<SHORT>(filled->Fill().GetFillMode()) : SHORT{0};
+}
+
+bool KxDraw::OutlineOnly(const KxgeoRender& render, SHORT fillMode) {
+  return render.renderMode == 0 || (fillMode <= 0 && (render.renderMode <= 1 || render.penWidthPixels < 1));
+}
+
+long KxDraw::DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline, bool closes) {
+  const long result = DrawOutline(render, outline, figure.GetExtrusion(), figure.GetThickness(), closes);
+  // A filled figure is hit anywhere inside its outline.
+  if (render.renderMode == 1 && !render.pickHit && FillModeOf(figure) > 0 && !outline.Empty()) {
+    // The fill of an open outline (an arc's) reaches to its chord.
+    PointList closed = outline.Copy();
+    if (!(outline.Last()->Point() == outline.begin()->Point())) closed.AppendPoint(outline.begin()->Point());
+    if (render.IsViewCentreInPolygon(&closed, figure.GetExtrusion())) render.pickHit = 1;
+  }
+  return result;
+}
+
 long KxDraw::DrawCurveOutline(KxgeoRender& render, CKxFigure& figure) {
   const PointList samples = SampleForRender(render, figure);
-  return DrawOutline(render, samples, figure.GetExtrusion(), figure.GetThickness(), ClosesOutline(figure));
+  return DrawClosedOutline(render, figure, samples, ClosesOutline(figure));
 }
 
 long KxDraw::DrawRectOutline(KxgeoRender& render, const CKxRect& rect) {
   const PointList outline = RectOutline(rect);
-  return DrawOutline(render, outline, rect.GetExtrusion(), rect.GetThickness(), true);
+  return DrawClosedOutline(render, rect, outline, true);
 }
 
-void KxDraw::DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch) {
-  for (CKxPolyLine* loop : hatch.GetBoundaries()) {
-    if (!loop) continue;
-    const PointList samples = SampleForRender(render, *loop);
-    DrawOutline(render, samples, loop->GetExtrusion(), 0.0, true);
+bool KxDraw::DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch) {
+  const std::vector<CKxPolyLine*> loops = hatch.GetBoundaries();
+  const std::vector<LONG> combine = hatch.GetCombineList();
+  auto isHole = [&](std::size_t i) { return i < combine.size() && (combine[i] & CKxPolyHatch::kCombineExclude) != 0; };
+  std::vector<PointList> samples;
+  samples.reserve(loops.size());
+  for (CKxPolyLine* loop : loops) samples.push_back(loop ? SampleForRender(render, *loop) : PointList{});
+  auto draw = [&](std::size_t i) {
+    if (loops[i]) DrawOutline(render, samples[i], loops[i]->GetExtrusion(), 0.0, true);
+  };
+  const SHORT fillMode = FillModeOf(hatch);
+  if (OutlineOnly(render, fillMode)) {
+    for (std::size_t i = 0; i < loops.size(); ++i) draw(i);
+    return true;
   }
+  // Outer loops before holes, whatever the list order; a pick that hits a
+  // boundary ends the walk uncounted.
+  const bool picking = render.renderMode <= 1;
+  for (const bool holes : {false, true}) {
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      if (isHole(i) != holes) continue;
+      draw(i);
+      if (render.renderMode == 1 && render.pickHit) break;
+    }
+    if (picking && render.pickHit) return false;
+  }
+  if (picking && fillMode > 0) {
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      if (!loops[i] || !render.IsViewCentreInPolygon(&samples[i], loops[i]->GetExtrusion())) continue;
+      if (isHole(i)) {
+        render.pickHit = 0;
+        break;
+      }
+      render.pickHit = 1;
+    }
+  }
+  return true;
 }
