@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/mfc/OleLock.h"
 #include "render/core/Render.h"
 
 TEST(RenderLifecycle, NewRenderHasItsDefaults) {
@@ -311,7 +312,9 @@ TEST(RenderLifecycle, LogicalPaletteHoldsThePaletteColours) {
 }
 
 TEST(RenderAutomationObject, AnswersItsThreeInterfacesWithItself) {
+  const LONG locks = AfxOleGetLockCount();
   auto* render = new KxgeoRender();
+  EXPECT_EQ(AfxOleGetLockCount(), locks + 1);
   void* asUnknown = nullptr;
   void* asDispatch = nullptr;
   void* asRender = nullptr;
@@ -333,4 +336,5 @@ TEST(RenderAutomationObject, AnswersItsThreeInterfacesWithItself) {
   EXPECT_EQ(render->Release(), 2u);
   EXPECT_EQ(render->Release(), 1u);
   EXPECT_EQ(render->Release(), 0u);  // destroyed
+  EXPECT_EQ(AfxOleGetLockCount(), locks);
 }
