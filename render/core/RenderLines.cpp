@@ -32,7 +32,8 @@ LONG Outcode(double x, double y, const std::array<double, 4>& window, double mar
 
 POINT KxgeoRender::MapToPixel(const KxPoint3d& world) {
   POINT pixel{};
-  WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
+  // Not through the table: the primitives map with this render's own rule.
+  KxgeoRender::WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
   return pixel;
 }
 
@@ -74,13 +75,13 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
     pickHit = 1;
     return true;
   }
-  const POINT start = MapToPixel(a);
-  const POINT end = MapToPixel(b);
   if (code == 2) {
+    const POINT start = MapToPixel(a);
     ++moveCount;
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
   }
+  const POINT end = MapToPixel(b);
   LineToPixel(end.x, end.y);
   return true;
 }
