@@ -316,7 +316,7 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // The pixel of a world point already through the current matrix.
   POINT MapToPixel(const KxPoint3d& world);
   // The direction the view looks along, in the current matrix's object
-  // coordinates: (0, 0, 1) through the inverse, normalised.
+  // coordinates: the direction (0, 0, 1) through the inverse, normalised.
   KxVector ViewDirection() const;
 
   // --- fields, in declaration order ----------------------------------------

@@ -225,8 +225,10 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
 KxVector KxgeoRender::ViewDirection() const {
   KxMatrix inverse;
   KxMatrix::Invert(CurrentMatrix(), inverse);
-  KxPoint3d direction;
-  KxMatrix::TransformXYZ(inverse, 0.0, 0.0, 1.0, direction.x, direction.y, direction.z);
+  // (0, 0, 1) as a direction: the inverse's translation (a view's target
+  // point) would otherwise tilt it, and the thickness of a figure seen
+  // straight along it would be drawn over the figure itself.
+  KxPoint3d direction{inverse(0, 2), inverse(1, 2), inverse(2, 2)};
   KxPoint3d::Normalize(direction);
   return direction;
 }
