@@ -32,7 +32,8 @@ LONG Outcode(double x, double y, const std::array<double, 4>& window, double mar
 
 POINT KxgeoRender::MapToPixel(const KxPoint3d& world) {
   POINT pixel{};
-  WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
+  // Not through the table: the primitives map with this render's own rule.
+  KxgeoRender::WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
   return pixel;
 }
 
@@ -74,13 +75,13 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
     pickHit = 1;
     return true;
   }
-  const POINT start = MapToPixel(a);
-  const POINT end = MapToPixel(b);
   if (code == 2) {
+    const POINT start = MapToPixel(a);
     ++moveCount;
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
   }
+  const POINT end = MapToPixel(b);
   LineToPixel(end.x, end.y);
   return true;
 }
@@ -224,8 +225,10 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
 KxVector KxgeoRender::ViewDirection() const {
   KxMatrix inverse;
   KxMatrix::Invert(CurrentMatrix(), inverse);
-  KxPoint3d direction;
-  KxMatrix::TransformXYZ(inverse, 0.0, 0.0, 1.0, direction.x, direction.y, direction.z);
+  // (0, 0, 1) as a direction: the inverse's translation (a view's target
+  // point) would otherwise tilt it, and the thickness of a figure seen
+  // straight along it would be drawn over the figure itself.
+  KxPoint3d direction{inverse(0, 2), inverse(1, 2), inverse(2, 2)};
   KxPoint3d::Normalize(direction);
   return direction;
 }

@@ -1,6 +1,7 @@
 // The view: world-to-pixel mapping, the world window and the view rotation.
 
 #include <cmath>
+#include <limits>
 
 #include "core/variant/VariantPoints.h"
 #include "render/core/Render.h"
@@ -50,7 +51,10 @@ void KxgeoRender::ComputeWorldWindow() {
 
 bool KxgeoRender::SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight, double cx,
                           double cy, double cz, const RECT* rect) {
-  if (!IsDrawableView(width, height, visibleHeight)) return false;
+  if (!IsDrawableView(width, height, visibleHeight)) {
+    EmptyWorldWindow();
+    return false;
+  }
   pixelWidth = width;
   pixelHeight = height;
   pixelOffsetX = offsetX;
@@ -65,6 +69,11 @@ bool KxgeoRender::SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, d
   return true;
 }
 
+void KxgeoRender::EmptyWorldWindow() {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  worldWindow = {kInfinity, kInfinity, -kInfinity, -kInfinity};
+}
+
 void KxgeoRender::UpdateWorldWindow() {
   PixelToWorld(pixelOffsetX, pixelOffsetY + pixelHeight, &worldWindow[0], &worldWindow[1]);
   PixelToWorld(pixelOffsetX + pixelWidth, pixelOffsetY, &worldWindow[2], &worldWindow[3]);
@@ -73,7 +82,10 @@ void KxgeoRender::UpdateWorldWindow() {
 bool KxgeoRender::SetupView(WORD caps, LONG resolution, LONG width, LONG height, LONG offsetX, LONG offsetY,
                             double visibleHeight, double cx, double cy, double cz, double rotX, double rotY,
                             double rotZ, double tx, double ty, double tz, const RECT* rect) {
-  if (!IsDrawableView(width, height, visibleHeight)) return false;
+  if (!IsDrawableView(width, height, visibleHeight)) {
+    EmptyWorldWindow();
+    return false;
+  }
   ResetState();
   penCaps = caps;
   SetCurveResolution(resolution);

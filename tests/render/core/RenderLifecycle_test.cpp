@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/mfc/OleLock.h"
 #include "render/core/Render.h"
 
 TEST(RenderLifecycle, NewRenderHasItsDefaults) {
@@ -182,6 +183,35 @@ TEST(RenderDevice, AnImpossibleBackBufferIsRefusedBeforeAnythingIsMade) {
   }
 }
 
+TEST(RenderDevice, ARefusedSizeKeepsTheBackBufferInPlace) {
+  KxgeoRender render;
+  render.CreateMemoryDC(6, 4);
+  const HBITMAP bitmap = render.backBitmap;
+  void* const bits = render.backBits;
+  SetPixelV(render.hdc, 1, 1, RGB(1, 2, 3));
+  EXPECT_FALSE(render.CreateBackBuffer(65536, 32768));
+  EXPECT_FALSE(render.CreateBackBuffer(0, 4));
+  EXPECT_EQ(render.backBitmap, bitmap);
+  EXPECT_EQ(render.backBits, bits);
+  EXPECT_EQ(render.backHeader.bmiHeader.biWidth, 8);
+  EXPECT_EQ(render.pixelWidth, 6);
+  EXPECT_EQ(GetPixel(render.hdc, 1, 1), RGB(1, 2, 3));
+  // A new size replaces it, cleared to the background.
+  EXPECT_TRUE(render.CreateBackBuffer(3, 3));
+  EXPECT_NE(render.backBitmap, bitmap);
+  EXPECT_EQ(GetCurrentObject(render.hdc, OBJ_BITMAP), render.backBitmap);
+  EXPECT_EQ(GetObjectType(bitmap), 0u);  // the old one is gone
+  EXPECT_EQ(GetPixel(render.hdc, 1, 1), render.palette->GetColor(0));
+  // Only an owned memory DC has a back buffer.
+  KxgeoRender attached;
+  HDC dc = CreateCompatibleDC(nullptr);
+  attached.AttachDC(dc, false, nullptr);
+  EXPECT_FALSE(attached.CreateBackBuffer(4, 4));
+  EXPECT_EQ(attached.backBitmap, nullptr);
+  attached.ReleaseDevice();
+  DeleteDC(dc);
+}
+
 TEST(RenderDevice, CreateDibRoundsTheWidthAndNeedsADc) {
   EXPECT_EQ(KxgeoRender::CreateDib(nullptr, 5, 5, nullptr, nullptr), nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
@@ -282,7 +312,9 @@ TEST(RenderLifecycle, LogicalPaletteHoldsThePaletteColours) {
 }
 
 TEST(RenderAutomationObject, AnswersItsThreeInterfacesWithItself) {
+  const LONG locks = AfxOleGetLockCount();
   auto* render = new KxgeoRender();
+  EXPECT_EQ(AfxOleGetLockCount(), locks + 1);
   void* asUnknown = nullptr;
   void* asDispatch = nullptr;
   void* asRender = nullptr;
@@ -304,4 +336,5 @@ TEST(RenderAutomationObject, AnswersItsThreeInterfacesWithItself) {
   EXPECT_EQ(render->Release(), 2u);
   EXPECT_EQ(render->Release(), 1u);
   EXPECT_EQ(render->Release(), 0u);  // destroyed
+  EXPECT_EQ(AfxOleGetLockCount(), locks);
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/geometry/Bulge.h"
+#include "render/core/RenderVectors.h"
 #include "tests/render/core/RenderCanvas.h"
 
 namespace {
@@ -235,6 +236,18 @@ TEST(RenderPrimitives, ThicknessEdgesAppearWhenTheViewLooksAcross) {
   EXPECT_EQ(front.At(15, 3), kCanvasPen);  // and at its end
   EXPECT_EQ(front.At(10, 3), kCanvasBackground);
   EXPECT_EQ(front.render.stackDepth, 0);
+}
+
+TEST(RenderPrimitives, AViewTargetDoesNotTiltTheViewDirection) {
+  // Looking straight down on a view whose target is far from the origin, the
+  // thickness is seen end on: drawn over the line in XOR it would undo it.
+  RenderCanvas canvas(20, 10);
+  canvas.render.SetViewRotation(0.0, 0.0, 0.0, -3.0, 0.0, 0.0);
+  EXPECT_TRUE(KxIsZAxis(canvas.render.ViewDirection()));
+  canvas.render.SetRop(7);
+  canvas.render.DrawExtrudedLine(-8, 0, 0, 2, 0, 0, kZ, 3.0);
+  EXPECT_EQ(canvas.Drawn().size(), 10u);
+  EXPECT_EQ(canvas.At(5, 5), kCanvasPen);  // shifted by the target
 }
 
 TEST(RenderPrimitives, AnExtrudedLineIsDrawnWhereItsWorldPointsAre) {

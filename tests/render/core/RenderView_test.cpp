@@ -77,7 +77,7 @@ TEST(RenderView, APixelSizeNeverFallsBelowItsFloor) {
   EXPECT_DOUBLE_EQ(render.GetPixelSize(), 1.2e-8);
 }
 
-TEST(RenderView, ViewsThatWouldMakeThePixelSizeMeaninglessAreRefused) {
+TEST(RenderView, ViewsThatWouldMakeThePixelSizeMeaninglessAreRefusedAndNothingIsDrawn) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -85,16 +85,36 @@ TEST(RenderView, ViewsThatWouldMakeThePixelSizeMeaninglessAreRefused) {
     double viewHeight;
   };
   for (const Case& c : {Case{0, 10.0}, Case{-4, 10.0}, Case{50, nan}, Case{50, inf}, Case{50, -inf}}) {
-    KxgeoRender render;
-    SetSmallView(render);
-    EXPECT_FALSE(render.SetView(80, c.height, 3, 4, c.viewHeight, 1.0, 2.0, 3.0, nullptr));
-    EXPECT_FALSE(render.SetupView(1, 500, 80, c.height, 3, 4, c.viewHeight, 1.0, 2.0, 3.0, 0, 0, 0, 0, 0, 0, nullptr));
-    // The old view stays whole.
-    EXPECT_EQ(render.pixelWidth, 100);
-    EXPECT_EQ(render.pixelHeight, 50);
-    EXPECT_EQ(render.viewHeight, 10.0);
-    EXPECT_DOUBLE_EQ(render.GetPixelSize(), 0.2);
-    EXPECT_EQ(render.worldWindow, (std::array<double, 4>{-10.0, -5.0, 10.0, 5.0}));
+    for (const bool setup : {false, true}) {
+      KxgeoRender render;
+      SetSmallView(render);
+      render.penStyle = 3;
+      if (setup) {
+        EXPECT_FALSE(
+            render.SetupView(1, 500, 80, c.height, 3, 4, c.viewHeight, 1.0, 2.0, 3.0, 0, 0, 0, 0, 0, 0, nullptr));
+        EXPECT_EQ(render.penStyle, 3);  // refused before the reset
+      } else {
+        EXPECT_FALSE(render.SetView(80, c.height, 3, 4, c.viewHeight, 1.0, 2.0, 3.0, nullptr));
+      }
+      // The mapping keeps its old, sound numbers ...
+      EXPECT_EQ(render.pixelWidth, 100);
+      EXPECT_EQ(render.pixelHeight, 50);
+      EXPECT_EQ(render.viewHeight, 10.0);
+      EXPECT_DOUBLE_EQ(render.GetPixelSize(), 0.2);
+      // ... but nothing is drawn or picked until a view is set that can be.
+      EXPECT_FALSE(render.HasViewWindow());
+      for (const LONG mode : {0, 1, 2}) {
+        render.renderMode = mode;
+        render.MoveTo(KxPoint3d{-1.0, -1.0, 0.0});
+        EXPECT_FALSE(render.LineTo(KxPoint3d{1.0, 1.0, 0.0}));
+      }
+      EXPECT_EQ(render.pickHit, 0);
+      EXPECT_FALSE(render.IsWorldPointInView(KxPoint3d{}));
+      SetSmallView(render);
+      EXPECT_TRUE(render.HasViewWindow());
+      render.renderMode = 1;
+      EXPECT_TRUE(render.LineTo(KxPoint3d{1.0, 1.0, 0.0}));
+    }
   }
 }
 
