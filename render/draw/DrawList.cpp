@@ -3,13 +3,14 @@
 
 #include "render/draw/DrawList.h"
 
+#include <chrono>
+
 #include "core/figure/Figure.h"
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureDocument.h"
 #include "core/figure/FigureRender.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectKind.h"
-#include "core/util/TimeValues.h"
 #include "platform/win32/Messages.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawFigure.h"
@@ -19,10 +20,12 @@ namespace {
 // The partly drawn picture reaches the window at least this often.
 constexpr double kProgressCopyInterval = 800.0;
 
+// The wall-clock time in milliseconds, as the runtime's millisecond time
+// record counts it (seconds times 1000 plus the milliseconds); no time-zone
+// work, as it is read after every figure.
 double NowMilliseconds() {
-  KxTimeRecord record;
-  KxGetTime(record);
-  return static_cast<double>(record.time) * 1000.0 + static_cast<double>(record.millitm);
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 // The view's pan wait time while it redraws for a scroll or pan, else 0.
@@ -66,10 +69,12 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
     if (!figure) continue;
     result = DrawFigure(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target, redrawKind);
     if (render->renderMode == 1 && render->pickHit) break;
-    const double now = lastTick || interruptible ? NowMilliseconds() : 0.0;
-    const double elapsed = lastTick ? now - *lastTick : 0.0;
+    // The clock is read only where a test or a cell needs it.
+    const bool timed = lastTick && (interval > 0.0 || target);
+    const double now = timed ? NowMilliseconds() : 0.0;
+    const double elapsed = timed ? now - *lastTick : 0.0;
     if (interruptible && (interval <= 0.0 || elapsed > interval) && *count > threshold && InputWaits()) {
-      if (lastTick) *lastTick = now;
+      if (lastTick) *lastTick = timed ? now : NowMilliseconds();
       result = -1;
       break;
     }
