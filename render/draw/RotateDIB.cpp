@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::size_t kHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr WORD kMask555Red = 0x7C00;
+// A rotated picture past this many bytes is not made: a thin picture of a
+// few stored bytes could otherwise ask for gigabytes. The caller then draws
+// the picture unrotated.
+constexpr std::uint64_t kMaxRotatedBytes = std::uint64_t{1} << 28;
 
 // Locked for the lifetime of the object.
 class LockedBlock {
@@ -122,7 +126,8 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   const LONG width = info.biWidth;
   const LONG height = info.biHeight;
   const WORD bits = info.biBitCount;
-  if (height < 0 || width < 0) return nullptr;
+  // Top-down pictures are not handled; an empty one has nothing to turn.
+  if (height <= 0 || width <= 0) return nullptr;
   if (info.biCompression != BI_RGB && info.biCompression != BI_BITFIELDS) return nullptr;
   const std::uint64_t colours =
       info.biClrUsed != 0 ? info.biClrUsed : (bits <= 8 ? std::uint64_t{1} << bits : std::uint64_t{0});
@@ -147,7 +152,7 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   const LONG newHeight = std::max<LONG>(0, *std::max_element(std::begin(ys), std::end(ys))) - minY;
   const std::uint64_t newStride = StrideOf(static_cast<std::uint64_t>(newWidth), bits);
   const std::uint64_t image = newStride * static_cast<std::uint64_t>(newHeight);
-  if (image > UINT32_MAX) return nullptr;
+  if (image > kMaxRotatedBytes) return nullptr;
 
   HGLOBAL rotated = GlobalAlloc(GMEM_ZEROINIT, static_cast<SIZE_T>(header + image));
   if (!rotated) return nullptr;
