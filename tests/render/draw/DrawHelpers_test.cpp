@@ -268,7 +268,15 @@ TEST(RotateDIB, RefusesTopDownCompressedAndShortBlocks) {
   HGLOBAL tiny = GlobalAlloc(GMEM_ZEROINIT, 12);
   EXPECT_EQ(KxDraw::RotateDIB(tiny, 1.0f, 0), nullptr);
   EXPECT_EQ(KxDraw::RotateDIB(nullptr, 1.0f, 0), nullptr);
-  for (HGLOBAL block : {topDown, rle, shortBlock, tiny}) GlobalFree(block);
+  HGLOBAL empty = MakeDib(0, 4, 24, BI_RGB, {}, fill);
+  EXPECT_EQ(KxDraw::RotateDIB(empty, 1.0f, 0), nullptr);
+  // A thin picture turned an eighth would need 70711 x 70711 pixels.
+  HGLOBAL thin = MakeDib(100000, 1, 24, BI_RGB, {}, fill);
+  EXPECT_EQ(KxDraw::RotateDIB(thin, static_cast<float>(std::numbers::pi / 4), 0), nullptr);
+  HGLOBAL unturned = KxDraw::RotateDIB(thin, 0.0f, 0);
+  EXPECT_NE(unturned, nullptr) << "unturned it fits";
+  GlobalFree(unturned);
+  for (HGLOBAL block : {topDown, rle, shortBlock, tiny, empty, thin}) GlobalFree(block);
 }
 
 }  // namespace
