@@ -71,6 +71,10 @@ class KindSheet : public ::testing::Test, public DrawTestDrawing {
         {PlineVertex(80, 6, 0, 0), PlineVertex(97, 6, 0, 0), PlineVertex(97, 24, 0, 0), PlineVertex(80, 24, 0, 0)}, 0,
         true);
 
+    // Wide solid pens stroke each outline as one path: mitred corners, closed circles.
+    Put(model, new CKxRect({87, 63, 0}, 10, 7), u"0A", 5)->SetPenWidthValue(0.75);
+    Put(model, new CKxCircle({92, 58, 0}, 2.5), u"0A", 1)->SetPenWidthValue(0.5);
+
     // The points live in the block, so that each is drawn in a display mode of its own.
     const LONG modes[] = {0, 2, 3, 4, 34, 67, 98};
     for (std::size_t i = 0; i < std::size(modes); ++i) {
@@ -90,7 +94,7 @@ class KindSheet : public ::testing::Test, public DrawTestDrawing {
     int count = 0;
     EXPECT_EQ(KxDraw::DrawFigureList(&render, &document->GetModelEntities(), &count, nullptr, 0, true, false, nullptr,
                                      nullptr, 0),
-              12);
+              14);
     for (const auto& [point, mode] : points) {
       document->SetPtMode(mode);
       EXPECT_EQ(KxDraw::DrawFigure(&render, point, &count, nullptr, 0, true, false, nullptr, nullptr, 0), 1);
