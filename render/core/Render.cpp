@@ -6,11 +6,19 @@
 #include "core/automation/DispatchHelpers.h"
 #include "core/figure/Figure.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/mfc/OleLock.h"
 #include "typelib/runtime/InterfaceTraits.h"
 
-KxgeoRender::KxgeoRender() : palette(CColorTable::Create()) { ResetState(); }
+// A live render holds one module lock, as every automation object does.
+KxgeoRender::KxgeoRender() : palette(CColorTable::Create()) {
+  AfxOleLockApp();
+  ResetState();
+}
 
-KxgeoRender::~KxgeoRender() { ReleaseDevice(); }
+KxgeoRender::~KxgeoRender() {
+  ReleaseDevice();
+  AfxOleUnlockApp();
+}
 
 // --- IUnknown and IDispatch -----------------------------------------------
 

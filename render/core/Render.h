@@ -123,11 +123,12 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // Refused (false) while a different DC is attached.
   bool AttachDC(HDC dc, bool createContext, HANDLE context);
   // An owned memory DC with a back buffer of that size; nothing when one is
-  // already owned and in place.
+  // already owned and in place. For a size CreateBackBuffer refuses the DC
+  // is made without a back buffer (backBits stays null).
   void CreateMemoryDC(LONG width, LONG height);
   // The back buffer of the owned memory DC, filled with palette entry 0.
-  // Refused (false, nothing made) for a size whose 24-bit pixels cannot be
-  // held.
+  // Refused (false, nothing changed) for a size whose 24-bit pixels a DIB
+  // header cannot describe, and when the pixels cannot be had.
   bool CreateBackBuffer(LONG width, LONG height);
   // A 24-bit DIB section (width rounded up to 4) selected into dc; 0 takes the
   // device's size. Null without a DC or for an impossible size.
@@ -160,12 +161,22 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // max(1e-8, view height / pixel height); NaN stays NaN.
   double GetPixelSize() const;
   void ComputeWorldWindow();
-  // Refused (false, nothing changed) for a pixel height of 0 or below, or a
-  // view height that is not finite: no such view ever reaches the mapping.
+  // False once a refused view has emptied the window.
+  bool HasViewWindow() const { return worldWindow[0] <= worldWindow[2] && worldWindow[1] <= worldWindow[3]; }
+  // An empty window every point lies outside of.
+  void EmptyWorldWindow();
+  // Whether a view of that size can be mapped: a pixel height above 0, a
+  // width not below 0 and a finite view height.
+  static bool IsDrawableView(LONG width, LONG height, double visibleHeight);
+  // Refused (false) for a pixel height of 0 or below, or a view height that
+  // is not finite: no such view ever reaches the mapping. The mapping stays
+  // as it was and the world window becomes empty, so nothing is drawn until
+  // a view is set that can be.
   bool SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight, double cx, double cy,
                double cz, const RECT* rect);
   void UpdateWorldWindow();
-  // ResetState, then the view and its rotation; false when SetView refuses.
+  // ResetState, then the view and its rotation; a view SetView refuses is
+  // refused before anything is reset, and empties the world window.
   bool SetupView(WORD caps, LONG resolution, LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight,
                  double cx, double cy, double cz, double rotX, double rotY, double rotZ, double tx, double ty,
                  double tz, const RECT* rect);
@@ -199,7 +210,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
   void LineToPixel(LONG x, LONG y);
-  // One pixel in the pen's colour, combined by the DC's raster operation.
+  // One pixel in the colour of the pen selected into the DC (nothing for a
+  // null pen), combined by the DC's raster operation.
   void SetPenPixel(LONG x, LONG y);
   bool DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                         double thickness);
@@ -304,7 +316,7 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // The pixel of a world point already through the current matrix.
   POINT MapToPixel(const KxPoint3d& world);
   // The direction the view looks along, in the current matrix's object
-  // coordinates: (0, 0, 1) through the inverse, normalised.
+  // coordinates: the direction (0, 0, 1) through the inverse, normalised.
   KxVector ViewDirection() const;
 
   // --- fields, in declaration order ----------------------------------------

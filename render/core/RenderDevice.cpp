@@ -69,18 +69,20 @@ void KxgeoRender::CreateMemoryDC(LONG width, LONG height) {
 }
 
 bool KxgeoRender::CreateBackBuffer(LONG width, LONG height) {
-  backBits = nullptr;
-  backHeader = BITMAPINFO{};
-  if (ownMemoryDc == 0) return false;
-  if (BackBufferBytes(width, height) == 0) return false;
+  // A size no DIB can hold is refused before anything changes.
+  if (ownMemoryDc == 0 || BackBufferBytes(width, height) == 0) return false;
+  BITMAPINFO header{};
+  void* bits = nullptr;
+  // CreateDib deletes the bitmap it replaces in the DC; when it fails, the
+  // old buffer stays selected and in use.
+  HBITMAP bitmap = CreateDib(hdc, width, height, &header, &bits);
+  if (bitmap == nullptr) return false;
+  backBitmap = bitmap;
+  backBits = bits;
+  backHeader = header;
   pixelWidth = width;
   pixelHeight = height;
-  HBITMAP previous = backBitmap;
-  backBitmap = CreateDib(hdc, width, height, &backHeader, &backBits);
-  // CreateDib deleted the bitmap it replaced in the DC.
-  if (backBitmap == nullptr && previous != nullptr) DeleteObject(previous);
   pixelSurface = nullptr;
-  if (backBitmap == nullptr) return false;
   HBRUSH brush = CreateSolidBrush(palette ? palette->GetColor(0) : 0);
   const RECT all{0, 0, width, height};
   FillRect(hdc, &all, brush);

@@ -1,6 +1,10 @@
 // Move-to, line-to, the segment clipper and the pixel line: the road every
 // outline takes from world points to device pixels.
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "core/geometry/Tolerance.h"
 #include "platform/gdi/Gdi.h"
 #include "render/core/Render.h"
@@ -28,7 +32,8 @@ LONG Outcode(double x, double y, const std::array<double, 4>& window, double mar
 
 POINT KxgeoRender::MapToPixel(const KxPoint3d& world) {
   POINT pixel{};
-  WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
+  // Not through the table: the primitives map with this render's own rule.
+  KxgeoRender::WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
   return pixel;
 }
 
@@ -70,13 +75,13 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
     pickHit = 1;
     return true;
   }
-  const POINT start = MapToPixel(a);
-  const POINT end = MapToPixel(b);
   if (code == 2) {
+    const POINT start = MapToPixel(a);
     ++moveCount;
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
   }
+  const POINT end = MapToPixel(b);
   LineToPixel(end.x, end.y);
   return true;
 }
@@ -153,10 +158,25 @@ void KxgeoRender::LineToPixel(LONG x, LONG y) {
 }
 
 void KxgeoRender::SetPenPixel(LONG x, LONG y) {
-  COLORREF colour = ColorRefOf(ResolveDrawColor(penColor));
-  LONG style = penStyle;
-  if (rop == kRopXor || rop == kRopNotXor) colour = XorContrastColor(colour, style);
-  if (style == 5) return;
+  if (hdc == nullptr) return;
+  // The colour the selected pen draws with: the pen selection has already
+  // applied the black-and-white rule and the XOR contrast to it.
+  COLORREF colour = PenColorRef();
+  HGDIOBJ pen = GetCurrentObject(hdc, OBJ_PEN);
+  const DWORD type = pen != nullptr ? GetObjectType(pen) : 0;
+  if (type == OBJ_PEN) {
+    LOGPEN described{};
+    if (GetObject(pen, sizeof described, &described) == 0) return;
+    if ((described.lopnStyle & PS_STYLE_MASK) == PS_NULL) return;
+    colour = described.lopnColor;
+  } else if (type == OBJ_EXTPEN) {
+    std::vector<BYTE> bytes(static_cast<size_t>(std::max(GetObject(pen, 0, nullptr), 0)));
+    if (bytes.size() < sizeof(EXTLOGPEN) || GetObject(pen, static_cast<int>(bytes.size()), bytes.data()) == 0) return;
+    EXTLOGPEN described{};
+    std::memcpy(&described, bytes.data(), sizeof described);
+    if ((described.elpPenStyle & PS_STYLE_MASK) == PS_NULL || described.elpBrushStyle == BS_NULL) return;
+    colour = described.elpColor;
+  }
   // The pixel combines with what is there as the pen's line would, so XOR
   // feedback drawn twice leaves the picture as it was.
   const int mode = GetROP2(hdc);
@@ -205,8 +225,10 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
 KxVector KxgeoRender::ViewDirection() const {
   KxMatrix inverse;
   KxMatrix::Invert(CurrentMatrix(), inverse);
-  KxPoint3d direction;
-  KxMatrix::TransformXYZ(inverse, 0.0, 0.0, 1.0, direction.x, direction.y, direction.z);
+  // (0, 0, 1) as a direction: the inverse's translation (a view's target
+  // point) would otherwise tilt it, and the thickness of a figure seen
+  // straight along it would be drawn over the figure itself.
+  KxPoint3d direction{inverse(0, 2), inverse(1, 2), inverse(2, 2)};
   KxPoint3d::Normalize(direction);
   return direction;
 }

@@ -59,7 +59,7 @@ void KxgeoRender::FillPixelPolygon(const std::vector<POINT>& pixels, COLORREF co
 }
 
 LONG KxgeoRender::Fill3DFace(const KxPoint3d corners[4]) {
-  if (Is3DMode()) return 1;
+  if (Is3DMode() || !HasViewWindow()) return 1;
   std::vector<POINT> pixels;
   pixels.reserve(4);
   for (int i = 0; i < 4; ++i) {
@@ -73,6 +73,7 @@ LONG KxgeoRender::Fill3DFace(const KxPoint3d corners[4]) {
 
 LONG KxgeoRender::DrawFilledPolygon(const PointList* points, const KxVector& n) {
   if (fillMode == 0 || points == nullptr) return 0;
+  if (!HasViewWindow()) return 1;
   KxMatrix object;
   if (!KxIsZAxis(n)) ExtrusionToOcsMatrix(n, object);
   PushObjectMatrix(object);

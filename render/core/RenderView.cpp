@@ -1,6 +1,7 @@
 // The view: world-to-pixel mapping, the world window and the view rotation.
 
 #include <cmath>
+#include <limits>
 
 #include "core/variant/VariantPoints.h"
 #include "render/core/Render.h"
@@ -16,6 +17,12 @@ LONG TruncatePixel(double value) {
 }
 
 }  // namespace
+
+bool KxgeoRender::IsDrawableView(LONG width, LONG height, double visibleHeight) {
+  // A pixel height of 0 or a NaN or infinite view height would make every
+  // mapped pixel meaningless.
+  return width >= 0 && height > 0 && std::isfinite(visibleHeight);
+}
 
 double KxgeoRender::GetPixelSize() const {
   const double size = viewHeight / static_cast<double>(pixelHeight);
@@ -44,9 +51,10 @@ void KxgeoRender::ComputeWorldWindow() {
 
 bool KxgeoRender::SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, double visibleHeight, double cx,
                           double cy, double cz, const RECT* rect) {
-  // A pixel height of 0 or a NaN or infinite view height would make every
-  // mapped pixel meaningless: such a view is refused and the old one stays.
-  if (height <= 0 || width < 0 || !std::isfinite(visibleHeight)) return false;
+  if (!IsDrawableView(width, height, visibleHeight)) {
+    EmptyWorldWindow();
+    return false;
+  }
   pixelWidth = width;
   pixelHeight = height;
   pixelOffsetX = offsetX;
@@ -61,6 +69,11 @@ bool KxgeoRender::SetView(LONG width, LONG height, LONG offsetX, LONG offsetY, d
   return true;
 }
 
+void KxgeoRender::EmptyWorldWindow() {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  worldWindow = {kInfinity, kInfinity, -kInfinity, -kInfinity};
+}
+
 void KxgeoRender::UpdateWorldWindow() {
   PixelToWorld(pixelOffsetX, pixelOffsetY + pixelHeight, &worldWindow[0], &worldWindow[1]);
   PixelToWorld(pixelOffsetX + pixelWidth, pixelOffsetY, &worldWindow[2], &worldWindow[3]);
@@ -69,6 +82,10 @@ void KxgeoRender::UpdateWorldWindow() {
 bool KxgeoRender::SetupView(WORD caps, LONG resolution, LONG width, LONG height, LONG offsetX, LONG offsetY,
                             double visibleHeight, double cx, double cy, double cz, double rotX, double rotY,
                             double rotZ, double tx, double ty, double tz, const RECT* rect) {
+  if (!IsDrawableView(width, height, visibleHeight)) {
+    EmptyWorldWindow();
+    return false;
+  }
   ResetState();
   penCaps = caps;
   SetCurveResolution(resolution);

@@ -8,10 +8,59 @@
 #include <memory>
 
 #include "core/figure/Figure.h"
+#include "core/object/ObjectFactory.h"
+#include "entities/common/fill/FillMembers.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
+#include "platform/gdi/PathCalls.h"
 #include "render/core/Render.h"
+#include "render/draw/DrawHelpers.h"
+
+namespace {
+
+constexpr double kSameAngle = 1e-8;
+
+// Whether the kind's outline is a closed figure of its own.
+bool ClosesOutline(const CKxFigure& figure) {
+  switch (figure.GetTypeCode()) {
+    case kxTypeCircle:
+    case kxTypeRect:
+      return true;
+    case kxTypeEllipse: {
+      const auto& ellipse = static_cast<const CKxEllipse&>(figure);
+      return std::fabs(ellipse.GetStartAngle() - ellipse.GetEndAngle()) <= kSameAngle;
+    }
+    case kxTypePolyLine:
+      return static_cast<const CKxPolyLine&>(figure).IsClosed();
+    default:
+      return false;
+  }
+}
+
+// A wide solid outline is recorded as one device path and stroked whole, so
+// that the device draws its joins (and closes it where the kind closes);
+// any other outline is drawn segment by segment.
+long DrawOutline(KxgeoRender& render, const PointList& outline, const KxVector& extrusion, double thickness,
+                 bool closes) {
+  const bool stroked =
+      render.renderMode >= 2 && render.hdc && !render.Is3DMode() && render.penWidthPixels != 0 && render.penStyle <= 0;
+  if (!stroked) return render.DrawPolyline(&outline, extrusion, thickness);
+  render.moveCount = 0;
+  render.pathOpen = 1;
+  BeginPath(render.hdc);
+  const long result = render.DrawPolyline(&outline, extrusion, thickness);
+  if (closes) CloseFigure(render.hdc);
+  render.moveCount = 0;
+  render.pathOpen = 0;
+  render.pathFilled = 0;
+  EndPath(render.hdc);
+  KxDraw::StrokeBoundaryPath(render);
+  return result;
+}
+
+}  // namespace
 
 double KxDraw::SamplePrecision(const KxgeoRender& render) {
   double precision = render.GetPixelSize();
@@ -41,20 +90,72 @@ PointList KxDraw::RectOutline(const CKxRect& rect) {
   return outline;
 }
 
+SHORT KxDraw::FillModeOf(const CKxFigure& figure) {
+  const auto* filled = dynamic_cast<const KxFillMembers*>(&figure);
+  return filled ? static_cast<SHORT>(filled->Fill().GetFillMode()) : SHORT{0};
+}
+
+bool KxDraw::OutlineOnly(const KxgeoRender& render, SHORT fillMode) {
+  return render.renderMode == 0 || (fillMode <= 0 && (render.renderMode <= 1 || render.penWidthPixels < 1));
+}
+
+long KxDraw::DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline, bool closes) {
+  const long result = DrawOutline(render, outline, figure.GetExtrusion(), figure.GetThickness(), closes);
+  // A filled figure is hit anywhere inside its outline.
+  if (render.renderMode == 1 && !render.pickHit && FillModeOf(figure) > 0 && !outline.Empty()) {
+    // The fill of an open outline (an arc's) reaches to its chord.
+    PointList closed = outline.Copy();
+    if (!(outline.Last()->Point() == outline.begin()->Point())) closed.AppendPoint(outline.begin()->Point());
+    if (render.IsViewCentreInPolygon(&closed, figure.GetExtrusion())) render.pickHit = 1;
+  }
+  return result;
+}
+
 long KxDraw::DrawCurveOutline(KxgeoRender& render, CKxFigure& figure) {
   const PointList samples = SampleForRender(render, figure);
-  return render.DrawPolyline(&samples, figure.GetExtrusion(), figure.GetThickness());
+  return DrawClosedOutline(render, figure, samples, ClosesOutline(figure));
 }
 
 long KxDraw::DrawRectOutline(KxgeoRender& render, const CKxRect& rect) {
   const PointList outline = RectOutline(rect);
-  return render.DrawPolyline(&outline, rect.GetExtrusion(), rect.GetThickness());
+  return DrawClosedOutline(render, rect, outline, true);
 }
 
-void KxDraw::DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch) {
-  for (CKxPolyLine* loop : hatch.GetBoundaries()) {
-    if (!loop) continue;
-    const PointList samples = SampleForRender(render, *loop);
-    render.DrawPolyline(&samples, loop->GetExtrusion(), 0.0);
+bool KxDraw::DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch) {
+  const std::vector<CKxPolyLine*> loops = hatch.GetBoundaries();
+  const std::vector<LONG> combine = hatch.GetCombineList();
+  auto isHole = [&](std::size_t i) { return i < combine.size() && (combine[i] & CKxPolyHatch::kCombineExclude) != 0; };
+  std::vector<PointList> samples;
+  samples.reserve(loops.size());
+  for (CKxPolyLine* loop : loops) samples.push_back(loop ? SampleForRender(render, *loop) : PointList{});
+  auto draw = [&](std::size_t i) {
+    if (loops[i]) DrawOutline(render, samples[i], loops[i]->GetExtrusion(), 0.0, true);
+  };
+  const SHORT fillMode = FillModeOf(hatch);
+  if (OutlineOnly(render, fillMode)) {
+    for (std::size_t i = 0; i < loops.size(); ++i) draw(i);
+    return true;
   }
+  // Outer loops before holes, whatever the list order; a pick that hits a
+  // boundary ends the walk uncounted.
+  const bool picking = render.renderMode <= 1;
+  for (const bool holes : {false, true}) {
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      if (isHole(i) != holes) continue;
+      draw(i);
+      if (render.renderMode == 1 && render.pickHit) break;
+    }
+    if (picking && render.pickHit) return false;
+  }
+  if (picking && fillMode > 0) {
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      if (!loops[i] || !render.IsViewCentreInPolygon(&samples[i], loops[i]->GetExtrusion())) continue;
+      if (isHole(i)) {
+        render.pickHit = 0;
+        break;
+      }
+      render.pickHit = 1;
+    }
+  }
+  return true;
 }

@@ -2,10 +2,11 @@
 
 // The kinds that can be filled (arc, circle, ellipse, polyline, rectangle,
 // polyhatch), drawn as their outlines: sampled at the render's precision and
-// drawn through the render's polyline primitive. Fills come with the fill
-// roads.
+// drawn through the render's polyline primitive; a wide solid pen strokes
+// the outline as one device path. Fills come with the fill roads.
 
 #include "core/geometry/PointList.h"
+#include "platform/win32/Types.h"
 
 class CKxFigure;
 class CKxPolyHatch;
@@ -23,10 +24,21 @@ PointList SampleForRender(const KxgeoRender& render, CKxFigure& figure);
 // 1, 2, 3, 4 and 0.
 PointList RectOutline(const CKxRect& rect);
 
+// The fill word read as signed (positive: filled); 0 for kinds without fill.
+SHORT FillModeOf(const CKxFigure& figure);
+// Whether the outline alone is drawn, without a device path or inside test:
+// in snap pick, and for an unfilled figure while picking or with a thin pen.
+bool OutlineOnly(const KxgeoRender& render, SHORT fillMode);
+
 // Each returns the polyline primitive's result (the segment reached or hit).
+// In pick mode 1 a filled figure is also hit inside its outline.
+long DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline, bool closes);
 long DrawCurveOutline(KxgeoRender& render, CKxFigure& figure);
 long DrawRectOutline(KxgeoRender& render, const CKxRect& rect);
-// Every loop in list order, without thickness.
-void DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch);
+// The loops, without thickness: in list order for an outline only, else the
+// outer loops before the holes. Picking a filled hatch, a point inside an
+// outer loop hits unless it lies in a hole. False when a pick hit a
+// boundary before the inside test (the hatch is then not counted).
+bool DrawPolyHatchOutline(KxgeoRender& render, const CKxPolyHatch& hatch);
 
 }  // namespace KxDraw

@@ -118,8 +118,7 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
       render.snapState.hitSubElement = KxDraw::DrawRectOutline(render, static_cast<CKxRect&>(figure));
       return true;
     case kxTypePolyHatch:
-      KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
-      return true;
+      return KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
     default:
       // Blocks, layers, styles and the kinds whose drawing comes later.
       return false;

@@ -7,6 +7,7 @@
 
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
+#include "entities/common/fill/FillMembers.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
@@ -200,6 +201,52 @@ TEST_F(DrawFigure, ThePickRecordKeepsTheFirstFigureAndFillsEmptyTexts) {
   EXPECT_EQ(render.hitFigure, first);
   EXPECT_EQ(render.unitStrings[0], CString(u"tip"));
   EXPECT_EQ(render.unitStrings[1], CString(u"http://example.org"));
+}
+
+}  // namespace
+
+namespace {
+
+class FilledPick : public DrawFigure {};
+
+TEST_F(FilledPick, AFilledFigureIsHitInsideItsOutline) {
+  struct Case {
+    const char* kind;
+    CKxFigure* figure;
+    KxPoint3d inside;
+    KxPoint3d outside;
+  };
+  auto* circle = Model(new CKxCircle({0, 0, 0}, 5), u"circle");
+  auto* arc = Model(new CKxArc({20, 0, 0}, 5, 0, std::numbers::pi), u"arc");
+  auto* rect = Model(new CKxRect({40, 0, 0}, 10, 5), u"rect");
+  auto* polyline = Model(new CKxPolyLine(Square(60, 0, 5)), u"polyline");
+  const Case cases[] = {{"circle", circle, {1, 1, 0}, {4.5, 4.5, 0}},
+                        {"arc to its chord", arc, {20, 2, 0}, {20, -2, 0}},
+                        {"rectangle", rect, {45, 2, 0}, {45, 7, 0}},
+                        {"open polyline closed by its fill", polyline, {61, 2.5, 0}, {66, 2.5, 0}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Pick(*c.figure, c.inside.x, c.inside.y), 0) << c.kind << " unfilled";
+    dynamic_cast<KxFillMembers&>(*c.figure).put_FillMode(KxFillModeSolid);
+    c.figure->Update();
+    EXPECT_EQ(Pick(*c.figure, c.inside.x, c.inside.y), 1) << c.kind;
+    EXPECT_EQ(Pick(*c.figure, c.outside.x, c.outside.y), 0) << c.kind;
+  }
+}
+
+TEST_F(FilledPick, AHoleOfAFilledHatchIsNoHitEvenListedBeforeItsOuterLoop) {
+  auto* hatch = Model(new CKxPolyHatch(), u"hatch");
+  hatch->AppendBoundary(Square(4, 4, 2), CKxPolyHatch::kCombineExclude, true);
+  hatch->AppendBoundary(Square(0, 0, 10), 0, true);
+  hatch->put_FillMode(KxFillModeSolid);
+  int count = 0;
+  EXPECT_EQ(Pick(*hatch, 2, 2, &count), 1) << "inside the outer loop";
+  EXPECT_EQ(Pick(*hatch, 5, 5, &count), 0) << "inside the hole";
+  EXPECT_EQ(Pick(*hatch, 12, 5, &count), 0) << "outside";
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(Pick(*hatch, 10, 5, &count), 1) << "on the outer boundary";
+  EXPECT_EQ(count, 3) << "a hit on a boundary ends the hatch's drawing uncounted";
+  hatch->put_FillMode(KxFillModeNone);
+  EXPECT_EQ(Pick(*hatch, 2, 2, &count), 0) << "unfilled";
 }
 
 }  // namespace
