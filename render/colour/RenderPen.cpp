@@ -50,7 +50,9 @@ double Distance(const KxPoint3d& a, const KxPoint3d& b) {
 }  // namespace
 
 void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double width, int scaleByTransform) {
-  kxCmEntityColor requested = ValueOf(color);
+  // Only the colour's value is taken (its palette stays with the caller);
+  // values are compared as they are, so the cached path makes no colour.
+  DWORD requested = color.GetColorValue();
   LONG requestedStyle = style;
   if (scaleByTransform != 0 && width > 0.0 && lineWeightWidth == 0) {
     // Widths of blocks scaled by their inserts grow with the insert.
@@ -61,7 +63,7 @@ void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double widt
     width *= Distance(origin, unit);
   }
   if (overrideActive != 0) {
-    requested = ValueOf(overridePenColor);
+    requested = overridePenColor.GetColorValue();
     if (static_cast<DWORD>(overridePenStyle) < kOverrideStyleLimit) requestedStyle = overridePenStyle;
     if (overridePenWidth >= 0.0) width = overridePenWidth;
   }
@@ -70,18 +72,18 @@ void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double widt
   if (Is3DMode()) {
     penStyle = requestedStyle;
     penWidthPixels = pixels;
-    penColor = requested;
+    penColor.SetColorValue(requested);
     SelectPen3D();
     return;
   }
-  if (penStyle == requestedStyle && penWidthPixels == pixels && penColor == requested) return;
+  if (penStyle == requestedStyle && penWidthPixels == pixels && penColor.GetColorValue() == requested) return;
 
   // A line type past the document's last draws without one.
   const LONG lineTypes = lineTypeTable != nullptr ? lineTypeTable->GetCount() : 0;
   if (requestedStyle >= kFirstLineTypeStyle + lineTypes) requestedStyle = kFirstLineTypeStyle + lineTypes;
   penStyle = requestedStyle;
   penWidthPixels = pixels;
-  penColor = requested;
+  penColor.SetColorValue(requested);
   const SHORT index = GetPenColor();
   if (renderMode <= 1 || hdc == nullptr) return;
 

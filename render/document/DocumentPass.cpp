@@ -77,7 +77,9 @@ class RenderPass final : public KxDrawingPass {
   }
   int DrawList(CKxObList& list) override {
     int count = 0;
-    return KxDraw::DrawFigureList(&m_render, &list, &count, nullptr, 0, true, true, nullptr, nullptr,
+    // No window, so no input the draw could give way to: it is not
+    // interruptible, and it has no window to copy partial pictures to.
+    return KxDraw::DrawFigureList(&m_render, &list, &count, nullptr, 0, true, false, nullptr, nullptr,
                                   KxDraw::kRedrawOrdinary);
   }
   void ReleaseDevice() override { m_render.ReleaseDevice(); }

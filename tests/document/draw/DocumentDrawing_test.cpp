@@ -5,6 +5,7 @@
 #include "entities/line/Line.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/platform/gdi/GdiTestSurface.h"
 #include "tests/support/QuietFigureControl.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,37 @@ TEST_F(DocumentDrawing, NothingIsDrawnWithoutAWindowAPassMakerOrPixels) {
   EXPECT_NE(nullptr, undrawn);  // the bitmap is made; nothing draws into it
   DeleteObject(undrawn);
   EXPECT_TRUE(control.passCalls.empty());
+}
+
+TEST_F(DocumentDrawing, TheCallersClipIsBackAfterTheDraw) {
+  KxTestSurface surface(60, 40);
+  KxDrawAllRequest request = Request(surface.dc());
+  request.width = 30;
+  request.height = 20;
+  request.left = 5;
+  request.top = 6;
+  // No clip before: none after.
+  document->DrawAll(request);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(0, GetClipRgn(surface.dc(), region));
+  // A clip of the caller's comes back as it was.
+  IntersectClipRect(surface.dc(), 1, 2, 50, 30);
+  document->DrawAll(request);
+  ASSERT_EQ(1, GetClipRgn(surface.dc(), region));
+  RECT box{};
+  GetRgnBox(region, &box);
+  EXPECT_EQ(1, box.left);
+  EXPECT_EQ(2, box.top);
+  EXPECT_EQ(50, box.right);
+  EXPECT_EQ(30, box.bottom);
+  DeleteObject(region);
+  // The pass drew inside the target, one pixel of slack around it: its mark
+  // at the DC's origin fell outside and was clipped away.
+  EXPECT_EQ(RGB(255, 255, 255), surface.At(0, 0));
+  EXPECT_EQ((std::vector<std::string>{"make layout", "settings layout", "flags 2282", "attach none memory",
+                                      "view 30x20 50.000000", "mode 0", "extents 80.000000", "render 4", "target 30x20",
+                                      "background layout", "stop timers", "draw 1", "start timers", "release"}),
+            std::vector<std::string>(control.passCalls.end() - 14, control.passCalls.end()));
 }
 
 TEST_F(DocumentDrawing, RenderToDibIsA24BitSectionOfARoundedWidth) {

@@ -391,3 +391,22 @@ TEST(RenderPrimitives, FilledPolygonsNeedAFillModeAndUseTheFillColour) {
   // The brushes were selected only for the calls.
   EXPECT_EQ(GetCurrentObject(canvas.render.hdc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
 }
+
+TEST(RenderPrimitives, FiguresDrawGripsThroughTheRendersCanvas) {
+  RenderCanvas canvas(20, 10);
+  KxFigureRender& seen = canvas.render;
+  KxGripCanvas* grips = seen.GetDeviceContext();
+  ASSERT_NE(grips, nullptr);
+  grips->MoveTo(2, 2);
+  grips->LineTo(6, 2);
+  EXPECT_EQ(canvas.Drawn().size(), 4u);
+  EXPECT_TRUE(grips->RectVisible(KxPixelRect{18, 8, 25, 12}));
+  EXPECT_FALSE(grips->RectVisible(KxPixelRect{20, 0, 25, 5}));
+  EXPECT_FALSE(grips->RectVisible(KxPixelRect{-5, -5, 0, 0}));
+  EXPECT_EQ(seen.GetDispatch(), static_cast<IDispatch*>(&canvas.render));
+  EXPECT_EQ(seen.GetPixelWidth(), 20);
+  EXPECT_EQ(seen.GetViewHeight(), 10.0);
+  EXPECT_FALSE(seen.IsPicking());
+  canvas.render.ReleaseDevice();
+  EXPECT_FALSE(grips->RectVisible(KxPixelRect{0, 0, 5, 5}));  // no device, nothing visible
+}

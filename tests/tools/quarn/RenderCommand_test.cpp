@@ -71,6 +71,7 @@ TEST_F(RenderCommand, OptionsThatDoNotReadAreRefusedAndNothingIsWritten) {
       {{"info", sample, "--size", "10x10"}, 2, "unknown option '--size'"},
       {{"render", sample, out, "--layout", "Nowhere"}, 1, "no layout named 'Nowhere'"},
       {{"render", Path("missing.qnb"), out}, 1, "cannot open"},
+      {{"render", sample, Path("no-folder/out.png")}, 1, "cannot write"},
   };
   for (const auto& c : cases) {
     const Result result = Run(c.args);
