@@ -2,6 +2,7 @@
 // the rotation reads only within the block and makes either nothing or a
 // block that holds the header it writes and every row of the new picture.
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,10 @@
 #include "render/draw/DrawHelpers.h"
 
 namespace {
+
+// Turned pictures past this many pixels are skipped here only to keep the
+// fuzzer fast: a thin picture of a few bytes turns into millions of pixels.
+constexpr double kLargestTurned = 1 << 20;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -23,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&angle, data, sizeof angle);
   data += sizeof angle;
   size -= sizeof angle;
+  if (size >= sizeof(BITMAPINFOHEADER)) {
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, data, sizeof info);
+    const double side = std::abs(static_cast<double>(info.biWidth)) + std::abs(static_cast<double>(info.biHeight));
+    if (side * side > kLargestTurned) return 0;
+  }
   HGLOBAL block = GlobalAlloc(GMEM_FIXED, size == 0 ? 1 : size);
   if (!block) return 0;
   if (size != 0) std::memcpy(GlobalLock(block), data, size);

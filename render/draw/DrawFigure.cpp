@@ -11,11 +11,13 @@
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "document/tables/DrawingTables.h"
+#include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/polyface/PolyFace.h"
 #include "entities/polyhatch/PolyHatch.h"
+#include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
@@ -137,6 +139,10 @@ bool ClassMatchesCode(CKxFigure& figure) {
       return KxObjectAs<CKx3DFace>(&figure) != nullptr;
     case kxTypePolyFace:
       return KxObjectAs<CKxPolyFace>(&figure) != nullptr;
+    case kxTypeEllipse:
+      return KxObjectAs<CKxEllipse>(&figure) != nullptr;
+    case kxTypePolyLine:
+      return KxObjectAs<CKxPolyLine>(&figure) != nullptr;
     case kxTypeRect:
       return KxObjectAs<CKxRect>(&figure) != nullptr;
     case kxTypePolyHatch:

@@ -18,6 +18,14 @@ constexpr WORD kMask555Red = 0x7C00;
 // few stored bytes could otherwise ask for gigabytes. The caller then draws
 // the picture unrotated.
 constexpr std::uint64_t kMaxRotatedBytes = std::uint64_t{1} << 28;
+// The same for the pixels walked, whatever their depth.
+constexpr std::uint64_t kMaxRotatedPixels = std::uint64_t{1} << 28;
+
+// Width plus height at most this, so that every corner of the turned
+// picture fits a 32-bit coordinate.
+constexpr std::uint64_t kMaxTurnedSide = std::uint64_t{1} << 30;
+
+bool IsDepth(WORD bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
 
 // Locked for the lifetime of the object.
 class LockedBlock {
@@ -138,6 +146,11 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   // The pixels follow the header and its table: all of them must be in the block.
   if (header > size || stride * static_cast<std::uint64_t>(height) > size - header) return nullptr;
 
+  // No angle, or sides whose turned corners would pass 32 bits: nothing to make.
+  if (!std::isfinite(angle) ||
+      static_cast<std::uint64_t>(width) + static_cast<std::uint64_t>(height) > kMaxTurnedSide) {
+    return nullptr;
+  }
   const float c = std::cos(angle);
   const float s = std::sin(angle);
   const float w = static_cast<float>(width);
@@ -152,7 +165,10 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   const LONG newHeight = std::max<LONG>(0, *std::max_element(std::begin(ys), std::end(ys))) - minY;
   const std::uint64_t newStride = StrideOf(static_cast<std::uint64_t>(newWidth), bits);
   const std::uint64_t image = newStride * static_cast<std::uint64_t>(newHeight);
-  if (image > kMaxRotatedBytes) return nullptr;
+  if (image > kMaxRotatedBytes ||
+      static_cast<std::uint64_t>(newWidth) * static_cast<std::uint64_t>(newHeight) > kMaxRotatedPixels) {
+    return nullptr;
+  }
 
   HGLOBAL rotated = GlobalAlloc(GMEM_ZEROINIT, static_cast<SIZE_T>(header + image));
   if (!rotated) return nullptr;
@@ -171,6 +187,8 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   if (header >= kHeaderSize + 4) std::memcpy(&redMask, base + kHeaderSize, 4);
   const BackgroundPixel fill = BackgroundFor(bits, info.biCompression, redMask, background);
   FillIndexedBackground(bits, base + kHeaderSize, bits <= 8 ? colours : 0, background, outPixels, image);
+  // Other depths keep a picture of the turned size whose pixels are all 0.
+  if (!IsDepth(bits)) return rotated;
   const bool wholeBytes = bits == 16 || bits == 24 || bits == 32;
   for (LONG y = 0; y < newHeight; ++y) {
     BYTE* row = outPixels + newStride * static_cast<std::uint64_t>(y);

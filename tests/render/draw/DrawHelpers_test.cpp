@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -268,6 +269,14 @@ TEST(RotateDIB, RefusesTopDownCompressedAndShortBlocks) {
   HGLOBAL tiny = GlobalAlloc(GMEM_ZEROINIT, 12);
   EXPECT_EQ(KxDraw::RotateDIB(tiny, 1.0f, 0), nullptr);
   EXPECT_EQ(KxDraw::RotateDIB(nullptr, 1.0f, 0), nullptr);
+  HGLOBAL plain = MakeDib(4, 4, 24, BI_RGB, {}, fill);
+  EXPECT_EQ(KxDraw::RotateDIB(plain, std::numeric_limits<float>::quiet_NaN(), 0), nullptr) << "no angle";
+  // Any depth past the six keeps a turned picture of zeros, walked not at all.
+  HGLOBAL odd = MakeDib(10, 6, 2, BI_RGB, std::vector<DWORD>(4), fill);
+  HGLOBAL oddTurned = KxDraw::RotateDIB(odd, static_cast<float>(std::numbers::pi / 2), 0);
+  ASSERT_NE(oddTurned, nullptr);
+  EXPECT_EQ(Read(oddTurned, 4).info.biWidth, 6);
+  GlobalFree(oddTurned);
   HGLOBAL empty = MakeDib(0, 4, 24, BI_RGB, {}, fill);
   EXPECT_EQ(KxDraw::RotateDIB(empty, 1.0f, 0), nullptr);
   // A thin picture turned an eighth would need 70711 x 70711 pixels.
@@ -276,7 +285,7 @@ TEST(RotateDIB, RefusesTopDownCompressedAndShortBlocks) {
   HGLOBAL unturned = KxDraw::RotateDIB(thin, 0.0f, 0);
   EXPECT_NE(unturned, nullptr) << "unturned it fits";
   GlobalFree(unturned);
-  for (HGLOBAL block : {topDown, rle, shortBlock, tiny, empty, thin}) GlobalFree(block);
+  for (HGLOBAL block : {topDown, rle, shortBlock, tiny, plain, odd, empty, thin}) GlobalFree(block);
 }
 
 }  // namespace
