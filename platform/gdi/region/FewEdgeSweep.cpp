@@ -1,0 +1,76 @@
+#include "platform/gdi/region/FewEdgeSweep.h"
+
+namespace {
+
+// Within this range every quantity of an edge fits 32 bits.
+constexpr LONG kFewRange = LONG{1} << 14;
+
+KxFewEdge MakeFewEdge(POINT p, POINT q) {
+  const int direction = q.y > p.y ? 1 : -1;
+  if (direction < 0) std::swap(p, q);
+  // xi - 0.5 at row p.y = (2 * p.x * dy + dx - dy) / (2 * dy).
+  const std::int64_t dy = std::int64_t{q.y} - p.y;
+  const std::int64_t dx = std::int64_t{q.x} - p.x;
+  const std::int64_t n = 2 * std::int64_t{p.x} * dy + dx - dy;
+  const std::int64_t d = 2 * dy;
+  const std::int64_t whole = KxFloorDiv<std::int64_t>(2 * dx, d);
+  const std::int64_t boundary = -KxFloorDiv<std::int64_t>(-n, d);
+  return KxFewEdge{static_cast<std::int32_t>(boundary),
+                   static_cast<std::int32_t>(boundary * d - n),
+                   static_cast<std::int32_t>(whole),
+                   static_cast<std::int32_t>(2 * dx - whole * d),
+                   static_cast<std::int32_t>(d),
+                   p.y,
+                   q.y,
+                   direction};
+}
+
+}  // namespace
+
+bool KxFewEdgeSweep::Fits(std::span<const POINT> points) {
+  if (points.size() > kMaxEdges) return false;
+  return std::ranges::all_of(points, [](const POINT& p) {
+    return p.x > -kFewRange && p.x < kFewRange && p.y > -kFewRange && p.y < kFewRange;
+  });
+}
+
+KxFewEdgeSweep::KxFewEdgeSweep(std::span<const POINT> points, std::span<const INT> counts) {
+  std::size_t offset = 0;
+  for (const INT n : counts) {
+    const auto polygon = points.subspan(offset, static_cast<std::size_t>(n));
+    offset += polygon.size();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const POINT p = polygon[i];
+      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
+      if (p.y == q.y) continue;
+      const KxFewEdge edge = MakeFewEdge(p, q);
+      std::size_t j = count_++;
+      for (; j > 0 && edge.top < pending_[j - 1].top; --j) pending_[j] = pending_[j - 1];
+      pending_[j] = edge;
+    }
+  }
+}
+
+void KxFewEdgeSweep::Active::DropEnded(LONG y) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < live; ++i)
+    if (edges[i].bottom != y) edges[kept++] = edges[i];
+  live = kept;
+}
+
+// Crossings move little from one row to the next, so the order of the last
+// row is nearly right.
+void KxFewEdgeSweep::Active::Sort() {
+  for (std::size_t i = 1; i < live; ++i) {
+    const KxFewEdge moving = edges[i];
+    std::size_t j = i;
+    for (; j > 0 && moving.boundary < edges[j - 1].boundary; --j) edges[j] = edges[j - 1];
+    edges[j] = moving;
+  }
+}
+
+LONG KxFewEdgeSweep::Active::FirstBottom() const {
+  LONG first = std::numeric_limits<LONG>::max();
+  for (std::size_t i = 0; i < live; ++i) first = std::min(first, edges[i].bottom);
+  return first;
+}

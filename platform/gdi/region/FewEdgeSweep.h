@@ -1,0 +1,112 @@
+#pragma once
+
+// The polygon scan's common case: a few edges within a modest range. Every
+// active edge steps each row by the same exact arithmetic as the general
+// sweep, without branches, which costs less than finding the rows where
+// crossings move; nothing is allocated. The sweep is a template on its sink
+// so that a sink's row work joins the row loop.
+
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/region/SweepRow.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+// An edge holding xi - 0.5 as the general sweep's edges do, in 32 bits.
+struct KxFewEdge {
+  std::int32_t boundary;  // ceil(xi - 0.5): the first pixel at or right of the crossing
+  std::int32_t rest;      // boundary * d - n, in [0, d)
+  std::int32_t whole;     // floor(step / d)
+  std::int32_t part;      // step - whole * d, in [0, d)
+  std::int32_t d;
+  LONG top;
+  LONG bottom;
+  int direction;  // +1 downwards, -1 upwards
+};
+
+class KxFewEdgeSweep {
+ public:
+  static constexpr std::size_t kMaxEdges = 16;
+
+  // Whether the points make few enough edges, within the range; the sweep's
+  // work is then bounded by the range's height.
+  static bool Fits(std::span<const POINT> points);
+
+  // The edges of valid input that fits.
+  KxFewEdgeSweep(std::span<const POINT> points, std::span<const INT> counts);
+
+  // KxPolygonScanner::Scan, one row at a time: sink.Rows(y, y + 1, xs).
+  template <class Sink>
+  bool Run(int fillMode, Sink& sink) const;
+
+ private:
+  // The active edges in order of boundary.
+  struct Active {
+    std::array<KxFewEdge, kMaxEdges> edges;
+    std::size_t live = 0;
+
+    void Add(const KxFewEdge& edge) { edges[live++] = edge; }
+    // Drops the edges that end at row y.
+    void DropEnded(LONG y);
+    void Sort();
+    LONG FirstBottom() const;
+
+    // Every edge down one row. rest - part lies in (-d, d), so one borrow at most.
+    void Step() {
+      for (std::size_t i = 0; i < live; ++i) {
+        KxFewEdge& e = edges[i];
+        e.boundary += e.whole;
+        e.rest -= e.part;
+        const std::int32_t borrow = e.rest >> 31;  // -1 when rest fell below 0
+        e.rest += e.d & borrow;
+        e.boundary -= borrow;
+      }
+    }
+
+    bool Sorted() const {
+      for (std::size_t i = 1; i < live; ++i)
+        if (edges[i].boundary < edges[i - 1].boundary) return false;
+      return true;
+    }
+
+    std::size_t Spans(int fillMode, LONG* xs) const {
+      return KxSpansOfRow(
+          live, [&](std::size_t i) { return static_cast<LONG>(edges[i].boundary); },
+          [&](std::size_t i) { return edges[i].direction; }, fillMode, xs);
+    }
+  };
+
+  std::array<KxFewEdge, kMaxEdges> pending_;  // by top
+  std::size_t count_ = 0;
+};
+
+// The sweep runs from one event (an edge starting or ending) to the next
+// without looking at the edges' ends.
+template <class Sink>
+bool KxFewEdgeSweep::Run(int fillMode, Sink& sink) const {
+  Active active;
+  std::array<LONG, kMaxEdges> xs;
+  std::size_t next = 0;
+  LONG y = 0;
+  while (next < count_ || active.live > 0) {
+    if (active.live == 0) y = pending_[next].top;
+    for (; next < count_ && pending_[next].top == y; ++next) active.Add(pending_[next]);
+    if (!active.Sorted()) active.Sort();
+    // Rows [y, event) neither start nor end an edge.
+    const LONG event =
+        std::min(next < count_ ? pending_[next].top : std::numeric_limits<LONG>::max(), active.FirstBottom());
+    for (;;) {
+      const std::size_t n = active.Spans(fillMode, xs.data());
+      if (!sink.Rows(y, y + 1, std::span<const LONG>(xs.data(), n))) return true;
+      active.Step();
+      if (++y == event) break;
+      if (!active.Sorted()) active.Sort();
+    }
+    active.DropEnded(y);
+  }
+  return true;
+}
