@@ -8,21 +8,15 @@ constexpr LONG kFewRange = LONG{1} << 14;
 KxFewEdge MakeFewEdge(POINT p, POINT q) {
   const int direction = q.y > p.y ? 1 : -1;
   if (direction < 0) std::swap(p, q);
-  // xi - 0.5 at row p.y = (2 * p.x * dy + dx - dy) / (2 * dy).
-  const std::int64_t dy = std::int64_t{q.y} - p.y;
-  const std::int64_t dx = std::int64_t{q.x} - p.x;
-  const std::int64_t n = 2 * std::int64_t{p.x} * dy + dx - dy;
-  const std::int64_t d = 2 * dy;
-  const std::int64_t whole = KxFloorDiv<std::int64_t>(2 * dx, d);
-  const std::int64_t boundary = -KxFloorDiv<std::int64_t>(-n, d);
-  return KxFewEdge{static_cast<std::int32_t>(boundary),
-                   static_cast<std::int32_t>(boundary * d - n),
-                   static_cast<std::int32_t>(whole),
-                   static_cast<std::int32_t>(2 * dx - whole * d),
-                   static_cast<std::int32_t>(d),
-                   p.y,
-                   q.y,
-                   direction};
+  // xi - 0.5 at row p.y = (2 * p.x * dy + dx - dy) / (2 * dy), whose
+  // numerator stays below 2^31 within the range.
+  const std::int32_t dy = q.y - p.y;
+  const std::int32_t dx = q.x - p.x;
+  const std::int32_t n = 2 * p.x * dy + dx - dy;
+  const std::int32_t d = 2 * dy;
+  const std::int32_t whole = KxFloorDiv(2 * dx, d);
+  const std::int32_t boundary = -KxFloorDiv(-n, d);
+  return KxFewEdge{boundary, boundary * d - n, whole, 2 * dx - whole * d, d, p.y, q.y, direction};
 }
 
 }  // namespace
@@ -62,6 +56,7 @@ void KxFewEdgeSweep::Active::DropEnded(LONG y) {
 // row is nearly right.
 void KxFewEdgeSweep::Active::Sort() {
   for (std::size_t i = 1; i < live; ++i) {
+    if (!(edges[i].boundary < edges[i - 1].boundary)) continue;
     const KxFewEdge moving = edges[i];
     std::size_t j = i;
     for (; j > 0 && moving.boundary < edges[j - 1].boundary; --j) edges[j] = edges[j - 1];
