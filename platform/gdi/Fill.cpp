@@ -41,12 +41,18 @@ class PaintRows final : public KxPolygonRowsSink {
  private:
   // The most common fill, a solid brush copied onto a 24-bit surface clipped
   // to a rectangle at most, written straight into the rows.
+  // The scan goes down, and a polygon's next rows mostly cover the same
+  // columns, so the lines a few rows below are asked for while this row is
+  // written: on a large surface they are seldom in the cache.
   void SolidRows(LONG from, LONG to, std::span<const LONG> xs) const {
+    constexpr LONG kAhead = 2;
     for (LONG y = from; y < to; ++y) {
       BYTE* const row = writer_.Address(0, y);
+      const BYTE* const ahead = y + kAhead < limit_.bottom ? writer_.Address(0, y + kAhead) : row;
       for (std::size_t i = 0; i < xs.size(); i += 2) {
         const LONG x0 = std::max(xs[i], limit_.left);
         const LONG x1 = std::min(xs[i + 1], limit_.right);
+        __builtin_prefetch(ahead + static_cast<std::ptrdiff_t>(x0) * 3, 1);
         solid_.Fill(row + static_cast<std::ptrdiff_t>(x0) * 3, x1 - x0);
       }
     }

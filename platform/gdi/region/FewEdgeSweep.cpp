@@ -45,10 +45,32 @@ KxFewEdgeSweep::KxFewEdgeSweep(std::span<const POINT> points, std::span<const IN
   }
 }
 
+void KxFewEdgeSweep::Active::Add(const KxFewEdge& edge) {
+  const std::size_t i = live++;
+  boundary[i] = edge.boundary;
+  rest[i] = edge.rest;
+  whole[i] = edge.whole;
+  part[i] = edge.part;
+  d[i] = edge.d;
+  bottom[i] = edge.bottom;
+  direction[i] = edge.direction;
+}
+
 void KxFewEdgeSweep::Active::DropEnded(LONG y) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < live; ++i)
-    if (edges[i].bottom != y) edges[kept++] = edges[i];
+  for (std::size_t i = 0; i < live; ++i) {
+    if (bottom[i] == y) continue;
+    if (kept != i) {
+      boundary[kept] = boundary[i];
+      rest[kept] = rest[i];
+      whole[kept] = whole[i];
+      part[kept] = part[i];
+      d[kept] = d[i];
+      bottom[kept] = bottom[i];
+      direction[kept] = direction[i];
+    }
+    ++kept;
+  }
   live = kept;
 }
 
@@ -56,16 +78,20 @@ void KxFewEdgeSweep::Active::DropEnded(LONG y) {
 // row is nearly right.
 void KxFewEdgeSweep::Active::Sort() {
   for (std::size_t i = 1; i < live; ++i) {
-    if (!(edges[i].boundary < edges[i - 1].boundary)) continue;
-    const KxFewEdge moving = edges[i];
-    std::size_t j = i;
-    for (; j > 0 && moving.boundary < edges[j - 1].boundary; --j) edges[j] = edges[j - 1];
-    edges[j] = moving;
+    for (std::size_t j = i; j > 0 && boundary[j] < boundary[j - 1]; --j) {
+      std::swap(boundary[j], boundary[j - 1]);
+      std::swap(rest[j], rest[j - 1]);
+      std::swap(whole[j], whole[j - 1]);
+      std::swap(part[j], part[j - 1]);
+      std::swap(d[j], d[j - 1]);
+      std::swap(bottom[j], bottom[j - 1]);
+      std::swap(direction[j], direction[j - 1]);
+    }
   }
 }
 
 LONG KxFewEdgeSweep::Active::FirstBottom() const {
   LONG first = std::numeric_limits<LONG>::max();
-  for (std::size_t i = 0; i < live; ++i) first = std::min(first, edges[i].bottom);
+  for (std::size_t i = 0; i < live; ++i) first = std::min(first, bottom[i]);
   return first;
 }

@@ -44,12 +44,19 @@ class KxFewEdgeSweep {
   bool Run(int fillMode, Sink& sink) const;
 
  private:
-  // The active edges in order of boundary.
+  // The active edges in order of boundary, a column a field: the column of
+  // boundaries is the row's list of xs whenever it rises strictly.
   struct Active {
-    std::array<KxFewEdge, kMaxEdges> edges;
+    std::array<LONG, kMaxEdges> boundary;
+    std::array<std::int32_t, kMaxEdges> rest;
+    std::array<std::int32_t, kMaxEdges> whole;
+    std::array<std::int32_t, kMaxEdges> part;
+    std::array<std::int32_t, kMaxEdges> d;
+    std::array<LONG, kMaxEdges> bottom;
+    std::array<int, kMaxEdges> direction;
     std::size_t live = 0;
 
-    void Add(const KxFewEdge& edge) { edges[live++] = edge; }
+    void Add(const KxFewEdge& edge);
     // Drops the edges that end at row y.
     void DropEnded(LONG y);
     void Sort();
@@ -58,25 +65,35 @@ class KxFewEdgeSweep {
     // Every edge down one row. rest - part lies in (-d, d), so one borrow at most.
     void Step() {
       for (std::size_t i = 0; i < live; ++i) {
-        KxFewEdge& e = edges[i];
-        e.boundary += e.whole;
-        e.rest -= e.part;
-        const std::int32_t borrow = e.rest >> 31;  // -1 when rest fell below 0
-        e.rest += e.d & borrow;
-        e.boundary -= borrow;
+        boundary[i] += whole[i];
+        rest[i] -= part[i];
+        const std::int32_t borrow = rest[i] >> 31;  // -1 when rest fell below 0
+        rest[i] += d[i] & borrow;
+        boundary[i] -= borrow;
       }
     }
 
     bool Sorted() const {
       for (std::size_t i = 1; i < live; ++i)
-        if (edges[i].boundary < edges[i - 1].boundary) return false;
+        if (boundary[i] < boundary[i - 1]) return false;
       return true;
     }
 
-    std::size_t Spans(int fillMode, LONG* xs) const {
-      return KxSpansOfRow(
-          live, [&](std::size_t i) { return static_cast<LONG>(edges[i].boundary); },
-          [&](std::size_t i) { return edges[i].direction; }, fillMode, xs);
+    // No two boundaries equal or out of order: under ALTERNATE the spans are
+    // then the boundaries as they stand.
+    bool RisesStrictly() const {
+      for (std::size_t i = 1; i < live; ++i)
+        if (boundary[i] <= boundary[i - 1]) return false;
+      return true;
+    }
+
+    // The row's xs, in xs or in place; sorts first when need be.
+    std::span<const LONG> Spans(int fillMode, LONG* xs) {
+      if (fillMode == ALTERNATE && RisesStrictly()) return {boundary.data(), live};
+      if (!Sorted()) Sort();
+      const std::size_t n = KxSpansOfRow(
+          live, [&](std::size_t i) { return boundary[i]; }, [&](std::size_t i) { return direction[i]; }, fillMode, xs);
+      return {xs, n};
     }
   };
 
@@ -95,16 +112,13 @@ bool KxFewEdgeSweep::Run(int fillMode, Sink& sink) const {
   while (next < count_ || active.live > 0) {
     if (active.live == 0) y = pending_[next].top;
     for (; next < count_ && pending_[next].top == y; ++next) active.Add(pending_[next]);
-    if (!active.Sorted()) active.Sort();
     // Rows [y, event) neither start nor end an edge.
     const LONG event =
         std::min(next < count_ ? pending_[next].top : std::numeric_limits<LONG>::max(), active.FirstBottom());
     for (;;) {
-      const std::size_t n = active.Spans(fillMode, xs.data());
-      if (!sink.Rows(y, y + 1, std::span<const LONG>(xs.data(), n))) return true;
+      if (!sink.Rows(y, y + 1, active.Spans(fillMode, xs.data()))) return true;
       active.Step();
       if (++y == event) break;
-      if (!active.Sorted()) active.Sort();
     }
     active.DropEnded(y);
   }
