@@ -71,6 +71,7 @@ void KxFewEdgeSweep::Active::DropEnded(LONG y) {
     }
     ++kept;
   }
+  for (std::size_t i = kept; i < live; ++i) boundary[i] = rest[i] = whole[i] = part[i] = d[i] = 0;
   live = kept;
 }
 

@@ -45,13 +45,18 @@ class KxFewEdgeSweep {
 
  private:
   // The active edges in order of boundary, a column a field: the column of
-  // boundaries is the row's list of xs whenever it rises strictly.
+  // boundaries is the row's list of xs whenever it rises strictly. Rows step
+  // four lanes at a time; the lanes past the live ones stay zero, which
+  // steps to zero.
   struct Active {
-    std::array<LONG, kMaxEdges> boundary;
-    std::array<std::int32_t, kMaxEdges> rest;
-    std::array<std::int32_t, kMaxEdges> whole;
-    std::array<std::int32_t, kMaxEdges> part;
-    std::array<std::int32_t, kMaxEdges> d;
+    static constexpr std::size_t kLanes = 4;
+    using Quad = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t)), may_alias));
+
+    alignas(sizeof(Quad)) std::array<LONG, kMaxEdges> boundary{};
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> rest{};
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> whole{};
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> part{};
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> d{};
     std::array<LONG, kMaxEdges> bottom;
     std::array<int, kMaxEdges> direction;
     std::size_t live = 0;
@@ -64,13 +69,19 @@ class KxFewEdgeSweep {
 
     // Every edge down one row. rest - part lies in (-d, d), so one borrow at most.
     void Step() {
-      for (std::size_t i = 0; i < live; ++i) {
-        boundary[i] += whole[i];
-        rest[i] -= part[i];
-        const std::int32_t borrow = rest[i] >> 31;  // -1 when rest fell below 0
-        rest[i] += d[i] & borrow;
-        boundary[i] -= borrow;
+      for (std::size_t i = 0; i < live; i += kLanes) {
+        Quad& b = Lanes(boundary, i);
+        Quad& r = Lanes(rest, i);
+        b += Lanes(whole, i);
+        r -= Lanes(part, i);
+        const Quad borrow = r >> 31;  // -1 where rest fell below 0
+        r += Lanes(d, i) & borrow;
+        b -= borrow;
       }
+    }
+
+    static Quad& Lanes(std::array<std::int32_t, kMaxEdges>& column, std::size_t i) {
+      return *reinterpret_cast<Quad*>(column.data() + i);
     }
 
     bool Sorted() const {
