@@ -100,7 +100,7 @@ class KxFewEdgeSweep {
 
     // The row's xs, in xs or in place; sorts first when need be.
     std::span<const LONG> Spans(int fillMode, LONG* xs) {
-      if (fillMode == ALTERNATE && RisesStrictly()) return {boundary.data(), live};
+      if (fillMode == ALTERNATE && live % 2 == 0 && RisesStrictly()) return {boundary.data(), live};
       if (!Sorted()) Sort();
       const std::size_t n = KxSpansOfRow(
           live, [&](std::size_t i) { return boundary[i]; }, [&](std::size_t i) { return direction[i]; }, fillMode, xs);
