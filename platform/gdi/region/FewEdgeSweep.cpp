@@ -47,6 +47,9 @@ KxFewEdgeSweep::KxFewEdgeSweep(std::span<const POINT> points, std::span<const IN
 
 void KxFewEdgeSweep::Active::Add(const KxFewEdge& edge) {
   const std::size_t i = live++;
+  if (i % kLanes == 0) {
+    for (auto* column : {&boundary, &rest, &whole, &part, &d}) Lanes(*column, i) = Quad{};
+  }
   boundary[i] = edge.boundary;
   rest[i] = edge.rest;
   whole[i] = edge.whole;

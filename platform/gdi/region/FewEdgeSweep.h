@@ -46,17 +46,17 @@ class KxFewEdgeSweep {
  private:
   // The active edges in order of boundary, a column a field: the column of
   // boundaries is the row's list of xs whenever it rises strictly. Rows step
-  // four lanes at a time; the lanes past the live ones stay zero, which
-  // steps to zero.
+  // four lanes at a time; the lanes past the live ones in the last four are
+  // zero, which steps to zero.
   struct Active {
     static constexpr std::size_t kLanes = 4;
     using Quad = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t)), may_alias));
 
-    alignas(sizeof(Quad)) std::array<LONG, kMaxEdges> boundary{};
-    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> rest{};
-    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> whole{};
-    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> part{};
-    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> d{};
+    alignas(sizeof(Quad)) std::array<LONG, kMaxEdges> boundary;
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> rest;
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> whole;
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> part;
+    alignas(sizeof(Quad)) std::array<std::int32_t, kMaxEdges> d;
     std::array<LONG, kMaxEdges> bottom;
     std::array<int, kMaxEdges> direction;
     std::size_t live = 0;
