@@ -45,11 +45,11 @@ KxFewEdgeSweep::KxFewEdgeSweep(std::span<const POINT> points, std::span<const IN
   }
 }
 
-void KxFewEdgeSweep::Active::Add(const KxFewEdge& edge) {
-  const std::size_t i = live++;
-  if (i % kLanes == 0) {
-    for (auto* column : {&boundary, &rest, &whole, &part, &d}) Lanes(*column, i) = Quad{};
-  }
+KxFewEdge KxFewEdgeSweep::Active::Lane(std::size_t i) const {
+  return KxFewEdge{boundary[i], rest[i], whole[i], part[i], d[i], 0, bottom[i], direction[i]};
+}
+
+void KxFewEdgeSweep::Active::SetLane(std::size_t i, const KxFewEdge& edge) {
   boundary[i] = edge.boundary;
   rest[i] = edge.rest;
   whole[i] = edge.whole;
@@ -59,19 +59,21 @@ void KxFewEdgeSweep::Active::Add(const KxFewEdge& edge) {
   direction[i] = edge.direction;
 }
 
+// In order of boundary among the edges before it, which are seldom out of order.
+void KxFewEdgeSweep::Active::Add(const KxFewEdge& edge) {
+  std::size_t i = live++;
+  if (i % kLanes == 0) {
+    for (auto* column : {&boundary, &rest, &whole, &part, &d}) Lanes(*column, i) = Quad{};
+  }
+  for (; i > 0 && edge.boundary < boundary[i - 1]; --i) SetLane(i, Lane(i - 1));
+  SetLane(i, edge);
+}
+
 void KxFewEdgeSweep::Active::DropEnded(LONG y) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < live; ++i) {
     if (bottom[i] == y) continue;
-    if (kept != i) {
-      boundary[kept] = boundary[i];
-      rest[kept] = rest[i];
-      whole[kept] = whole[i];
-      part[kept] = part[i];
-      d[kept] = d[i];
-      bottom[kept] = bottom[i];
-      direction[kept] = direction[i];
-    }
+    if (kept != i) SetLane(kept, Lane(i));
     ++kept;
   }
   for (std::size_t i = kept; i < live; ++i) boundary[i] = rest[i] = whole[i] = part[i] = d[i] = 0;
@@ -82,15 +84,11 @@ void KxFewEdgeSweep::Active::DropEnded(LONG y) {
 // row is nearly right.
 void KxFewEdgeSweep::Active::Sort() {
   for (std::size_t i = 1; i < live; ++i) {
-    for (std::size_t j = i; j > 0 && boundary[j] < boundary[j - 1]; --j) {
-      std::swap(boundary[j], boundary[j - 1]);
-      std::swap(rest[j], rest[j - 1]);
-      std::swap(whole[j], whole[j - 1]);
-      std::swap(part[j], part[j - 1]);
-      std::swap(d[j], d[j - 1]);
-      std::swap(bottom[j], bottom[j - 1]);
-      std::swap(direction[j], direction[j - 1]);
-    }
+    if (!(boundary[i] < boundary[i - 1])) continue;
+    const KxFewEdge moving = Lane(i);
+    std::size_t j = i;
+    for (; j > 0 && moving.boundary < boundary[j - 1]; --j) SetLane(j, Lane(j - 1));
+    SetLane(j, moving);
   }
 }
 

@@ -61,6 +61,8 @@ class KxFewEdgeSweep {
     std::array<int, kMaxEdges> direction;
     std::size_t live = 0;
 
+    KxFewEdge Lane(std::size_t i) const;
+    void SetLane(std::size_t i, const KxFewEdge& edge);
     void Add(const KxFewEdge& edge);
     // Drops the edges that end at row y.
     void DropEnded(LONG y);
