@@ -25,8 +25,8 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
 
  public:
   static constexpr DWORD kTypeCode = kxTypeArc;
-  // The factory and the entity list's maker (its folder's ArcKind.cpp).
-  static const KxEntityKind<CKxArc, KxArcValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's ArcKind.cpp).
+  static const KxEntityKind<CKxArc, kxArc, KxArcValues> kKind;
 
   // Centre at the origin, radius 0, both angles 0, no fill, in no document.
   CKxArc();
@@ -115,11 +115,6 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   void put_StartAngle(double angle) { SetStartAngle(angle); }
   double get_EndAngle() const { return m_endAngle; }
   void put_EndAngle(double angle) { SetEndAngle(angle); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxArc.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxArc, CKxArc>::AnswerFor(*this, iid);
-  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }

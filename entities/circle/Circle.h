@@ -25,8 +25,8 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
 
  public:
   static constexpr DWORD kTypeCode = kxTypeCircle;
-  // The factory and the entity list's maker (its folder's CircleKind.cpp).
-  static const KxEntityKind<CKxCircle, KxCircleValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's CircleKind.cpp).
+  static const KxEntityKind<CKxCircle, kxCircle, KxCircleValues> kKind;
 
   // Centre at the origin, radius 0, no fill, in no document.
   CKxCircle();
@@ -99,11 +99,6 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
   void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
   double get_radius() const { return m_radius; }
   void put_radius(double radius) { SetRadius(radius); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxCircle.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxCircle, CKxCircle>::AnswerFor(*this, iid);
-  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }

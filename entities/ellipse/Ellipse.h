@@ -32,8 +32,8 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
 
  public:
   static constexpr DWORD kTypeCode = kxTypeEllipse;
-  // The factory and the entity list's maker (its folder's EllipseKind.cpp).
-  static const KxEntityKind<CKxEllipse, KxEllipseValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's EllipseKind.cpp).
+  static const KxEntityKind<CKxEllipse, kxEllipse, KxEllipseValues> kKind;
   static constexpr double kDefaultMajorLength = 1.0;
   static constexpr double kDefaultMinorLength = 0.5;
 
@@ -131,11 +131,6 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   void put_StartAngle(double angle) { SetStartAngle(angle); }
   double get_EndAngle() const { return m_endAngle; }
   void put_EndAngle(double angle) { SetEndAngle(angle); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxEllipse.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxEllipse, CKxEllipse>::AnswerFor(*this, iid);
-  }
 
  private:
   // A read record's whole turn in the ellipse's own form, its axes in order.

@@ -19,8 +19,8 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
 
  public:
   static constexpr DWORD kTypeCode = kxType3DFace;
-  // The factory and the entity list's maker (its folder's 3DFaceKind.cpp).
-  static const KxEntityKind<CKx3DFace, Kx3DFaceValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's 3DFaceKind.cpp).
+  static const KxEntityKind<CKx3DFace, kx3DFace, Kx3DFaceValues> kKind;
   static constexpr int kCornerCount = 4;
   using Corners = std::array<KxPoint3d, kCornerCount>;
 
@@ -90,10 +90,6 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
   LONG get_Visibility() const { return static_cast<SHORT>(m_edgeFlags); }
   // The low 16 bits; modified mark, no undo record.
   void put_Visibility(LONG flags);
-
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kx3DFace, CKx3DFace>::AnswerFor(*this, iid);
-  }
 
  private:
   // Their defaults are the field table's.

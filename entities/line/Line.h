@@ -18,8 +18,8 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
 
  public:
   static constexpr DWORD kTypeCode = kxTypeLine;
-  // The factory and the entity list's maker (its folder's LineKind.cpp).
-  static const KxEntityKind<CKxLine, KxLineValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's LineKind.cpp).
+  static const KxEntityKind<CKxLine, kxLine, KxLineValues> kKind;
 
   // Both points at the origin, in no document.
   CKxLine();
@@ -74,12 +74,6 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   void put_StartPoint(const VARIANT& point) { SetStartPoint(point); }
   void get_EndPoint(VARIANT& out) const { GetEndPoint(out); }
   void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
-  // interface part, the line's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxLine, CKxLine>::AnswerFor(*this, iid);
-  }
 
  private:
   bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,

@@ -17,7 +17,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -26,13 +26,13 @@ class CKxArchive;
 class CKx3DFace;
 class CUndo;
 
-class CKxPolyFace : public CKxFigure, public KxEntityOperations {
+class CKxPolyFace : public KxKindFigure<CKxPolyFace>, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxPolyFace)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyFace;
-  // The factory and the entity list's maker (its folder's PolyFaceKind.cpp).
-  static const KxEntityKind<CKxPolyFace, KxPolyFaceValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyFaceKind.cpp).
+  static const KxEntityKind<CKxPolyFace, kxPolyface, KxPolyFaceValues> kKind;
   static constexpr std::size_t kFaceValues = 5;
   // The colour value of a face drawn in the mesh's own colour.
   static constexpr LONG kByBlockColor = 256;
@@ -129,10 +129,6 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   void get_FaceList(VARIANT& out) const;
   // E_INVALIDARG for a list SetFaceList refuses.
   HRESULT put_FaceList(const VARIANT& values) { return SetFaceList(values) ? S_OK : E_INVALIDARG; }
-
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyface, CKxPolyFace>::AnswerFor(*this, iid);
-  }
 
  private:
   // The first whole face of a snap or sub-entity index, when there is one.

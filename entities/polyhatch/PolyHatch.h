@@ -18,7 +18,7 @@
 #include "core/figure/Figure.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Variant.h"
@@ -28,13 +28,13 @@
 class CKxArchive;
 class CUndo;
 
-class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxPolyHatch)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyHatch;
-  // The factory and the entity list's maker (its folder's PolyHatchKind.cpp).
-  static const KxEntityKind<CKxPolyHatch, KxPolyHatchValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyHatchKind.cpp).
+  static const KxEntityKind<CKxPolyHatch, kxPolyhatch, KxPolyHatchValues> kKind;
   // The combine value that leaves the boundary's area out of the hatched region.
   static constexpr LONG kCombineExclude = 16;
 
@@ -131,11 +131,6 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void get_CombineList(VARIANT& out) const;
   // Accepted and ignored: the values belong to the boundaries.
   void put_CombineList(const VARIANT& /*values*/) {}
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyhatch.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyhatch, CKxPolyHatch>::AnswerFor(*this, iid);
-  }
 
  protected:
   void OnLayerNameChanged() override;

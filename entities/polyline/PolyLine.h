@@ -15,7 +15,7 @@
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
@@ -32,13 +32,13 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
+class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyLine;
-  // The factory and the entity list's maker (its folder's PolyLineKind.cpp).
-  static const KxEntityKind<CKxPolyLine, KxPolyLineValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyLineKind.cpp).
+  static const KxEntityKind<CKxPolyLine, kxPolyline, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.
   static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 
@@ -229,11 +229,6 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   void Reverse();
 
   void Update() override;
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyline, CKxPolyLine>::AnswerFor(*this, iid);
-  }
 
  private:
   // Segment index as a free line or arc, held.

@@ -28,8 +28,8 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
 
  public:
   static constexpr DWORD kTypeCode = kxTypeRect;
-  // The factory and the entity list's maker (its folder's RectKind.cpp).
-  static const KxEntityKind<CKxRect, KxRectValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's RectKind.cpp).
+  static const KxEntityKind<CKxRect, kxRect, KxRectValues> kKind;
 
   // The unit square at the origin, no fill, in no document.
   CKxRect();
@@ -122,11 +122,6 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
   HRESULT put_Height(double height) { return SetHeight(height) ? S_OK : E_INVALIDARG; }
   double get_Rotation() const { return m_rotation; }
   HRESULT put_Rotation(double rotation) { return SetRotation(rotation) ? S_OK : E_INVALIDARG; }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxRect.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxRect, CKxRect>::AnswerFor(*this, iid);
-  }
 
  protected:
   // For derived kinds: their own code and type name, the rectangle's defaults.
