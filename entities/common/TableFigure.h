@@ -24,6 +24,7 @@
 // instantiating the template for its kind.
 
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "entities/common/EntityKind.h"
 #include "entities/common/KindFigure.h"
 #include "platform/win32/Types.h"
@@ -34,13 +35,9 @@ class CUndo;
 template <class Kind>
 class KxTableFigure : public KxKindFigure<Kind> {
  public:
-  void SerializeNative(CKxArchive& archive) override;
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // From mode 2 on, the table's undo fields, then the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SaveUndo: from mode 2 on, the table's undo fields, then the fill's undo
+  // part.
+  KX_FIGURE_RECORD_OVERRIDES;
   CKxFigure* Clone() override;
   // The blocks the fill refers to; none without the fill group.
   LONG AddBlocks(CKxObList* target) override;

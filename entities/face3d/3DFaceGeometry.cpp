@@ -81,3 +81,9 @@ bool CKx3DFace::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubleP
   auto* crossing = dynamic_cast<KxEntityOperations*>(outline.get());
   return crossing && crossing->IntersectWith(other, mode, points, testFlag, swapped, 0);
 }
+
+bool CKx3DFace::Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
+                      CKxFigure*& newEntity) {
+  newEntity = nullptr;
+  return false;
+}
