@@ -18,14 +18,11 @@ constexpr double kSameExtrusion = 1e-8;
 }  // namespace
 
 int CKx3DFace::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  C_extents corners;
-  for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(corners, corner);
-  return KxFinishWorldPointsBox(*this, corners, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    C_extents corners;
+    for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(corners, corner);
+    return KxFinishWorldPointsBox(*this, corners, kept, box);
+  });
 }
 
 void CKx3DFace::Transformby(const KxMatrix& m, int flag) {
