@@ -1,5 +1,6 @@
 #include "render/raster/DibView.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/dib/DibConvert.h"
@@ -17,10 +18,15 @@ std::optional<KxDibView> KxViewDib(std::span<const BYTE> dib) {
   DWORD headerSize;
   std::memcpy(&headerSize, dib.data(), sizeof headerSize);
   if (!IsKnownHeaderSize(headerSize) || headerSize > dib.size()) return std::nullopt;
-  // The layout reader wants the platform's alignment; a copy of the header part gives it.
-  std::vector<DWORD> aligned((dib.size() + 3) / 4);
-  std::memcpy(aligned.data(), dib.data(), dib.size());
-  auto layout = KxDibLayoutOf(reinterpret_cast<const BITMAPINFO*>(aligned.data()), dib.size());
+  // The layout reader wants the platform's alignment: a copy of the header,
+  // masks and colour table (all its stated entries, where the block has them) gives it.
+  DWORD coloursUsed = 0;
+  if (headerSize >= 40) std::memcpy(&coloursUsed, dib.data() + 32, sizeof coloursUsed);
+  const unsigned long long infoBytes = headerSize + 12ull + 4ull * std::max<DWORD>(coloursUsed, 256);
+  const size_t prefix = static_cast<size_t>(std::min<unsigned long long>(dib.size(), infoBytes));
+  std::vector<DWORD> aligned((prefix + 3) / 4);
+  std::memcpy(aligned.data(), dib.data(), prefix);
+  auto layout = KxDibLayoutOf(reinterpret_cast<const BITMAPINFO*>(aligned.data()), prefix);
   if (!layout) return std::nullopt;
   const size_t left = dib.size() - layout->headerBytes;
   const bool compressed = layout->compression == BI_RLE8 || layout->compression == BI_RLE4;

@@ -65,6 +65,25 @@ TEST(PaintDib, EqualSizesCopyAndOtherSizesStretch) {
   EXPECT_EQ(surface.At(0, 1), kWhite);
 }
 
+TEST(PaintDib, CompressedAndPlainPicturesPaintAlike) {
+  for (const DibSpec spec : {DibSpec{9, 4, 4}, DibSpec{7, 6, 8}}) {
+    const Block plain(MakeDibBytes(spec));
+    const Block packed(ConvertDIB(plain.get(), 100, spec.bitCount == 4 ? BI_RLE4 : BI_RLE8));
+    ASSERT_TRUE(packed);
+    std::vector<COLORREF> painted[2];
+    for (int i = 0; i < 2; ++i) {
+      KxTestSurface surface(20, 14, 24, kWhite);
+      RECT destination{1, 1, 1 + 2 * spec.width, 1 + 2 * spec.height};
+      RECT source{0, 0, 0, 0};
+      ASSERT_TRUE(PaintDIB(0, surface.dc(), &destination, nullptr, (i == 0 ? plain : packed).get(), &source, SRCCOPY,
+                           COLORONCOLOR, 0, -1));
+      painted[i] = surface.Colours();
+    }
+    EXPECT_EQ(painted[0], painted[1]);
+    EXPECT_NE(std::count(painted[0].begin(), painted[0].end(), kWhite), 20 * 14);
+  }
+}
+
 TEST(PaintDib, NothingIsDrawnWithoutPixels) {
   const Block dib = RedGreenBlue();
   KxTestSurface surface(6, 6, 24, kWhite);
