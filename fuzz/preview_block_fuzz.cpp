@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto written = out.GetData();
   // The same block but for the file header's reserved words, written as 0.
-  if (written.size() != 4 + blockBytes || std::memcmp(written.data(), data, 8) != 0 ||
-      std::memcmp(written.data() + 12, data + 12, written.size() - 12) != 0)
+  if (written.size() != 4 + blockBytes || std::memcmp(written.data(), data, 10) != 0 ||
+      std::memcmp(written.data() + 14, data + 14, written.size() - 14) != 0)
     std::abort();
   return 0;
 }

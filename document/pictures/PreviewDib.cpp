@@ -14,6 +14,9 @@ HGLOBAL ReadPreviewDib(CKxArchive& archive, DWORD& blockBytes) {
   blockBytes = static_cast<DWORD>(file.size());
   const auto dib = KxPackedDibOfBitmapFile(file);
   if (!dib) return nullptr;
+  // Bytes past the pixels are sizes that disagree too: the picture is damaged.
+  const auto layout = KxCheckPackedDib(*dib);
+  if (!layout || layout->PixelOffset() + layout->pixelBytes != dib->size()) return nullptr;
   return KxGlobalBlock::CopyOf(*dib).Release();
 }
 

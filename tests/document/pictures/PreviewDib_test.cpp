@@ -114,6 +114,17 @@ TEST(PreviewDib, ADamagedPictureIsDroppedAndReadingGoesOn) {
     EXPECT_EQ(blockBytes, 6078u);
     EXPECT_EQ(after, 0xC0FFEEu);
   }
+  // Bytes past the pixels, counted in both sizes.
+  std::vector<BYTE> longer = good;
+  longer.insert(longer.end() - 4, {1, 2, 3, 4});
+  const DWORD grown = 6078 + 4;
+  std::memcpy(longer.data(), &grown, 4);
+  std::memcpy(longer.data() + 6, &grown, 4);
+  DWORD blockBytes = 0;
+  auto [dib, after] = Load(longer, &blockBytes);
+  EXPECT_FALSE(dib);
+  EXPECT_EQ(blockBytes, grown);
+  EXPECT_EQ(after, 0xC0FFEEu);
   // A marker past what the archive holds is refused before anything is allocated.
   EXPECT_THROW(Load(damaged(0, 0x7FFFFFFF)), CArchiveException);
 }
