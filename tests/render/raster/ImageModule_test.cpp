@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -416,3 +420,145 @@ TEST_F(ImageModule, DamagedAndCutFilesAreRefused) {
 }
 
 }  // namespace
+
+// PNG files of the kinds the module does not write itself, made by libpng.
+struct PngFile {
+  png_uint_32 width = 0, height = 0;
+  int bitDepth = 8, colourType = PNG_COLOR_TYPE_RGB, interlace = PNG_INTERLACE_NONE;
+  std::vector<Bytes> rows;  // top first, packed as the file stores them
+  std::vector<png_color> palette;
+  Bytes alphas;
+};
+
+bool WritePng(const fs::path& path, const PngFile& file) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  bool written = false;
+  if (!setjmp(png_jmpbuf(png))) {
+    png_init_io(png, out);
+    png_set_IHDR(png, info, file.width, file.height, file.bitDepth, file.colourType, file.interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!file.palette.empty()) png_set_PLTE(png, info, file.palette.data(), static_cast<int>(file.palette.size()));
+    if (!file.alphas.empty())
+      png_set_tRNS(png, info, file.alphas.data(), static_cast<int>(file.alphas.size()), nullptr);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows;
+    for (const Bytes& row : file.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+  return written;
+}
+
+TEST_F(ImageModule, PngAlphaIsLaidOverWhiteAndInterlacedRowsComeTogether) {
+  // 9 x 7 RGBA in Adam7 passes: alpha runs 0, 128, 255 across each row.
+  PngFile file;
+  file.width = 9;
+  file.height = 7;
+  file.colourType = PNG_COLOR_TYPE_RGBA;
+  file.interlace = PNG_INTERLACE_ADAM7;
+  std::vector<COLORREF> expected;
+  for (png_uint_32 y = 0; y < file.height; ++y) {
+    Bytes row;
+    for (png_uint_32 x = 0; x < file.width; ++x) {
+      const BYTE red = BYTE(x * 29), green = BYTE(y * 37), blue = BYTE(200 - x * y), alpha = BYTE(x % 3 * 255 / 2);
+      row.insert(row.end(), {red, green, blue, alpha});
+      const auto over = [alpha](BYTE c) { return BYTE((c * alpha + 255 * (255 - alpha) + 127) / 255); };
+      expected.push_back(RGB(over(red), over(green), over(blue)));
+    }
+    file.rows.push_back(row);
+  }
+  ASSERT_TRUE(WritePng(dir.path() / "alpha.png", file));
+  const auto back = Read("alpha.png");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(24, BitCountOf(back->dib));
+  EXPECT_EQ(expected, ColoursOf(back->dib));
+  EXPECT_EQ(RGB(255, 255, 255), expected[0]);
+}
+
+TEST_F(ImageModule, PngGreyAndTwoBitPalettesBecomeEightBitTables) {
+  PngFile grey;
+  grey.width = 3;
+  grey.height = 2;
+  grey.bitDepth = 16;
+  grey.colourType = PNG_COLOR_TYPE_GRAY;
+  grey.rows = {{0x00, 0x00, 0x80, 0xFF, 0xFF, 0xFF}, {0x12, 0x34, 0x40, 0x00, 0xC0, 0x01}};
+  ASSERT_TRUE(WritePng(dir.path() / "grey.png", grey));
+  const auto greyBack = Read("grey.png");
+  ASSERT_TRUE(greyBack.has_value());
+  EXPECT_EQ(8, BitCountOf(greyBack->dib));
+  const auto level = [](BYTE v) { return RGB(v, v, v); };
+  EXPECT_EQ((std::vector<COLORREF>{level(0), level(0x80), level(0xFF), level(0x12), level(0x40), level(0xC0)}),
+            ColoursOf(greyBack->dib));
+
+  // Two bits a pixel, four entries, the third half see-through.
+  PngFile palette;
+  palette.width = 4;
+  palette.height = 1;
+  palette.bitDepth = 2;
+  palette.colourType = PNG_COLOR_TYPE_PALETTE;
+  palette.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}};
+  palette.alphas = {255, 255, 128};
+  palette.rows = {{0b00011011}};
+  ASSERT_TRUE(WritePng(dir.path() / "two.png", palette));
+  const auto back = Read("two.png");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(8, BitCountOf(back->dib));
+  EXPECT_EQ(4u, GetDword(back->dib, 32));  // colours used
+  EXPECT_EQ((std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 255, 0), RGB(127, 127, 255), RGB(10, 20, 30)}),
+            ColoursOf(back->dib));
+  EXPECT_EQ(kKxNoKeyColour, back->key);
+}
+
+TEST_F(ImageModule, InterlacedGifRowsArePutInTheirPlaces) {
+  // 1 x 4, four global colours, interlaced: the codes clear, 0, 1, 2, 3, end
+  // fill rows 0, 2, 1, 3 in that order.
+  const Bytes gif = {'G', 'I', 'F',  '8',  '7',  'a', 1,  0, 4,   0,    0x81, 0,   0,  // screen, 4-entry table
+                     255, 0,   0,    0,    255,  0,   0,  0, 255, 255,  255,  255,     // red, green, blue, white
+                     ',', 0,   0,    0,    0,    1,   0,  4, 0,   0x40,                // the picture, interlaced
+                     2,   3,   0x44, 0x34, 0x05, 0,   ';'};
+  WriteFile(dir.path() / "interlaced.gif", gif);
+  const auto back = Read("interlaced.gif");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(4, BitCountOf(back->dib));
+  EXPECT_EQ((std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 255, 0), RGB(255, 255, 255)}),
+            ColoursOf(back->dib));
+}
+
+TEST_F(ImageModule, PackedTgaInEitherRowAndColumnOrder) {
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
+  const struct {
+    const char* name;
+    Bytes file;
+    WORD bits;
+    std::vector<COLORREF> colours;  // top row first
+  } cases[] = {
+      // 3 x 2 true colour, top row first: a run of three red, then three stored pixels.
+      {"top-down.tga",
+       {0,    0, 10, 0,   0,    0, 0,   0, 0,   0, 0, 0,   3,   0,  2, 0, 24, 0x20,  //
+        0x82, 0, 0,  255, 0x02, 0, 255, 0, 255, 0, 0, 255, 255, 255},
+       24,
+       {red, red, red, green, blue, white}},
+      // 2 x 2 colour-mapped, map entries 1 (blue) and 2 (red), bottom row
+      // first and right to left: a run of three blue crosses into the top
+      // row, whose last stored pixel (red) is its leftmost.
+      {"mapped.tga",
+       {0,    1, 9,    1, 0, 2,   0, 24, 0, 0, 0, 0, 2, 0, 2, 0, 8, 0x10,  //
+        255,  0, 0,    0, 0, 255,                                          //
+        0x82, 1, 0x00, 2},
+       8,
+       {red, blue, blue, blue}},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir.path() / c.name, c.file);
+    const auto back = Read(c.name);
+    ASSERT_TRUE(back.has_value()) << c.name;
+    EXPECT_EQ(c.bits, BitCountOf(back->dib)) << c.name;
+    EXPECT_EQ(c.colours, ColoursOf(back->dib)) << c.name;
+  }
+}
