@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
-#include <zlib.h>
-
-#include <csetjmp>
-#include <cstdio>
-
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +16,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>  // after <cstdio>: it needs FILE
+#include <png.h>
+#include <zlib.h>
 
 #include "platform/gdi/dib/DibConvert.h"
 #include "platform/gdi/dib/DibPixels.h"
@@ -561,4 +561,72 @@ TEST_F(ImageModule, PackedTgaInEitherRowAndColumnOrder) {
     EXPECT_EQ(c.bits, BitCountOf(back->dib)) << c.name;
     EXPECT_EQ(c.colours, ColoursOf(back->dib)) << c.name;
   }
+}
+
+TEST_F(ImageModule, AModuleWithoutTheSaveEntryReadsButNeverSaves) {
+  environment.Set("QUARN_INSTALL_DIR", QUARN_TEST_READ_ONLY_IMAGE_MODULE);
+  const KxImageModule module = KxImageModule::Load();
+  ASSERT_TRUE(module);
+  EXPECT_TRUE(module.CanRead());
+  EXPECT_FALSE(module.CanSave());
+  EXPECT_FALSE(Save(MakeDib(4, 4, 8), "never.png"));
+  EXPECT_FALSE(fs::exists(dir.path() / "never.png"));
+}
+
+// A JPEG of one flat colour per 8 x 8 block, written by libjpeg in the
+// colour space given; inks are stored inverted, as files with the Adobe
+// marker keep them.
+bool WriteJpeg(const fs::path& path, J_COLOR_SPACE space, const std::vector<Bytes>& blocks) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, out);
+  const int components = static_cast<int>(blocks.front().size());
+  info.image_width = static_cast<JDIMENSION>(8 * blocks.size());
+  info.image_height = 8;
+  info.input_components = components;
+  info.in_color_space = space;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  Bytes row;
+  for (const Bytes& block : blocks)
+    for (int x = 0; x < 8; ++x) row.insert(row.end(), block.begin(), block.end());
+  for (int y = 0; y < 8; ++y) {
+    JSAMPROW line = row.data();
+    jpeg_write_scanlines(&info, &line, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(out);
+  return true;
+}
+
+TEST_F(ImageModule, GreyJpegIsEightBitAndInksBecomeColours) {
+  ASSERT_TRUE(WriteJpeg(dir.path() / "grey.jpg", JCS_GRAYSCALE, {{0}, {90}, {255}}));
+  const auto grey = Read("grey.jpg");
+  ASSERT_TRUE(grey.has_value());
+  EXPECT_EQ(8, BitCountOf(grey->dib));
+  EXPECT_EQ(95u, grey->quality);
+  const std::vector<COLORREF> levels = ColoursOf(grey->dib);
+  ASSERT_EQ(24u * 8u, levels.size());
+  for (const auto& [x, level] : {std::pair{0, 0}, std::pair{8, 90}, std::pair{16, 255}})
+    EXPECT_NEAR(level, GetRValue(levels[x + 3]), 2) << x;
+
+  // Inks stored inverted: magenta and yellow (red), cyan and yellow (green),
+  // cyan and magenta (blue), black alone.
+  ASSERT_TRUE(WriteJpeg(dir.path() / "inks.jpg", JCS_CMYK,
+                        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 0}}));
+  const auto inks = Read("inks.jpg");
+  ASSERT_TRUE(inks.has_value());
+  EXPECT_EQ(24, BitCountOf(inks->dib));
+  const std::vector<COLORREF> colours = ColoursOf(inks->dib);
+  const COLORREF expected[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)};
+  for (int block = 0; block < 4; ++block)
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(int((expected[block] >> shift) & 0xFF), int((colours[block * 8 + 3] >> shift) & 0xFF), 3)
+          << block << " " << shift;
 }
