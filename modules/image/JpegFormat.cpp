@@ -151,21 +151,51 @@ class JpegReader {
   std::vector<BYTE> inks_;
 };
 
+// The compressed bytes collect in a vector the writer owns, so that no
+// buffer of libjpeg's outlives an error.
+struct VectorDestination {
+  jpeg_destination_mgr manager{};
+  std::vector<BYTE> bytes;
+  std::vector<BYTE> block = std::vector<BYTE>(65536);
+
+  static VectorDestination& Of(j_compress_ptr info) { return *static_cast<VectorDestination*>(info->client_data); }
+  static void Start(j_compress_ptr info) {
+    VectorDestination& self = Of(info);
+    self.manager.next_output_byte = self.block.data();
+    self.manager.free_in_buffer = self.block.size();
+  }
+  static boolean Empty(j_compress_ptr info) {
+    VectorDestination& self = Of(info);
+    self.bytes.insert(self.bytes.end(), self.block.begin(), self.block.end());
+    Start(info);
+    return TRUE;
+  }
+  static void Finish(j_compress_ptr info) {
+    VectorDestination& self = Of(info);
+    const std::size_t used = self.block.size() - self.manager.free_in_buffer;
+    self.bytes.insert(self.bytes.end(), self.block.begin(), self.block.begin() + static_cast<std::ptrdiff_t>(used));
+  }
+};
+
 class JpegWriter {
  public:
   JpegWriter() {
     Install(errors_, reinterpret_cast<j_common_ptr>(&info_));
     jpeg_create_compress(&info_);
+    destination_.manager.init_destination = &VectorDestination::Start;
+    destination_.manager.empty_output_buffer = &VectorDestination::Empty;
+    destination_.manager.term_destination = &VectorDestination::Finish;
+    info_.dest = &destination_.manager;
+    info_.client_data = &destination_;
   }
-  ~JpegWriter() {
-    jpeg_destroy_compress(&info_);
-    std::free(buffer_);
-  }
+  ~JpegWriter() { jpeg_destroy_compress(&info_); }
+  JpegWriter(const JpegWriter&) = delete;
+  JpegWriter& operator=(const JpegWriter&) = delete;
 
-  // image is 24-bit.
+  // image is 24-bit. libjpeg calls stand in this one frame, which owns no
+  // C++ object.
   bool Write(const KxRasterImage& image, int quality) {
     if (setjmp(errors_.jump)) return false;
-    jpeg_mem_dest(&info_, &buffer_, &size_);
     info_.image_width = static_cast<JDIMENSION>(image.layout.width);
     info_.image_height = static_cast<JDIMENSION>(image.layout.height);
     info_.input_components = 3;
@@ -182,13 +212,12 @@ class JpegWriter {
     return true;
   }
 
-  std::vector<BYTE> Take() const { return std::vector<BYTE>(buffer_, buffer_ + size_); }
+  std::vector<BYTE> Take() { return std::move(destination_.bytes); }
 
  private:
   ErrorJump errors_;
   jpeg_compress_struct info_{};
-  unsigned char* buffer_ = nullptr;
-  unsigned long size_ = 0;
+  VectorDestination destination_;
 };
 
 }  // namespace
