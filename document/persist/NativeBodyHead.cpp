@@ -4,7 +4,8 @@
 #include "document/DataBase.h"
 #include "document/persist/BodyFields.h"
 #include "document/persist/DocumentBody.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 #include "document/tables/TableArchive.h"
 
 namespace {
@@ -18,14 +19,14 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
   if (archive.IsAtLeast(1, 8) && !archive.IsAtLeast(3, 6)) {
     if (archive.IsStoring()) {
       WriteCStringToArchive(kNativeTag, archive);
-      KxWriteDibBlock(archive, nullptr);
+      WritePreviewDib(nullptr, archive);
     } else {
       CString tag;
       ReadCStringFromArchive(tag, archive);
       // Another text is no drawing of ours: reading on would misread it.
       if (tag != kNativeTag) KxThrowDamagedRecord(archive);
-      // Only the preview's size is checked; its bytes are dropped.
-      (void)KxReadDibBlock(archive);
+      // The preview is read and dropped.
+      const KxGlobalBlock droppedPreview(ReadPreviewDib(archive));
     }
   }
 

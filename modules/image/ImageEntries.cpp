@@ -6,12 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
-#include <new>
+#include <type_traits>
 
 #include "modules/image/ImageCodecs.h"
 #include "modules/image/PackedDib.h"
-#include "render/raster/ImageModuleEntries.h"
+#include "platform/win32/GlobalMemory.h"
+#include "render/raster/ImageModule.h"  // the entry points as the component calls them
 
 namespace {
 
@@ -68,8 +68,7 @@ COLORREF ColourOfEntry(const KxRasterImage& image, DWORD entry) {
 
 }  // namespace
 
-extern "C" KX_MODULE_API HGLOBAL ReadXImageFromFile(const char* path, std::uint32_t* quality,
-                                                    std::uint32_t* keyColour) {
+extern "C" KX_MODULE_API HGLOBAL ReadXImageFromFile(const char* path, DWORD* quality, DWORD* keyColour) {
   if (!path || !*path) return nullptr;
   try {
     const auto bytes = ReadWholeFile(PathOf(path));
@@ -92,8 +91,7 @@ extern "C" KX_MODULE_API HGLOBAL ReadXImageFromFile(const char* path, std::uint3
   }
 }
 
-extern "C" KX_MODULE_API std::int32_t SaveDIBToFile(HGLOBAL dib, const char* path, std::uint32_t quality,
-                                                    std::uint32_t keyColour) {
+extern "C" KX_MODULE_API int SaveDIBToFile(HGLOBAL dib, const char* path, DWORD quality, DWORD keyColour) {
   if (!dib || !path) return 0;
   try {
     const KxImageCodec* codec = KxCodecForName(path);
@@ -111,3 +109,6 @@ extern "C" KX_MODULE_API std::int32_t SaveDIBToFile(HGLOBAL dib, const char* pat
     return 0;
   }
 }
+
+static_assert(std::is_same_v<decltype(ReadXImageFromFile), KxReadXImageFromFileEntry>);
+static_assert(std::is_same_v<decltype(SaveDIBToFile), KxSaveDibToFileEntry>);

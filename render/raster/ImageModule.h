@@ -1,34 +1,24 @@
 #pragma once
 
-// The outside image module as the raster helpers reach it: loaded from the
-// install folder for each call and unloaded after it. Its absence, or an
-// entry point it lacks, is a supported state that every call answers as a
-// failure, so the callers fall back to their own readers.
+// The seam to the optional image module (PNG, JPEG, TIFF, GIF, TGA): its two
+// entry points are looked up for each call, and a module that is absent or
+// lacks one answers failure.
 
-#include <cstdint>
-#include <string_view>
-
+#include "platform/mfc/String.h"
 #include "platform/win32/GlobalMemory.h"
-#include "platform/win32/InstalledModule.h"
 
-class KxImageModule {
- public:
-  // The module of the install folder; an empty one when it is absent.
-  static KxImageModule Load();
+// The module's file in the install folder.
+inline constexpr char16_t kKxImageModuleLibrary[] = u"libquarn_image.so";
 
-  explicit operator bool() const { return static_cast<bool>(m_library); }
-  bool CanRead() const;
-  bool CanSave() const;
+// The entry points, as the module exports them; paths are UTF-8.
+extern "C" {
+using KxReadXImageFromFileEntry = HGLOBAL(const char* path, DWORD* quality, DWORD* keyColour);
+using KxSaveDibToFileEntry = int(HGLOBAL dib, const char* path, DWORD quality, DWORD keyColour);
+}
 
-  // The picture of the file as a packed DIB the caller frees, or null.
-  // quality and keyColour change only when the file tells them.
-  HGLOBAL ReadImage(std::u16string_view path, std::uint32_t& quality, std::uint32_t& keyColour) const;
+// A packed DIB read by the module ("ReadXImageFromFile"), which may set
+// quality and key colour; none when it cannot.
+HGLOBAL KxImageModuleRead(const CString& path, DWORD& quality, DWORD& keyColour);
 
-  // Writes dib in the format of path's extension; false without the module.
-  bool SaveImage(HGLOBAL dib, std::u16string_view path, std::uint32_t quality, std::uint32_t keyColour) const;
-
- private:
-  explicit KxImageModule(KxInstalledModule library) : m_library(std::move(library)) {}
-
-  KxInstalledModule m_library;
-};
+// True when the module's "SaveDIBToFile" answers 1.
+bool KxImageModuleSave(HGLOBAL dib, const CString& path, DWORD quality, DWORD keyColour);
