@@ -26,13 +26,7 @@ void CKxTextStyle::Update() {
 CKxFigure* CKxTextStyle::Clone() {
   auto* clone = new CKxTextStyle;
   clone->CopyProperties(this);
-  clone->m_styleName = m_styleName;
-  clone->m_fontFile = m_fontFile;
-  clone->m_bigFontFile = m_bigFontFile;
-  clone->m_height = m_height;
-  clone->m_width = m_width;
-  clone->m_extra = m_extra;
-  clone->m_flag = m_flag;
+  StoredFields().CopyFields(*clone, *this);
   clone->m_charSet = m_charSet;
   clone->ResolveFont();
   return clone;

@@ -9,6 +9,7 @@
 // drawing; only the fields that the records carry live here.
 
 #include "core/figure/Figure.h"
+#include "core/record/FieldTable.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -39,6 +40,9 @@ class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
   void SerializeNative(CKxArchive& archive) override;
   // Name, font, height, width, extra; from 3.8 big font and flag.
   void SerializeInternet(CKxArchive& archive) override;
+  // The style's own fields, in record order: both archive forms, the undo
+  // record and the copy read them.
+  static const KxFieldTable<CKxTextStyle>& StoredFields();
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   // The common undo record, then for modes from 2 the style's own fields.
@@ -90,7 +94,6 @@ class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
 
  private:
   // The fields every record form carries, in record order.
-  void SerializeBody(CKxArchive& archive, bool internet);
 
   WORD m_flag = 0;
   LONG m_outlineListBase = 0;

@@ -21,9 +21,13 @@
 // and calls StoredFields().SerializeNative(archive, *this) (SerializeInternet,
 // WriteUndo, ReadUndo; CopyFields in its copy, ApplyDefaults in its
 // constructor) after its common part. Each field says:
-//   - where it lives: a number member (double, BYTE, WORD, LONG, DWORD), one
-//     coordinate of a point member or of one corner of a four-point member,
-//     or one element of a member of three or four doubles;
+//   - where it lives: a number member (double, BYTE, WORD, SHORT, LONG,
+//     DWORD), one coordinate of a point member or of one corner of a
+//     four-point member, one element of a member of three or four doubles,
+//     a string member (KxText; DrawingString where the native record holds
+//     it in the drawing's code page), or a hook (KxHook: the kind's own
+//     exchange, undo and copy of one irregular value, in its place among
+//     the others);
 //   - its default (what a new object holds: ApplyDefaults);
 //   - from which version each archive form carries it (NativeFrom,
 //     InternetFrom; absent forms: NotNative, NotInternet), and whether the
@@ -36,13 +40,14 @@
 //   - StoredAs: the value archive records carry in place of the field's
 //     own (a normalised angle); the object keeps its value.
 // What no field says (a value that depends on two fields, a list) stays a
-// hand-written hook beside the table: AdjustStored changes the values about
+// hand-written hook beside the table (a KxHook field, or code around it): AdjustStored changes the values about
 // to be written, and the kind's own record code runs before or after the
 // table's part.
 //
 // A read takes each value into the object as it comes, so a cut record
 // keeps what came before the cut; archive reads throw at the cut, ReadUndo
-// answers false.
+// answers false. ReadUndoWhole reads into a scratch object and takes over
+// only a whole record.
 //
 // Adding a stored field to a kind is one line in its table.
 
@@ -60,6 +65,7 @@
 #include "core/archive/ArchiveValues.h"
 #include "core/geometry/Point3d.h"
 #include "core/undo/Undo.h"
+#include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 // From which version a record form carries a field.
@@ -109,12 +115,30 @@ struct KxElementPart {
   std::size_t element;
 };
 
-// Where a field lives: the doubles first (kDoublePlaces of them), then the
-// whole numbers.
+// An irregular value kept by the kind's own code, in its place in the
+// records: a colour, a name whose change the kind notes, a number stored in
+// another width.
 template <class Owner>
-using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
-                                  KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*>;
+struct KxHookPart {
+  void (*exchange)(CKxArchive& archive, Owner& owner, KxRecordForm form);
+  void (*writeUndo)(CUndo& record, const Owner& owner);
+  bool (*readUndo)(CUndo& record, Owner& owner);
+  void (*copy)(Owner& target, const Owner& source);
+};
+
+// Where a field lives: the doubles first (kDoublePlaces of them), then the
+// whole numbers, then the strings and the hooks (no number value).
+template <class Owner>
+using KxFieldPlace =
+    std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
+                 KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*, SHORT Owner::*,
+                 CString Owner::*, KxHookPart<Owner>>;
 inline constexpr std::size_t kDoublePlaces = 5;
+
+// Whether a place holds a number (and has a value as a double).
+template <class Owner, class Place>
+inline constexpr bool kKxNumberPlace =
+    !std::is_same_v<Place, CString Owner::*> && !std::is_same_v<Place, KxHookPart<Owner>>;
 
 template <class Owner>
 struct KxStoredField {
@@ -130,6 +154,7 @@ struct KxStoredField {
   KxRecordGate undo;
   bool rawNative = false;
   bool rawInternet = false;
+  bool drawingString = false;
   double (*stored)(double) = nullptr;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
@@ -151,6 +176,12 @@ struct KxStoredField {
     field.rawInternet = true;
     return field;
   }
+  // A string the native record holds in the drawing's code page.
+  constexpr KxStoredField DrawingString() const {
+    KxStoredField field = *this;
+    field.drawingString = true;
+    return field;
+  }
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
     KxStoredField field = *this;
     field.stored = transform;
@@ -166,6 +197,12 @@ struct KxStoredField {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
   bool IsDouble() const { return place.index() < kDoublePlaces; }
+  bool IsHook() const { return std::holds_alternative<KxHookPart<Owner>>(place); }
+  // The string the field lives in; null for any other field.
+  CString* TextIn(Owner& owner) const {
+    const auto* member = std::get_if<CString Owner::*>(&place);
+    return member ? &(owner.**member) : nullptr;
+  }
 
   // The double the field lives in; null for a whole-number field. A switch
   // on the alternative rather than a visit: every read of a record asks it.
@@ -182,8 +219,17 @@ struct KxStoredField {
     }
   }
 
+  // A number field's value; 0 for a string or a hook.
   double Get(const Owner& owner) const {
-    return std::visit([&](const auto& where) { return static_cast<double>(Ref(owner, where)); }, place);
+    return std::visit(
+        [&](const auto& where) {
+          if constexpr (kKxNumberPlace<Owner, std::decay_t<decltype(where)>>) {
+            return static_cast<double>(Ref(owner, where));
+          } else {
+            return 0.0;
+          }
+        },
+        place);
   }
   void Set(Owner& owner, double value) const {
     if (double* target = DoubleIn(owner)) {
@@ -192,24 +238,41 @@ struct KxStoredField {
     }
     std::visit(
         [&](const auto& where) {
-          auto& target = Ref(owner, where);
-          target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+          if constexpr (kKxNumberPlace<Owner, std::decay_t<decltype(where)>>) {
+            auto& target = Ref(owner, where);
+            target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+          }
         },
         place);
+  }
+
+  void Copy(Owner& target, const Owner& source) const {
+    if (const auto* hook = std::get_if<KxHookPart<Owner>>(&place)) {
+      hook->copy(target, source);
+    } else if (const auto* text = std::get_if<CString Owner::*>(&place)) {
+      target.**text = source.**text;
+    } else {
+      Set(target, Get(source));
+    }
   }
 
   // Both directions by the archive's mode; value is what a store writes.
   void Exchange(CKxArchive& archive, Owner& owner, double value, KxRecordForm form) const {
     std::visit(
         [&](const auto& where) {
-          auto& target = Ref(owner, where);
-          using Value = std::remove_reference_t<decltype(target)>;
-          if constexpr (std::is_same_v<Value, double>) {
-            ExchangeDouble(archive, target, value, form);
-          } else if (archive.IsStoring()) {
-            archive << static_cast<Value>(value);
+          using Place = std::decay_t<decltype(where)>;
+          if constexpr (std::is_same_v<Place, KxHookPart<Owner>>) {
+            where.exchange(archive, owner, form);
+            return;
+          } else if constexpr (std::is_same_v<Place, CString Owner::*>) {
+            if (form == KxRecordForm::kNative && drawingString) {
+              KxExchangeDrawingString(archive, owner.*where);
+            } else {
+              KxExchangeString(archive, owner.*where);
+            }
+            return;
           } else {
-            archive >> target;
+            ExchangeNumber(archive, Ref(owner, where), value, form);
           }
         },
         place);
@@ -218,16 +281,13 @@ struct KxStoredField {
   void WriteUndo(CUndo& record, const Owner& owner) const {
     std::visit(
         [&](const auto& where) {
-          const auto value = Ref(owner, where);
-          using Value = std::remove_cv_t<decltype(value)>;
-          if constexpr (std::is_same_v<Value, double>) {
-            record.WriteDouble(value);
-          } else if constexpr (std::is_same_v<Value, BYTE>) {
-            record.WriteBytes(&value, sizeof value);
-          } else if constexpr (std::is_same_v<Value, WORD>) {
-            record.WriteWord(value);
+          using Place = std::decay_t<decltype(where)>;
+          if constexpr (std::is_same_v<Place, KxHookPart<Owner>>) {
+            where.writeUndo(record, owner);
+          } else if constexpr (std::is_same_v<Place, CString Owner::*>) {
+            record.WriteString(owner.*where);
           } else {
-            record.WriteDword(static_cast<DWORD>(value));
+            WriteUndoNumber(record, Ref(owner, where));
           }
         },
         place);
@@ -236,16 +296,50 @@ struct KxStoredField {
   bool ReadUndo(CUndo& record, Owner& owner) const {
     return std::visit(
         [&](const auto& where) {
-          auto& target = Ref(owner, where);
-          std::remove_reference_t<decltype(target)> read{};
-          if (!record.ReadValue(read)) return false;
-          target = read;
-          return true;
+          using Place = std::decay_t<decltype(where)>;
+          if constexpr (std::is_same_v<Place, KxHookPart<Owner>>) {
+            return where.readUndo(record, owner);
+          } else if constexpr (std::is_same_v<Place, CString Owner::*>) {
+            CString read;
+            if (!record.ReadString(read)) return false;
+            owner.*where = read;
+            return true;
+          } else {
+            auto& target = Ref(owner, where);
+            std::remove_reference_t<decltype(target)> read{};
+            if (!record.ReadValue(read)) return false;
+            target = read;
+            return true;
+          }
         },
         place);
   }
 
  private:
+  template <class Value>
+  void ExchangeNumber(CKxArchive& archive, Value& target, double value, KxRecordForm form) const {
+    if constexpr (std::is_same_v<Value, double>) {
+      ExchangeDouble(archive, target, value, form);
+    } else if (archive.IsStoring()) {
+      archive << static_cast<Value>(value);
+    } else {
+      archive >> target;
+    }
+  }
+
+  template <class Value>
+  static void WriteUndoNumber(CUndo& record, const Value value) {
+    if constexpr (std::is_same_v<Value, double>) {
+      record.WriteDouble(value);
+    } else if constexpr (std::is_same_v<Value, BYTE>) {
+      record.WriteBytes(&value, sizeof value);
+    } else if constexpr (std::is_same_v<Value, WORD> || std::is_same_v<Value, SHORT>) {
+      record.WriteWord(static_cast<WORD>(value));
+    } else {
+      record.WriteDword(static_cast<DWORD>(value));
+    }
+  }
+
   constexpr KxStoredField With(KxRecordGate KxStoredField::*form, KxRecordGate gate) const {
     KxStoredField field = *this;
     field.*form = gate;
@@ -310,6 +404,18 @@ constexpr KxStoredField<Owner> KxField(const char* name, std::array<double, N> O
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxElementPart<Owner, N>{values, element}));
 }
 
+// A string member; its default is the member's own initialiser.
+template <class Owner>
+constexpr KxStoredField<Owner> KxText(const char* name, CString Owner::*member) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
+}
+
+// An irregular value kept by the kind's own functions.
+template <class Owner>
+constexpr KxStoredField<Owner> KxHook(const char* name, KxHookPart<Owner> hook) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(hook));
+}
+
 template <class Owner>
 class KxFieldTable {
  public:
@@ -345,8 +451,17 @@ class KxFieldTable {
     return ForUndo([&](const KxStoredField<Owner>& field) { return field.ReadUndo(record, owner); });
   }
 
+  // Read into scratch, which takes owner's fields first; owner takes them
+  // over only from a whole record, so a cut one leaves it as it was.
+  bool ReadUndoWhole(CUndo& record, Owner& owner, Owner& scratch) const {
+    CopyFields(scratch, owner);
+    if (!ReadUndo(record, scratch)) return false;
+    CopyFields(owner, scratch);
+    return true;
+  }
+
   void CopyFields(Owner& target, const Owner& source) const {
-    for (const auto& field : m_fields) field.Set(target, field.Get(source));
+    for (const auto& field : m_fields) field.Copy(target, source);
   }
   void ApplyDefaults(Owner& owner) const {
     for (const auto& field : m_fields) field.Set(owner, field.defaultValue);
