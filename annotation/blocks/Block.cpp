@@ -90,14 +90,10 @@ int CKxBlock::GetExtents(C_extents& box, BOOL filter) {
 CKxFigure* CKxBlock::Clone() {
   KxObjectRef<CKxBlock> clone = KxMakeObject<CKxBlock>();
   clone->CopyProperties(this);
-  clone->m_name = m_name;
+  StoredFields().CopyFields(*clone, *this);
   ForEachFigure(*m_entities, [&](CKxFigure& entity) {
     if (CKxFigure* copy = entity.Clone()) clone->m_entities->Add(copy);
   });
-  clone->m_origin = m_origin;
-  clone->m_attributeFlag = m_attributeFlag;
-  clone->m_xrefFlag = m_xrefFlag;
-  clone->m_xrefPath = m_xrefPath;
   return clone.release();
 }
 

@@ -9,6 +9,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
+#include "core/record/FieldTable.h"
 #include "document/persist/BlockDirectory.h"
 #include "document/tables/NamedTableEntry.h"
 #include "document/xref/ExternalReferenceBlock.h"
@@ -39,6 +40,9 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalRe
   // Name, origin (internet doubles), attribute flag, from 3.1 the xref flag
   // and path, then the entities unless the block is an xref from 3.1.
   void SerializeInternet(CKxArchive& archive) override;
+  // The block's own fields, in record order: both archive forms, the undo
+  // record and the copy read them; the entities follow by hand.
+  static const KxFieldTable<CKxBlock>& StoredFields();
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   LONG SaveUndo(CUndo* undo, int mode) override;

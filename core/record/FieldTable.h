@@ -57,6 +57,7 @@
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -434,6 +435,13 @@ class KxFieldTable {
   }
 
   std::span<const KxStoredField<Owner>> Fields() const { return m_fields; }
+  // The field of that name; a name the table lacks is a fault of the caller.
+  const KxStoredField<Owner>& Field(std::string_view name) const {
+    for (const auto& field : m_fields) {
+      if (name == field.name) return field;
+    }
+    throw std::out_of_range("no such stored field");
+  }
 
   void SerializeNative(CKxArchive& archive, Owner& owner) const { Serialize(archive, owner, KxRecordForm::kNative); }
   void SerializeInternet(CKxArchive& archive, Owner& owner) const {
