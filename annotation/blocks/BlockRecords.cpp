@@ -12,8 +12,7 @@
 const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
   // The undo record holds the attribute flag in 16 bits.
   static constexpr KxHookPart<CKxBlock> kAttributeFlagUndo{
-      nullptr,
-      [](CUndo& record, const CKxBlock& block) { record.WriteWord(static_cast<WORD>(block.m_attributeFlag)); },
+      nullptr, [](CUndo& record, const CKxBlock& block) { record.WriteWord(static_cast<WORD>(block.m_attributeFlag)); },
       [](CUndo& record, CKxBlock& block) {
         WORD flag = 0;
         if (!record.ReadValue(flag)) return false;
@@ -65,7 +64,8 @@ void CKxBlock::SerializeInternet(CKxArchive& archive) {
   }
   StoredFields().SerializeInternet(archive, *this);
   if (loading) StripLeadingStar();
-  if (!StoredFields().Field("XrefFlag").internet.CarriedAt(archive) || !IsXref()) m_entities->SerializeInternet(archive);
+  if (!StoredFields().Field("XrefFlag").internet.CarriedAt(archive) || !IsXref())
+    m_entities->SerializeInternet(archive);
   if (loading) RecomputeAttributeFlag();
 }
 

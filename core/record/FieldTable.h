@@ -130,10 +130,9 @@ struct KxHookPart {
 // Where a field lives: the doubles first (kDoublePlaces of them), then the
 // whole numbers, then the strings and the hooks (no number value).
 template <class Owner>
-using KxFieldPlace =
-    std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
-                 KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*, SHORT Owner::*,
-                 CString Owner::*, KxHookPart<Owner>>;
+using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
+                                  KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*,
+                                  SHORT Owner::*, CString Owner::*, KxHookPart<Owner>>;
 inline constexpr std::size_t kDoublePlaces = 5;
 
 // Whether a place holds a number (and has a value as a double).
@@ -204,6 +203,10 @@ struct KxStoredField {
     const auto* member = std::get_if<CString Owner::*>(&place);
     return member ? &(owner.**member) : nullptr;
   }
+  const CString* TextIn(const Owner& owner) const {
+    const auto* member = std::get_if<CString Owner::*>(&place);
+    return member ? &(owner.**member) : nullptr;
+  }
 
   // The double the field lives in; null for a whole-number field. A switch
   // on the alternative rather than a visit: every read of a record asks it.
@@ -251,7 +254,7 @@ struct KxStoredField {
     if (const auto* hook = std::get_if<KxHookPart<Owner>>(&place)) {
       hook->copy(target, source);
     } else if (const auto* text = std::get_if<CString Owner::*>(&place)) {
-      target.**text = source.**text;
+      target.** text = source.**text;
     } else {
       Set(target, Get(source));
     }

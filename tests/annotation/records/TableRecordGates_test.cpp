@@ -1,0 +1,94 @@
+// The field tables of the table records against their records, as the
+// entity kinds' are (tests/entities/common/FieldGates_test.cpp): the gates
+// pinned apart from the tables, each gated field carried from its gate's
+// own version and not just below it, every field back through each form,
+// the copy and the undo record.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "annotation/blocks/Block.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "core/undo/Undo.h"
+#include "tests/annotation/AnnotationTestSupport.h"
+#include "tests/entities/common/FieldGateTests.h"
+
+namespace {
+
+template <>
+struct Gates<CKxTextStyle> {
+  static std::vector<Gate> Pinned() {
+    return {{"BigFontFile", KxRecordForm::kNative, 3, 8},
+            {"BigFontFile", KxRecordForm::kInternet, 3, 8},
+            {"Flag", KxRecordForm::kNative, 3, 8},
+            {"Flag", KxRecordForm::kInternet, 3, 8}};
+  }
+};
+template <>
+struct Gates<CKxBlock> {
+  static std::vector<Gate> Pinned() {
+    return {{"OriginZ", KxRecordForm::kNative, 2, 0},           {"AttributeFlag", KxRecordForm::kUndo, 0, 0},
+            {"AttributeFlagUndo", KxRecordForm::kNative, 0, 0}, {"AttributeFlagUndo", KxRecordForm::kInternet, 0, 0},
+            {"XrefFlag", KxRecordForm::kNative, 2, 6},          {"XrefFlag", KxRecordForm::kInternet, 3, 1},
+            {"XrefPath", KxRecordForm::kNative, 2, 6},          {"XrefPath", KxRecordForm::kInternet, 3, 1}};
+  }
+  // Recomputed from the entities on every store.
+  static std::vector<std::string> Derived() { return {"AttributeFlag"}; }
+};
+
+using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock>;
+INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
+
+template <class Kind>
+class TableRecordCopy : public ::testing::Test {};
+TYPED_TEST_SUITE(TableRecordCopy, TableRecords);
+
+TYPED_TEST(TableRecordCopy, EveryFieldComesBackThroughTheCopy) {
+  auto sample = Sample<TypeParam>();
+  const KxObjectRef<CKxFigure> clone(sample->Clone());
+  ASSERT_NE(nullptr, clone);
+  const auto* copy = KxObjectAs<TypeParam>(clone.get());
+  ASSERT_NE(nullptr, copy);
+  ExpectSampleFields(*copy, "copied");
+}
+
+// The record joins its table in the drawing, which takes the reference.
+void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.GetTextStyles().Add(style.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
+
+template <class Kind>
+class TableRecordUndo : public quarn::test::DrawingTest {};
+TYPED_TEST_SUITE(TableRecordUndo, TableRecords);
+
+// Every field comes back through the modified record; cut one byte short at
+// each place, the read fails and leaves every field of the record as it was.
+TYPED_TEST(TableRecordUndo, EveryFieldComesBackAndACutRecordChangesNothing) {
+  auto owned = Sample<TypeParam>();
+  auto* sample = owned.get();
+  Join(*this->document, std::move(owned));
+  this->document->GetUndo()->ReleaseObjects();
+  ASSERT_EQ(1, sample->SaveUndo(static_cast<int>(kUndoModified)));
+  CUndo& undo = this->OnlyRecordBody();
+  const ULONGLONG body = undo.GetPosition();
+  const ULONGLONG end = undo.GetLength();
+
+  auto whole = KxMakeObject<TypeParam>();
+  ASSERT_TRUE(whole->ReadUndo(&undo, static_cast<int>(kUndoModified)));
+  ExpectSampleFields(*whole, "through undo");
+
+  const auto fresh = KxMakeObject<TypeParam>();
+  const auto fields = TypeParam::StoredFields().Fields();
+  for (ULONGLONG cut = body; cut < end; ++cut) {
+    SCOPED_TRACE(cut - body);
+    undo.SetLength(cut);
+    undo.Seek(static_cast<LONGLONG>(body), CFile::begin);
+    auto target = KxMakeObject<TypeParam>();
+    EXPECT_FALSE(target->ReadUndo(&undo, static_cast<int>(kUndoModified)));
+    for (const auto& field : fields) {
+      if (IsCompared(field)) EXPECT_EQ(ValueOf(field, *fresh), ValueOf(field, *target)) << field.name;
+    }
+  }
+}
+
+}  // namespace
