@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKxBlock, CKxFigure)
 
-CKxBlock::CKxBlock() : CKxFigure(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
+CKxBlock::CKxBlock() : KxTableRecord(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
   EnableAutomation();
 }
 
@@ -87,14 +87,10 @@ int CKxBlock::GetExtents(C_extents& box, BOOL filter) {
   return box.IsEmpty() ? 0 : 1;
 }
 
-CKxFigure* CKxBlock::Clone() {
-  KxObjectRef<CKxBlock> clone = KxMakeObject<CKxBlock>();
-  clone->CopyProperties(this);
-  StoredFields().CopyFields(*clone, *this);
+void CKxBlock::AfterCopy(CKxBlock& clone) const {
   ForEachFigure(*m_entities, [&](CKxFigure& entity) {
-    if (CKxFigure* copy = entity.Clone()) clone->m_entities->Add(copy);
+    if (CKxFigure* copy = entity.Clone()) clone.m_entities->Add(copy);
   });
-  return clone.release();
 }
 
 void CKxBlock::Update() {

@@ -1,13 +1,17 @@
 // The block's three records: native (.qnb and stream images), internet
-// (.qnw) and undo, its own fields from its field table, then the entities.
+// (.qnw) and undo, and its copy: its own fields from its field table, then
+// the entities.
 // Each version gate is applied alike when writing and reading, so a block
 // written at any version reads back in step; readers store without undo or
 // modified mark.
 
 #include "annotation/blocks/Block.h"
-#include "annotation/records/RecordFields.h"
 #include "core/archive/Archive.h"
+#include "core/object/ObList.h"
 #include "core/undo/Undo.h"
+#include "document/tables/TableRecordMembers.h"
+
+template class KxTableRecord<CKxBlock>;
 
 const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
   // The undo record holds the attribute flag in 16 bits.
@@ -35,51 +39,23 @@ const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
   return kTable;
 }
 
-void CKxBlock::SerializeNative(CKxArchive& archive) {
-  const bool loading = archive.IsLoading();
-  if (!loading) RecomputeAttributeFlag();
-  kxrecord::TableRecordHead(*this, archive);
-  // Noted before the read, so that a record cut after the name leaves no
-  // stale name look-up either.
-  if (loading) NoteNameChanged();
-  StoredFields().SerializeNative(archive, *this);
-  if (loading) StripLeadingStar();
-  // Below 2.6 there is no xref flag: the reader sees an ordinary block and
-  // expects its entities, so an xref block written there carries them.
-  if (!StoredFields().Field("XrefFlag").native.CarriedAt(archive) || !IsXref()) {
-    if (loading) m_entities->SetDocument(archive.GetDocument());
-    m_entities->SerializeNative(archive);
-  }
-  if (loading) RecomputeAttributeFlag();
-}
+void CKxBlock::BeforeRecordWritten() { RecomputeAttributeFlag(); }
 
-void CKxBlock::SerializeInternet(CKxArchive& archive) {
+void CKxBlock::SerializeAfterFields(CKxArchive& archive, KxRecordForm form) {
   const bool loading = archive.IsLoading();
-  if (loading) {
-    AttachDocument(archive.GetDocument());
-    m_entities->SetDocument(archive.GetDocument());
-    NoteNameChanged();
-  } else {
-    RecomputeAttributeFlag();
-  }
-  StoredFields().SerializeInternet(archive, *this);
-  if (loading) StripLeadingStar();
-  if (!StoredFields().Field("XrefFlag").internet.CarriedAt(archive) || !IsXref())
+  if (loading && form == KxRecordForm::kInternet) m_entities->SetDocument(archive.GetDocument());
+  // Below the xref flag's gate the reader sees an ordinary block and expects
+  // its entities, so an xref block written there carries them.
+  if (StoredFields().Field("XrefFlag").GateOf(form).CarriedAt(archive) && IsXref()) return;
+  if (form == KxRecordForm::kInternet) {
     m_entities->SerializeInternet(archive);
-  if (loading) RecomputeAttributeFlag();
+    return;
+  }
+  if (loading) m_entities->SetDocument(archive.GetDocument());
+  m_entities->SerializeNative(archive);
 }
 
-LONG CKxBlock::SaveUndo(CUndo* undo, int mode) {
-  const LONG written = CKxFigure::SaveUndo(undo, mode);
-  if (written == 0 || mode < static_cast<int>(kUndoModified)) return written;
-  StoredFields().WriteUndo(*undo, *this);
-  return written;
-}
-
-bool CKxBlock::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  if (!StoredFields().ReadUndoWhole(*undo, *this, *KxMakeObject<CKxBlock>())) return CUndo::ReadNotSupported();
-  NoteNameChanged();
-  return true;
+void CKxBlock::AfterRecordRead(KxRecordForm /*form*/) {
+  StripLeadingStar();
+  RecomputeAttributeFlag();
 }

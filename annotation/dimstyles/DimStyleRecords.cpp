@@ -3,12 +3,12 @@
 // values the style had; readers store without undo or modified mark.
 
 #include "annotation/dimstyles/DimStyle.h"
-#include "annotation/records/RecordFields.h"
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
+#include "document/tables/TableRecord.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void CKxDimStyle::SerializeCommon(CKxArchive& archive, bool internet) {
 }
 
 void CKxDimStyle::SerializeNative(CKxArchive& archive) {
-  kxrecord::TableRecordHead(*this, archive);
+  KxSerializeTableRecordHead(*this, archive);
   SerializeCommon(archive, false);
   Values& v = m_values;
   if (archive.IsAtLeast(3, 3)) {

@@ -4,7 +4,7 @@
 
 IMPLEMENT_DYNCREATE(CKxTextStyle, CKxFigure)
 
-CKxTextStyle::CKxTextStyle() : CKxFigure(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
+CKxTextStyle::CKxTextStyle() : KxTableRecord(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
 
 CKxTextStyle::~CKxTextStyle() = default;
 
@@ -21,15 +21,6 @@ void CKxTextStyle::ResolveFont() {
 void CKxTextStyle::Update() {
   CKxFigure::Update();
   ResolveFont();
-}
-
-CKxFigure* CKxTextStyle::Clone() {
-  auto* clone = new CKxTextStyle;
-  clone->CopyProperties(this);
-  StoredFields().CopyFields(*clone, *this);
-  clone->m_charSet = m_charSet;
-  clone->ResolveFont();
-  return clone;
 }
 
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }
