@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "annotation/blocks/Block.h"
+#include "annotation/dimstyles/DimStyle.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/undo/Undo.h"
 #include "tests/annotation/AnnotationTestSupport.h"
@@ -37,7 +38,27 @@ struct Gates<CKxBlock> {
   static std::vector<std::string> Derived() { return {"AttributeFlag"}; }
 };
 
-using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock>;
+template <>
+struct Gates<CKxDimStyle> {
+  static std::vector<Gate> Pinned() {
+    std::vector<Gate> gates;
+    for (const char* field : {"DecimalPrecision", "LinearScaleFactor"}) {
+      gates.push_back({field, KxRecordForm::kNative, 3, 3});
+      gates.push_back({field, KxRecordForm::kInternet, 3, 3});
+    }
+    for (const char* field : {"LineIsInvisible", "DimLunit", "DimAunit", "DimAdec", "DimTol", "DimTp"}) {
+      gates.push_back({field, KxRecordForm::kNative, 3, 8});
+      gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+    }
+    for (const char* field : {"DimTm", "DimZin", "DimaZin", "DimLineColor", "PostString"}) {
+      gates.push_back({field, KxRecordForm::kNative, 4, 7});
+      gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+    }
+    return gates;
+  }
+};
+
+using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
 
 template <class Kind>
@@ -56,6 +77,7 @@ TYPED_TEST(TableRecordCopy, EveryFieldComesBackThroughTheCopy) {
 // The record joins its table in the drawing, which takes the reference.
 void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.GetTextStyles().Add(style.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxDimStyle> style) { document.GetDimStyles().Add(style.release()); }
 
 template <class Kind>
 class TableRecordUndo : public quarn::test::DrawingTest {};
@@ -79,7 +101,8 @@ TYPED_TEST(TableRecordUndo, EveryFieldComesBackAndACutRecordChangesNothing) {
 
   const auto fresh = KxMakeObject<TypeParam>();
   const auto fields = TypeParam::StoredFields().Fields();
-  for (ULONGLONG cut = body; cut < end; ++cut) {
+  // From the longest cut down: each shorter length keeps the bytes before it.
+  for (ULONGLONG cut = end; cut-- > body;) {
     SCOPED_TRACE(cut - body);
     undo.SetLength(cut);
     undo.Seek(static_cast<LONGLONG>(body), CFile::begin);

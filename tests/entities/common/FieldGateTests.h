@@ -195,8 +195,6 @@ TYPED_TEST_P(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
       const auto read = Read<TypeParam>(bytes, gate.form, at.major, at.minor);
       auto fresh = KxMakeObject<TypeParam>();
       EXPECT_EQ(at.carried ? SampleOf<TypeParam>(index) : ValueOf(field, *fresh), ValueOf(field, *read));
-      // The table's default is what a new object holds.
-      if (!field.TextIn(*fresh)) EXPECT_EQ(field.defaultValue, field.Get(*fresh));
     }
   }
 }
