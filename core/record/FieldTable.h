@@ -38,7 +38,8 @@
 //     holds doubles by the plain rule (4 bytes below 4.6) or raw
 //     (RawInternet), undo raw;
 //   - StoredAs: the value archive records carry in place of the field's
-//     own (a normalised angle); the object keeps its value.
+//     own (a normalised angle); the object keeps its value;
+//   - NotCopied: the copy leaves the field as a new object holds it.
 // What no field says (a value that depends on two fields, a list) stays a
 // hand-written hook beside the table (a KxHook field, or code around it): AdjustStored changes the values about
 // to be written, and the kind's own record code runs before or after the
@@ -155,6 +156,7 @@ struct KxStoredField {
   bool rawNative = false;
   bool rawInternet = false;
   bool drawingString = false;
+  bool copied = true;
   double (*stored)(double) = nullptr;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
@@ -174,6 +176,13 @@ struct KxStoredField {
   constexpr KxStoredField RawInternet() const {
     KxStoredField field = *this;
     field.rawInternet = true;
+    return field;
+  }
+  // A field the kind's copy leaves at the new object's value (undo still
+  // restores it).
+  constexpr KxStoredField NotCopied() const {
+    KxStoredField field = *this;
+    field.copied = false;
     return field;
   }
   // A string the native record holds in the drawing's code page.
@@ -465,14 +474,22 @@ class KxFieldTable {
   // Read into scratch, which takes owner's fields first; owner takes them
   // over only from a whole record, so a cut one leaves it as it was.
   bool ReadUndoWhole(CUndo& record, Owner& owner, Owner& scratch) const {
-    CopyFields(scratch, owner);
+    const auto copyUndoFields = [&](Owner& target, const Owner& source) {
+      ForUndo([&](const KxStoredField<Owner>& field) {
+        field.Copy(target, source);
+        return true;
+      });
+    };
+    copyUndoFields(scratch, owner);
     if (!ReadUndo(record, scratch)) return false;
-    CopyFields(owner, scratch);
+    copyUndoFields(owner, scratch);
     return true;
   }
 
   void CopyFields(Owner& target, const Owner& source) const {
-    for (const auto& field : m_fields) field.Copy(target, source);
+    for (const auto& field : m_fields) {
+      if (field.copied) field.Copy(target, source);
+    }
   }
   void ApplyDefaults(Owner& owner) const {
     for (const auto& field : m_fields) field.Set(owner, field.defaultValue);

@@ -12,6 +12,7 @@
 #include "annotation/dimstyles/DimStyle.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/undo/Undo.h"
+#include "document/layouts/LayOut.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/entities/common/FieldGateTests.h"
 
@@ -58,7 +59,32 @@ struct Gates<CKxDimStyle> {
   }
 };
 
-using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle>;
+template <>
+struct Gates<CKxLayOut> {
+  static std::vector<Gate> Pinned() {
+    std::vector<Gate> gates;
+    for (const char* field :
+         {"TargetX", "TargetY", "TargetZ", "RotationZ", "RotationX", "RotationY", "DrawMode", "EdgeMode",
+          "PerspectiveMode", "FocalLength", "LensAngle", "LimitsLeft", "LimitsBottom", "LimitsRight", "LimitsTop"}) {
+      gates.push_back({field, KxRecordForm::kNative, 4, 0});
+      gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+    }
+    for (const char* field : {"PrintSettings", "SectionClips"}) {
+      gates.push_back({field, KxRecordForm::kNative, 4, 0});
+      gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+      gates.push_back({field, KxRecordForm::kUndo, 0, 0});
+    }
+    gates.push_back({"Background", KxRecordForm::kNative, 4, 2});
+    gates.push_back({"Background", KxRecordForm::kInternet, 0, 0});
+    for (const char* field : {"Ucs", "Elevation"}) {
+      gates.push_back({field, KxRecordForm::kNative, 0, 0});
+      gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+    }
+    return gates;
+  }
+};
+
+using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
 
 template <class Kind>
@@ -71,13 +97,20 @@ TYPED_TEST(TableRecordCopy, EveryFieldComesBackThroughTheCopy) {
   ASSERT_NE(nullptr, clone);
   const auto* copy = KxObjectAs<TypeParam>(clone.get());
   ASSERT_NE(nullptr, copy);
-  ExpectSampleFields(*copy, "copied");
+  ExpectSampleFields(
+      *copy, "copied", +[](const KxStoredField<TypeParam>& field) { return field.copied; });
+  // What the copy leaves is as a new record holds it.
+  const auto fresh = KxMakeObject<TypeParam>();
+  for (const auto& field : TypeParam::StoredFields().Fields()) {
+    if (!field.copied && IsCompared(field)) EXPECT_EQ(ValueOf(field, *fresh), ValueOf(field, *copy)) << field.name;
+  }
 }
 
 // The record joins its table in the drawing, which takes the reference.
 void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.GetTextStyles().Add(style.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxDimStyle> style) { document.GetDimStyles().Add(style.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) { document.GetLayouts().Add(layout.release()); }
 
 template <class Kind>
 class TableRecordUndo : public quarn::test::DrawingTest {};
