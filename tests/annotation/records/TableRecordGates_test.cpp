@@ -12,6 +12,8 @@
 #include "annotation/dimstyles/DimStyle.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/undo/Undo.h"
+#include "document/layers/Layer.h"
+#include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/entities/common/FieldGateTests.h"
@@ -84,7 +86,21 @@ struct Gates<CKxLayOut> {
   }
 };
 
-using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut>;
+template <>
+struct Gates<CKxLayer> {
+  // The figure's properties: the native record's head holds them, the
+  // figure's undo record and copy take them.
+  static std::vector<Gate> Pinned() {
+    std::vector<Gate> gates;
+    for (const char* field : {"Name", "PenWidth", "PenColor", "PenStyle", "Thickness"}) {
+      gates.push_back({field, KxRecordForm::kNative, 0, 0});
+      gates.push_back({field, KxRecordForm::kUndo, 0, 0});
+    }
+    return gates;
+  }
+};
+
+using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut, CKxLayer>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
 
 template <class Kind>
@@ -111,6 +127,7 @@ void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.
 void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxDimStyle> style) { document.GetDimStyles().Add(style.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) { document.GetLayouts().Add(layout.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxLayer> layer) { document.GetLayers().Add(layer.release()); }
 
 template <class Kind>
 class TableRecordUndo : public quarn::test::DrawingTest {};
