@@ -9,6 +9,7 @@
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectRef.h"
 #include "entities/polyline/PolyLine.h"
+#include "entities/polyline/PolyVertexList.h"
 
 namespace {
 
@@ -69,6 +70,17 @@ TEST(PolyLineTolerances, APointWithin1e6OfASegmentHasADistance) {
         EXPECT_NEAR(off.x < 5 ? 4.0 : 16.0, distance, 1e-9);
       }
     }
+  }
+}
+
+// A vertex list appended to another shares the joint vertex when the two
+// meet within 1e-8; a little farther apart, both vertices stay.
+TEST(PolyLineTolerances, ListsMeetingWithin1e8ShareTheirJoint) {
+  for (const double factor : {kInside, kOutside}) {
+    std::vector<PlineVertex> target{{0, 0, 0, 0}, {1, 0, 0, 0}};
+    const std::vector<PlineVertex> source{{1 + factor * 1e-8, 0, 0, 0}, {2, 0, 0, 0}};
+    AppendVertexList(target, source);
+    EXPECT_EQ(factor < 1.0 ? 3u : 4u, target.size()) << factor;
   }
 }
 
