@@ -84,4 +84,25 @@ TEST(PolyLineTolerances, ListsMeetingWithin1e8ShareTheirJoint) {
   }
 }
 
+// A break whose first point lies within 1e-6 of the start leaves two
+// vertices at one point: the polyline is erased; a little farther, it keeps
+// that short piece.
+TEST(PolyLineTolerances, ABreakWithin1e6OfTheStartLeavesNothingThere) {
+  for (const double factor : {kInside, kOutside}) {
+    SCOPED_TRACE(factor);
+    auto polyline = Corner();
+    CKxFigure* self = polyline.get();
+    CKxFigure* made = nullptr;
+    ASSERT_TRUE(polyline->Break(self, {factor * 1e-6, 0, 0}, {5, 0, 0}, made));
+    const KxObjectRef<CKxFigure> held(made);
+    EXPECT_NE(nullptr, made);
+    if (factor < 1.0) {
+      EXPECT_EQ(nullptr, self);
+    } else {
+      EXPECT_EQ(polyline.get(), self);
+      EXPECT_EQ(2u, polyline->GetVertices().size());
+    }
+  }
+}
+
 }  // namespace
