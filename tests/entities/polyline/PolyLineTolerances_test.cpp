@@ -105,4 +105,16 @@ TEST(PolyLineTolerances, ABreakWithin1e6OfTheStartLeavesNothingThere) {
   }
 }
 
+// Polylines join in the x-y plane only: an extrusion within 1e-8 of the z
+// axis on each coordinate is that plane.
+TEST(PolyLineTolerances, AnExtrusionWithin1e8OfTheZAxisJoins) {
+  for (const double factor : {kInside, kOutside}) {
+    const auto polyline = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    const auto other = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{{1, 0, 0, 0}, {2, 0, 0, 0}});
+    other->SetExtrusionValue({factor * 1e-8, 0, 1});
+    EXPECT_EQ(factor < 1.0, polyline->JoinFigure(*other, 1e-6)) << factor;
+    EXPECT_EQ(factor < 1.0 ? 3u : 2u, polyline->GetVertices().size()) << factor;
+  }
+}
+
 }  // namespace
