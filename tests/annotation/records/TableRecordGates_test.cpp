@@ -103,6 +103,36 @@ struct Gates<CKxLayer> {
 using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut, CKxLayer>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
 
+// A file record cut anywhere claims more than the bytes hold (a string's
+// count, a list's count, a fixed field): the read refuses with the
+// archive's exception, whichever byte it ends at.
+template <class Kind>
+class TableRecordCut : public ::testing::Test {};
+TYPED_TEST_SUITE(TableRecordCut, TableRecords);
+
+TYPED_TEST(TableRecordCut, EveryCutOfAFileRecordIsRefused) {
+  for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
+    for (const auto& [major, minor] : {std::pair{5, 1}, std::pair{3, 0}}) {
+      auto sample = Sample<TypeParam>();
+      const auto bytes = Record(*sample, form, major, minor);
+      for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(testing::Message() << FormName(form) << " " << major << "." << minor << " cut at " << cut);
+        const std::vector<std::uint8_t> shorter(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        auto read = KxMakeObject<TypeParam>();
+        EXPECT_THROW(LoadBytes(ArchiveAt(major, minor), shorter,
+                               [&](CKxArchive& archive) {
+                                 if (form == KxRecordForm::kNative) {
+                                   read->SerializeNative(archive);
+                                 } else {
+                                   read->SerializeInternet(archive);
+                                 }
+                               }),
+                     CArchiveException);
+      }
+    }
+  }
+}
+
 template <class Kind>
 class TableRecordCopy : public ::testing::Test {};
 TYPED_TEST_SUITE(TableRecordCopy, TableRecords);
