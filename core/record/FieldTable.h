@@ -26,9 +26,13 @@
 // what the same record written by hand would: a gate is one comparison, a
 // record the buffer holds whole is read with one bounds check. Each field
 // says:
-//   - where it lives: a number member (double, BYTE, WORD, LONG, DWORD), one
-//     coordinate of a point member or of one corner of a four-point member,
-//     or one element of a member of three or four doubles;
+//   - where it lives: a number member (double, BYTE, WORD, SHORT, LONG,
+//     DWORD), one coordinate of a point member or of one corner of a
+//     four-point member, one element of a member of three or four doubles,
+//     a string member (KxText; DrawingString where the native record holds
+//     it in the drawing's code page), or a hook (KxHook: the kind's own
+//     exchange, undo and copy of one irregular value, in its place among
+//     the others);
 //   - its default (what a new object holds: ApplyDefaults);
 //   - from which version each archive form carries it (NativeFrom,
 //     InternetFrom; absent forms: NotNative, NotInternet), and whether the
@@ -41,13 +45,14 @@
 //   - StoredAs: the value archive records carry in place of the field's
 //     own (a normalised angle); the object keeps its value.
 // What no field says (a value that depends on two fields, a list) stays a
-// hand-written hook beside the table: the adjustment given to Of changes
-// the values about to be written, and the kind's own record code runs
-// before or after the table's part.
+// hand-written hook beside the table (a KxHook field, or code around it):
+// the adjustment given to Of changes the values about to be written, and
+// the kind's own record code runs before or after the table's part.
 //
 // A read takes each value into the object as it comes, so a cut record
 // keeps what came before the cut; archive reads throw at the cut, ReadUndo
-// answers false.
+// answers false. ReadUndoWhole reads into a scratch object and takes over
+// only a whole record.
 //
 // Adding a stored field to a kind is one line in its table.
 
@@ -58,14 +63,18 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
 #include "core/geometry/Point3d.h"
 #include "core/undo/Undo.h"
+#include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
 // From which version a record form carries a field.
@@ -116,12 +125,29 @@ struct KxElementPart {
   std::size_t element;
 };
 
+// An irregular value kept by the kind's own code, in its place in the
+// records: a colour, a name whose change the kind notes, a number stored in
+// another width.
+template <class Owner>
+struct KxHookPart {
+  void (*exchange)(CKxArchive& archive, Owner& owner, KxRecordForm form);
+  void (*writeUndo)(CUndo& record, const Owner& owner);
+  bool (*readUndo)(CUndo& record, Owner& owner);
+  void (*copy)(Owner& target, const Owner& source);
+};
+
 // Where a field lives: the doubles first (kDoublePlaces of them), then the
-// whole numbers.
+// whole numbers, then the strings and the hooks (no number value).
 template <class Owner>
 using KxFieldPlace = std::variant<double Owner::*, KxPointPart<Owner>, KxCornerPart<Owner>, KxElementPart<Owner, 3>,
-                                  KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*>;
+                                  KxElementPart<Owner, 4>, BYTE Owner::*, WORD Owner::*, LONG Owner::*, DWORD Owner::*,
+                                  SHORT Owner::*, CString Owner::*, KxHookPart<Owner>>;
 inline constexpr std::size_t kDoublePlaces = 5;
+
+// Whether a place holds a number (and has a value as a double).
+template <class Owner, class Place>
+inline constexpr bool kKxNumberPlace =
+    !std::is_same_v<Place, CString Owner::*> && !std::is_same_v<Place, KxHookPart<Owner>>;
 
 template <class Owner>
 struct KxStoredField {
@@ -137,6 +163,7 @@ struct KxStoredField {
   KxRecordGate undo;
   bool rawNative = false;
   bool rawInternet = false;
+  bool drawingString = false;
   double (*stored)(double) = nullptr;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
@@ -158,6 +185,12 @@ struct KxStoredField {
     field.rawInternet = true;
     return field;
   }
+  // A string the native record holds in the drawing's code page.
+  constexpr KxStoredField DrawingString() const {
+    KxStoredField field = *this;
+    field.drawingString = true;
+    return field;
+  }
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
     KxStoredField field = *this;
     field.stored = transform;
@@ -173,6 +206,17 @@ struct KxStoredField {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
   }
   constexpr bool IsDouble() const { return place.index() < kDoublePlaces; }
+  constexpr bool IsHook() const { return std::holds_alternative<KxHookPart<Owner>>(place); }
+  constexpr bool IsText() const { return std::holds_alternative<CString Owner::*>(place); }
+  // The string the field lives in; null for any other field.
+  CString* TextIn(Owner& owner) const {
+    const auto* member = std::get_if<CString Owner::*>(&place);
+    return member ? &(owner.**member) : nullptr;
+  }
+  const CString* TextIn(const Owner& owner) const {
+    const auto* member = std::get_if<CString Owner::*>(&place);
+    return member ? &(owner.**member) : nullptr;
+  }
   // Raw in the form: 8 bytes at every version, whatever its rule says.
   constexpr bool IsRawIn(KxRecordForm form) const {
     return (form == KxRecordForm::kNative && rawNative) || (form == KxRecordForm::kInternet && rawInternet);
@@ -181,16 +225,37 @@ struct KxStoredField {
   // The field's value of an object as a double, whatever its type: for what
   // looks at fields one by one (tests, tools). The records do not come this
   // way; they are compiled from the table (KxFieldCodec).
+  // A string or a hook has no value as a number: 0, and Set leaves it.
   double Get(const Owner& owner) const {
-    return std::visit([&](const auto& where) { return static_cast<double>(Ref(owner, where)); }, place);
+    return std::visit(
+        [&](const auto& where) {
+          if constexpr (kKxNumberPlace<Owner, std::decay_t<decltype(where)>>) {
+            return static_cast<double>(Ref(owner, where));
+          } else {
+            return 0.0;
+          }
+        },
+        place);
   }
   void Set(Owner& owner, double value) const {
     std::visit(
         [&](const auto& where) {
-          auto& target = Ref(owner, where);
-          target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+          if constexpr (kKxNumberPlace<Owner, std::decay_t<decltype(where)>>) {
+            auto& target = Ref(owner, where);
+            target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+          }
         },
         place);
+  }
+  // The field of source into target, whatever it holds.
+  void Copy(Owner& target, const Owner& source) const {
+    if (const auto* hook = std::get_if<KxHookPart<Owner>>(&place)) {
+      hook->copy(target, source);
+    } else if (const auto* text = std::get_if<CString Owner::*>(&place)) {
+      target.** text = source.**text;
+    } else {
+      Set(target, Get(source));
+    }
   }
 
  private:
@@ -241,6 +306,18 @@ constexpr KxStoredField<Owner> KxField(const char* name, std::array<double, N> O
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxElementPart<Owner, N>{values, element}));
 }
 
+// A string member; its default is the member's own initialiser.
+template <class Owner>
+constexpr KxStoredField<Owner> KxText(const char* name, CString Owner::*member) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
+}
+
+// An irregular value kept by the kind's own functions.
+template <class Owner>
+constexpr KxStoredField<Owner> KxHook(const char* name, KxHookPart<Owner> hook) {
+  return KxStoredField<Owner>(name, KxFieldPlace<Owner>(hook));
+}
+
 // The undo order of a table whose undo record keeps the archive records'.
 inline constexpr std::span<const std::size_t> kKxRecordOrder{};
 
@@ -268,26 +345,34 @@ class KxFieldCodec {
       Read<form>(archive, owner);
     } else if (adjust) {
       KxStoredValues values{};
-      ForEach([&]<std::size_t I>() { values[I] = StoredValue<I>(owner); });
+      ForEach([&]<std::size_t I>() {
+        if constexpr (kIsNumber<I>) values[I] = StoredValue<I>(owner);
+      });
       adjust(values, form);
-      Write<form>(archive, [&]<std::size_t I>() { return values[I]; });
+      Write<form>(archive, owner, [&]<std::size_t I>() { return values[I]; });
     } else {
-      Write<form>(archive, [&]<std::size_t I>() { return Unadjusted<I>(owner); });
+      Write<form>(archive, owner, [&]<std::size_t I>() { return Unadjusted<I>(owner); });
     }
   }
 
   static void WriteUndo(CUndo& record, const Owner& owner) {
     ForEachInUndo([&]<std::size_t I>() {
-      const auto value = Ref<I>(owner);
-      using Value = std::remove_cv_t<decltype(value)>;
-      if constexpr (std::is_same_v<Value, double>) {
-        record.WriteDouble(value);
-      } else if constexpr (std::is_same_v<Value, BYTE>) {
-        record.WriteBytes(&value, sizeof value);
-      } else if constexpr (std::is_same_v<Value, WORD>) {
-        record.WriteWord(value);
+      if constexpr (kIsHook<I>) {
+        std::get<KxHookPart<Owner>>(kFields[I].place).writeUndo(record, owner);
+      } else if constexpr (kIsText<I>) {
+        record.WriteString(Ref<I>(owner));
       } else {
-        record.WriteDword(static_cast<DWORD>(value));
+        const auto value = Ref<I>(owner);
+        using Value = std::remove_cv_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, double>) {
+          record.WriteDouble(value);
+        } else if constexpr (std::is_same_v<Value, BYTE>) {
+          record.WriteBytes(&value, sizeof value);
+        } else if constexpr (std::is_same_v<Value, WORD> || std::is_same_v<Value, SHORT>) {
+          record.WriteWord(static_cast<WORD>(value));
+        } else {
+          record.WriteDword(static_cast<DWORD>(value));
+        }
       }
       return true;
     });
@@ -296,19 +381,37 @@ class KxFieldCodec {
   // False at the first value that does not come back whole.
   static bool ReadUndo(CUndo& record, Owner& owner) {
     return ForEachInUndo([&]<std::size_t I>() {
-      ValueOf<I> read{};
-      if (!record.ReadValue(read)) return false;
-      Ref<I>(owner) = read;
-      return true;
+      if constexpr (kIsHook<I>) {
+        return std::get<KxHookPart<Owner>>(kFields[I].place).readUndo(record, owner);
+      } else if constexpr (kIsText<I>) {
+        CString read;
+        if (!record.ReadString(read)) return false;
+        Ref<I>(owner) = read;
+        return true;
+      } else {
+        ValueOf<I> read{};
+        if (!record.ReadValue(read)) return false;
+        Ref<I>(owner) = read;
+        return true;
+      }
     });
   }
 
   static void CopyFields(Owner& target, const Owner& source) {
-    ForEach([&]<std::size_t I>() { Ref<I>(target) = Ref<I>(source); });
+    ForEach([&]<std::size_t I>() {
+      if constexpr (kIsHook<I>) {
+        std::get<KxHookPart<Owner>>(kFields[I].place).copy(target, source);
+      } else {
+        Ref<I>(target) = Ref<I>(source);
+      }
+    });
   }
 
+  // A string keeps its member's own initialiser, a hook its own value.
   static void ApplyDefaults(Owner& owner) {
-    ForEach([&]<std::size_t I>() { Ref<I>(owner) = static_cast<ValueOf<I>>(kFields[I].defaultValue); });
+    ForEach([&]<std::size_t I>() {
+      if constexpr (kIsNumber<I>) Ref<I>(owner) = static_cast<ValueOf<I>>(kFields[I].defaultValue);
+    });
   }
 
  private:
@@ -327,10 +430,19 @@ class KxFieldCodec {
   }
   static_assert(ListsEveryFieldOnce(), "an undo order lists every field of the table once");
 
-  // The field in owner (const or not), its place fixed at compile time.
+  template <std::size_t I>
+  static constexpr bool kIsHook = kFields[I].IsHook();
+  template <std::size_t I>
+  static constexpr bool kIsText = kFields[I].IsText();
+  template <std::size_t I>
+  static constexpr bool kIsNumber = !kIsHook<I> && !kIsText<I>;
+
+  // The field in owner (const or not), its place fixed at compile time; a
+  // number or a string, never a hook.
   template <std::size_t I, class Object>
   static auto& Ref(Object& owner) {
     constexpr auto place = kFields[I].place;
+    static_assert(!kIsHook<I>, "a hook keeps its value itself");
     if constexpr (place.index() == 1) {
       constexpr auto part = std::get<1>(place);
       return (owner.*part.point).*part.coordinate;
@@ -358,9 +470,33 @@ class KxFieldCodec {
       return gate.CarriedAt(versionKey);
     }
   }
-  // The form's rule gives the double 4 bytes.
+  // A double the form's rule may make a 4-byte float.
   template <std::size_t I, KxRecordForm form>
-  static constexpr bool kByRule = std::is_same_v<ValueOf<I>, double> && !kFields[I].IsRawIn(form);
+  static constexpr bool ByRule() {
+    if constexpr (kIsNumber<I>) {
+      return std::is_same_v<ValueOf<I>, double> && !kFields[I].IsRawIn(form);
+    } else {
+      return false;
+    }
+  }
+  // Every field of a fixed size: a record of the table has one length at
+  // each version and rule.
+  template <std::size_t... I>
+  static constexpr bool AllNumbers(std::index_sequence<I...>) {
+    return (kIsNumber<I> && ...);
+  }
+  static constexpr bool kFixedSize = AllNumbers(std::make_index_sequence<kCount>());
+  // The version from which the form carries every field it ever carries:
+  // there a record needs no gate looked at, and its length is a constant.
+  template <KxRecordForm form>
+  static constexpr std::int64_t kNewestGate = [] {
+    std::int64_t newest = std::numeric_limits<std::int64_t>::min();
+    for (const auto& field : kFields) {
+      const KxRecordGate& gate = field.GateOf(form);
+      if (gate.carried && gate.key > newest) newest = gate.key;
+    }
+    return newest;
+  }();
 
   // The value a store writes: the field's own, or what StoredAs makes of it.
   template <std::size_t I>
@@ -375,30 +511,107 @@ class KxFieldCodec {
   // Without an adjustment a field without StoredAs is written as it stands.
   template <std::size_t I>
   static auto Unadjusted(const Owner& owner) {
-    if constexpr (kFields[I].stored != nullptr) {
+    if constexpr (!kIsNumber<I>) {
+      return 0.0;
+    } else if constexpr (kFields[I].stored != nullptr) {
       return StoredValue<I>(owner);
     } else {
       return Ref<I>(owner);
     }
   }
 
+  // A string or a hook in either direction.
+  template <std::size_t I, KxRecordForm form>
+  static void ExchangeOther(CKxArchive& archive, Owner& owner) {
+    if constexpr (kIsHook<I>) {
+      std::get<KxHookPart<Owner>>(kFields[I].place).exchange(archive, owner, form);
+    } else if constexpr (form == KxRecordForm::kNative && kFields[I].drawingString) {
+      KxExchangeDrawingString(archive, Ref<I>(owner));
+    } else {
+      KxExchangeString(archive, Ref<I>(owner));
+    }
+  }
+
+  // A record the buffer has room for is written there in one step, but
+  // for doubles the rule makes floats of.
   template <KxRecordForm form, class ValueAt>
-  static void Write(CKxArchive& archive, ValueAt valueAt) {
+  static void Write(CKxArchive& archive, Owner& owner, ValueAt valueAt) {
     const std::int64_t version = archive.GetVersionKey();
     const bool floats = FloatsAt<form>(archive);
+    if constexpr (kFixedSize && std::endian::native == std::endian::little) {
+      if (!floats && version >= kNewestGate<form>) {
+        if (WriteBuffered<form, true>(archive, version, valueAt)) return;
+      } else if (!floats) {
+        if (WriteBuffered<form, false>(archive, version, valueAt)) return;
+      }
+    }
     ForEach([&]<std::size_t I>() {
       if constexpr (!kNeverCarried<I, form>) {
         if (!CarriedAt<I, form>(version)) return;
-        const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
-        if constexpr (kByRule<I, form>) {
-          if (floats) {
-            WriteByRule<form>(archive, value);
-            return;
+        if constexpr (!kIsNumber<I>) {
+          ExchangeOther<I, form>(archive, owner);
+        } else {
+          const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
+          if constexpr (ByRule<I, form>()) {
+            if (floats) {
+              WriteByRule<form>(archive, value);
+              return;
+            }
           }
+          archive << value;
         }
-        archive << value;
       }
     });
+  }
+
+  // False, writing nothing, when the buffer has no room for the record.
+  template <KxRecordForm form, bool allCarried, class ValueAt>
+  static bool WriteBuffered(CKxArchive& archive, std::int64_t version, ValueAt& valueAt) {
+    const UINT bytes = allCarried ? kAllBytes<form> : RecordBytes<form>(version, false);
+    BYTE* room = archive.RoomBuffered(bytes);
+    if (!room) return false;
+    ForEach([&]<std::size_t I>() {
+      if constexpr (!kNeverCarried<I, form>) {
+        if constexpr (!allCarried) {
+          if (!CarriedAt<I, form>(version)) return;
+        }
+        const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
+        std::memcpy(room, &value, sizeof value);
+        room += sizeof value;
+      }
+    });
+    archive.Skip(bytes);
+    return true;
+  }
+
+  // The bytes of a fixed-size record with every field and whole doubles.
+  template <std::size_t I, KxRecordForm form>
+  static constexpr UINT WholeBytes() {
+    if constexpr (kNeverCarried<I, form>) {
+      return 0;
+    } else {
+      return static_cast<UINT>(sizeof(ValueOf<I>));
+    }
+  }
+  template <KxRecordForm form, std::size_t... I>
+  static constexpr UINT AllBytes(std::index_sequence<I...>) {
+    return (UINT{0} + ... + WholeBytes<I, form>());
+  }
+  template <KxRecordForm form>
+  static constexpr UINT kAllBytes = AllBytes<form>(std::make_index_sequence<kCount>());
+
+  // The bytes of a fixed-size record at the version.
+  template <KxRecordForm form>
+  static UINT RecordBytes(std::int64_t version, bool floats) {
+    UINT bytes = 0;
+    ForEach([&]<std::size_t I>() {
+      if constexpr (!kNeverCarried<I, form>) {
+        if (CarriedAt<I, form>(version)) {
+          bytes += static_cast<UINT>(ByRule<I, form>() && floats ? 4 : sizeof(ValueOf<I>));
+        }
+      }
+    });
+    return bytes;
   }
 
   // A record the buffer holds whole is read with one bounds check; else
@@ -408,20 +621,18 @@ class KxFieldCodec {
   static void Read(CKxArchive& archive, Owner& owner) {
     const std::int64_t version = archive.GetVersionKey();
     const bool floats = FloatsAt<form>(archive);
-    if constexpr (std::endian::native == std::endian::little) {
-      UINT bytes = 0;
-      ForEach([&]<std::size_t I>() {
-        if constexpr (!kNeverCarried<I, form>) {
-          if (CarriedAt<I, form>(version)) {
-            bytes += static_cast<UINT>(kByRule<I, form> && floats ? 4 : sizeof(ValueOf<I>));
-          }
+    if constexpr (kFixedSize && std::endian::native == std::endian::little) {
+      if (!floats && version >= kNewestGate<form>) {
+        if (const BYTE* run = archive.PeekBuffered(kAllBytes<form>)) {
+          ReadBuffered<form, false, true>(run, version, owner);
+          archive.Skip(kAllBytes<form>);
+          return;
         }
-      });
-      if (const BYTE* run = archive.PeekBuffered(bytes)) {
+      } else if (const UINT bytes = RecordBytes<form>(version, floats); const BYTE* run = archive.PeekBuffered(bytes)) {
         if (floats) {
-          ReadBuffered<form, true>(run, version, owner);
+          ReadBuffered<form, true, false>(run, version, owner);
         } else {
-          ReadBuffered<form, false>(run, version, owner);
+          ReadBuffered<form, false, false>(run, version, owner);
         }
         archive.Skip(bytes);
         return;
@@ -430,25 +641,31 @@ class KxFieldCodec {
     ForEach([&]<std::size_t I>() {
       if constexpr (!kNeverCarried<I, form>) {
         if (!CarriedAt<I, form>(version)) return;
-        if constexpr (kByRule<I, form>) {
-          if (floats) {
-            float single;
-            archive >> single;
-            Ref<I>(owner) = single;
-            return;
+        if constexpr (!kIsNumber<I>) {
+          ExchangeOther<I, form>(archive, owner);
+        } else {
+          if constexpr (ByRule<I, form>()) {
+            if (floats) {
+              float single;
+              archive >> single;
+              Ref<I>(owner) = single;
+              return;
+            }
           }
+          archive >> Ref<I>(owner);
         }
-        archive >> Ref<I>(owner);
       }
     });
   }
 
-  template <KxRecordForm form, bool floats>
+  template <KxRecordForm form, bool floats, bool allCarried>
   static void ReadBuffered(const BYTE* at, std::int64_t version, Owner& owner) {
     ForEach([&]<std::size_t I>() {
       if constexpr (!kNeverCarried<I, form>) {
-        if (!CarriedAt<I, form>(version)) return;
-        if constexpr (floats && kByRule<I, form>) {
+        if constexpr (!allCarried) {
+          if (!CarriedAt<I, form>(version)) return;
+        }
+        if constexpr (floats && ByRule<I, form>()) {
           float single;
           std::memcpy(&single, at, sizeof single);
           Ref<I>(owner) = single;
@@ -531,12 +748,27 @@ class KxFieldTable {
   }
 
   std::span<const KxStoredField<Owner>> Fields() const { return m_fields; }
+  // The field of that name; a name the table lacks is a fault of the caller.
+  const KxStoredField<Owner>& Field(std::string_view name) const {
+    for (const auto& field : m_fields) {
+      if (name == field.name) return field;
+    }
+    throw std::out_of_range("no such stored field");
+  }
 
   void SerializeNative(CKxArchive& archive, Owner& owner) const { m_operations.native(archive, owner, m_adjust); }
   void SerializeInternet(CKxArchive& archive, Owner& owner) const { m_operations.internet(archive, owner, m_adjust); }
   void WriteUndo(CUndo& record, const Owner& owner) const { m_operations.writeUndo(record, owner); }
   // False at the first value that does not come back whole.
   bool ReadUndo(CUndo& record, Owner& owner) const { return m_operations.readUndo(record, owner); }
+  // Read into scratch, which takes owner's fields first; owner takes them
+  // over only from a whole record, so a cut one leaves it as it was.
+  bool ReadUndoWhole(CUndo& record, Owner& owner, Owner& scratch) const {
+    CopyFields(scratch, owner);
+    if (!ReadUndo(record, scratch)) return false;
+    CopyFields(owner, scratch);
+    return true;
+  }
   void CopyFields(Owner& target, const Owner& source) const { m_operations.copy(target, source); }
   void ApplyDefaults(Owner& owner) const { m_operations.applyDefaults(owner); }
 
