@@ -43,7 +43,8 @@
 //     holds doubles by the plain rule (4 bytes below 4.6) or raw
 //     (RawInternet), undo raw;
 //   - StoredAs: the value archive records carry in place of the field's
-//     own (a normalised angle); the object keeps its value.
+//     own (a normalised angle); the object keeps its value;
+//   - NotCopied: the copy leaves the field as a new object holds it.
 // What no field says (a value that depends on two fields, a list) stays a
 // hand-written hook beside the table (a KxHook field, or code around it):
 // the adjustment given to Of changes the values about to be written, and
@@ -164,6 +165,7 @@ struct KxStoredField {
   bool rawNative = false;
   bool rawInternet = false;
   bool drawingString = false;
+  bool copied = true;
   double (*stored)(double) = nullptr;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
@@ -183,6 +185,13 @@ struct KxStoredField {
   constexpr KxStoredField RawInternet() const {
     KxStoredField field = *this;
     field.rawInternet = true;
+    return field;
+  }
+  // A field the kind's copy leaves at the new object's value (undo still
+  // restores it).
+  constexpr KxStoredField NotCopied() const {
+    KxStoredField field = *this;
+    field.copied = false;
     return field;
   }
   // A string the native record holds in the drawing's code page.
@@ -397,9 +406,13 @@ class KxFieldCodec {
     });
   }
 
+  // What the kind's copy takes; all: every field, NotCopied ones too.
+  template <bool all>
   static void CopyFields(Owner& target, const Owner& source) {
     ForEach([&]<std::size_t I>() {
-      if constexpr (kIsHook<I>) {
+      if constexpr (!all && !kFields[I].copied) {
+        return;
+      } else if constexpr (kIsHook<I>) {
         std::get<KxHookPart<Owner>>(kFields[I].place).copy(target, source);
       } else {
         Ref<I>(target) = Ref<I>(source);
@@ -741,10 +754,11 @@ class KxFieldTable {
   template <const auto& kFields, const auto& kUndoOrder = kKxRecordOrder>
   static constexpr KxFieldTable Of(AdjustStored adjust = nullptr) {
     using Codec = KxFieldCodec<Owner, kFields, kUndoOrder>;
-    return KxFieldTable(kFields, adjust,
-                        Operations{&Codec::template Serialize<KxRecordForm::kNative>,
-                                   &Codec::template Serialize<KxRecordForm::kInternet>, &Codec::WriteUndo,
-                                   &Codec::ReadUndo, &Codec::CopyFields, &Codec::ApplyDefaults});
+    return KxFieldTable(
+        kFields, adjust,
+        Operations{&Codec::template Serialize<KxRecordForm::kNative>,
+                   &Codec::template Serialize<KxRecordForm::kInternet>, &Codec::WriteUndo, &Codec::ReadUndo,
+                   &Codec::template CopyFields<false>, &Codec::template CopyFields<true>, &Codec::ApplyDefaults});
   }
 
   std::span<const KxStoredField<Owner>> Fields() const { return m_fields; }
@@ -762,11 +776,12 @@ class KxFieldTable {
   // False at the first value that does not come back whole.
   bool ReadUndo(CUndo& record, Owner& owner) const { return m_operations.readUndo(record, owner); }
   // Read into scratch, which takes owner's fields first; owner takes them
-  // over only from a whole record, so a cut one leaves it as it was.
+  // over (NotCopied ones too) only from a whole record, so a cut one leaves
+  // it as it was.
   bool ReadUndoWhole(CUndo& record, Owner& owner, Owner& scratch) const {
-    CopyFields(scratch, owner);
+    m_operations.copyAll(scratch, owner);
     if (!ReadUndo(record, scratch)) return false;
-    CopyFields(owner, scratch);
+    m_operations.copyAll(owner, scratch);
     return true;
   }
   void CopyFields(Owner& target, const Owner& source) const { m_operations.copy(target, source); }
@@ -779,6 +794,7 @@ class KxFieldTable {
     void (*writeUndo)(CUndo&, const Owner&);
     bool (*readUndo)(CUndo&, Owner&);
     void (*copy)(Owner&, const Owner&);
+    void (*copyAll)(Owner&, const Owner&);
     void (*applyDefaults)(Owner&);
   };
 

@@ -215,11 +215,12 @@ TEST(FieldTableRecords, DefaultsAndTheCopyReachEveryField) {
 }
 
 // A string and a hook (a colour index kept as a WORD, stored as a byte) in
-// their places among the numbers.
+// their places among the numbers, and a count no copy takes.
 struct Named {
   double size = 0;
   CString name = u"STANDARD";
   WORD colour = 7;
+  DWORD uses = 0;
 
   static void ExchangeColour(CKxArchive& archive, Named& named, KxRecordForm) {
     if (archive.IsStoring()) {
@@ -239,6 +240,7 @@ struct Named {
         KxText("Name", &Named::name).DrawingString(),
         KxField("Size", &Named::size).Default(1),
         KxHook("Colour", KxHookPart<Named>{&ExchangeColour, &WriteColourUndo, &ReadColourUndo, &CopyColour}),
+        KxField("Uses", &Named::uses).NotCopied(),
     };
     static constexpr auto kTable = KxFieldTable<Named>::Of<kFields>();
     return kTable;
@@ -250,6 +252,7 @@ TEST(FieldTableRecords, StringsAndHooksTravelInTheirPlaces) {
   named.name = u"WALLS";
   named.size = 2.25;
   named.colour = 3;
+  named.uses = 9;
   for (const bool native : {true, false}) {
     for (const int bufferBytes : {4096, 3}) {
       ArchiveSetup setup = ArchiveAt(5, 1);
@@ -258,14 +261,15 @@ TEST(FieldTableRecords, StringsAndHooksTravelInTheirPlaces) {
         native ? Named::Table().SerializeNative(archive, object) : Named::Table().SerializeInternet(archive, object);
       };
       const auto bytes = StoreBytes(setup, [&](CKxArchive& archive) { exchange(archive, named); });
-      // The name's wide short form, the double, the colour's byte.
-      ASSERT_EQ(4u + 2 * 5 + 8 + 1, bytes.size());
-      EXPECT_EQ(3, bytes.back());
+      // The name's wide short form, the double, the colour's byte, the count.
+      ASSERT_EQ(4u + 2 * 5 + 8 + 1 + 4, bytes.size());
+      EXPECT_EQ(3, bytes[bytes.size() - 5]);
       Named read;
       EXPECT_EQ(0u, LoadBytes(setup, bytes, [&](CKxArchive& archive) { exchange(archive, read); }));
       EXPECT_EQ(u"WALLS", read.name.View());
       EXPECT_EQ(2.25, read.size);
       EXPECT_EQ(3, read.colour);
+      EXPECT_EQ(9u, read.uses);
     }
   }
 
@@ -277,6 +281,7 @@ TEST(FieldTableRecords, StringsAndHooksTravelInTheirPlaces) {
   Named::Table().CopyFields(copy, named);
   EXPECT_EQ(u"WALLS", copy.name.View());
   EXPECT_EQ(3, copy.colour);
+  EXPECT_EQ(0u, copy.uses) << "no part of the copy";
   EXPECT_EQ(0.0, Named::Table().Field("Name").Get(named)) << "no number";
 }
 
@@ -285,6 +290,7 @@ TEST_F(FieldTableUndo, AWholeUndoReadTakesOverOnlyAWholeRecord) {
   named.name = u"WALLS";
   named.size = 2.25;
   named.colour = 3;
+  named.uses = 9;
   CUndo record;
   Named::Table().WriteUndo(record, named);
   const auto bytes = FileBytes(record);
@@ -303,6 +309,7 @@ TEST_F(FieldTableUndo, AWholeUndoReadTakesOverOnlyAWholeRecord) {
   EXPECT_EQ(u"WALLS", target.name.View());
   EXPECT_EQ(2.25, target.size);
   EXPECT_EQ(3, target.colour);
+  EXPECT_EQ(9u, target.uses) << "undo restores what the copy leaves";
 }
 
 }  // namespace
