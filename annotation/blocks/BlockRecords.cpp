@@ -35,7 +35,7 @@ const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
       KxField("XrefFlag", &CKxBlock::m_xrefFlag).NativeFrom(2, 6).InternetFrom(3, 1),
       KxText("XrefPath", &CKxBlock::m_xrefPath).NativeFrom(2, 6).InternetFrom(3, 1),
   };
-  static constexpr KxFieldTable<CKxBlock> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxBlock>::Of<kFields>();
   return kTable;
 }
 

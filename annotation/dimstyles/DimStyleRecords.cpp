@@ -73,7 +73,7 @@ const KxFieldTable<CKxDimStyle>& CKxDimStyle::StoredFields() {
   // The undo record keeps the strings and the colours in an order of its own.
   static constexpr std::size_t kUndoOrder[] = {0,  1,  2,  27, 3,  4,  5,  6,  7,  8,  9,  10, 26, 11,
                                                12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
-  static constexpr KxFieldTable<S> kTable{kFields, kUndoOrder};
+  static constexpr auto kTable = KxFieldTable<S>::Of<kFields, kUndoOrder>();
   return kTable;
 }
 

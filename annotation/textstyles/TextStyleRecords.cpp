@@ -17,7 +17,7 @@ const KxFieldTable<CKxTextStyle>& CKxTextStyle::StoredFields() {
       KxText("BigFontFile", &CKxTextStyle::m_bigFontFile).NativeFrom(3, 8).InternetFrom(3, 8),
       KxField("Flag", &CKxTextStyle::m_flag).NativeFrom(3, 8).InternetFrom(3, 8),
   };
-  static constexpr KxFieldTable<CKxTextStyle> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxTextStyle>::Of<kFields>();
   return kTable;
 }
 

@@ -24,6 +24,8 @@ constexpr int kShortRecordMinor = 5;
 
 const KxFieldTable<CKxLayer>& CKxLayer::StoredFields() {
   using L = CKxLayer;
+  // The figure's properties: its own copy takes them.
+  static constexpr void (*kNoCopy)(L&, const L&) = [](L&, const L&) {};
   static constexpr auto Internet = [](const char* name, KxHookPart<L> hook) {
     return KxHook(name, hook).NotNative().NotInUndo().NotCopied();
   };
@@ -32,33 +34,33 @@ const KxFieldTable<CKxLayer>& CKxLayer::StoredFields() {
                                          KxExchangeString(archive, name);
                                          if (archive.IsLoading()) layer.SetLayerNameText(name);
                                        },
-                                       nullptr, nullptr, nullptr};
+                                       nullptr, nullptr, kNoCopy};
   static constexpr KxHookPart<L> kPenWidth{[](CKxArchive& archive, L& layer, KxRecordForm) {
                                              double width = layer.GetPenWidth();
                                              KxExchangeDouble(archive, width);
                                              if (archive.IsLoading()) layer.SetPenWidthValue(width);
                                            },
-                                           nullptr, nullptr, nullptr};
+                                           nullptr, nullptr, kNoCopy};
   static constexpr KxHookPart<L> kPenColor{
       [](CKxArchive& archive, L& layer, KxRecordForm) { KxExchangeColorIndex(archive, layer.PenColor()); }, nullptr,
-      nullptr, nullptr};
+      nullptr, kNoCopy};
   static constexpr KxHookPart<L> kPenStyle{[](CKxArchive& archive, L& layer, KxRecordForm) {
                                              WORD style = layer.GetPenStyle();
                                              KxExchange(archive, style);
                                              if (archive.IsLoading()) layer.SetPenStyleValue(style);
                                            },
-                                           nullptr, nullptr, nullptr};
+                                           nullptr, nullptr, kNoCopy};
   static constexpr KxHookPart<L> kThickness{[](CKxArchive& archive, L& layer, KxRecordForm) {
                                               double thickness = layer.GetThickness();
                                               KxExchangeDouble(archive, thickness);
                                               if (archive.IsLoading()) layer.SetThicknessValue(thickness);
                                             },
-                                            nullptr, nullptr, nullptr};
+                                            nullptr, nullptr, kNoCopy};
   static constexpr KxStoredField<L> kFields[] = {
       Internet("Name", kName),         KxField("Flags", &L::m_flags),   Internet("PenWidth", kPenWidth),
       Internet("PenColor", kPenColor), Internet("PenStyle", kPenStyle), Internet("Thickness", kThickness),
   };
-  static constexpr KxFieldTable<L> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<L>::Of<kFields>();
   return kTable;
 }
 

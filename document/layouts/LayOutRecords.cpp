@@ -63,19 +63,21 @@ constexpr KxHookPart<CKxLayOut> CKxLayOut::UcsField() {
 
 const KxFieldTable<CKxLayOut>& CKxLayOut::StoredFields() {
   using L = CKxLayOut;
+  // What the figure or the layout keeps apart from the table: nothing to copy.
+  static constexpr void (*kNoCopy)(L&, const L&) = [](L&, const L&) {};
   // Native only from 4.0, in 8 bytes.
   static constexpr auto View = [](KxStoredField<L> field) { return field.RawNative().NativeFrom(4, 0).NotInternet(); };
   static constexpr auto UndoOnly = [](KxStoredField<L> field) { return field.NotNative().NotInternet(); };
   static constexpr KxHookPart<L> kPrint{
       [](CKxArchive& archive, L& layout, KxRecordForm) { layout.m_print.Serialize(archive); }, nullptr, nullptr,
-      nullptr};
+      kNoCopy};
   // Written under the same condition it is read, so every file written here
   // reads back in step.
   static constexpr KxHookPart<L> kSections{[](CKxArchive& archive, L& layout, KxRecordForm) {
                                              if (KxRecordHoldsSectionClips(archive, 4, 2))
                                                layout.m_sections->Serialize(archive);
                                            },
-                                           nullptr, nullptr, nullptr};
+                                           nullptr, nullptr, kNoCopy};
   static constexpr KxStoredField<L> kFields[] = {
       KxText("Name", &L::m_name).DrawingString(),
       KxField("ViewCenterX", &L::m_viewCenter, &KxPoint3d::x).RawNative(),
@@ -104,10 +106,10 @@ const KxFieldTable<CKxLayOut>& CKxLayOut::StoredFields() {
       UndoOnly(KxField("Elevation", &L::m_elevation)).NotCopied(),
   };
   // The undo record holds the UCS and elevation after the view size, the
-  // background last.
-  static constexpr std::size_t kUndoOrder[] = {0,  1,  2,  3,  4,  23, 24, 5,  6,  7,  8, 9,
-                                               10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22};
-  static constexpr KxFieldTable<L> kTable{kFields, kUndoOrder};
+  // background last (the print settings and clips, never in it, after).
+  static constexpr std::size_t kUndoOrder[] = {0,  1,  2,  3,  4,  23, 24, 5,  6,  7,  8,  9, 10,
+                                               11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 20, 21};
+  static constexpr auto kTable = KxFieldTable<L>::Of<kFields, kUndoOrder>();
   return kTable;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,45 @@ TYPED_TEST_P(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVer
   }
 }
 
+// Each float rule of each form: 8-byte doubles, the native rule's 4-byte
+// floats below 4.6 with old floats, the plain rule's below 4.6 without;
+// and each read both from a buffer that holds the whole record and from
+// one so small that every value crosses its end.
+TYPED_TEST_P(FieldGates, EveryCarriedFieldComesBackByEachFloatRuleAndBufferSize) {
+  struct At {
+    int major;
+    int minor;
+    bool oldFloats;
+  };
+  for (const At at : {At{5, 1, true}, At{4, 6, true}, At{4, 5, true}, At{4, 5, false}, At{3, 1, true}}) {
+    for (const int bufferBytes : {4096, 3}) {
+      for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
+        SCOPED_TRACE(std::string(FormName(form)) + " at " + std::to_string(at.major) + "." + std::to_string(at.minor) +
+                     (at.oldFloats ? " with old floats, " : ", ") + std::to_string(bufferBytes) + "-byte buffer");
+        quarn::test::ArchiveSetup setup = ArchiveAt(at.major, at.minor, at.oldFloats);
+        setup.loadBufferBytes = bufferBytes;
+        auto sample = Sample<TypeParam>();
+        const auto bytes = StoreBytes(setup, [&](CKxArchive& archive) {
+          form == KxRecordForm::kNative ? sample->SerializeNative(archive) : sample->SerializeInternet(archive);
+        });
+        auto read = KxMakeObject<TypeParam>();
+        const ULONGLONG left = LoadBytes(setup, bytes, [&](CKxArchive& archive) {
+          form == KxRecordForm::kNative ? read->SerializeNative(archive) : read->SerializeInternet(archive);
+        });
+        EXPECT_EQ(0u, left);
+        const std::int64_t version = CKxArchive::VersionKey(at.major, at.minor);
+        const auto fields = TypeParam::StoredFields().Fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          if (!fields[i].GateOf(form).CarriedAt(version) || !IsCompared(fields[i])) continue;
+          EXPECT_EQ(SampleOf<TypeParam>(i), ValueOf(fields[i], *read)) << fields[i].name;
+        }
+      }
+    }
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(FieldGates, TheTableGatesAreThePinnedOnes, AGatedFieldIsCarriedFromItsGateAndNotJustBelow,
-                            EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion);
+                            EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion,
+                            EveryCarriedFieldComesBackByEachFloatRuleAndBufferSize);
 
 }  // namespace
