@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/geometry/Constants.h"
+#include "core/geometry/PointList.h"
 #include "core/object/ObjectRef.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/polyline/PolyVertexList.h"
@@ -115,6 +117,24 @@ TEST(PolyLineTolerances, AnExtrusionWithin1e8OfTheZAxisJoins) {
     EXPECT_EQ(factor < 1.0, polyline->JoinFigure(*other, 1e-6)) << factor;
     EXPECT_EQ(factor < 1.0 ? 3u : 2u, polyline->GetVertices().size()) << factor;
   }
+}
+
+// A closed polyline whose last vertex lies within 1e-8 of its first samples
+// no closing segment (as if the two were one point); a little farther
+// apart, the closing segment adds its point.
+TEST(PolyLineTolerances, ALastVertexWithin1e8OfTheFirstClosesWithoutASegment) {
+  const auto samples = [](double apart) {
+    const auto polyline = KxMakeObject<CKxPolyLine>(
+        std::vector<PlineVertex>{{0, 0, 0, 0}, {10, 0, 0, 0}, {10, 10, 0, 0}, {apart, 0, 0, 0}}, kKxPlineClosed);
+    std::unique_ptr<PointList> points;
+    polyline->CalcSamplePoints(100.0, 0.0, points, FALSE);
+    std::size_t count = 0;
+    for (auto it = points->begin(); it != points->end(); ++it) ++count;
+    return count;
+  };
+  const std::size_t joined = samples(0.0);
+  EXPECT_EQ(joined, samples(kInside * 1e-8));
+  EXPECT_LT(joined, samples(kOutside * 1e-8));
 }
 
 }  // namespace
