@@ -298,7 +298,7 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ((Xyz{45.0, 60.0, 30.0}), XyzOf(model.GetViewRotations()));
   EXPECT_EQ(1, model.GetEdgeMode());
   const auto& limits = model.GetLimits();
-  EXPECT_EQ((std::vector<double>{-1.0, -2.0, 100.0, 50.0}), (std::vector<double>(limits, limits + 4)));
+  EXPECT_EQ((std::vector<double>{-1.0, -2.0, 100.0, 50.0}), (std::vector<double>(limits.begin(), limits.end())));
 
   EXPECT_EQ(CString(u"L"), document->GetActiveLayerName());
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
