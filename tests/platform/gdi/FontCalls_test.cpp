@@ -277,8 +277,9 @@ TEST(TextCalls, DrawTextMeasuresWithCalcRect) {
   // Drawn centred in a box, the text's ink is centred too.
   SetBkMode(surface.dc(), TRANSPARENT);
   RECT box{0, 0, 300, 100};
-  EXPECT_EQ(50 + line / 2 - (100 - line) % 2 * 0,
-            DrawTextW(surface.dc(), u"Hello", 5, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE) + 0);
+  // The height reported counts from the box's top: the centring offset and the line.
+  EXPECT_EQ((100 - line) / 2 + line,
+            DrawTextW(surface.dc(), u"Hello", 5, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
   const RECT ink = InkBox(surface);
   EXPECT_NEAR(150, (ink.left + ink.right) / 2, 2);
   EXPECT_NEAR(50, (ink.top + ink.bottom) / 2, 4);
