@@ -4,9 +4,13 @@
 #include "platform/gdi/font/FontCatalog.h"
 #include "platform/gdi/font/GdiFont.h"
 #include "platform/win32/Registry.h"
+#include "platform/win32/Settings.h"
 #include "platform/win32/Utf.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -27,36 +31,64 @@ void CopyName(std::u16string_view name, WCHAR (&out)[N]) {
   out[n] = u'\0';
 }
 
+struct Entry {
+  ENUMLOGFONTW font;
+  NEWTEXTMETRICW metrics;
+};
+
+// Fonts installed while a process runs are not seen by it: each document
+// enumerates the families, and opening every family each time would cost more
+// than the document.
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = [] {
+    std::vector<Entry> out;
+    for (const KxInstalledFamily& f : KxInstalledFamilies()) {
+      Entry e{};
+      LOGFONTW& lf = e.font.elfLogFont;
+      lf.lfHeight = kEnumHeight;
+      lf.lfWeight = FW_NORMAL;
+      lf.lfCharSet = static_cast<BYTE>(f.charSet);
+      lf.lfOutPrecision = OUT_STROKE_PRECIS;
+      lf.lfClipPrecision = CLIP_STROKE_PRECIS;
+      CopyName(f.face, lf.lfFaceName);
+      CopyName(f.fullName, e.font.elfFullName);
+      CopyName(u"Regular", e.font.elfStyle);
+      KxGdiFont font(lf);
+      if (const KxFontFace* face = font.Face()) {
+        static_cast<TEXTMETRICW&>(e.metrics) = KxTextMetricsOf(font, face->Metrics());
+        e.metrics.ntmSizeEM = face->Metrics().unitsPerEm;
+        e.metrics.ntmCellHeight = static_cast<UINT>(e.metrics.tmHeight);
+        e.metrics.ntmAvgWidth = static_cast<UINT>(e.metrics.tmAveCharWidth);
+      }
+      const BYTE pitch = e.metrics.tmPitchAndFamily;
+      lf.lfPitchAndFamily =
+          static_cast<BYTE>((pitch & 0xF0) | ((pitch & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH));
+      out.push_back(e);
+    }
+    return out;
+  }();
+  return entries;
+}
+
+// Each registry file is brought up to date once per process.
+void PublishOnce() {
+  static std::mutex lock;
+  static std::set<std::filesystem::path> published;
+  const std::lock_guard guard(lock);
+  if (published.insert(quarn::settings::RegistryFile()).second) KxPublishFontRegistry();
+}
+
 }  // namespace
 
 int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
   if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
   // The registry is a view of what is installed: a failure to write it does
   // not change what is enumerated, and readers of it fall back by themselves.
-  KxPublishFontRegistry();
+  PublishOnce();
   int answer = 1;
-  for (const KxInstalledFamily& f : KxInstalledFamilies()) {
-    if (family != nullptr && !SameName(f.face, family)) continue;
-    ENUMLOGFONTW e{};
-    e.elfLogFont.lfHeight = kEnumHeight;
-    e.elfLogFont.lfWeight = FW_NORMAL;
-    e.elfLogFont.lfCharSet = static_cast<BYTE>(f.charSet);
-    e.elfLogFont.lfOutPrecision = OUT_STROKE_PRECIS;
-    e.elfLogFont.lfClipPrecision = CLIP_STROKE_PRECIS;
-    CopyName(f.face, e.elfLogFont.lfFaceName);
-    CopyName(f.fullName, e.elfFullName);
-    CopyName(u"Regular", e.elfStyle);
-    NEWTEXTMETRICW tm{};
-    KxGdiFont font(e.elfLogFont);
-    if (const KxFontFace* face = font.Face()) {
-      static_cast<TEXTMETRICW&>(tm) = KxTextMetricsOf(font, face->Metrics());
-      tm.ntmSizeEM = face->Metrics().unitsPerEm;
-      tm.ntmCellHeight = static_cast<UINT>(tm.tmHeight);
-      tm.ntmAvgWidth = static_cast<UINT>(tm.tmAveCharWidth);
-    }
-    e.elfLogFont.lfPitchAndFamily = static_cast<BYTE>(
-        (tm.tmPitchAndFamily & 0xF0) | ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH));
-    answer = proc(&e.elfLogFont, &tm, TRUETYPE_FONTTYPE, data);
+  for (const Entry& e : Entries()) {
+    if (family != nullptr && !SameName(e.font.elfLogFont.lfFaceName, family)) continue;
+    answer = proc(&e.font.elfLogFont, &e.metrics, TRUETYPE_FONTTYPE, data);
     if (answer == 0) break;
   }
   return answer;
