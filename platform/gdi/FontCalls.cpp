@@ -1,6 +1,7 @@
 #include "platform/gdi/FontCalls.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/FontEnumCalls.h"
 #include "platform/gdi/font/GdiFont.h"
 #include "platform/gdi/font/TextRun.h"
 #include "platform/win32/ErrorCodes.h"
@@ -23,6 +24,7 @@ HFONT CreateFontIndirectW(const LOGFONTW* description) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
+  KxAnswerFontRegistry();  // whoever uses fonts may look their files up
   return KxInsertGdiObject(std::make_unique<KxGdiFont>(*description));
 }
 

@@ -4,13 +4,11 @@
 #include "platform/gdi/font/FontCatalog.h"
 #include "platform/gdi/font/GdiFont.h"
 #include "platform/win32/Registry.h"
-#include "platform/win32/Settings.h"
+#include "platform/win32/RegistryStore.h"
 #include "platform/win32/Utf.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
-#include <set>
 
 namespace {
 
@@ -70,21 +68,11 @@ const std::vector<Entry>& Entries() {
   return entries;
 }
 
-// Each registry file is brought up to date once per process.
-void PublishOnce() {
-  static std::mutex lock;
-  static std::set<std::filesystem::path> published;
-  const std::lock_guard guard(lock);
-  if (published.insert(quarn::settings::RegistryFile()).second) KxPublishFontRegistry();
-}
-
 }  // namespace
 
 int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
   if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
-  // The registry is a view of what is installed: a failure to write it does
-  // not change what is enumerated, and readers of it fall back by themselves.
-  PublishOnce();
+  KxAnswerFontRegistry();
   int answer = 1;
   for (const Entry& e : Entries()) {
     if (family != nullptr && !SameName(e.font.elfLogFont.lfFaceName, family)) continue;
@@ -94,18 +82,21 @@ int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
   return answer;
 }
 
-LONG KxPublishFontRegistry() {
-  HKEY key = nullptr;
-  LONG status = RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0,
-                                nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
-  if (status != ERROR_SUCCESS) return status;
-  for (const KxInstalledFace& face : KxInstalledFaces()) {
-    const std::u16string name = face.fullName + u" (TrueType)";
-    const std::u16string file = quarn::utf::ToUtf16(face.file);
-    status = RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(file.c_str()),
-                            static_cast<DWORD>((file.size() + 1) * sizeof(WCHAR)));
-    if (status != ERROR_SUCCESS) break;
-  }
-  RegCloseKey(key);
-  return status;
+void KxAnswerFontRegistry() {
+  static std::once_flag answered;
+  std::call_once(answered, [] {
+    quarn::registry::Store::Instance().SetSystemKey(
+        {std::u16string(quarn::registry::kLocalMachine), u"SOFTWARE", u"Microsoft", u"Windows NT", u"CurrentVersion",
+         u"Fonts"},
+        [] {
+          quarn::registry::Key key;
+          for (const KxInstalledFace& face : KxInstalledFaces()) {
+            const std::u16string file = quarn::utf::ToUtf16(face.file);
+            const auto* bytes = reinterpret_cast<const BYTE*>(file.c_str());
+            key.SetValue({face.fullName + u" (TrueType)", REG_SZ,
+                          std::vector<BYTE>(bytes, bytes + (file.size() + 1) * sizeof(WCHAR))});
+          }
+          return key;
+        });
+  });
 }

@@ -515,6 +515,8 @@ TEST(FontEnumeration, ListsTheFamiliesAndTheRegistryNamesTheirFiles) {
   }
   EXPECT_EQ("", file(u"No Such Face (TrueType)"));
   RegCloseKey(key);
+  // The list is the system's answer: the user's registry file is not written for it.
+  EXPECT_FALSE(std::filesystem::exists(dir / "registry.ini"));
   quarn::registry::CloseStore();
 }
 
