@@ -15,13 +15,6 @@ namespace {
 // The size at which a family's metrics are reported.
 constexpr LONG kEnumHeight = -12;
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
-    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 template <size_t N>
 void CopyName(std::u16string_view name, WCHAR (&out)[N]) {
   const size_t n = std::min(name.size(), N - 1);
@@ -75,7 +68,7 @@ int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
   KxAnswerFontRegistry();
   int answer = 1;
   for (const Entry& e : Entries()) {
-    if (family != nullptr && !SameName(e.font.elfLogFont.lfFaceName, family)) continue;
+    if (family != nullptr && !KxSameFaceName(e.font.elfLogFont.lfFaceName, family)) continue;
     answer = proc(&e.font.elfLogFont, &e.metrics, TRUETYPE_FONTTYPE, data);
     if (answer == 0) break;
   }

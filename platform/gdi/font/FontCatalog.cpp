@@ -30,13 +30,6 @@ constexpr std::array kSubstitutes{
 // What an unknown or empty face name falls back to.
 constexpr std::u16string_view kDefaultFace = u"Arial";
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
-    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -91,7 +84,7 @@ std::optional<KxFontFile> Match(const std::u16string& face, int weight, bool ita
   if (!match) return std::nullopt;
   // fontconfig answers every request with something; only the family asked
   // for counts, so that an unknown name falls back to the default face.
-  if (!SameName(quarn::utf::ToUtf16(StringOf(match.get(), FC_FAMILY)), face)) return std::nullopt;
+  if (!KxSameFaceName(quarn::utf::ToUtf16(StringOf(match.get(), FC_FAMILY)), face)) return std::nullopt;
   KxFontFile file{StringOf(match.get(), FC_FILE), IntOf(match.get(), FC_INDEX, 0)};
   if (file.path.empty()) return std::nullopt;
   return file;
@@ -135,9 +128,16 @@ int DistanceFromRegular(const FaceEntry& f) {
 
 }  // namespace
 
+bool KxSameFaceName(std::u16string_view a, std::u16string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
 std::u16string KxSubstituteFace(std::u16string_view face) {
   for (const Substitute& s : kSubstitutes)
-    if (SameName(s.name, face)) return std::u16string(s.face);
+    if (KxSameFaceName(s.name, face)) return std::u16string(s.face);
   return std::u16string(face);
 }
 
@@ -166,9 +166,9 @@ std::vector<KxInstalledFamily> KxInstalledFamilies() {
   for (const auto& [family, face] : regular) families.push_back({family, face->fullName, 0, face->file});
   for (const Substitute& s : kSubstitutes) {
     const auto target = std::find_if(families.begin(), families.end(),
-                                     [&](const KxInstalledFamily& f) { return SameName(f.face, s.face); });
+                                     [&](const KxInstalledFamily& f) { return KxSameFaceName(f.face, s.face); });
     const bool taken = std::any_of(families.begin(), families.end(),
-                                   [&](const KxInstalledFamily& f) { return SameName(f.face, s.name); });
+                                   [&](const KxInstalledFamily& f) { return KxSameFaceName(f.face, s.name); });
     if (target != families.end() && !taken)
       families.push_back({std::u16string(s.name), std::u16string(s.name), 0, target->regularFile});
   }
@@ -188,8 +188,8 @@ std::vector<KxInstalledFace> KxInstalledFaces() {
   for (const FaceEntry& f : faces) out.push_back({f.fullName, f.file});
   for (const Substitute& s : kSubstitutes) {
     for (const FaceEntry& f : faces) {
-      if (SameName(f.fullName, s.face)) out.push_back({std::u16string(s.name), f.file});
-      if (SameName(f.fullName, s.boldFace)) out.push_back({std::u16string(s.boldName), f.file});
+      if (KxSameFaceName(f.fullName, s.face)) out.push_back({std::u16string(s.name), f.file});
+      if (KxSameFaceName(f.fullName, s.boldFace)) out.push_back({std::u16string(s.boldName), f.file});
     }
   }
   return out;

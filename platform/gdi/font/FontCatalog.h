@@ -7,12 +7,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct KxFontFile {
   std::string path;
   int index = 0;  // the face's index inside a collection file
 };
+
+// Face names compare without regard to ASCII case, as the platform's do.
+bool KxSameFaceName(std::u16string_view a, std::u16string_view b);
 
 // The free face a name stands for ("Arial" is "Liberation Sans"), or the
 // name itself.

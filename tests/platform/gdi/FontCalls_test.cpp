@@ -521,3 +521,34 @@ TEST(FontEnumeration, ListsTheFamiliesAndTheRegistryNamesTheirFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// In advanced mode the world transform scales and turns the glyphs as well;
+// SaveDC keeps the text alignment with the other settings.
+TEST(TextCalls, TheWorldTransformReachesTheGlyphsInAdvancedMode) {
+  auto inkOf = [](bool advanced, const XFORM& world) {  // the platform takes a world transform in advanced mode only
+    KxTestSurface surface(300, 200);
+    SelectedFont font(surface.dc(), -20);
+    SetBkMode(surface.dc(), TRANSPARENT);
+    if (advanced) SetGraphicsMode(surface.dc(), GM_ADVANCED);
+    SetWorldTransform(surface.dc(), &world);
+    SetTextAlign(surface.dc(), TA_BASELINE);
+    TextOutW(surface.dc(), 20, 40, u"Hello", 5);
+    return InkBox(surface);
+  };
+  const RECT plain = inkOf(false, kKxIdentityTransform);
+  const XFORM twice{2, 0, 0, 2, 0, 0};
+  const RECT scaled = inkOf(true, twice);
+  EXPECT_NEAR(2 * (plain.right - plain.left), scaled.right - scaled.left, 3);
+  EXPECT_NEAR(2 * (plain.bottom - plain.top), scaled.bottom - scaled.top, 3);
+  EXPECT_EQ(80, scaled.bottom);  // the reference point moved to (40, 80)
+  KxTestSurface surface(8, 8);
+  SetTextAlign(surface.dc(), TA_RIGHT | TA_BOTTOM);
+  const int level = SaveDC(surface.dc());
+  SetTextAlign(surface.dc(), TA_CENTER);
+  EXPECT_TRUE(RestoreDC(surface.dc(), level));
+  EXPECT_EQ(TA_RIGHT | TA_BOTTOM, GetTextAlign(surface.dc()));
+}
+
+}  // namespace
