@@ -5,6 +5,7 @@
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
 #include "document/automation/DocumentAutomation.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/layouts/LayOut.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
@@ -25,6 +26,7 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control)
   EnableAutomation();
   VariantInit(&m_fileProperties);
   GetHatchPatterns().InitHatchPatterns();
+  KxEnumFontNames(*this);
   ResetHandleCounter(kNewDrawingHandleSteps);
   m_control = control;
   m_lights.SetDocument(this);

@@ -43,6 +43,7 @@
 #include "document/pictures/PictureList.h"
 #include "document/roads/FileRoads.h"
 #include "document/settings/CodePageNames.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
 #include "document/tables/DrawingTables.h"
@@ -382,6 +383,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void AddFontCharSet(const CString& fontName, LONG charSet) { m_codePage.AddFontCharSet(fontName, charSet); }
   KxDocumentCodePage& GetCodePage() { return m_codePage; }
   const KxDocumentCodePage& GetCodePage() const { return m_codePage; }
+  // The installed TrueType fonts, filled when the document is made.
+  KxInstalledFonts& GetInstalledFonts() { return m_installedFonts; }
+  const KxInstalledFonts& GetInstalledFonts() const { return m_installedFonts; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -650,6 +654,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   KxDocumentSettings m_settings;
   KxDocumentHandles m_handles;
   KxDocumentCodePage m_codePage;
+  KxInstalledFonts m_installedFonts;
   SHORT m_undoLimit = kDefaultUndoLimit;
   std::unique_ptr<CUndo> m_undo;
   // Defined from the start: the default CAD format.
