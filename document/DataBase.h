@@ -10,13 +10,14 @@
 // selection-set tables, line types, hatch patterns, the active layout and
 // entries), the drawing settings with the active colours and the body of
 // their undo record (KxDocumentSettings), the handle counter
-// (KxDocumentHandles), the code page (KxDocumentCodePage) and the external
-// references with the support paths (KxExternalReferences). Beside them it
-// holds the lights, the pictures, the file properties and the undo stream.
-// Code that needs one part includes its header and reaches it through the
-// part's Of; this header is for code that needs the whole document. The
-// members below keep their names and forward to the parts; changes of the
-// settings and active entries record undo and mark the drawing here.
+// (KxDocumentHandles), the code page (KxDocumentCodePage), the external
+// references with the support paths (KxExternalReferences) and the file
+// roads' state (KxFileRoads). Beside them it holds the lights, the pictures,
+// the file properties and the undo stream. Code reaches a part through the
+// part's own Of (KxDrawingTables::Of(document), ...); this class keeps the
+// operations of the whole drawing and the accessors its model names. Changes
+// of the settings and active entries record undo and mark the drawing here.
+// Its automation interface is KxDocumentAutomation (document/automation).
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
 // empty tables, no undo stream); NewDocument clears it; the last release runs
@@ -79,6 +80,21 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
   friend class KxDocumentBody;
+  // The parts hand themselves out (DataBaseComponents.cpp).
+  friend KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface*);
+  friend KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase&);
+  friend const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase&);
+  friend const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase&);
+  friend const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface*);
+  friend const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface*);
+  friend KxExternalReferences& KxExternalReferences::Of(CQUARNDataBase&);
+  friend const KxExternalReferences& KxExternalReferences::Of(const CQUARNDataBase&);
+  friend KxDocumentHandles& KxDocumentHandles::Of(CQUARNDataBase&);
+  friend const KxDocumentHandles& KxDocumentHandles::Of(const CQUARNDataBase&);
+  friend KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase&);
+  friend const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase&);
+  friend KxFileRoads& KxFileRoads::Of(CQUARNDataBase&);
+  friend const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase&);
 
  public:
   // The native version a new drawing has and the lowest and highest codes
@@ -123,19 +139,13 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
-  bool IsReleased() const { return m_tables.IsReleased(); }
 
   // The children of the drawing's external references (KxExternalReferences).
-  KxExternalReferences& GetReferences() { return m_references; }
-  const KxExternalReferences& GetReferences() const { return m_references; }
   void ReleaseChildDocuments() { m_references.RemoveChildren(this); }
-  // Takes over child's reference.
-  POSITION AddChildDocument(CQUARNDataBase* child) { return m_references.AddChild(child); }
   // Removes and releases the child at position; null does nothing.
   void RemoveChildDocument(POSITION position) { m_references.RemoveChild(position, this); }
   // The child at position, or null for a null position.
   CQUARNDataBase* GetObjectAt(POSITION position) const { return m_references.GetChild(position); }
-  const CObList& GetChildDocuments() const { return m_references.GetChildren(); }
 
   // --- file search and external references (document/xref) ---------------------
   // The file name as given when it exists, else its file part in the drawing's
@@ -163,16 +173,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   int ReloadXRef(const CString& name);
   // ReloadXRef for every child's file name; 1 when any rebound a block.
   int ReloadAllXRefs();
-  WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
-  void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
-  const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
-  void SetContainerPath(const CString& path) { m_fileRoads.GetUnpackedFiles().containerPath = path; }
-  const CString& GetExtractionFolder() const { return m_fileRoads.GetUnpackedFiles().folder; }
-  void SetExtractionFolder(const CString& folder) { m_fileRoads.GetUnpackedFiles().folder = folder; }
 
   void DeleteExtractedFiles() { m_fileRoads.DeleteExtractedFiles(); }
-  void FreeLineTypeTable() { GetLineTypes().FreeLineTypeTable(); }
-  void FreeHatchPatterns() { GetHatchPatterns().FreeHatchPatterns(); }
+  void FreeLineTypeTable() { m_tables.GetLineTypes().FreeLineTypeTable(); }
+  void FreeHatchPatterns() { m_tables.GetHatchPatterns().FreeHatchPatterns(); }
   void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
@@ -183,9 +187,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
     CQUARNDataBase* root = m_references.GetRoot();
     return root ? root : this;
   }
-  void SetRootDocument(CQUARNDataBase* root) { m_references.SetRoot(root); }
-  bool IsMainDocument() const { return m_references.IsMainDocument(); }
-  void SetMainDocument(bool main) { m_references.SetMainDocument(main); }
   KxDocumentControl* GetControl() const { return m_control; }
   void SetControl(KxDocumentControl* control) { m_control = control; }
   // Written and read through the root document.
@@ -199,9 +200,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   UINT GetWindowsCodePage() const override { return m_codePage.GetWindowsCodePage(); }
   void ConvertToCodePage(CString& text, const CKxArchive* archive) const override {
     m_codePage.ConvertToCodePage(text, archive);
-  }
-  int ConvertToDrawingText(const CString& text, char* buffer, int size) const {
-    return m_codePage.ConvertToDrawingText(text, buffer, size);
   }
   void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
   bool HasControl() const override { return m_control != nullptr; }
@@ -251,10 +249,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   bool ReplaySettingsUndo(CUndo& undo, CUndo* redo);
 
   // --- handles and lookups ------------------------------------------------------
-  // Resets the counter to 0 and advances it by count.
-  void ResetHandleCounter(int count) { m_handles.Reset(count); }
-  const BYTE* GetHandleBytes() const { return m_handles.GetBytes(); }
-  const KxDocumentHandles& GetHandles() const { return m_handles; }
   // The first live object whose handle equals handle without regard to case,
   // as its IDispatch without an added reference; never skip. Model entities,
   // layers, text styles, dimension styles, then each layout and its
@@ -359,14 +353,8 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // --- code pages (KxDocumentCodePage) -------------------------------------------
   static int CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
   static CString CodePageIdToName(int id) { return KxCodePageIdToName(id); }
-  SHORT GetCodePageId() const { return m_codePage.GetId(); }
-  void SetCodePageId(SHORT id) { m_codePage.SetId(id); }
   LONG GetCodePageCharSet() const { return m_codePage.GetIdCharSet(); }
-  LONG GetCharSet() const { return m_codePage.GetCharSet(); }
   LONG GetFontCharSet(const CString& fontName, int flag) const { return m_codePage.GetFontCharSet(fontName, flag); }
-  void AddFontCharSet(const CString& fontName, LONG charSet) { m_codePage.AddFontCharSet(fontName, charSet); }
-  KxDocumentCodePage& GetCodePage() { return m_codePage; }
-  const KxDocumentCodePage& GetCodePage() const { return m_codePage; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -384,31 +372,17 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetFileVersion(int code);
   const CString& GetFileName() const { return m_fileName; }
   void SetFileName(const CString& name) { m_fileName = name; }
-  const CStringArray& GetSupportPaths() const { return m_references.GetSupportPaths(); }
   void SetSupportPath(const CString& text) { m_references.SetSupportPath(text); }
   LONG GetCreationTime() const { return m_creationTime; }
 
   // --- tables (KxDrawingTables) -------------------------------------------------------
-  KxDrawingTables& GetTables() { return m_tables; }
-  const KxDrawingTables& GetTables() const { return m_tables; }
-  // The Model layout: model space, not a member of the layout list.
-  CKxLayOut& GetModelLayout() const { return m_tables.GetModelLayout(); }
   CKxEntityList& GetModelEntities() const { return m_tables.GetModelEntities(); }
   CKxLayerList& GetLayers() const { return m_tables.GetLayers(); }
   KxNamedTable<CKxTextStyle>& GetTextStyles() const { return m_tables.GetTextStyles(); }
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
-  CKxLayOutList& GetLayouts() const { return m_tables.GetLayouts(); }
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
   CKxSelectionSetList& GetSelections() const { return m_tables.GetSelections(); }
-  KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
-  const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
-  // kxDocument's HatchPatterns: the document's collection, a reference added.
-  kxHatchPatterns* GetHatchPatternCollection() const { return m_tables.GetHatchPatternCollection(); }
-  KxLineTypeTable& GetLineTypes() { return m_tables.GetLineTypes(); }
-  const KxLineTypeTable& GetLineTypes() const { return m_tables.GetLineTypes(); }
-  void CreateDefaultLineTypes() { GetLineTypes().CreateDefaultLineTypes(); }
-  // kxDocument's LineTypes: the document's collection, a reference added.
-  kxLineTypes* GetLineTypeCollection() const { return m_tables.GetLineTypeCollection(); }
+  void CreateDefaultLineTypes() { m_tables.GetLineTypes().CreateDefaultLineTypes(); }
   // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights& GetLights() { return m_lights; }
   const CKxLights& GetLights() const { return m_lights; }
@@ -422,26 +396,20 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
 
   // The active layout, null while the Model layout is active.
   CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
-  // The layout drawn and edited: the active one, else the Model layout.
-  CKxLayOut& GetDrawnLayout() const { return m_tables.GetDrawnLayout(); }
   // The entity list of the active layout (the Model's when it is active).
   CKxEntityList& GetActiveEntities() const { return m_tables.GetActiveEntities(); }
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
   int SetActiveLayOut(CKxLayOut* layout);
 
   // --- active entries ---------------------------------------------------------------
-  CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
-  CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
-  CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
-  CKxSelectionSet* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
-  CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
-  CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }
-  CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
+  CString GetActiveLayerName() const { return KxTableEntryName(m_tables.GetActiveLayer()); }
+  CString GetActiveTextStyleName() const { return KxTableEntryName(m_tables.GetActiveTextStyle()); }
+  CString GetActiveDimStyleName() const { return KxTableEntryName(m_tables.GetActiveDimStyle()); }
 
   // --- drawing settings (KxDocumentSettings) ------------------------------------------
-  // The values and colours: KxDocumentSettings::Of(document).
-  const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
+  // The values and colours: KxDocumentSettings::Of(document); the setters
+  // below record undo and mark the drawing.
   // A negative stored value plus 1000: by layer 999, by block 998.
   int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
   double GetActivePenWidth() const { return m_settings.GetValues().activePenWidth; }
@@ -577,8 +545,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);
   DWORD GetWideStrings() const { return m_wideStrings; }
   const CString& GetBodyString() const { return m_bodyString; }
-  // Paths of the files the last opened project container unpacked.
-  CStringArray& GetExtractedFiles() { return m_fileRoads.GetUnpackedFiles().files; }
 
   // --- file roads (document/roads) ------------------------------------------------------
   // kxDocument's Open, Save and SaveAs: S_OK whatever happened; the outcome is
@@ -593,8 +559,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   int SaveByExtension(const CString& name);
   // kxDocument's FileVersion text ("QNB 5.01").
   CString GetFileVersionString() const;
-  // The roads' own state: the file error and what a project container unpacked.
-  KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
   // The built-in IDispatch that lists hand around answers as kxDocument does.

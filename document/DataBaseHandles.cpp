@@ -24,14 +24,14 @@ void RaiseToHandles(const CKxObList& list, ULONGLONG& largest) {
 // sets Deleted false.
 ULONGLONG LargestHandleHeld(const CQUARNDataBase& document) {
   ULONGLONG largest = 0;
-  if (document.IsReleased()) return largest;
-  largest = KxHandleValue(document.GetModelLayout().GetHandle());
+  if (KxDrawingTables::Of(document).IsReleased()) return largest;
+  largest = KxHandleValue(KxDrawingTables::Of(document).GetModelLayout().GetHandle());
   RaiseToHandles(document.GetModelEntities(), largest);
   RaiseToHandles(document.GetLayers(), largest);
   RaiseToHandles(document.GetTextStyles(), largest);
   RaiseToHandles(document.GetDimStyles(), largest);
-  for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&document.GetLayouts()), static_cast<const CKxObList*>(&document.GetBlocks())}) {
+  for (const CKxObList* owners : {static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts()),
+                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
     RaiseToHandles(*owners, largest);
     for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) RaiseToHandles(*entities, largest);

@@ -117,15 +117,15 @@ void CQUARNDataBase::RefreshStatusBar() {
 
 // A released document has no tables: nothing becomes active.
 void CQUARNDataBase::SetActiveLayer(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
 }
 
 void CQUARNDataBase::SetActiveTextStyle(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
 }
 
 void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
 void CQUARNDataBase::SetActiveFillMode(WORD mode) {

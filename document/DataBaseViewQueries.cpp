@@ -25,15 +25,15 @@ HRESULT GetSpacing(const KxPlanePoint& spacing, double* x, double* y) {
 
 void CQUARNDataBase::GetActiveExtents(VARIANT& out) {
   VariantClear(&out);
-  if (IsReleased()) return;
+  if (m_tables.IsReleased()) return;
   // The figure's bounding box is the box of GetExtents with the filter on
   // (the layout's own automation member takes it without).
-  static_cast<CKxFigure&>(GetDrawnLayout()).GetBoundingBox(out);
+  static_cast<CKxFigure&>(m_tables.GetDrawnLayout()).GetBoundingBox(out);
 }
 
 double CQUARNDataBase::GetViewSize() const {
   // The view shows the layout drawn at that layout's view size.
-  return ViewOf(*this) && !IsReleased() ? GetDrawnLayout().GetViewSize() : 0.0;
+  return ViewOf(*this) && !m_tables.IsReleased() ? m_tables.GetDrawnLayout().GetViewSize() : 0.0;
 }
 
 double CQUARNDataBase::GetClientHeightDU() const {

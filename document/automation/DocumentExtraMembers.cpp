@@ -172,7 +172,7 @@ HRESULT KxDocumentAutomation::DrawToDevice(LONG device, VARIANT lo, VARIANT hi, 
 void KxDocumentAutomation::get_LastPoint(VARIANT& out) const {
   const KxDocumentView* view = View();
   if (!view) return;
-  const CKxLayOut& layout = m_document.GetDrawnLayout();
+  const CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
   KxPoint3d ucs;
   layout.WorldPointToUcs(view->GetReferencePoint(), ucs);
   KxPoint3d world;

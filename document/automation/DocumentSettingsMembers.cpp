@@ -27,7 +27,9 @@ void KxDocumentAutomation::ChangeSetting(const KxSettingField& field, LONGLONG v
   m_document.ChangeDescribedSetting(field, value);
 }
 
-double KxDocumentAutomation::get_OriginX() const { return m_document.GetDrawnLayout().GetViewCenter().x; }
+double KxDocumentAutomation::get_OriginX() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().x;
+}
 
 void KxDocumentAutomation::put_OriginX(double x) {
   ChangeLayout([&](CKxLayOut& layout) {
@@ -37,7 +39,9 @@ void KxDocumentAutomation::put_OriginX(double x) {
   });
 }
 
-double KxDocumentAutomation::get_OriginY() const { return m_document.GetDrawnLayout().GetViewCenter().y; }
+double KxDocumentAutomation::get_OriginY() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().y;
+}
 
 void KxDocumentAutomation::put_OriginY(double y) {
   ChangeLayout([&](CKxLayOut& layout) {
@@ -63,15 +67,15 @@ void KxDocumentAutomation::put_FileName(const CString& name) { m_document.SetFil
 void KxDocumentAutomation::SetModifiedFlag(VARIANT_BOOL modified) { m_document.SetModifiedFlag(modified); }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveColor());
 }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveFillColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveFillColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveFillColor());
 }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveFillBkColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveFillBkColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveFillBkColor());
 }
 
 void KxDocumentAutomation::get_BasePoint(VARIANT& out) const { PointToVariant(out, m_document.GetBasePoint()); }
@@ -120,9 +124,9 @@ void KxDocumentAutomation::put_SnapBase(const VARIANT& point) {
   if (VariantToPoint(point, base)) m_document.SetSnapBase(KxPlanePoint{base.x, base.y});
 }
 
-SHORT KxDocumentAutomation::get_CodePage() const { return m_document.GetCodePageId(); }
+SHORT KxDocumentAutomation::get_CodePage() const { return KxDocumentCodePage::Of(m_document).GetId(); }
 
 void KxDocumentAutomation::put_CodePage(SHORT id) {
-  m_document.SetCodePageId(id);
+  KxDocumentCodePage::Of(m_document).SetId(id);
   if (KxDocumentControl* control = m_document.GetControl()) control->SetDwgCodePage(KxCodePageIdToName(id));
 }

@@ -43,8 +43,8 @@ bool FixEntryNames(KxNamedTableBase& table) {
 }  // namespace
 
 HRESULT CQUARNDataBase::FixDXF14TableNames() {
-  if (IsReleased()) return S_OK;
-  bool renamed = FixLineTypeNames(GetLineTypes());
+  if (m_tables.IsReleased()) return S_OK;
+  bool renamed = FixLineTypeNames(m_tables.GetLineTypes());
   for (KxNamedTableBase* table :
        {static_cast<KxNamedTableBase*>(&GetLayers()), static_cast<KxNamedTableBase*>(&GetTextStyles()),
         static_cast<KxNamedTableBase*>(&GetDimStyles()), static_cast<KxNamedTableBase*>(&GetBlocks())}) {

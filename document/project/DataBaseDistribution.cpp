@@ -62,7 +62,7 @@ HRESULT CQUARNDataBase::ExportDistributionFiles(const CString& folder, const CSt
                                                 LONG /*flag*/, VARIANT* files) {
   if (!files) return E_POINTER;
   VariantClear(files);
-  if (IsReleased() || !EnsureFolder(folder)) return S_OK;
+  if (m_tables.IsReleased() || !EnsureFolder(folder)) return S_OK;
   CStringArray written;
   ExportDistributionPackage(folder, extension, static_cast<int>(cadVersion), written);
   StringArrayToVariant(written, *files);
@@ -73,7 +73,7 @@ HRESULT CQUARNDataBase::ExportToFile(const CString& fileName, LONG fileVersion, 
                                      VARIANT_BOOL* result) {
   if (!result) return E_POINTER;
   *result = VARIANT_FALSE;
-  if (IsReleased()) return S_OK;
+  if (m_tables.IsReleased()) return S_OK;
   const KxFileFormat* format = KxFileFormats::Get().FindForPath(fileName);
   if (format && format->exportTo) {
     // The export's converter or host writes by the name itself.

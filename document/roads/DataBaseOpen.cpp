@@ -103,8 +103,8 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       // counter as read.
       GetSelections().RenewPreviousSelection();
       m_previousSelectionFlag = 0;
-      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
-      SetCodePageId(GetCodePageId());
+      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePage.GetId()));
+      m_codePage.SetId(m_codePage.GetId());
     }
   } catch (...) {
     before.Restore();
@@ -117,7 +117,7 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
   } else {
     before.Discard();
     if (m_control) {
-      m_control->ShowOpenedDrawing(IsMainDocument());
+      m_control->ShowOpenedDrawing(m_references.IsMainDocument());
       m_control->FireAfterOpenDocument();
       m_control->RedrawView(true);
     }

@@ -256,7 +256,7 @@ TEST_F(HatchExplode, TheWalkTakesModelLayoutsAndBlocksInOrder) {
   CKxBlock* door = quarn::test::AddBlock(*document, u"DOOR");
   blocksBefore = document->GetBlocks().GetCount();
   CKxCircle* inBlock = AddCircle(door->GetEntities(), 1, u"B");
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, layout);
   AddCircle(layout->GetEntities(), 1, u"L");
   AddCircle(document->GetModelEntities(), 1, u"M");

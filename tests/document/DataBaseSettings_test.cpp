@@ -202,9 +202,10 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
     c.set(*document);
     EXPECT_EQ(1u, Undo().GetRecordCount()) << c.name;
     EXPECT_TRUE(document->IsModified()) << c.name;
-    const bool changed = KxDocumentSettings::Of(*document).GetValues() != before || document->GetActiveLayer() ||
-                         document->GetActiveTextStyle() || document->GetActiveDimStyle() ||
-                         KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue() != colorBefore;
+    const bool changed =
+        KxDocumentSettings::Of(*document).GetValues() != before || KxDrawingTables::Of(*document).GetActiveLayer() ||
+        KxDrawingTables::Of(*document).GetActiveTextStyle() || KxDrawingTables::Of(*document).GetActiveDimStyle() ||
+        KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue() != colorBefore;
     EXPECT_TRUE(changed) << c.name;
 
     // The record holds what was there before.
@@ -231,7 +232,7 @@ TEST_F(DocumentSettings, UnusableValuesChangeNothingAndRecordNothing) {
     EXPECT_EQ(0u, Undo().GetRecordCount()) << c.name;
     EXPECT_FALSE(document->IsModified()) << c.name;
     EXPECT_EQ(KxDrawingSettings{}, KxDocumentSettings::Of(*document).GetValues()) << c.name;
-    EXPECT_EQ(nullptr, document->GetActiveLayer()) << c.name;
+    EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetActiveLayer()) << c.name;
   }
 }
 
@@ -321,7 +322,7 @@ TEST_F(DocumentSettings, AReplayKeepsActiveEntriesWhoseNamesAreGone) {
   document->SetActiveLayer(u"Walls");
   document->SetActiveTextStyle(u"Notes");
   document->SetOrthoMode(1);  // records Walls and Notes
-  auto* walls = static_cast<NamedEntry*>(document->GetActiveLayer());
+  auto* walls = static_cast<NamedEntry*>(KxDrawingTables::Of(*document).GetActiveLayer());
   document->SetActiveLayer(u"0");
   walls->name = u"Outer walls";
   document->SetActiveTextStyle(u"STANDARD");

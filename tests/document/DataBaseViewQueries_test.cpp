@@ -69,7 +69,7 @@ TEST(DataBaseViewQueries, ActiveExtentsAreTheDrawnLayoutsBoxInTheBoundingBoxOrde
 TEST(DataBaseViewQueries, WithoutAViewTheViewSizesAre0) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(false, false, false);
-  document->GetModelLayout().SetViewSizeValue(40.0);
+  KxDrawingTables::Of(*document).GetModelLayout().SetViewSizeValue(40.0);
   EXPECT_EQ(0.0, document->GetViewSize());
   EXPECT_EQ(0.0, document->GetClientHeightDU());
 
@@ -86,7 +86,7 @@ TEST(DataBaseViewQueries, TheViewShowsTheDrawnLayoutsViewSizeOverItsClientHeight
   control.view = &view;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   document->NewDocument(false, false, false);
-  document->GetModelLayout().SetViewSizeValue(40.0);
+  KxDrawingTables::Of(*document).GetModelLayout().SetViewSizeValue(40.0);
   EXPECT_DOUBLE_EQ(40.0, document->GetViewSize());
   // 480 pixels of 0.25 units.
   EXPECT_DOUBLE_EQ(120.0, document->GetClientHeightDU());

@@ -187,7 +187,7 @@ TEST_F(Lookup, TheSearchOrderDecidesBetweenSharedHandles) {
   auto* layout = new OwnerFigure;
   layout->m_tag = 6;
   layout->SetHandleText(u"40");
-  document->GetLayouts().Add(layout);
+  KxDrawingTables::Of(*document).GetLayouts().Add(layout);
   Put(*layout->m_entities, u"40", 7);
   Put(*layout->m_entities, u"41", 8);
   EXPECT_EQ(6, Found(u"40"));

@@ -232,7 +232,7 @@ TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
   const double limits[4] = {0, 0, 40, 20};
   CVariant limitsValue;
   ASSERT_TRUE(DoublesToVariant(*limitsValue.out(), limits, 4, VT_R8));
-  ASSERT_EQ(S_OK, document->GetDrawnLayout().put_Limits(limitsValue.get()));
+  ASSERT_EQ(S_OK, KxDrawingTables::Of(*document).GetDrawnLayout().put_Limits(limitsValue.get()));
   CArray<LONG> box;
   for (const LONG value : {10, 20, 110, 220}) box.Add(value);
   CVariant given;

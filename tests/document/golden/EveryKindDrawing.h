@@ -110,7 +110,7 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   hatch->put_hatchScale(2.0);
   hatch->put_hatchAngle(0.5);
 
-  CKxLayOut* paper = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->GetEntities().Add(new CKxCircle({1.0, 1.0, 0.0}, 0.5));
   paper->SetViewCenterValue({4.0, 5.0, 0.0});

@@ -143,7 +143,7 @@ TEST_F(Recovery, ARenameToANameTakenLeavesTheEntryAsItWas) {
 
 TEST_F(Recovery, FindingsAreNumberedInTheOrderModelLayoutsBlocksThenTables) {
   document->GetLayers().RegisterLayer(u"L;1");
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, layout);
   AddLine(layout->GetEntities(), u"ONSHEET");
   CKxBlock* block = KxAddBlock(document->GetBlocks(), u"B=1", KxPoint3d{});

@@ -98,7 +98,7 @@ TEST_F(FixNames, EveryTableIsFixedAndATakenNameGetsDollarsUntilItIsFree) {
 }
 
 TEST_F(FixNames, LineTypesAreFixedWithoutTwoOfOneName) {
-  KxLineTypeTable& lineTypes = document->GetLineTypes();
+  KxLineTypeTable& lineTypes = KxDrawingTables::Of(*document).GetLineTypes();
   const int first = lineTypes.Add(u"MY-LT");
   const int taken = lineTypes.Add(u"MY_LT");
   document->FixDXF14TableNames();

@@ -63,7 +63,7 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
   document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
-  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"P1");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->SetViewCenterValue({4.0, 5.0, 6.0});
   paper->SetViewSizeValue(20.0);
@@ -141,8 +141,10 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
   EXPECT_EQ(CString(u"P1"), paper->GetName());
   EXPECT_EQ(1, paper->GetEntities().GetCount());
   EXPECT_EQ(20.0, paper->GetViewSize());
-  EXPECT_EQ(written->GetLineTypes().GetCount(), read->GetLineTypes().GetCount());
-  EXPECT_EQ(written->GetHatchPatterns().GetCount(), read->GetHatchPatterns().GetCount());
+  EXPECT_EQ(KxDrawingTables::Of(*written).GetLineTypes().GetCount(),
+            KxDrawingTables::Of(*read).GetLineTypes().GetCount());
+  EXPECT_EQ(KxDrawingTables::Of(*written).GetHatchPatterns().GetCount(),
+            KxDrawingTables::Of(*read).GetHatchPatterns().GetCount());
 }
 
 // A file before 3.3 carries no layouts: the paper layout and its view are
@@ -150,11 +152,11 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
 TEST(BodyRoundTripContent, A31DrawingLeavesOnlyTheModelLayout) {
   auto written = FilledDrawing({3, 1});
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayouts().Add(u"OLD");
+  KxDrawingTables::Of(*read).GetLayouts().Add(u"OLD");
   LoadBody(*read, StoreBody(*written));
-  EXPECT_EQ(0, read->GetLayouts().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*read).GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
-  EXPECT_EQ(20.0, read->GetModelLayout().GetViewSize());
+  EXPECT_EQ(20.0, KxDrawingTables::Of(*read).GetModelLayout().GetViewSize());
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ class DistributionExport : public ::testing::Test {
     CKxBlock* door = FindBlock(unpacked, u"DOOR");
     ASSERT_NE(nullptr, door);
     EXPECT_EQ(CString(reference), door->GetXrefPath());
-    ASSERT_EQ(1, unpacked.GetChildDocuments().GetCount());
+    ASSERT_EQ(1, KxExternalReferences::Of(unpacked).GetChildren().GetCount());
     unpacked.ResolveXRefs();
-    const auto* child = static_cast<const CQUARNDataBase*>(unpacked.GetChildDocuments().GetHead());
-    EXPECT_EQ(1, child->GetChildFileFound());
+    const auto* child = static_cast<const CQUARNDataBase*>(KxExternalReferences::Of(unpacked).GetChildren().GetHead());
+    EXPECT_EQ(1, KxExternalReferences::Of(*child).GetChildFileFound());
   }
 
   Names Export(CQUARNDataBase& document, const fs::path& folder, LONG code = 501) {
@@ -119,7 +119,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\swatch.bmp", OnePixelBitmap(), false));
   AddXref(*document, u"DOOR", dir / "source" / "door.qnb");
   KxLoadAllXrefs(*document, nullptr);
-  ASSERT_EQ(1, document->GetChildDocuments().GetCount());
+  ASSERT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
   ASSERT_TRUE(document->SaveDocument(Text(dir / "source" / "plan.qnb")));
   document->SetNativeVersion(4, 6);
   document->SetModifiedFlag(TRUE);
@@ -133,7 +133,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   EXPECT_TRUE(document->GetModifiedFlag());
   EXPECT_EQ(Text(dir / "source" / "door.qnb"), FindBlock(*document, u"DOOR")->GetXrefPath());
   EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), document->GetPictures().GetAt(0).name);
-  EXPECT_EQ(1, document->GetChildDocuments().GetCount());
+  EXPECT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
   EXPECT_EQ(OnePixelBitmap(), ReadBytes(dir / "package" / "swatch.bmp"));
 
   // Moved away from the source, the package opens whole.
@@ -170,8 +170,8 @@ TEST_F(DistributionExport, AProjectCarriesThePictureAndTheReference) {
   opened->NewDocument(true, false, false);
   ASSERT_EQ(1, OpenProjectFile(*opened, Text(dir / "plan.qnj"))) << opened->GetFileError();
   std::vector<std::string> extracted;
-  for (INT_PTR i = 0; i < opened->GetExtractedFiles().GetSize(); ++i) {
-    extracted.push_back(fs::path(opened->GetExtractedFiles()[i].ToUtf8()).filename().string());
+  for (INT_PTR i = 0; i < KxFileRoads::Of(*opened).GetUnpackedFiles().files.GetSize(); ++i) {
+    extracted.push_back(fs::path(KxFileRoads::Of(*opened).GetUnpackedFiles().files[i].ToUtf8()).filename().string());
   }
   EXPECT_EQ((Names{"plan.qnw", "swatch.bmp", "door.qnw"}), extracted);
   ExpectPackedWhole(*opened, u"door.qnw");

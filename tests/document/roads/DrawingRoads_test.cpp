@@ -219,16 +219,19 @@ namespace {
 TEST_F(DrawingRoads, NeitherAnOpenNorAFailedOneAdvancesTheHandleCounter) {
   const fs::path path = dir / "mine.qnb";
   ASSERT_TRUE(document->SaveFile(Name(path)));
-  const std::vector<BYTE> counter(document->GetHandleBytes(), document->GetHandleBytes() + 8);
+  const std::vector<BYTE> counter(KxDocumentHandles::Of(*document).GetBytes(),
+                                  KxDocumentHandles::Of(*document).GetBytes() + 8);
 
   auto opened = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(opened->OpenFileGuarded(Name(path), 0, 0), 1);
-  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
+  EXPECT_EQ(std::vector<BYTE>(KxDocumentHandles::Of(*opened).GetBytes(), KxDocumentHandles::Of(*opened).GetBytes() + 8),
+            counter);
 
   WriteAll(dir / "damaged.qnb", Bytes(20, 0x41));
   EXPECT_EQ(opened->OpenFileGuarded(Name(dir / "damaged.qnb"), 0, 0), 0);
-  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
-  EXPECT_NE(opened->GetPreviousSelectionSet(), nullptr);
+  EXPECT_EQ(std::vector<BYTE>(KxDocumentHandles::Of(*opened).GetBytes(), KxDocumentHandles::Of(*opened).GetBytes() + 8),
+            counter);
+  EXPECT_NE(KxDrawingTables::Of(*opened).GetPreviousSelectionSet(), nullptr);
 }
 
 }  // namespace

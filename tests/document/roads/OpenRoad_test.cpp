@@ -65,8 +65,8 @@ TEST_F(OpenRoad, NativeFileOpensWithItsVersionAndEvents) {
   EXPECT_EQ(document->GetMajorVersion(), 4);
   EXPECT_EQ(document->GetMinorVersion(), 0);
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(document->GetChildFileFound(), 1);
-  EXPECT_NE(document->GetPreviousSelectionSet(), nullptr);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildFileFound(), 1);
+  EXPECT_NE(KxDrawingTables::Of(*document).GetPreviousSelectionSet(), nullptr);
   const auto before = std::find(control.calls.begin(), control.calls.end(), "before");
   const auto after = std::find(control.calls.begin(), control.calls.end(), "after");
   ASSERT_NE(before, control.calls.end());
@@ -86,7 +86,7 @@ TEST_F(OpenRoad, EmptyNameIsRefusedBeforeAnythingChanges) {
 TEST_F(OpenRoad, MissingFileIsNotFoundAndKeepsTheDrawing) {
   EXPECT_EQ(OpenPath(dir / "missing.qnb"), 0);
   EXPECT_EQ(document->GetFileError(), 2);
-  EXPECT_EQ(document->GetChildFileFound(), 2);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildFileFound(), 2);
   ExpectOldDrawing();
 }
 
@@ -230,8 +230,8 @@ class OpenRoadUnpackedFiles : public OpenRoad {
   OpenRoadUnpackedFiles() {
     fs::create_directories(dir / "box_1");
     WriteText(dir / "box_1" / "font.shx", "font");
-    document->SetExtractionFolder(Text(dir / "box_1"));
-    document->GetExtractedFiles().Add(Text(dir / "box_1" / "font.shx"));
+    KxFileRoads::Of(*document).GetUnpackedFiles().folder = Text(dir / "box_1");
+    KxFileRoads::Of(*document).GetUnpackedFiles().files.Add(Text(dir / "box_1" / "font.shx"));
   }
 };
 
@@ -239,15 +239,15 @@ TEST_F(OpenRoadUnpackedFiles, AFailedOpenKeepsThem) {
   WriteText(dir / "damaged.qnb", "garbage");
   EXPECT_EQ(OpenPath(dir / "damaged.qnb"), 0);
   EXPECT_TRUE(fs::exists(dir / "box_1" / "font.shx"));
-  ASSERT_EQ(document->GetExtractedFiles().GetSize(), 1);
-  EXPECT_EQ(document->GetExtractionFolder(), Text(dir / "box_1"));
+  ASSERT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().files.GetSize(), 1);
+  EXPECT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().folder, Text(dir / "box_1"));
 }
 
 TEST_F(OpenRoadUnpackedFiles, ASuccessfulOpenRemovesThem) {
   WriteText(dir / "plan.qnb", StandInFile(3.0, 5, 1));
   EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
   EXPECT_FALSE(fs::exists(dir / "box_1"));
-  EXPECT_EQ(document->GetExtractedFiles().GetSize(), 0);
+  EXPECT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().files.GetSize(), 0);
 }
 
 }  // namespace
@@ -266,7 +266,7 @@ TEST_F(OpenRoad, View3DModesUpToPlanOpenAsPlanAndHigherOnesStay) {
     SCOPED_TRACE(c.stored);
     document->drawModeOnRead = c.stored;
     EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
-    EXPECT_EQ(document->GetModelLayout().GetDrawMode(), c.opened);
+    EXPECT_EQ(KxDrawingTables::Of(*document).GetModelLayout().GetDrawMode(), c.opened);
   }
 }
 
