@@ -295,8 +295,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // each repaired unless returnErrorInfoOnly is set (no undo records, the
   // drawing marked modified). The number of findings.
   int RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly);
-  // kxDocument's Recover: the lines as a string array, empty for none.
-  HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);
   // kxDocument's FixDXF14TableNames: line-type, layer, text-style,
   // dimension-style and block names cut to 31 characters of 0-9, A-Z, a-z,
   // "_" and "$" (others become "_"), "$" appended while a fixed name is taken.
@@ -315,8 +313,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // A live image entity of model space, a block or a layout names the
   // picture (its file-name part, without regard to case).
   bool IsPictureUsed(const CString& name) const;
-  // The live primary object carrying id (in this drawing or not), or null.
-  static CKxPrimary* FindPrimaryByID(LONG id);
   CString GetModelLayoutHandle() const;
 
   // --- drawing extents and the view ------------------------------------------------
@@ -324,27 +320,14 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // values: min x, min y, max x, max y, min z, max z; an empty drawing gives
   // the empty box's values.
   void GetActiveExtents(VARIANT& out);
-  // kxDocument's GetBoundExtends.
-  void GetBoundExtends(VARIANT& out) { GetActiveExtents(out); }
   // The active layout's view height in drawing units as the view shows it;
   // 0 without a view.
   double GetViewSize() const;
   // The view's client height in drawing units (pixels times the pixel
   // size); 0 without a view.
   double GetClientHeightDU() const;
-  // kxDocument's GetGridSpace and GetSnapSpace: the x and y spacing; a null
-  // pointer is E_POINTER.
-  HRESULT GetGridSpace(double* x, double* y) const;
-  HRESULT GetSnapSpace(double* x, double* y) const;
 
   // --- automation members -------------------------------------------------------
-  HRESULT CreateNewHandle(BSTR* out);
-  // kxDocument's InitMaxHandle.
-  HRESULT InitMaxHandleMember();
-  // Found objects come with a reference for the caller; a missing one is a
-  // null result, and the call succeeds either way.
-  HRESULT GetFromHandle(BSTR handle, IDispatch** out);
-  HRESULT GetFromID(LONG id, IDispatch** out);
   // Adds the BMP file held by a one-dimensional VT_UI1 array to the picture
   // list; a picture added or already there marks the drawing modified. Any
   // other VARIANT does nothing. Always S_OK.
@@ -439,12 +422,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetActiveTextHorJustify(WORD justify);
   void SetActiveTextVerJustify(WORD justify);
   void SetBasePointValue(const KxPoint3d& point);
-  // The automation forms: a client VARIANT point; one that is no point
-  // changes nothing and records nothing.
-  void SetBasePoint(const VARIANT& point);
-  // The base point as a three-element R8 array; E_POINTER for null,
-  // E_OUTOFMEMORY when the array cannot be made.
-  HRESULT GetBasePoint(VARIANT* out) const;
   void SetGridMode(DWORD mode);
   void SetLineTypeScale(double scale);
   void SetOrthoMode(DWORD mode);

@@ -5,20 +5,12 @@
 #include "core/figure/FigureRender.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
-#include "platform/com/HResult.h"
 
 namespace {
 
 const KxFigureView* ViewOf(const CQUARNDataBase& document) {
   const KxFigureControl* control = document.GetFigureControl();
   return control ? control->GetView() : nullptr;
-}
-
-HRESULT GetSpacing(const KxPlanePoint& spacing, double* x, double* y) {
-  if (!x || !y) return E_POINTER;
-  *x = spacing.x;
-  *y = spacing.y;
-  return S_OK;
 }
 
 }  // namespace
@@ -42,7 +34,3 @@ double CQUARNDataBase::GetClientHeightDU() const {
   const KxPixelRect client = view->GetClientRect();
   return static_cast<double>(client.bottom - client.top) * view->GetPixelSize();
 }
-
-HRESULT CQUARNDataBase::GetGridSpace(double* x, double* y) const { return GetSpacing(GetGridSpace(), x, y); }
-
-HRESULT CQUARNDataBase::GetSnapSpace(double* x, double* y) const { return GetSpacing(GetSnapSpace(), x, y); }

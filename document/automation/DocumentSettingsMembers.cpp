@@ -8,11 +8,20 @@
 #include "document/automation/DocumentAutomation.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
+#include "platform/com/HResult.h"
 
 namespace {
 
 void PlanePointToVariant(VARIANT& out, const KxPlanePoint& point) {
   PointToVariant(out, KxPoint3d{point.x, point.y, 0.0});
+}
+
+// The x and y spacing; a null pointer is E_POINTER.
+HRESULT SpacingOut(const KxPlanePoint& spacing, double* x, double* y) {
+  if (!x || !y) return E_POINTER;
+  *x = spacing.x;
+  *y = spacing.y;
+  return S_OK;
 }
 
 }  // namespace
@@ -80,11 +89,17 @@ KxComRef<IDispatch> KxDocumentAutomation::get_ActiveFillBkColor() const {
 
 void KxDocumentAutomation::get_BasePoint(VARIANT& out) const { PointToVariant(out, m_document.GetBasePoint()); }
 
-void KxDocumentAutomation::put_BasePoint(const VARIANT& point) { m_document.SetBasePoint(point); }
+void KxDocumentAutomation::put_BasePoint(const VARIANT& point) {
+  // A VARIANT that is no point changes nothing and records nothing.
+  KxPoint3d read{};
+  if (VariantToPoint(point, read)) m_document.SetBasePointValue(read);
+}
 
 void KxDocumentAutomation::SetGridSpace(double x, double y) { m_document.SetGridSpace(KxPlanePoint{x, y}); }
 
-HRESULT KxDocumentAutomation::GetGridSpace(double* x, double* y) const { return m_document.GetGridSpace(x, y); }
+HRESULT KxDocumentAutomation::GetGridSpace(double* x, double* y) const {
+  return SpacingOut(m_document.GetGridSpace(), x, y);
+}
 
 CString KxDocumentAutomation::get_ActiveLayer() const { return m_document.GetActiveLayerName(); }
 
@@ -104,7 +119,9 @@ void KxDocumentAutomation::put_ActivePenStyle(SHORT style) { m_document.SetActiv
 
 void KxDocumentAutomation::SetSnapSpace(double x, double y) { m_document.SetSnapSpace(KxPlanePoint{x, y}); }
 
-HRESULT KxDocumentAutomation::GetSnapSpace(double* x, double* y) const { return m_document.GetSnapSpace(x, y); }
+HRESULT KxDocumentAutomation::GetSnapSpace(double* x, double* y) const {
+  return SpacingOut(m_document.GetSnapSpace(), x, y);
+}
 
 CString KxDocumentAutomation::get_SupportPath() const {
   BSTR joined = m_document.GetSupportPath();

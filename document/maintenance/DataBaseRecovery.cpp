@@ -144,12 +144,3 @@ int CQUARNDataBase::RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnl
   if (recovery.Repaired()) SetModifiedFlag(TRUE);
   return static_cast<int>(errors.GetSize());
 }
-
-HRESULT CQUARNDataBase::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo) {
-  if (!errorInfo) return E_POINTER;
-  VariantClear(errorInfo);
-  CStringArray findings;
-  RecoverDrawing(findings, returnErrorInfoOnly != 0 ? 1 : 0);
-  StringArrayToVariant(findings, *errorInfo);
-  return S_OK;
-}

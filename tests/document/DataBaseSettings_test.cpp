@@ -19,6 +19,7 @@
 #include "tests/support/HexBytes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -386,28 +387,28 @@ TEST_F(DocumentSettings, TheBasePointCrossesAsAVariantPoint) {
   VariantInit(&notAPoint);
   notAPoint.vt = VT_I4;
   notAPoint.lVal = 3;
-  document->SetBasePoint(notAPoint);
+  document->GetDocumentInterface().put_BasePoint(notAPoint);
   EXPECT_EQ(0u, Undo().GetRecordCount());
   EXPECT_FALSE(document->IsModified());
 
   VARIANT point;
   VariantInit(&point);
-  ASSERT_EQ(S_OK, KxMakeObject<CQUARNDataBase>()->GetBasePoint(&point));
+  ASSERT_EQ(S_OK, KxMakeObject<CQUARNDataBase>()->GetDocumentInterface().get_BasePoint(&point));
   double* values = static_cast<double*>(point.parray->pvData);
   values[0] = 1.5;
   values[1] = -2.0;
   values[2] = 4.0;
-  document->SetBasePoint(point);
+  document->GetDocumentInterface().put_BasePoint(point);
   VariantClear(&point);
   EXPECT_EQ((KxPoint3d{1.5, -2.0, 4.0}), document->GetBasePoint());
   EXPECT_EQ(1u, Undo().GetRecordCount());
 
-  ASSERT_EQ(S_OK, document->GetBasePoint(&point));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().get_BasePoint(&point));
   EXPECT_EQ(VT_ARRAY | VT_R8, point.vt);
   EXPECT_EQ(3u, point.parray->rgsabound[0].cElements);
   EXPECT_EQ(-2.0, static_cast<double*>(point.parray->pvData)[1]);
   VariantClear(&point);
-  EXPECT_EQ(E_POINTER, document->GetBasePoint(nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().get_BasePoint(nullptr));
 }
 
 TEST(DocumentFileVersion, CodesGiveTheSaveVersions) {

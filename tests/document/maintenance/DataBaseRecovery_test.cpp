@@ -22,6 +22,7 @@
 #include "entities/line/Line.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(Recovery, ASoundDrawingHasNoFindingsAndAnEmptyResult) {
   EXPECT_FALSE(document->IsModified());
 
   CVariant result;
-  EXPECT_EQ(S_OK, document->Recover(VARIANT_FALSE, result.out()));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().Recover(VARIANT_FALSE, result.out()));
   EXPECT_EQ(VT_EMPTY, result.vt());
 }
 
@@ -160,11 +161,11 @@ TEST_F(Recovery, FindingsAreNumberedInTheOrderModelLayoutsBlocksThenTables) {
 TEST_F(Recovery, RecoverGivesTheLinesAsAStringArray) {
   AddLine(u"WALLS");
   CVariant result;
-  EXPECT_EQ(S_OK, document->Recover(VARIANT_TRUE, result.out()));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().Recover(VARIANT_TRUE, result.out()));
   CStringArray lines;
   ASSERT_TRUE(VariantToStringArray(result.get(), lines));
   EXPECT_EQ(Lines{"    1:Not Exisiting Layer Name(WALLS)"}, LinesOf(lines));
-  EXPECT_EQ(E_POINTER, document->Recover(VARIANT_TRUE, nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().Recover(VARIANT_TRUE, nullptr));
 }
 
 TEST_F(Recovery, ARepairedDrawingIsSavedAndOpensSound) {
