@@ -410,8 +410,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
-  // (and record nothing) for a name the table does not hold; the scale and
-  // height setters likewise for a value of 0 or less.
+  // (and record nothing) for a name the table does not hold; the height
+  // setter likewise for a value of 0 or less. The other described settings
+  // change through ChangeDescribedSetting alone.
   void SetActiveLayer(const CString& name);
   void SetActiveTextStyle(const CString& name);
   void SetActiveDimStyle(const CString& name);
@@ -423,27 +424,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetActiveTextVerJustify(WORD justify);
   void SetBasePointValue(const KxPoint3d& point);
   void SetGridMode(DWORD mode);
-  void SetLineTypeScale(double scale);
-  void SetOrthoMode(DWORD mode);
-  void SetOsnapMode(WORD mode);
-  void SetPtMode(LONG mode);
-  void SetPtSize(double size);
-  void SetSnapMode(DWORD mode);
   void SetGridSpace(const KxPlanePoint& spacing);
   void SetSnapSpace(const KxPlanePoint& spacing);
-  void SetSnapAngle(double angle);
-  void SetSnapStyle(SHORT style);
-  void SetSnapIso(SHORT plane);
   void SetSnapBase(const KxPlanePoint& base);
-  void SetAngbase(double angle);
-  void SetAngdir(SHORT direction);
-  void SetAunits(SHORT units);
-  void SetAuprec(WORD precision);
-  void SetLunits(SHORT units);
-  void SetLuprec(WORD precision);
-  void SetDefaultLineWeight(SHORT weight);
-  void SetPolarTrack(DWORD track);
-  void SetPolarTrackAngle(double angle);
   // The active colours change in place (a client may hold them) under one
   // settings record.
   void SetActiveColorValue(DWORD value);
@@ -454,8 +437,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetLineWeightDisplay(SHORT display) { m_settings.Values().lineWeightDisplay = display; }
   void SetMirrorText(SHORT mirror) { m_settings.Values().mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
   // Absolute values.
-  void SetInsertGripMode(LONG mode);
-  void SetGripSnap(LONG snap);
   WORD GetLayerZeroByBlock() const { return m_settings.GetLayerZeroByBlock(); }
   void SetLayerZeroByBlock(WORD rule) { m_settings.SetLayerZeroByBlock(rule); }
   DWORD GetKeepAttribHeight() const { return m_settings.GetKeepAttribHeight(); }

@@ -10,6 +10,7 @@
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
+#include "document/settings/SettingFields.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -81,7 +82,7 @@ TEST_F(DocumentLifecycle, TheStoredPenStyleReadsBackAsTheAutomationValue) {
 
 TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->SetOrthoMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});
   document->SetActiveTextHeight(3.0);
   document->SetMirrorText(0);
   document->SetFileVersion(401);
@@ -296,7 +297,7 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
 TEST_F(DocumentLifecycle, SettingsRecordsDoNotKeepTheDocumentAlive) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CreateUndoStream();
-  document->SetPtMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{1});
   ASSERT_EQ(1u, document->GetUndo()->GetRecordCount());
   document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));  // goes with the document
   document.reset();

@@ -8,6 +8,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/settings/SettingFields.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/support/HexBytes.h"
 
@@ -80,7 +81,7 @@ TEST(BodyInternet, EmptyDrawingAt33EndsWithLayoutsAndTheActiveName) {
 KxObjectRef<CQUARNDataBase> DrawingWithLayerAndLayout(int major, int minor) {
   auto document = EmptyDrawing(major, minor);
   document->GetLayers().Add(CString(u"L"));
-  document->SetPtSize(2.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.5);
   CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"P1");
   document->SetActiveLayOut(paper);
   return document;

@@ -13,6 +13,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/settings/SettingFields.h"
 #include "entities/line/Line.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
@@ -38,23 +39,23 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetNativeVersion(version.major, version.minor);
-  document->SetPtMode(3);
-  document->SetPtSize(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{3});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document->SetBasePointValue({1.0, 2.0, 3.0});
   document->SetGridMode(1);
   document->SetGridSpace({0.5, 0.5});
-  document->SetSnapMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{1});
   document->SetSnapSpace({2.0, 2.0});
-  document->SetSnapAngle(0.5);
-  document->SetSnapStyle(1);
-  document->SetSnapIso(2);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapAngle">(), 0.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapStyle">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapIso">(), LONGLONG{2});
   document->SetSnapBase({1.0, 2.0});
-  document->SetAngbase(1.5);
-  document->SetAunits(2);
-  document->SetLuprec(6);
-  document->SetDefaultLineWeight(25);
-  document->SetOrthoMode(1);
-  document->SetLineTypeScale(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Angbase">(), 1.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Aunits">(), LONGLONG{2});
+  document->ChangeDescribedSetting(KxSettingNamed<u"Luprec">(), LONGLONG{6});
+  document->ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{25});
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.0);
   document->SetActiveColorValue(0xC3000003);
   document->SetActivePenStyle(2);
   document->GetLayers().Add(CString(u"L"));

@@ -16,6 +16,7 @@
 #include "document/project/ExtractionFolder.h"
 #include "document/project/MemberArchiveRead.h"
 #include "document/project/ProjectFile.h"
+#include "document/settings/SettingFields.h"
 #include "tests/document/project/ProjectTestData.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempDir.h"
@@ -43,7 +44,7 @@ KxObjectRef<CQUARNDataBase> MakeDrawing(const fs::path& fileName) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetFileName(Name(fileName));
-  document->SetLineTypeScale(2.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.5);
   document->AddFileProperty(u"author");
   return document;
 }

@@ -10,6 +10,7 @@
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/settings/SettingFields.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/com/HResult.h"
@@ -66,7 +67,7 @@ void FillDrawing(CQUARNDataBase& document) {
   document.SetNativeVersion(4, 6);
   document.GetLayers().Add(CString(u"L"));
   document.SetActiveLayer(u"L");
-  document.SetPtSize(2.0);
+  document.ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document.GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
   document.GetModelEntities().Add(new CKxLine({1.0, 1.0, 0.0}, {2.0, 0.0, 0.0}));
 }
