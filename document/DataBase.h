@@ -505,11 +505,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   const CString& GetBodyString() const { return m_bodyString; }
 
   // --- file roads (document/roads) ------------------------------------------------------
-  // kxDocument's Open, Save and SaveAs: S_OK whatever happened; the outcome is
-  // in result and FileError.
-  HRESULT Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result);
-  HRESULT Save(VARIANT_BOOL* result);
-  HRESULT SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result);
   int OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking);
   int OpenDocument(const CString& name, LONG windowHandle, SHORT fileChecking);
   int OpenByExtension(const CString& name, SHORT fileChecking);

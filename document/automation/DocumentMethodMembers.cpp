@@ -19,16 +19,6 @@ KxComRef<IDispatch> Owned(IDispatch* found) { return KxComRef<IDispatch>::Attach
 
 }  // namespace
 
-HRESULT KxDocumentAutomation::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result) {
-  return m_document.SaveAs(fileName, cadVersion, result);
-}
-
-HRESULT KxDocumentAutomation::Save(VARIANT_BOOL* result) { return m_document.Save(result); }
-
-HRESULT KxDocumentAutomation::Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result) {
-  return m_document.Open(fileName, windowHandle, fileChecking, result);
-}
-
 void KxDocumentAutomation::GetBoundExtends(VARIANT& out) const { m_document.GetActiveExtents(out); }
 
 bool KxDocumentAutomation::New() {

@@ -178,7 +178,8 @@ TEST_F(Recovery, ARepairedDrawingIsSavedAndOpensSound) {
 
   const CString path = CString::FromUtf8((dir / "repaired.qnb").string());
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(S_OK, document->SaveAs(CBstr(path.View()).get(), 501, &saved));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().SaveAs(CBstr(path.View()).get(), static_cast<KxConstFileVer>(501),
+                                                          &saved));
   ASSERT_NE(0, saved) << document->GetFileError();
 
   auto reopened = KxMakeObject<CQUARNDataBase>();

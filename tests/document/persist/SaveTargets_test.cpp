@@ -35,6 +35,7 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
@@ -112,7 +113,7 @@ class SaveTargets : public testing::Test {
   std::pair<int, LONG> Save(const fs::path& target, LONG code) {
     BSTR name = SysAllocString(Name(target).GetString());
     VARIANT_BOOL saved = 0;
-    document->SaveAs(name, code, &saved);
+    document->GetDocumentInterface().SaveAs(name, static_cast<KxConstFileVer>(code), &saved);
     SysFreeString(name);
     return {saved != 0 ? 1 : 0, document->GetFileError()};
   }

@@ -20,6 +20,7 @@
 #include "tests/document/project/ProjectTestData.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace fs = std::filesystem;
 using namespace quarn::test;
@@ -84,13 +85,13 @@ TEST(ProjectFile, TheOpenAndSaveRoadsTakeProjectsByTheirExtension) {
   auto drawing = MakeDrawing(dir / "plan.qnb");
   BSTR target = SysAllocString(Name(dir / "plan.qnj").GetString());
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(S_OK, drawing->SaveAs(target, 100, &saved));
+  ASSERT_EQ(S_OK, drawing->GetDocumentInterface().SaveAs(target, static_cast<KxConstFileVer>(100), &saved));
   EXPECT_NE(0, saved) << drawing->GetFileError();
   EXPECT_EQ(Name(dir / "plan.qnj"), drawing->GetFileName());
 
   auto opened = KxMakeObject<CQUARNDataBase>();
   VARIANT_BOOL read = 0;
-  ASSERT_EQ(S_OK, opened->Open(target, 0, 0, &read));
+  ASSERT_EQ(S_OK, opened->GetDocumentInterface().Open(target, 0, 0, &read));
   SysFreeString(target);
   EXPECT_NE(0, read) << opened->GetFileError();
   EXPECT_EQ(Name(dir / "plan.qnj"), opened->GetFileName());

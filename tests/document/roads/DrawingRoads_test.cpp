@@ -17,6 +17,7 @@
 #include "platform/com/SafeArray.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class DrawingRoads : public ::testing::Test {
   VARIANT_BOOL OpenPath(const fs::path& path) {
     VARIANT_BOOL result = -1;
     BSTR text = SysAllocString(Name(path).GetString());
-    EXPECT_EQ(document->Open(text, 0, 0, &result), S_OK);
+    EXPECT_EQ(document->GetDocumentInterface().Open(text, 0, 0, &result), S_OK);
     SysFreeString(text);
     return result;
   }
@@ -152,7 +153,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
   auto opened = KxMakeObject<CQUARNDataBase>();
   VARIANT_BOOL result = 0;
   BSTR text = SysAllocString(Name(path).GetString());
-  ASSERT_EQ(opened->Open(text, 0, 0, &result), S_OK);
+  ASSERT_EQ(opened->GetDocumentInterface().Open(text, 0, 0, &result), S_OK);
   SysFreeString(text);
   ASSERT_EQ(result, 1) << opened->GetFileError();
   ExpectTheDrawing(*opened);
@@ -160,7 +161,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
   EXPECT_EQ(opened->GetMinorVersion(), 6);
   EXPECT_EQ(opened->GetFileVersionString(), CString(u"QNB 4.06"));
 
-  ASSERT_EQ(opened->Save(&result), S_OK);
+  ASSERT_EQ(opened->GetDocumentInterface().Save(&result), S_OK);
   ASSERT_EQ(result, 1);
   auto reread = Reopen(path);
   ExpectTheDrawing(*reread);
@@ -171,7 +172,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
 TEST_F(DrawingRoads, SaveAsWritesTheVersionOfItsCode) {
   VARIANT_BOOL result = 0;
   BSTR text = SysAllocString(Name(dir / "old.qnw").GetString());
-  ASSERT_EQ(document->SaveAs(text, 305, &result), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().SaveAs(text, static_cast<KxConstFileVer>(305), &result), S_OK);
   SysFreeString(text);
   ASSERT_EQ(result, 1) << document->GetFileError();
   auto reread = Reopen(dir / "old.qnw");
@@ -204,7 +205,7 @@ TEST_F(DrawingRoads, AFailedOpenKeepsTheDrawingAndSaveRewritesIt) {
   }
 
   VARIANT_BOOL result = 0;
-  ASSERT_EQ(document->Save(&result), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().Save(&result), S_OK);
   ASSERT_EQ(result, 1);
   auto reread = Reopen(path);
   EXPECT_EQ(reread->GetModelEntities().GetCount(), 3);

@@ -11,6 +11,7 @@
 #include "tests/document/roads/StandInDocument.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class OpenRoad : public ::testing::Test {
   VARIANT_BOOL OpenName(const CString& name, LONG window = 0) {
     VARIANT_BOOL result = -1;
     BSTR text = SysAllocString(name.GetString());
-    EXPECT_EQ(document->Open(text, window, 0, &result), S_OK);
+    EXPECT_EQ(document->GetDocumentInterface().Open(text, window, 0, &result), S_OK);
     SysFreeString(text);
     return result;
   }
@@ -100,7 +101,7 @@ TEST_F(OpenRoad, DamagedNativeFileKeepsTheDrawingAndALaterSaveWritesIt) {
   EXPECT_TRUE(Called("caption:" + Text(dir / "old.qnb").ToUtf8()));
 
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(document->Save(&saved), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().Save(&saved), S_OK);
   EXPECT_EQ(saved, 1);
   // Save writes 5.1 and the drawing that was open, not an empty one.
   EXPECT_EQ(ReadText(dir / "old.qnb"), StandInFile(0.25, 5, 1));
