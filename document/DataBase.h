@@ -476,22 +476,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // be made); LoadFromGlobalMemory gives 1 when the drawing was read.
   HGLOBAL SaveToGlobalMemory(DWORD mode);
   int LoadFromGlobalMemory(HGLOBAL block);
-  // kxDocument's ExportDistributionFiles: the drawing and the files it
-  // refers to, written into folder (made when absent) by the package worker
-  // (document/project), the document itself unchanged; files receives the
-  // bare names written, empty when none or when the folder cannot be made.
-  // Flag is accepted and not used. Always S_OK.
-  HRESULT ExportDistributionFiles(const CString& folder, const CString& extension, LONG cadVersion, LONG flag,
-                                  VARIANT* files);
-  // The package of this drawing into an existing folder; 1 when the drawing
-  // itself was written.
+  // The package of this drawing into an existing folder by the package
+  // worker (document/project), the document itself unchanged; files
+  // receives the bare names written. 1 when the drawing itself was written.
   int ExportDistributionPackage(const CString& folder, const CString& extension, int code, CStringArray& files);
-  // kxDocument's ExportToFile: ".svg" and ".dwf" names through the converter
-  // bridge within a rectangle (fileProperties, four or more longs, replaces
-  // the default one before it is fitted to the drawing's aspect); any other
-  // name through the save dispatcher at fileVersion, the document's name,
-  // versions and modified flag unchanged. The outcome is in result; S_OK.
-  HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties, VARIANT_BOOL* result);
   // A drawing of copies of set's members (with the layers, styles and blocks
   // they use) moved so that base becomes the origin: as a memory image (null
   // for an absent or empty set), or written to name by its extension

@@ -50,19 +50,6 @@ HRESULT KxDocumentAutomation::AddPictureToList(BSTR name, const VARIANT& byteArr
   return m_document.AddPictureToList(name, byteArray);
 }
 
-HRESULT KxDocumentAutomation::ExportDistributionFiles(BSTR folder, BSTR extension, LONG cadVersion, LONG flag,
-                                                      VARIANT* files) {
-  return m_document.ExportDistributionFiles(CString(folder, static_cast<int>(SysStringLen(folder))),
-                                            CString(extension, static_cast<int>(SysStringLen(extension))), cadVersion,
-                                            flag, files);
-}
-
-HRESULT KxDocumentAutomation::ExportToFile(BSTR fileName, LONG fileVersion, const VARIANT& fileProperties,
-                                           VARIANT_BOOL* result) {
-  return m_document.ExportToFile(CString(fileName, static_cast<int>(SysStringLen(fileName))), fileVersion,
-                                 fileProperties, result);
-}
-
 void KxDocumentAutomation::InitMaxHandle() { m_document.InitMaxHandle(); }
 
 CString KxDocumentAutomation::CreateNewHandle() { return m_document.NewHandle(1); }

@@ -32,6 +32,7 @@
 #include "document/roads/FileErrorOf.h"
 #include "entities/EntityClasses.h"
 #include "entities/point/Point.h"
+#include "platform/com/Bstr.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -128,7 +129,8 @@ class SaveTargets : public testing::Test {
       VARIANT_BOOL written = 0;
       VARIANT none;
       VariantInit(&none);
-      EXPECT_EQ(S_OK, document->ExportToFile(Name(target), writer.code, none, &written));
+      EXPECT_EQ(S_OK, document->GetDocumentInterface().ExportToFile(CBstr(Name(target).View()).get(), writer.code, none,
+                                                                    &written));
       outcome = {written != 0 ? 1 : 0, document->GetFileError()};
     } else {
       outcome = Save(target, writer.code);

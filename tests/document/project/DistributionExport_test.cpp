@@ -24,9 +24,11 @@
 #include "document/project/ProjectFile.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
+#include "platform/com/Bstr.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -104,7 +106,9 @@ class DistributionExport : public ::testing::Test {
 
   Names Export(CQUARNDataBase& document, const fs::path& folder, LONG code = 501) {
     CVariant files;
-    EXPECT_EQ(S_OK, document.ExportDistributionFiles(Text(folder), u".qnb", code, 0, files.out()));
+    EXPECT_EQ(S_OK, document.GetDocumentInterface().ExportDistributionFiles(
+                        CBstr(Text(folder).View()).get(), CBstr(u".qnb").get(), static_cast<KxConstFileVer>(code), 0,
+                        files.out()));
     return Listed(files.get());
   }
 
@@ -235,7 +239,8 @@ TEST_F(DistributionExport, ExportToFileWritesTheVersionAskedAndLeavesTheDocument
   document->SetFileName(u"/drawings/plan.qnb");
   document->SetModifiedFlag(TRUE);
   VARIANT_BOOL written = VARIANT_FALSE;
-  ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / "copy.qnb"), 406, CVariant().get(), &written));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().ExportToFile(CBstr(Text(dir / "copy.qnb").View()).get(), 406,
+                                                                CVariant().get(), &written));
   EXPECT_EQ(VARIANT_TRUE, written);
   EXPECT_EQ(CString(u"/drawings/plan.qnb"), document->GetFileName());
   EXPECT_EQ(5, document->GetMajorVersion());
@@ -246,7 +251,8 @@ TEST_F(DistributionExport, ExportToFileWritesTheVersionAskedAndLeavesTheDocument
   ASSERT_TRUE(reread->OpenDocument(Text(dir / "copy.qnb"), 0, 0));
   EXPECT_EQ(4, reread->GetMajorVersion());
   EXPECT_EQ(6, reread->GetMinorVersion());
-  EXPECT_EQ(E_POINTER, document->ExportToFile(Text(dir / "x.qnb"), 406, CVariant().get(), nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().ExportToFile(CBstr(Text(dir / "x.qnb").View()).get(), 406,
+                                                                     CVariant().get(), nullptr));
 }
 
 }  // namespace
