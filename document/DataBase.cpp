@@ -104,7 +104,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   m_handles.Reset(kNewDrawingHandleSteps);
   CKxLayOut& model = m_tables.GetModelLayout();
   model.Reset();
-  model.SetNameText(kModelLayoutName);
+  model.SetNameText(kKxModelLayoutName);
   model.SetHandleText(NewHandle(1));
 
   if (m_control) {

@@ -101,10 +101,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // SetFileVersion takes as one.
   static constexpr LONG kNewDrawingMajorVersion = 5;
   static constexpr LONG kNewDrawingMinorVersion = 1;
-  static constexpr SHORT kDefaultUndoLimit = 5;
-  // Names of the default tables and of the previous selection set.
-  static constexpr const char16_t* kModelLayoutName = kKxModelLayoutName;
-  static constexpr const char16_t* kPreviousSelectionSetName = kKxPreviousSelectionSetName;
 
   // control may be null: a document without a control.
   explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
@@ -437,9 +433,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetLineWeightDisplay(SHORT display) { m_settings.Values().lineWeightDisplay = display; }
   void SetMirrorText(SHORT mirror) { m_settings.Values().mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
   // Absolute values.
-  WORD GetLayerZeroByBlock() const { return m_settings.GetLayerZeroByBlock(); }
   void SetLayerZeroByBlock(WORD rule) { m_settings.SetLayerZeroByBlock(rule); }
-  DWORD GetKeepAttribHeight() const { return m_settings.GetKeepAttribHeight(); }
   void SetKeepAttribHeight(SHORT keep) { m_settings.SetKeepAttribHeight(static_cast<DWORD>(static_cast<LONG>(keep))); }
 
   // --- file properties ----------------------------------------------------------------
@@ -502,6 +496,8 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   CString GetFileVersionString() const;
 
  private:
+  static constexpr SHORT kDefaultUndoLimit = 5;
+
   // The built-in IDispatch that lists hand around answers as kxDocument does.
   IDispatch& DispatchPart() override;
   void ClearFileProperties();

@@ -100,8 +100,8 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   EXPECT_EQ(5, document->GetMajorVersion());
   EXPECT_EQ(1, document->GetMinorVersion());
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(0u, document->GetKeepAttribHeight());
-  EXPECT_EQ(1, document->GetLayerZeroByBlock());  // kept across new drawings
+  EXPECT_EQ(0u, KxDocumentSettings::Of(*document).GetKeepAttribHeight());
+  EXPECT_EQ(1, KxDocumentSettings::Of(*document).GetLayerZeroByBlock());  // kept across new drawings
   EXPECT_EQ(9, document->GetUndoLimit());
   EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_EQ(document.get(), document->GetRootDocument());  // the root member is cleared

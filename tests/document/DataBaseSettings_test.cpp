@@ -256,7 +256,7 @@ TEST_F(DocumentSettings, SwitchesOutsideTheRecordAreStoredWithoutUndo) {
   EXPECT_EQ(2u, KxDocumentSettings::Of(*document).GetValues().insertGripMode);
   EXPECT_EQ(0x80000000u, KxDocumentSettings::Of(*document).GetValues().gripSnap);
   EXPECT_EQ(0xFFFFFFFFu, KxDocumentSettings::Of(*document).GetValues().mirrorText);  // widened with its sign
-  EXPECT_EQ(0xFFFFFFFFu, document->GetKeepAttribHeight());
+  EXPECT_EQ(0xFFFFFFFFu, KxDocumentSettings::Of(*document).GetKeepAttribHeight());
 }
 
 TEST_F(DocumentSettings, SuppressedUndoStillChangesTheSetting) {

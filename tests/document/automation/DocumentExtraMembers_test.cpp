@@ -132,7 +132,7 @@ TEST_F(DocumentExtraMembers, SettingsPastTheListStoreTheirRulesWithoutUndoOrModi
     ASSERT_EQ((face->*c.get)(&read), S_OK);
     EXPECT_EQ(read, c.expected) << c.set;
   }
-  EXPECT_EQ(document->GetKeepAttribHeight(), 0xFFFFFFFFu);  // widened with its sign
+  EXPECT_EQ(KxDocumentSettings::Of(*document).GetKeepAttribHeight(), 0xFFFFFFFFu);  // widened with its sign
   const struct {
     HRESULT (kxDocument::*put)(LONG);
     HRESULT (kxDocument::*get)(LONG*);
