@@ -291,10 +291,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // each repaired unless returnErrorInfoOnly is set (no undo records, the
   // drawing marked modified). The number of findings.
   int RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly);
-  // kxDocument's FixDXF14TableNames: line-type, layer, text-style,
-  // dimension-style and block names cut to 31 characters of 0-9, A-Z, a-z,
-  // "_" and "$" (others become "_"), "$" appended while a fixed name is taken.
-  HRESULT FixDXF14TableNames();
+  // Line-type, layer, text-style, dimension-style and block names cut to 31
+  // characters of 0-9, A-Z, a-z, "_" and "$" (others become "_"), "$"
+  // appended while a fixed name is taken; the drawing is marked modified when
+  // any name changed.
+  void FixDXF14TableNames();
   // kxDocument's Purge, by the flag upper-cased: "LAYERS", "TEXTSTYLES",
   // "DIMSTYLES" and "BLOCKS" erase the entries PurgeTables lists (the host
   // may refuse each through the erase event), "LINETYPES" removes the line

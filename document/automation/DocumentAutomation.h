@@ -190,7 +190,7 @@ class KxDocumentAutomation {
   KxObjectRef<CKxObject> ExplodeProxies(const CString& proxyString, LONG byteCount);
   CString CodePageIdToString(SHORT id) const;
   SHORT CodePageIdFromString(const CString& name) const;
-  HRESULT FixDXF14TableNames();
+  void FixDXF14TableNames();
   void ExplodeHatchesDXF12();
   bool ExplodeEx(KxConstExplodeEx flag);
   HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);

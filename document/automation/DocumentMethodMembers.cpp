@@ -66,7 +66,7 @@ SHORT KxDocumentAutomation::CodePageIdFromString(const CString& name) const {
   return static_cast<SHORT>(KxCodePageIdFromName(&copy));
 }
 
-HRESULT KxDocumentAutomation::FixDXF14TableNames() { return m_document.FixDXF14TableNames(); }
+void KxDocumentAutomation::FixDXF14TableNames() { m_document.FixDXF14TableNames(); }
 
 void KxDocumentAutomation::ExplodeHatchesDXF12() { m_document.ExplodeHatchesDXF12(CString()); }
 

@@ -6,7 +6,6 @@
 #include "document/layers/LayerList.h"
 #include "document/maintenance/TableNameRules.h"
 #include "document/tables/NamedTableEntry.h"
-#include "platform/com/HResult.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ bool FixEntryNames(KxNamedTableBase& table) {
 
 }  // namespace
 
-HRESULT CQUARNDataBase::FixDXF14TableNames() {
-  if (m_tables.IsReleased()) return S_OK;
+void CQUARNDataBase::FixDXF14TableNames() {
+  if (m_tables.IsReleased()) return;
   bool renamed = FixLineTypeNames(m_tables.GetLineTypes());
   for (KxNamedTableBase* table :
        {static_cast<KxNamedTableBase*>(&GetLayers()), static_cast<KxNamedTableBase*>(&GetTextStyles()),
@@ -51,5 +50,4 @@ HRESULT CQUARNDataBase::FixDXF14TableNames() {
     renamed = FixEntryNames(*table) || renamed;
   }
   if (renamed) SetModifiedFlag(TRUE);
-  return S_OK;
 }
