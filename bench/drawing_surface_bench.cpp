@@ -213,6 +213,15 @@ void BM_FilledPolygonsAgainstPlainSpans(benchmark::State& state) {
       reference += Seconds(t2 - t1);
     }
   }
+  // The reference is honest only if it wrote what the surface did: the DIB
+  // is bottom-up, the plain buffer top-down.
+  for (LONG y = 0; y < kSide; ++y) {
+    const auto* drawn = static_cast<const std::uint8_t*>(canvas.bits) + static_cast<size_t>(kSide - 1 - y) * stride;
+    if (!std::equal(drawn, drawn + stride, plain.data() + static_cast<size_t>(y) * stride)) {
+      state.SkipWithError("the surface and the plain loop wrote different pixels");
+      break;
+    }
+  }
   state.counters["ratio"] = surface / reference;
   state.counters["surface_s"] = surface / static_cast<double>(state.iterations());
   state.counters["plain_s"] = reference / static_cast<double>(state.iterations());

@@ -37,6 +37,7 @@
 #include "core/storage/ObjectStorage.h"
 #include "core/undo/UndoDocument.h"
 #include "document/defaults/DefaultTables.h"
+#include "document/draw/DrawRequests.h"
 #include "document/formats/FileForm.h"
 #include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
@@ -311,6 +312,20 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // picture (its file-name part, without regard to case).
   bool IsPictureUsed(const CString& name) const;
   CString GetModelLayoutHandle() const;
+
+  // --- drawing into devices (document/draw) -----------------------------------------
+  // Draws an entity list into a device through a render object the control
+  // makes for the pass; nothing without one, for a window of no height or a
+  // target of no pixels.
+  void DrawAll(const KxDrawAllRequest& request);
+  // A 24-bit bottom-up DIB section (width rounded up to 4) of the window,
+  // drawn by DrawAll at left and top 0; the caller owns it. Null when none
+  // could be made or nothing can be drawn.
+  HBITMAP RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoint3d& hi, LONG width, LONG height,
+                      CKxObList* entities, bool fit);
+  // The bitmap of printing, export and thumbnails; lo and hi of the request
+  // become the window the pixels cover.
+  KxBitmapResult DrawToBitmap(KxBitmapRequest& request);
 
   // --- drawing extents and the view ------------------------------------------------
   // The active layout's extents (its GetExtents with the filter on) as six R8

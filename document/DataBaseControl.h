@@ -12,6 +12,7 @@ class CKxFigure;
 class KxDocumentInterface;
 class KxFigureControl;
 class KxPalette;
+class KxDrawingPassMaker;
 class KxSelectionView;
 struct C_extents;
 struct KxMaterialRecords;
@@ -99,6 +100,9 @@ class KxDocumentControl {
   virtual void SetPaletteEntries(const DWORD* /*entries*/) {}
   // The view's pick tests for the selection engine, or null without a view.
   virtual KxSelectionView* GetSelectionView() { return nullptr; }
+  // What makes the render objects the document draws into devices with, or
+  // null when the control cannot draw.
+  virtual KxDrawingPassMaker* GetDrawingPassMaker() { return nullptr; }
   // The drawing view's services for automation, or null without a view.
   virtual KxDocumentView* GetDocumentView() { return nullptr; }
   // The box of the view's current render object; false when there is none.

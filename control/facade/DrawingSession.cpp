@@ -1,5 +1,6 @@
 #include "control/facade/DrawingSession.h"
 
+#include "control/facade/DrawingPicture.h"
 #include "control/facade/SampleDrawing.h"
 #include "control/facade/SummarizeDrawing.h"
 #include "control/headless/HeadlessControl.h"
@@ -89,6 +90,10 @@ KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {
 
 void KxDrawingSession::MakeSample() {
   Guarded([&] { KxBuildSampleDrawing(m_parts->Document()); });
+}
+
+std::string KxDrawingSession::WritePicture(const std::string& path, const KxPictureRequest& request) {
+  return Guarded([&] { return KxWriteDrawingPicture(m_parts->control, path, request); });
 }
 
 KxOutputKind KxOutputKindOf(const std::string& path) {

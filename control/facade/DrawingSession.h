@@ -30,6 +30,23 @@ class KxComponentError : public std::runtime_error {
   KxComponentError() : std::runtime_error("the component raised an exception") {}
 };
 
+// What a picture of the drawing shows: one layout (empty: the Model) at
+// width x height pixels, around a view (a centre and a height in the
+// layout's view frame; none: the layout's extents, as zoom-extents shows
+// them), over a background (0xRRGGBB; none: the control's, palette entry 0).
+struct KxViewWindow {
+  double centreX = 0.0;
+  double centreY = 0.0;
+  double height = 0.0;
+};
+struct KxPictureRequest {
+  long width = 1024;
+  long height = 768;
+  std::string layout;
+  std::optional<KxViewWindow> view;
+  std::optional<unsigned long> background;
+};
+
 class KxDrawingSession {
  public:
   // Registers the module's classes when that has not happened yet. progress,
@@ -57,6 +74,9 @@ class KxDrawingSession {
   KxDrawingSummary Summarize(const std::string& file) const;
   // Replaces the drawing by the project's sample drawing (version 5.1).
   void MakeSample();
+  // Draws the picture into a 24-bit bitmap and writes it to path as a PNG.
+  // Empty on success; otherwise why nothing was written.
+  std::string WritePicture(const std::string& path, const KxPictureRequest& request);
 
  private:
   struct Parts;

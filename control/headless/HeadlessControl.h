@@ -4,7 +4,8 @@
 // to own a document. It keeps the settings a new control starts with (the
 // action flags word 2282, UndoMode off, "system" code page, CAD save version
 // 7, status bar off, events frozen), holds the default palette and has no
-// view, so the document's view work is skipped. It keeps the material records
+// view, so the document's view work is skipped; the document still draws
+// into devices, through render objects that take the control's palette. It keeps the material records
 // and palette a drawing brings, so that a drawing read and written again
 // through it keeps them. Progress goes through the
 // control's progress road; no window means no events, so the road has no
@@ -20,6 +21,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "render/colour/ColorTable.h"
+#include "render/document/DocumentPass.h"
 
 class KxHeadlessControl final : public KxDocumentControl {
  public:
@@ -64,6 +66,9 @@ class KxHeadlessControl final : public KxDocumentControl {
   void RefreshStatusBarPanes() override {}
   void ReportProgress(double fraction) override { m_progress.SetProgress(fraction); }
   KxPalette* GetPalette() const override { return m_palette.get(); }
+  // The palette drawing takes its colours from (entry 0 the background).
+  CColorTable& GetColorTable() const { return *m_palette; }
+  KxDrawingPassMaker* GetDrawingPassMaker() override { return &m_passMaker; }
   void OnUndoStreamFailed(int cause) override { m_lastUndoFailure = cause; }
   KxMaterialRecords* GetMaterials() override { return &m_materials; }
   void SetPaletteEntries(const DWORD* entries) override;
@@ -72,8 +77,9 @@ class KxHeadlessControl final : public KxDocumentControl {
   IDispatch* CreateNewKxFigure(const CString& typeName) override;
 
  private:
-  // No render object draws for this control, so the table needs no owner.
+  // Drawing passes copy the table as they start, so it needs no owner.
   KxColorTableRef m_palette;
+  KxRenderPassMaker m_passMaker{*m_palette};
   KxMaterialRecords m_materials;
   KxControlProgress m_progress;
   DWORD m_actionValidates = kInitialActionValidates;

@@ -86,26 +86,26 @@ short kxCmEntityColor::ColorIndexOf(DWORD value, const KxPalette* own, const KxP
                                                   static_cast<BYTE>(value >> 8), static_cast<BYTE>(value)));
 }
 
-bool kxCmEntityColor::IsByLayer() const {
-  return ColorMethod() == kxColorMethodByLayer || (IsIndexed() && Index() == kByLayerIndex);
+bool kxCmEntityColor::IsByLayer(DWORD value) {
+  return MethodOf(value) == kxColorMethodByLayer || (IsIndexed(value) && IndexOf(value) == kByLayerIndex);
 }
 
-bool kxCmEntityColor::IsByBlock() const {
-  return ColorMethod() == kxColorMethodByBlock || (IsIndexed() && Index() == kByBlockIndex);
+bool kxCmEntityColor::IsByBlock(DWORD value) {
+  return MethodOf(value) == kxColorMethodByBlock || (IsIndexed(value) && IndexOf(value) == kByBlockIndex);
 }
 
-bool kxCmEntityColor::IsIndexZero() const { return IsIndexed() && Index() == 0; }
+bool kxCmEntityColor::IsIndexZero(DWORD value) { return IsIndexed(value) && IndexOf(value) == 0; }
 
-bool kxCmEntityColor::IsForeground() const {
-  return ColorMethod() == kxColorMethodForeground || (IsIndexed() && Index() == kForegroundIndex);
+bool kxCmEntityColor::IsForeground(DWORD value) {
+  return MethodOf(value) == kxColorMethodForeground || (IsIndexed(value) && IndexOf(value) == kForegroundIndex);
 }
 
-bool kxCmEntityColor::IsTrueOrIndexed() const {
-  return ColorMethod() == kxColorMethodTrueColor || (IsIndexed() && Index() <= kByBlockIndex);
+bool kxCmEntityColor::IsTrueOrIndexed(DWORD value) {
+  return MethodOf(value) == kxColorMethodTrueColor || (IsIndexed(value) && IndexOf(value) <= kByBlockIndex);
 }
 
-bool kxCmEntityColor::IsPlainColor() const {
-  return IsTrueOrIndexed() && !IsIndexZero() && !IsByBlock() && !IsByLayer();
+bool kxCmEntityColor::IsPlainColor(DWORD value) {
+  return IsTrueOrIndexed(value) && !IsIndexZero(value) && !IsByBlock(value) && !IsByLayer(value);
 }
 
 COLORREF kxCmEntityColor::ToColorRef() const {

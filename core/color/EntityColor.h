@@ -94,14 +94,26 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   // ColorIndexIn for a packed value, matched in own when given, else in palette.
   static short ColorIndexOf(DWORD value, const KxPalette* own, const KxPalette& palette);
 
-  bool IsByLayer() const;
-  bool IsByBlock() const;
-  bool IsIndexZero() const;
-  bool IsIndexed() const { return ColorMethod() == kxColorMethodIndexed; }
-  bool IsForeground() const;
-  bool IsTrueOrIndexed() const;
+  bool IsByLayer() const { return IsByLayer(m_value); }
+  bool IsByBlock() const { return IsByBlock(m_value); }
+  bool IsIndexZero() const { return IsIndexZero(m_value); }
+  bool IsIndexed() const { return IsIndexed(m_value); }
+  bool IsForeground() const { return IsForeground(m_value); }
+  bool IsTrueOrIndexed() const { return IsTrueOrIndexed(m_value); }
   // A colour of its own: true or indexed, and neither by layer nor by block.
-  bool IsPlainColor() const;
+  bool IsPlainColor() const { return IsPlainColor(m_value); }
+
+  // The same tests of a packed value, for code that resolves colours
+  // without making colour objects (the drawing unit, once per figure).
+  static BYTE MethodOf(DWORD value) { return static_cast<BYTE>(value >> 24); }
+  static WORD IndexOf(DWORD value) { return static_cast<WORD>(value & 0xFFFF); }
+  static bool IsByLayer(DWORD value);
+  static bool IsByBlock(DWORD value);
+  static bool IsIndexZero(DWORD value);
+  static bool IsIndexed(DWORD value) { return MethodOf(value) == kxColorMethodIndexed; }
+  static bool IsForeground(DWORD value);
+  static bool IsTrueOrIndexed(DWORD value);
+  static bool IsPlainColor(DWORD value);
 
   // Indexed: the palette entry; true colour: its components; else 0.
   COLORREF ToColorRef() const;

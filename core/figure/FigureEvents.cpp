@@ -53,7 +53,9 @@ class RenderHold {
 KxFigureControl* DrawEventControl(const CKxFigure& figure, KxFigureControl* control, const KxFigureRender* render) {
   if (!render || render->GetRenderMode() < kFirstDrawingMode || !figure.GetDocument() || !control) return nullptr;
   if (control->GetEntityDrawSwitch16() != 0 || control->GetEntityDrawSwitch32() != 0) return nullptr;
-  return control;
+  // Asked here as well as when firing, so that a control that fires nothing
+  // costs a drawn figure no hold on the render.
+  return control->CanFireEvents() ? control : nullptr;
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ class KxFigureView {
   // Draws figure's grip squares in the control's grip colour, unless the
   // figure is erased, invisible or on a locked layer.
   virtual void DrawGrips(CKxFigure& figure) = 0;
+  // While a scroll or pan redraws the view, the list drawer lets input
+  // interrupt it only after the pan wait time (milliseconds) has passed.
+  virtual bool IsPanRedraw() const { return false; }
+  virtual LONG GetPanWaitTime() const { return 0; }
 
  protected:
   ~KxFigureView() = default;

@@ -3,6 +3,10 @@
 #include "core/geometry/Matrix.h"
 #include "platform/win32/Types.h"
 
+class CKxObList;
+class CObList;
+class KxFigureRender;
+
 // Axis-aligned bounding box. While empty is set the coordinates mean nothing.
 struct C_extents {
   BYTE empty = 1;
@@ -35,4 +39,14 @@ struct C_extents {
   // Bounds of the eight transformed corners; the identity leaves the box as
   // it is, and an empty box stays empty under any matrix.
   static void Transform(C_extents& box, const KxMatrix& m);
+  // out := box taken through the render's current matrix; out is left as it
+  // was without a render.
+  static void TransformByRender(const KxFigureRender* render, const C_extents& box, C_extents& out);
+
+  // Unites into box the boxes of the list's live, unerased figures (with
+  // filter, only the visible ones); figures with an empty box add nothing.
+  // The box's own empty flag is the caller's to set.
+  static void AddList(C_extents& box, const CKxObList& list, bool filter);
+  // The same over a plain list of figure pointers.
+  static void AddFigureList(C_extents& box, const CObList& figures, bool filter);
 };

@@ -264,15 +264,7 @@ BOOL CKxObList::ChangeOrder(CKxObject* object, int where) {
 
 void CKxObList::GetObjectsExtents(C_extents& box) const {
   box.empty = 1;
-  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
-    CKxObject* member = Member(m_members.GetNext(pos));
-    if (member->IsDeleted() || !member->IsKindOf(RUNTIME_CLASS(CKxFigure))) continue;
-    auto* figure = static_cast<CKxFigure*>(member);
-    if (!figure->IsVisible()) continue;
-    C_extents figureBox;
-    figure->GetExtents(figureBox, TRUE);
-    C_extents::Unite(box, figureBox);
-  }
+  C_extents::AddList(box, *this, true);
 }
 
 CKxObject* CKxObList::Start() {

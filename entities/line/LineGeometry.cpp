@@ -8,19 +8,15 @@
 #include "entities/line/Line.h"
 
 int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-
-  KxMatrix toWorld;
-  KxMatrix toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
-  C_extents result;
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
-  return KxFinishObjectBox(*this, result, toWorld, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    KxMatrix toWorld;
+    KxMatrix toObject;
+    KxExtrusionFrame(*this, toWorld, toObject);
+    C_extents result;
+    C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
+    C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
+    return KxFinishObjectBox(*this, result, toWorld, kept, box);
+  });
 }
 
 void CKxLine::Transformby(const KxMatrix& m, int flag) {

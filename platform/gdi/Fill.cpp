@@ -2,31 +2,12 @@
 
 #include "platform/gdi/TransformCalls.h"
 #include "platform/gdi/raster/BrushPainter.h"
+#include "platform/gdi/raster/ThreeBytePattern.h"
 #include "platform/gdi/region/PolygonSpans.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 namespace {
-
-constexpr LONG kRun = 64;
-
-// Pixels of one three-byte value to copy spans from, kept a thread while the
-// value lasts.
-const std::array<BYTE, kRun * 3>& SolidRun(DWORD raw) {
-  thread_local std::array<BYTE, kRun * 3> run{};
-  thread_local std::optional<DWORD> made;
-  if (made != raw) {
-    for (std::size_t i = 0; i < run.size(); i += 3) {
-      run[i] = static_cast<BYTE>(raw);
-      run[i + 1] = static_cast<BYTE>(raw >> 8);
-      run[i + 2] = static_cast<BYTE>(raw >> 16);
-    }
-    made = raw;
-  }
-  return run;
-}
 
 // Paints the scanner's rows as they come, within the writer's limit.
 class PaintRows final : public KxPolygonRowsSink {
@@ -36,9 +17,8 @@ class PaintRows final : public KxPolygonRowsSink {
         writer_(writer),
         limit_(writer.Limit()),
         solidThreeBytes_(painter.Uniform() && writer.DirectCopy() && writer.BytesPerPixel() == 3 &&
-                         writer.ClipIsLimit()) {
-    if (solidThreeBytes_) run_ = &SolidRun(painter.UniformValue());
-  }
+                         writer.ClipIsLimit()),
+        solid_(painter.UniformValue()) {}
 
   bool Rows(LONG top, LONG bottom, std::span<const LONG> xs) override {
     if (top >= limit_.bottom) return false;
@@ -61,15 +41,19 @@ class PaintRows final : public KxPolygonRowsSink {
  private:
   // The most common fill, a solid brush copied onto a 24-bit surface clipped
   // to a rectangle at most, written straight into the rows.
+  // The scan goes down, and a polygon's next rows mostly cover the same
+  // columns, so the lines a few rows below are asked for while this row is
+  // written: on a large surface they are seldom in the cache.
   void SolidRows(LONG from, LONG to, std::span<const LONG> xs) const {
+    constexpr LONG kAhead = 2;
     for (LONG y = from; y < to; ++y) {
       BYTE* const row = writer_.Address(0, y);
+      const BYTE* const ahead = y + kAhead < limit_.bottom ? writer_.Address(0, y + kAhead) : row;
       for (std::size_t i = 0; i < xs.size(); i += 2) {
         const LONG x0 = std::max(xs[i], limit_.left);
         const LONG x1 = std::min(xs[i + 1], limit_.right);
-        BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
-        for (LONG left = x1 - x0; left > 0; left -= kRun, p += kRun * 3)
-          std::memcpy(p, run_->data(), static_cast<std::size_t>(std::min(left, kRun)) * 3);
+        __builtin_prefetch(ahead + static_cast<std::ptrdiff_t>(x0) * 3, 1);
+        solid_.Fill(row + static_cast<std::ptrdiff_t>(x0) * 3, x1 - x0);
       }
     }
   }
@@ -78,7 +62,7 @@ class PaintRows final : public KxPolygonRowsSink {
   KxPixelWriter& writer_;
   const RECT limit_;
   const bool solidThreeBytes_;
-  const std::array<BYTE, kRun* 3>* run_ = nullptr;
+  const KxThreeBytePattern solid_;
 };
 
 // Polygons whose region cannot reach the region's bounds (nor the scan's)

@@ -1,11 +1,15 @@
 #include "tools/quarn/HostCommands.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "tools/quarn/ConvertCommand.h"
 #include "tools/quarn/InfoCommand.h"
+#include "tools/quarn/RenderCommand.h"
 #include "tools/quarn/SampleCommand.h"
 
 #ifndef QUARN_VERSION
@@ -25,6 +29,12 @@ constexpr const char* kUsage =
     "                     unless --quiet, and warns of what an older version leaves out\n"
     "  info FILE [--json] [--progress]\n"
     "                     version, header, properties, tables and entities of FILE\n"
+    "  render IN OUT.png [--size WxH] [--view CX,CY,HEIGHT] [--layout NAME]\n"
+    "                [--background RRGGBB] [--progress]\n"
+    "                     draw a layout of IN (default Model) into a PNG of WxH\n"
+    "                     pixels (default 1024x768); without --view it shows the\n"
+    "                     layout's extents, over the drawing's background colour\n"
+    "                     unless --background gives one\n"
     "  sample OUT         write the sample drawing to OUT\n"
     "  version            print the version of the host\n"
     "  help               print this text\n";
@@ -42,15 +52,35 @@ struct ParsedArguments {
   bool json = false;
   bool progress = false;
   bool quiet = false;
+  // render's options, as written.
+  std::optional<std::string> size;
+  std::optional<std::string> view;
+  std::optional<std::string> layout;
+  std::optional<std::string> background;
   std::string error;
 };
 
-// Only convert takes --version and --quiet, only info --json.
-ParsedArguments Parse(const std::vector<std::string>& args, bool isConvert, bool takesJson) {
+// Only convert takes --version and --quiet, only info --json, only render
+// --size, --view, --layout and --background.
+ParsedArguments Parse(const std::vector<std::string>& args, bool isConvert, bool takesJson, bool isRender) {
   ParsedArguments parsed;
+  const std::pair<const char*, std::optional<std::string> ParsedArguments::*> renderOptions[] = {
+      {"--size", &ParsedArguments::size},
+      {"--view", &ParsedArguments::view},
+      {"--layout", &ParsedArguments::layout},
+      {"--background", &ParsedArguments::background},
+  };
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--progress") {
+    const auto* renderOption = std::find_if(std::begin(renderOptions), std::end(renderOptions),
+                                            [&](const auto& option) { return isRender && arg == option.first; });
+    if (renderOption != std::end(renderOptions)) {
+      if (i + 1 == args.size()) {
+        parsed.error = arg + " needs a value";
+        return parsed;
+      }
+      parsed.*(renderOption->second) = args[++i];
+    } else if (arg == "--progress") {
       parsed.progress = true;
     } else if (takesJson && arg == "--json") {
       parsed.json = true;
@@ -83,12 +113,13 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const bool isConvert = command == "convert";
   const bool isInfo = command == "info";
   const bool isSample = command == "sample";
-  if (!isConvert && !isInfo && !isSample) {
+  const bool isRender = command == "render";
+  if (!isConvert && !isInfo && !isSample && !isRender) {
     err << "quarn: unknown command '" << command << "'\n\n";
     return Usage(err, 2);
   }
-  const ParsedArguments parsed = Parse(args, isConvert, isInfo);
-  const std::size_t wanted = isConvert ? 2 : 1;
+  const ParsedArguments parsed = Parse(args, isConvert, isInfo, isRender);
+  const std::size_t wanted = isConvert || isRender ? 2 : 1;
   if (!parsed.error.empty() || parsed.positional.size() != wanted) {
     err << "quarn " << command << ": " << (parsed.error.empty() ? "wrong number of arguments" : parsed.error) << "\n\n";
     return Usage(err, 2);
@@ -99,6 +130,11 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return KxRunConvert({parsed.positional[0], parsed.positional[1], parsed.version, parsed.quiet}, streams);
   }
   if (isInfo) return KxRunInfo({parsed.positional[0], parsed.json}, streams);
+  if (isRender) {
+    return KxRunRender(
+        {parsed.positional[0], parsed.positional[1], parsed.size, parsed.view, parsed.layout, parsed.background},
+        streams);
+  }
   return KxRunSample(parsed.positional[0], streams);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/gdi/raster/PixelWriter.h"
 
 #include <algorithm>
-#include <cstring>
 
 KxPixelWriter::KxPixelWriter(KxDeviceContext& dc, std::optional<int> rop) {
   rop_ = rop.value_or(dc.state.rop2);
@@ -36,22 +35,4 @@ DWORD KxPixelWriter::RawOf(COLORREF colour) const {
     return (static_cast<DWORD>(GetRValue(colour)) << 16) | (static_cast<DWORD>(GetGValue(colour)) << 8) |
            GetBValue(colour);
   return pixels_ ? pixels_->RawOf(colour) : 0;
-}
-
-void KxPixelWriter::FillThreeBytePixels(BYTE* p, LONG count, DWORD raw) {
-  if (!runReady_ || runRaw_ != raw) {
-    for (size_t i = 0; i < kRun; ++i) {
-      run_[i * 3] = static_cast<BYTE>(raw);
-      run_[i * 3 + 1] = static_cast<BYTE>(raw >> 8);
-      run_[i * 3 + 2] = static_cast<BYTE>(raw >> 16);
-    }
-    runRaw_ = raw;
-    runReady_ = true;
-  }
-  while (count > 0) {
-    const LONG n = std::min<LONG>(count, kRun);
-    std::memcpy(p, run_.data(), static_cast<size_t>(n) * 3);
-    p += static_cast<std::ptrdiff_t>(n) * 3;
-    count -= n;
-  }
 }

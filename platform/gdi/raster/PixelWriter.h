@@ -8,8 +8,8 @@
 #include "platform/gdi/RasterOps.h"
 #include "platform/gdi/dib/DibPixels.h"
 #include "platform/gdi/raster/ClipRows.h"
+#include "platform/gdi/raster/ThreeBytePattern.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -90,8 +90,14 @@ class KxPixelWriter {
   }
 
  private:
-  // Three-byte pixels copied from a prepared run of them.
-  void FillThreeBytePixels(BYTE* p, LONG count, DWORD raw);
+  // Three-byte pixels written from a pattern of the value, kept while it lasts.
+  void FillThreeBytePixels(BYTE* p, LONG count, DWORD raw) {
+    if (!solid_ || solidRaw_ != raw) {
+      solid_.emplace(raw);
+      solidRaw_ = raw;
+    }
+    solid_->Fill(p, count);
+  }
 
   template <class F>
   void ForEachWritablePart(LONG y, LONG x0, LONG x1, F&& f) {
@@ -120,8 +126,6 @@ class KxPixelWriter {
   DWORD mask_ = 0;
   const KxClipRows* clip_ = nullptr;
   std::optional<KxDibPixels> pixels_;
-  static constexpr size_t kRun = 64;
-  std::array<BYTE, kRun * 3> run_{};
-  DWORD runRaw_ = 0;
-  bool runReady_ = false;
+  std::optional<KxThreeBytePattern> solid_;
+  DWORD solidRaw_ = 0;
 };

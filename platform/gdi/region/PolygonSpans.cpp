@@ -9,9 +9,9 @@
 #include "platform/gdi/region/PolygonSpans.h"
 
 #include "platform/gdi/region/RegionCodes.h"
+#include "platform/gdi/region/SweepRow.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <vector>
 
@@ -20,13 +20,6 @@ namespace {
 // Within this range every edge's fraction fits 64 bits; beyond it 128 are used.
 constexpr LONG kNarrowRange = LONG{1} << 28;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-
-template <class W>
-W FloorDiv(W n, W d) {  // d > 0
-  W q = n / d;
-  if (n % d != 0 && n < 0) --q;
-  return q;
-}
 
 template <class W>
 struct Edge {
@@ -90,8 +83,8 @@ Edge<W> MakeEdge(POINT p, POINT q) {
   const W n = 2 * W{p.x} * dy + dx - dy;
   const W d = 2 * dy;
   const W step = 2 * dx;
-  const W whole = FloorDiv(step, d);
-  const W boundary = -FloorDiv<W>(-n, d);
+  const W whole = KxFloorDiv(step, d);
+  const W boundary = -KxFloorDiv<W>(-n, d);
   Edge<W> edge{p.y,
                q.y,
                direction,
@@ -108,44 +101,13 @@ Edge<W> MakeEdge(POINT p, POINT q) {
   return edge;
 }
 
-// Writes the spans of a row whose active edges are sorted by boundary to xs
-// (room for one x a edge), merging spans that touch; the xs written.
-template <class E>
-std::size_t SpansOfRow(std::span<const E> active, int fillMode, LONG* xs) {
-  std::size_t n = 0;
-  const auto add = [&](LONG x0, LONG x1) {
-    if (x0 >= x1) return;
-    if (n > 0 && xs[n - 1] >= x0) {
-      xs[n - 1] = std::max(xs[n - 1], x1);
-      return;
-    }
-    xs[n++] = x0;
-    xs[n++] = x1;
-  };
-  const std::size_t count = active.size();
-  if (fillMode == ALTERNATE) {
-    for (std::size_t i = 0; i + 1 < count; i += 2)
-      add(static_cast<LONG>(active[i].boundary), static_cast<LONG>(active[i + 1].boundary));
-    return n;
-  }
-  int winding = 0;
-  LONG start = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const int before = winding;
-    winding += active[i].direction;
-    if (before == 0 && winding != 0) start = static_cast<LONG>(active[i].boundary);
-    if (before != 0 && winding == 0) add(start, static_cast<LONG>(active[i].boundary));
-  }
-  return n;
-}
-
 // Crossings move little from one row to the next, so the order of the last
-// row is nearly right.
+// row is nearly right and one pass of comparisons usually finds it so.
 template <class W>
 void SortByBoundary(std::span<Edge<W>> active) {
   for (std::size_t i = 1; i < active.size(); ++i) {
     if (!(active[i].boundary < active[i - 1].boundary)) continue;
-    Edge<W> moving = active[i];
+    const Edge<W> moving = active[i];
     std::size_t j = i;
     for (; j > 0 && moving.boundary < active[j - 1].boundary; --j) active[j] = active[j - 1];
     active[j] = moving;
@@ -197,7 +159,9 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
     const std::int64_t end = std::min(held, next < edges.size() ? std::int64_t{edges[next].top} : kNever);
     work += active.size();
     if (work > KxPolygonScanner::kMaxWork) return false;
-    const std::size_t n = SpansOfRow<Edge<W>>(row, fillMode, xs.data());
+    const std::size_t n = KxSpansOfRow(
+        row.size(), [&](std::size_t i) { return static_cast<LONG>(row[i].boundary); },
+        [&](std::size_t i) { return row[i].direction; }, fillMode, xs.data());
     if (!sink.Rows(static_cast<LONG>(y), static_cast<LONG>(end), std::span<const LONG>(xs.data(), n))) return true;
     // Edges that end here leave; the rest move down, in their order.
     held = kNever;
@@ -212,117 +176,6 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
     }
     active.resize(kept);
     y = end;
-  }
-  return true;
-}
-
-// The common case: a few edges over a modest height. Every active edge steps
-// each row by the same exact arithmetic, which costs less than finding the
-// rows where crossings move, and nothing is allocated.
-constexpr std::size_t kFewEdges = 16;
-
-// Within this range every quantity of a FewEdge fits 32 bits.
-constexpr LONG kFewRange = LONG{1} << 14;
-
-struct FewEdge {
-  std::int32_t boundary;  // as Edge's
-  std::int32_t rest;
-  std::int32_t whole;
-  std::int32_t part;
-  std::int32_t d;
-  LONG top;
-  LONG bottom;
-  int direction;
-
-  void Step() {
-    boundary += whole;
-    rest -= part;
-    if (rest < 0) {
-      rest += d;
-      ++boundary;
-    }
-  }
-};
-
-FewEdge MakeFewEdge(POINT p, POINT q) {
-  const int direction = q.y > p.y ? 1 : -1;
-  if (direction < 0) std::swap(p, q);
-  // As MakeEdge, without the search for the next move.
-  const std::int64_t dy = std::int64_t{q.y} - p.y;
-  const std::int64_t dx = std::int64_t{q.x} - p.x;
-  const std::int64_t n = 2 * std::int64_t{p.x} * dy + dx - dy;
-  const std::int64_t d = 2 * dy;
-  const std::int64_t whole = FloorDiv<std::int64_t>(2 * dx, d);
-  const std::int64_t boundary = -FloorDiv<std::int64_t>(-n, d);
-  return FewEdge{static_cast<std::int32_t>(boundary),
-                 static_cast<std::int32_t>(boundary * d - n),
-                 static_cast<std::int32_t>(whole),
-                 static_cast<std::int32_t>(2 * dx - whole * d),
-                 static_cast<std::int32_t>(d),
-                 p.y,
-                 q.y,
-                 direction};
-}
-
-// Whether the points make few enough edges, within the range, for SweepFew;
-// its work is then bounded by the range's height.
-bool FitsFew(std::span<const POINT> points) {
-  if (points.size() > kFewEdges) return false;
-  LONG top = points[0].y;
-  LONG bottom = points[0].y;
-  for (const POINT& p : points) {
-    if (p.x <= -kFewRange || p.x >= kFewRange || p.y <= -kFewRange || p.y >= kFewRange) return false;
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  return true;
-}
-
-bool SweepFew(std::span<const POINT> points, std::span<const INT> counts, int fillMode, KxPolygonRowsSink& sink) {
-  std::array<FewEdge, kFewEdges> edges;
-  std::size_t count = 0;
-  std::size_t offset = 0;
-  for (const INT n : counts) {
-    const auto polygon = points.subspan(offset, static_cast<std::size_t>(n));
-    offset += polygon.size();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const POINT p = polygon[i];
-      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
-      if (p.y == q.y) continue;
-      // By top, as they come in.
-      const FewEdge edge = MakeFewEdge(p, q);
-      std::size_t j = count++;
-      for (; j > 0 && edge.top < edges[j - 1].top; --j) edges[j] = edges[j - 1];
-      edges[j] = edge;
-    }
-  }
-  std::array<FewEdge, kFewEdges> active;
-  std::array<LONG, kFewEdges + 1> xs;
-  std::size_t live = 0;
-  std::size_t next = 0;
-  LONG y = 0;
-  while (next < count || live > 0) {
-    if (live == 0) y = edges[next].top;
-    for (; next < count && edges[next].top == y; ++next) active[live++] = edges[next];
-    // Sorted by boundary: the order of the last row is nearly right.
-    for (std::size_t i = 1; i < live; ++i) {
-      if (!(active[i].boundary < active[i - 1].boundary)) continue;
-      const FewEdge moving = active[i];
-      std::size_t j = i;
-      for (; j > 0 && moving.boundary < active[j - 1].boundary; --j) active[j] = active[j - 1];
-      active[j] = moving;
-    }
-    const std::size_t n = SpansOfRow<FewEdge>(std::span<const FewEdge>(active.data(), live), fillMode, xs.data());
-    if (!sink.Rows(y, y + 1, std::span<const LONG>(xs.data(), n))) return true;
-    ++y;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < live; ++i) {
-      if (active[i].bottom <= y) continue;
-      active[i].Step();
-      if (kept != i) active[kept] = active[i];
-      ++kept;
-    }
-    live = kept;
   }
   return true;
 }
@@ -361,14 +214,16 @@ bool KxPolygonScanner::SmallEnough(std::span<const POINT> points, std::uint64_t 
   return rows <= maxRows && rows * points.size() <= rowsTimesPoints;
 }
 
-bool KxPolygonScanner::Scan(std::span<const POINT> points, std::span<const INT> counts, int fillMode,
-                            KxPolygonRowsSink& sink) {
-  if (!ValidInput(points, counts, fillMode)) return false;
+std::optional<std::span<const POINT>> KxPolygonScanner::UsedPoints(std::span<const POINT> points,
+                                                                   std::span<const INT> counts, int fillMode) {
+  if (!ValidInput(points, counts, fillMode)) return std::nullopt;
   std::size_t total = 0;
   for (const INT count : counts) total += static_cast<std::size_t>(count);
-  const auto used = points.first(total);
-  if (used.empty()) return true;
-  if (FitsFew(used)) return SweepFew(used, counts, fillMode, sink);
+  return points.first(total);
+}
+
+bool KxPolygonScanner::ScanMany(std::span<const POINT> used, std::span<const INT> counts, int fillMode,
+                                KxPolygonRowsSink& sink) {
   if (IsNarrow(used)) return Sweep(used, counts, fillMode, sink, scratch_->narrow);
   Buffers<__int128> wide;
   return Sweep(used, counts, fillMode, sink, wide);

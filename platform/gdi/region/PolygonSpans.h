@@ -6,10 +6,13 @@
 // building it.
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/region/FewEdgeSweep.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 // Receives the scan top to bottom.
@@ -48,9 +51,23 @@ class KxPolygonScanner {
   // ALTERNATE or WINDING; a centre on a left or top edge is in, on a right or
   // bottom edge out. False (after some rows, perhaps) when the input is not
   // valid or the work bound is reached; true when the sink ended the scan.
-  bool Scan(std::span<const POINT> points, std::span<const INT> counts, int fillMode, KxPolygonRowsSink& sink);
+  template <class Sink>
+  requires std::derived_from<Sink, KxPolygonRowsSink>
+  bool Scan(std::span<const POINT> points, std::span<const INT> counts, int fillMode, Sink& sink) {
+    const std::optional<std::span<const POINT>> used = UsedPoints(points, counts, fillMode);
+    if (!used) return false;
+    if (used->empty()) return true;
+    if (KxFewEdgeSweep::Fits(*used)) return KxFewEdgeSweep(*used, counts).Run(fillMode, sink);
+    return ScanMany(*used, counts, fillMode, sink);
+  }
 
  private:
+  // The points that counts takes up, or none when the input is not valid.
+  static std::optional<std::span<const POINT>> UsedPoints(std::span<const POINT> points, std::span<const INT> counts,
+                                                          int fillMode);
+  // Scan for polygons that do not fit the few-edge sweep.
+  bool ScanMany(std::span<const POINT> used, std::span<const INT> counts, int fillMode, KxPolygonRowsSink& sink);
+
   struct Scratch;
   std::unique_ptr<Scratch> scratch_;
 };

@@ -372,6 +372,17 @@ TEST(RegionBands, RandomPolygonsMatchAPerPixelReference) {
       ASSERT_TRUE(moved.has_value());
       ASSERT_TRUE(moved->Offset(-kFar, kFar));
       ASSERT_EQ(*region, *moved);
+      // Moved to the corners of the range in which few edges take 32-bit
+      // arithmetic, and just past them, the same pixels.
+      for (const POINT by : {POINT{16383 - 40, 16383 - 40}, POINT{-16383 + 12, -16383 + 12}, POINT{16384 - 40, 0},
+                             POINT{-16384 + 12, 16383 - 40}}) {
+        std::vector<POINT> shifted = points;
+        for (POINT& p : shifted) p = {p.x + by.x, p.y + by.y};
+        auto back = KxRegionBands::FromPolygons(shifted, counts, mode);
+        ASSERT_TRUE(back.has_value());
+        ASSERT_TRUE(back->Offset(-by.x, -by.y));
+        ASSERT_EQ(*region, *back);
+      }
     }
   }
 }
@@ -396,6 +407,19 @@ TEST(RegionBands, PolygonsOfExtremeSizeAreBuiltOrRefused) {
   EXPECT_LE(near.Rects().size(), 32u);
   ASSERT_TRUE(near.Offset(kFarX, 0));
   EXPECT_EQ(near, far);
+  // Long slanted edges across the whole range of few-edge arithmetic, and
+  // across eight times that, give the pixels they give far out, where wider
+  // arithmetic is taken.
+  for (const LONG size : {16383, 131071}) {
+    const std::vector<POINT> slants = {{-size, -size}, {size, size - 3}, {size - 1, size}, {-size, 7}, {5, -size + 1}};
+    for (int mode : {ALTERNATE, WINDING}) {
+      std::vector<POINT> moved = slants;
+      for (POINT& p : moved) p = {p.x + (LONG{1} << 29), p.y - (LONG{1} << 29)};
+      KxRegionBands back = Polygon(moved, mode);
+      ASSERT_TRUE(back.Offset(-(LONG{1} << 29), LONG{1} << 29));
+      EXPECT_EQ(Polygon(slants, mode), back);
+    }
+  }
   // A diagonal over the whole range would need a band for each row.
   const POINT diagonal[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}};
   const INT three[] = {3};

@@ -1,0 +1,196 @@
+// The document drawing itself into devices: a device of the caller, a
+// memory bitmap for pictures, or a bitmap cut to a size limit for printing,
+// export and thumbnails. Every pass runs through a render object the control
+// makes for it.
+
+#include <algorithm>
+#include <memory>
+
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/draw/DrawWindow.h"
+#include "document/draw/DrawingPass.h"
+#include "document/layouts/LayOut.h"
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+// Render modes of the pass (the layout's draw modes below 2 draw as 2).
+constexpr LONG kOwnListRenderMode = 4;
+constexpr LONG kLowestDrawingMode = 2;
+
+// The DC's clip as it was, put back when the pass ends; no clip before
+// means no clip after.
+class SavedClip {
+ public:
+  explicit SavedClip(HDC dc) : m_dc(dc), m_region(CreateRectRgn(0, 0, 0, 0)) {
+    m_had = m_region != nullptr && GetClipRgn(dc, static_cast<HRGN>(m_region)) == 1;
+  }
+  ~SavedClip() {
+    SelectClipRgn(m_dc, m_had ? static_cast<HRGN>(m_region) : nullptr);
+    if (m_region != nullptr) DeleteObject(m_region);
+  }
+  SavedClip(const SavedClip&) = delete;
+  SavedClip& operator=(const SavedClip&) = delete;
+
+ private:
+  HDC m_dc;
+  HGDIOBJ m_region;
+  bool m_had = false;
+};
+
+// The view's timers rest while a pass draws.
+class StoppedTimers {
+ public:
+  explicit StoppedTimers(KxDocumentControl& control) : m_control(control) { m_control.StopViewTimers(); }
+  ~StoppedTimers() { m_control.StartViewTimers(); }
+  StoppedTimers(const StoppedTimers&) = delete;
+  StoppedTimers& operator=(const StoppedTimers&) = delete;
+
+ private:
+  KxDocumentControl& m_control;
+};
+
+// A memory DC holding a 24-bit bottom-up DIB section of width (rounded up
+// to 4) x height; the section outlives the DC for whoever takes it.
+class DibTarget {
+ public:
+  DibTarget(HDC reference, LONG width, LONG height) : m_width((width + 3) / 4 * 4) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biSizeImage = static_cast<DWORD>(m_width) * static_cast<DWORD>(height) * 3;
+    m_dc = CreateCompatibleDC(reference);
+    if (m_dc == nullptr) return;
+    m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
+    if (m_bitmap != nullptr) m_old = SelectObject(m_dc, m_bitmap);
+  }
+  ~DibTarget() {
+    if (m_dc == nullptr) return;
+    if (m_old != nullptr) SelectObject(m_dc, m_old);
+    // Whatever the pass left selected (its pen, its palette) goes with the DC.
+    DeleteDC(m_dc);
+    GdiFlush();
+    if (m_bitmap != nullptr) DeleteObject(m_bitmap);
+  }
+  DibTarget(const DibTarget&) = delete;
+  DibTarget& operator=(const DibTarget&) = delete;
+
+  bool IsMade() const { return m_bitmap != nullptr; }
+  HDC dc() const { return m_dc; }
+  LONG width() const { return m_width; }
+  void* bits() const { return m_bits; }
+  // The section, handed to the caller.
+  HBITMAP Take() {
+    HBITMAP bitmap = m_bitmap;
+    m_bitmap = nullptr;
+    return bitmap;
+  }
+
+ private:
+  LONG m_width;
+  HDC m_dc = nullptr;
+  HBITMAP m_bitmap = nullptr;
+  HGDIOBJ m_old = nullptr;
+  void* m_bits = nullptr;
+};
+
+}  // namespace
+
+void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
+  KxDocumentControl* control = GetControl();
+  KxDrawingPassMaker* maker = control ? control->GetDrawingPassMaker() : nullptr;
+  if (maker == nullptr || m_tables.IsReleased() || request.dc == nullptr) return;
+  const std::optional<KxDrawingPassView> view = KxDrawAllView(request.lo, request.hi, request.width, request.height,
+                                                              request.left, request.top, request.fit, request.scale);
+  if (!view) return;
+  const bool ownList = request.entities != nullptr;
+  CKxObList& entities = ownList ? *request.entities : GetActiveEntities();
+  CKxLayOut& layout = m_tables.GetDrawnLayout();
+
+  const std::unique_ptr<KxDrawingPass> pass = maker->MakePass(*this, ownList);
+  if (!pass) return;
+  pass->TakeViewSettings(ownList);
+  pass->SetDrawFlags(control->GetActionValidates());
+  const DWORD kind = GetObjectType(request.dc);
+  HDC attributeDc = request.attributeDc != nullptr ? request.attributeDc : (kind == OBJ_DC ? request.dc : nullptr);
+  pass->AttachDevice(request.dc, attributeDc, kind == OBJ_MEMDC);
+  if (!pass->SetView(*view)) {
+    pass->ReleaseDevice();
+    return;
+  }
+  if (request.clip != nullptr) pass->SetClip(*request.clip);
+
+  pass->SetPrintMode(request.mode);
+  if (request.mode > 0) {
+    const KxLayoutPrintSettings& print = layout.GetPrintSettings();
+    pass->BeginPrintPass(print.penWidths, print.blackAndWhite);
+  }
+  C_extents box;
+  C_extents::AddList(box, entities, true);
+  pass->SetExtents(box);
+  pass->SetRenderMode(ownList ? kOwnListRenderMode : std::max(kLowestDrawingMode, layout.GetDrawMode()));
+  pass->SetTargetRect(RECT{view->left, view->top, view->left + view->width, view->top + view->pixelHeight});
+  pass->FillBackground(ownList ? nullptr : &layout.GetBackgroundColor());
+  {
+    const StoppedTimers timers(*control);
+    const SavedClip clip(request.dc);
+    // One pixel of slack on every side, for pens that straddle the edge.
+    IntersectClipRect(request.dc, view->left - 1, view->top - 1, view->left + view->width + 1,
+                      view->top + view->pixelHeight + 1);
+    pass->DrawList(entities);
+  }
+  pass->ReleaseDevice();
+}
+
+HBITMAP CQUARNDataBase::RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoint3d& hi, LONG width, LONG height,
+                                    CKxObList* entities, bool fit) {
+  if (width <= 0 || height <= 0) return nullptr;
+  DibTarget target(nullptr, width, height);
+  if (!target.IsMade()) return nullptr;
+  KxDrawAllRequest request;
+  request.mode = mode;
+  request.dc = target.dc();
+  request.lo = lo;
+  request.hi = hi;
+  request.width = width;
+  request.height = height;
+  request.entities = entities;
+  request.fit = fit;
+  DrawAll(request);
+  return target.Take();
+}
+
+KxBitmapResult CQUARNDataBase::DrawToBitmap(KxBitmapRequest& request) {
+  KxBitmapResult result;
+  const std::optional<KxBitmapWindow> window =
+      KxBitmapWindowOf(request.lo, request.hi, request.width, request.height, request.scale);
+  if (!window) return result;
+  request.lo = window->lo;
+  request.hi = window->hi;
+  result.width = std::max<LONG>(1, window->view.width);
+  result.height = std::max<LONG>(1, window->view.pixelHeight);
+
+  LONG width = window->view.width;
+  LONG height = window->view.pixelHeight;
+  KxHalveToLimit(width, height, request.limitKiB);
+  if (width <= 0 || height <= 0) return result;
+  DibTarget target(request.referenceDc, width, height);
+  if (!target.IsMade()) return result;
+  KxDrawAllRequest draw;
+  draw.mode = request.mode;
+  draw.dc = target.dc();
+  draw.lo = request.lo;
+  draw.hi = request.hi;
+  draw.width = target.width();
+  draw.height = height;
+  draw.entities = request.entities;
+  draw.attributeDc = request.referenceDc;
+  DrawAll(draw);
+  result.bits = target.bits();
+  result.bitmap = target.Take();
+  return result;
+}
