@@ -46,8 +46,8 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
 
   // The code page and its charset.
   if (archive.IsAtLeast(4, 3)) {
-    WORD codePageId = static_cast<WORD>(document.GetCodePageId());
-    DWORD charSet = static_cast<DWORD>(document.GetCharSet());
+    WORD codePageId = static_cast<WORD>(KxDocumentCodePage::Of(document).GetId());
+    DWORD charSet = static_cast<DWORD>(KxDocumentCodePage::Of(document).GetCharSet());
     KxExchange(archive, codePageId);
     KxExchange(archive, charSet);
     document.m_codePage.SetStored(static_cast<SHORT>(codePageId), static_cast<LONG>(charSet));
