@@ -104,8 +104,7 @@ TEST(ShapeFontReader, BigFontGlyphsAreScaledToTheMainFont) {
 
   // A main font without height leaves big-font glyphs unscaled.
   ShxFont flat;
-  ASSERT_TRUE(ShxLoadFontImages(&flat, ShapeFileImage({Description(0, 0), kLetterA}),
-                                BigFontImage(16, 0, {}, {wide})));
+  ASSERT_TRUE(ShxLoadFontImages(&flat, ShapeFileImage({Description(0, 0), kLetterA}), BigFontImage(16, 0, {}, {wide})));
   EXPECT_EQ(ShxFindGlyph(&flat, 0x8140)->scale, 1.0);
 }
 
@@ -202,8 +201,8 @@ TEST(ShapeFontReader, CountsLengthsAndOffsetsBeyondTheFileAreRefused) {
 TEST(ShapeFontReader, FilesAreToldByTheirFirstLine) {
   TempDir dir;
   const auto write = [&](const char* name, const Bytes& bytes) {
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return dir / name;
   };
   Bytes shapes11 = MainFont();
