@@ -10,6 +10,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kChordEpsilon = 1e-8;
+// No real glyph scales its vectors this far; a bigger factor would let the
+// pen run off to infinity.
+constexpr double kLengthFactorLimit = 1e12;
 
 // Unit displacements of the sixteen vector directions.
 constexpr std::array<ShxPoint, 16> kDirections{{{1, 0},
@@ -181,7 +184,7 @@ class Interpreter {
       case 4: {
         const auto multiplier = program.Unsigned();
         if (!multiplier) return false;
-        if (perform) pen_.lengthFactor *= *multiplier;
+        if (perform && pen_.lengthFactor * *multiplier <= kLengthFactorLimit) pen_.lengthFactor *= *multiplier;
         break;
       }
       case 5:

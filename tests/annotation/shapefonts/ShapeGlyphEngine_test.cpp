@@ -78,6 +78,9 @@ TEST(ShapeGlyph, LengthFactorDividesAndMultipliesAndAZeroDivisorIsSkipped) {
   ASSERT_EQ(run.lines.size(), 1u);
   ExpectLine(run.lines[0], {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}, {2, 6, 0}});
   EXPECT_EQ(run.faults.zeroDivisors, 1);
+  // A factor beyond 1e12 is refused: 255^5 is, 255^4 stays.
+  Strokes huge = Interpret({4, 255, 4, 255, 4, 255, 4, 255, 4, 255, 4, 255});
+  EXPECT_EQ(huge.pen.lengthFactor, 255.0 * 255.0 * 255.0 * 255.0);
 }
 
 TEST(ShapeGlyph, TheStackHoldsFourPositionsAndRefusesAFifth) {
