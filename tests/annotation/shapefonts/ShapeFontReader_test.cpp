@@ -9,6 +9,7 @@
 #include "annotation/shapefonts/ShapeFontCodes.h"
 #include "annotation/shapefonts/ShapeFontFile.h"
 #include "annotation/shapefonts/ShapeFontLoader.h"
+#include "annotation/shapefonts/ShapeFontSearch.h"
 #include "annotation/shapefonts/ShapeFontSignature.h"
 #include "tests/annotation/shapefonts/ShapeFontImages.h"
 #include "tests/support/TempDir.h"
@@ -237,6 +238,26 @@ TEST(ShapeFontReader, FilesAreToldByTheirFirstLine) {
   ShxFreeFont(&font);
   EXPECT_TRUE(ShxLoadFont(&font, uni, big));
   EXPECT_NE(ShxFindGlyph(&font, 0x8140), nullptr);
+}
+
+TEST(ShapeFontReader, AFolderSearchSortsFontsByTheirSignature) {
+  TempDir dir;
+  const auto write = [&](const char* name, const Bytes& bytes) {
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write("main.shx", MainFont());
+  write("uni.SHX", UniFontImage(6, 2, "", {kLetterA}));
+  write("wide.shx", BigFontImage(16, 0, {}, {{0x8140, "w", {0x20, 0}}}));
+  write("note.shx", Bytes{'n', 'o', '\n'});
+  write("main.txt", MainFont());
+  std::vector<std::wstring> shapeFonts{L"main.shx"};
+  std::vector<std::wstring> bigFonts;
+  KxFindShapeFontFile(dir.path(), shapeFonts, bigFonts);
+  EXPECT_EQ(shapeFonts, (std::vector<std::wstring>{L"main.shx", L"uni.shx"}));
+  EXPECT_EQ(bigFonts, (std::vector<std::wstring>{L"wide.shx"}));
+  KxFindShapeFontFile(dir / "missing", shapeFonts, bigFonts);
+  EXPECT_EQ(shapeFonts.size(), 2u);
 }
 
 }  // namespace
