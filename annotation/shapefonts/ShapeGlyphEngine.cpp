@@ -49,6 +49,11 @@ class Interpreter {
     Program program{glyph.bytes.data(), count - 2, 0};
     const ShxPoint start = origin;
     while (program.at < program.end) {
+      if (commandsLeft_ == 0) {
+        faults_.exhausted = true;
+        break;
+      }
+      --commandsLeft_;
       if (!Command(glyph, program, start, factor, nesting)) {
         faults_.cut = true;
         break;
@@ -314,6 +319,7 @@ class Interpreter {
   ShxPenState& pen_;
   ShxStrokeSink& sink_;
   ShxGlyphFaults& faults_;
+  int commandsLeft_ = kShxCommandBudget;
 };
 
 }  // namespace

@@ -31,6 +31,10 @@ inline constexpr int kShxStackSlots = 4;
 // Subshapes nest at most this deep, which stops a cycle of shapes calling
 // each other.
 inline constexpr int kShxSubshapeDepthLimit = 8;
+// Commands one character may carry out, its subshapes included: shapes that
+// call each other many times over would otherwise multiply the work at each
+// level.
+inline constexpr int kShxCommandBudget = 1 << 16;
 
 // The pen, shared by a glyph and its subshapes; the caller starts it afresh
 // for each character.
@@ -53,6 +57,8 @@ struct ShxGlyphFaults {
   int zeroDivisors = 0;
   // The program ended inside a command's operands.
   bool cut = false;
+  // The character ran out of its command budget and was left unfinished.
+  bool exhausted = false;
 };
 
 // Interprets the glyph and advances the origin by factor * the pen position

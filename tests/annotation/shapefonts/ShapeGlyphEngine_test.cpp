@@ -225,6 +225,24 @@ TEST(ShapeGlyph, SubshapesShareThePenAndStopAtCyclesAndThemselves) {
   EXPECT_EQ(faults.refusedSubshapes, 1);
   EXPECT_NEAR(pen.x, kShxSubshapeDepthLimit / 2, kTolerance);
 
+  // Shapes that each call the next one many times: the work is bounded.
+  ShxFont bushy;
+  for (std::uint16_t code = 1; code <= 8; ++code) {
+    std::vector<std::uint8_t> program(200, 0);
+    for (std::size_t i = 0; i + 1 < program.size(); i += 2) {
+      program[i] = 7;
+      program[i + 1] = static_cast<std::uint8_t>(code % 8 + 1);
+    }
+    bushy.glyphs.push_back(Glyph(code, program));
+  }
+  bushy.glyphCount = 8;
+  ShxPenState bushyPen;
+  ShxPoint bushyOrigin;
+  ShxGlyphFaults bushyFaults;
+  ShxInterpretGlyph(&bushy, bushy.glyphs[0], bushyPen, bushyOrigin, 1.0, recorder, &bushyFaults);
+  EXPECT_TRUE(bushyFaults.exhausted);
+  EXPECT_FALSE(faults.exhausted);
+
   // A missing shape and the glyph itself are skipped with their operands.
   Strokes missing = Interpret({7, 99, 0x10}, &font);
   EXPECT_EQ(missing.faults.refusedSubshapes, 1);
