@@ -8,6 +8,7 @@
 
 #include "annotation/shapefonts/ShapeFont.h"
 #include "annotation/shapefonts/ShapeGlyphEngine.h"
+#include "annotation/shapefonts/ShapeGlyphExtents.h"
 #include "annotation/shapefonts/ShapeStrokeRecorder.h"
 
 namespace {
@@ -253,6 +254,32 @@ TEST(ShapeGlyph, SubshapesShareThePenAndStopAtCyclesAndThemselves) {
   ShxGlyphFaults selfFaults;
   ShxInterpretGlyph(&font, font.glyphs[0], selfPen, selfOrigin, 1.0, self, &selfFaults);
   EXPECT_EQ(selfFaults.refusedSubshapes, 0);
+}
+
+TEST(ShapeGlyph, ExtentsHoldWhatThePenDrawsAndTheArcsChords) {
+  const auto measure = [](const std::vector<std::uint8_t>& program) {
+    ShxGlyphExtents extents;
+    ShxPenState pen;
+    ShxPoint origin{10, 0};
+    ShxInterpretGlyph(nullptr, Glyph(1, program), pen, origin, 1.0, extents);
+    return extents;
+  };
+  // Only pen-up moves: nothing.
+  EXPECT_TRUE(measure({2, 0x40, 0x44}).empty());
+  // Pen up to (2, 0), then 3 up: the box is that line.
+  const ShxGlyphExtents line = measure({2, 0x20, 1, 0x34});
+  ASSERT_FALSE(line.empty());
+  EXPECT_DOUBLE_EQ(line.low().x, 12.0);
+  EXPECT_DOUBLE_EQ(line.high().x, 12.0);
+  EXPECT_DOUBLE_EQ(line.low().y, 0.0);
+  EXPECT_DOUBLE_EQ(line.high().y, 3.0);
+  // A full circle of radius 4 from (0, 0): centre (-4, 0); the 16 chords
+  // reach the circle's top and bottom exactly.
+  const ShxGlyphExtents circle = measure({10, 4, 0x00});
+  EXPECT_NEAR(circle.low().x, 2.0, 1e-9);
+  EXPECT_NEAR(circle.high().x, 10.0, 1e-9);
+  EXPECT_NEAR(circle.low().y, -4.0, 1e-9);
+  EXPECT_NEAR(circle.high().y, 4.0, 1e-9);
 }
 
 }  // namespace
