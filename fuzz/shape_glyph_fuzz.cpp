@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "annotation/shapefonts/ShapeGlyphEngine.h"
+#include "annotation/shapefonts/ShapeGlyphExtents.h"
 #include "annotation/shapefonts/ShapeStrokeRecorder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -34,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ShxInterpretGlyph(&font, glyph, pen, origin, 2.0, recorder);
   }
   (void)recorder.Polylines();
+  ShxGlyphExtents extents;
+  ShxPenState pen;
+  ShxPoint measured;
+  ShxInterpretGlyph(&font, font.glyphs.front(), pen, measured, 1.0, extents);
   return 0;
 }
