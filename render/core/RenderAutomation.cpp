@@ -1,13 +1,17 @@
 // kxRender slots 7-54: the render as draw-event handlers call it. Every slot
 // answers S_OK; outputs are written only through the pointers given. Slots of
-// features not built yet (text, fills, pictures, entity drawing) do nothing
+// features not built yet (text, fills, pictures) do nothing
 // and give neutral outputs.
 
 #include <algorithm>
 #include <cstdint>
 
+#include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/values/MatrixValue.h"
+#include "document/DataBase.h"
 #include "render/core/Render.h"
+#include "render/draw/DrawFigure.h"
 
 namespace {
 
@@ -178,7 +182,13 @@ HRESULT KxgeoRender::DrawImage(IDispatch* /*picture*/, kxxyz* /*point*/, double 
   return S_OK;
 }
 
-HRESULT KxgeoRender::DrawEntity(kxFigure* /*figure*/) { return S_OK; }
+HRESULT KxgeoRender::DrawEntity(kxFigure* figure) {
+  CKxFigure* object = FromDispatchAs<CKxFigure>(figure, IID_IDispatch);
+  if (object == nullptr) return S_OK;
+  if (object->GetDocument() == nullptr && document != nullptr) object->SetDocument(document);
+  KxDraw::DrawFigure(this, object, nullptr, nullptr, 0, false, false, nullptr, nullptr, 0);
+  return S_OK;
+}
 
 HRESULT KxgeoRender::SetOverrideByIndex(LONG penIndex, LONG fillIndex, LONG fillBackgroundIndex, LONG style,
                                         double width) {
