@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/com/Unknown.h"
+#include "platform/com/Dispatch.h"
 #include "platform/win32/Types.h"
 
 // Handles are pointers here, so the handle type is as wide as one.
@@ -23,6 +23,10 @@ enum : SHORT {
 };
 
 inline constexpr IID IID_IPicture{0x7BF80980, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+
+// The dispatch face of the same object, as pictures are handed to clients.
+inline constexpr IID IID_IPictureDisp{0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+using IPictureDisp = IDispatch;
 
 struct IPicture : IUnknown {
   virtual HRESULT get_Handle(OLE_HANDLE* handle) = 0;

@@ -16,7 +16,7 @@ LONG ToHimetric(LONG pixels) {
   return static_cast<LONG>((static_cast<long long>(pixels) * kHimetricPerInch + kPixelsPerInch / 2) / kPixelsPerInch);
 }
 
-class BitmapPicture final : public IPicture {
+class BitmapPicture final : public IPicture, public IPictureDisp {
  public:
   BitmapPicture(HBITMAP bitmap, HPALETTE palette, bool own) : m_bitmap(bitmap), m_palette(palette), m_own(own) {
     BITMAP info{};
@@ -29,8 +29,13 @@ class BitmapPicture final : public IPicture {
   HRESULT QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IPicture) return E_NOINTERFACE;
-    *object = static_cast<IPicture*>(this);
+    if (iid == IID_IUnknown || iid == IID_IPicture) {
+      *object = static_cast<IPicture*>(this);
+    } else if (iid == IID_IDispatch || iid == IID_IPictureDisp) {
+      *object = static_cast<IPictureDisp*>(this);
+    } else {
+      return E_NOINTERFACE;
+    }
     AddRef();
     return S_OK;
   }
@@ -39,6 +44,25 @@ class BitmapPicture final : public IPicture {
     const ULONG left = --m_references;
     if (left == 0) delete this;
     return left;
+  }
+
+  // The dispatch face carries the picture's identity to clients; its
+  // properties are reached through IPicture.
+  HRESULT GetTypeInfoCount(UINT* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(UINT /*index*/, LCID /*lcid*/, ITypeInfo** info) override {
+    if (info != nullptr) *info = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT GetIDsOfNames(REFIID /*iid*/, LPOLESTR* /*names*/, UINT /*count*/, LCID /*lcid*/, DISPID* /*ids*/) override {
+    return DISP_E_UNKNOWNNAME;
+  }
+  HRESULT Invoke(DISPID /*id*/, REFIID /*iid*/, LCID /*lcid*/, WORD /*flags*/, DISPPARAMS* /*params*/,
+                 VARIANT* /*result*/, EXCEPINFO* /*exception*/, UINT* /*argError*/) override {
+    return DISP_E_MEMBERNOTFOUND;
   }
 
   HRESULT get_Handle(OLE_HANDLE* handle) override {
@@ -123,6 +147,6 @@ HRESULT OleCreatePictureIndirect(const PICTDESC* description, REFIID iid, BOOL o
   }
   auto* made = new BitmapPicture(bitmap, palette, own != FALSE);
   const HRESULT result = made->QueryInterface(iid, picture);
-  made->Release();
+  static_cast<IPicture*>(made)->Release();
   return result;
 }

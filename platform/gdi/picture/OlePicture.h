@@ -15,7 +15,7 @@ struct PICTDESC {
   HPALETTE hpal = nullptr;
 };
 
-// A new picture of description answering iid (IUnknown or IPicture), with a
+// A new picture of description answering iid (IUnknown, IPicture, IDispatch or IPictureDisp), with a
 // reference for the caller. With own the picture deletes the handles when
 // it goes. E_INVALIDARG for a description of another type or size or a
 // handle that is not a bitmap, E_NOINTERFACE for other interfaces.

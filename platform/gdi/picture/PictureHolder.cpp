@@ -39,3 +39,10 @@ IPicture* CPictureHolder::GetPicture() const {
   if (m_pPict) m_pPict->AddRef();
   return m_pPict.get();
 }
+
+IDispatch* CPictureHolder::GetPictureDispatch() const {
+  if (!m_pPict) return nullptr;
+  void* face = nullptr;
+  if (FAILED(m_pPict->QueryInterface(IID_IPictureDisp, &face))) return nullptr;
+  return static_cast<IDispatch*>(face);
+}

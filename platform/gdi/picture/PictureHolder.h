@@ -24,6 +24,8 @@ class CPictureHolder {
   SHORT GetType() const;
   // The held picture with a reference for the caller; null without one.
   IPicture* GetPicture() const;
+  // Its dispatch face with a reference for the caller; null without one.
+  IDispatch* GetPictureDispatch() const;
 
   KxComRef<IPicture> m_pPict;
 };

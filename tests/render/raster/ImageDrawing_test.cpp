@@ -8,10 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
+#include "core/values/PointValue.h"
+#include "platform/com/ComRef.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/dib/DibPixels.h"
+#include "platform/gdi/picture/PictureHolder.h"
 #include "render/raster/PaintDib.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/core/RenderCanvas.h"
@@ -289,4 +293,59 @@ TEST(ImageDrawing, PartOfAPictureOutsideTheViewIsStretchedFromItsMatchingPixels)
   ASSERT_TRUE(DrawImageDIB(canvas.render, placement, 0, picture.get(), nullptr, 0, 1.0));
   const RECT all{0, 0, 1000, 20};
   EXPECT_EQ(CountOf(canvas, RGB(255, 0, 0), all), 1000u * 20u);
+}
+
+namespace {
+
+// A picture object over a 4:3 bitmap of one colour.
+KxComRef<IDispatch> FourByThreePicture(CPictureHolder& holder, COLORREF colour) {
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{40, 40, 30, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  HBRUSH brush = CreateSolidBrush(colour);
+  const RECT all{0, 0, 40, 30};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  EXPECT_TRUE(holder.CreateFromBitmap(bitmap, nullptr, TRUE));
+  return KxComRef<IDispatch>::Attach(holder.GetPictureDispatch());
+}
+
+}  // namespace
+
+TEST(ImageDrawing, RenderSlotPlacesAPictureAtAPointOrFitsItIntoTheView) {
+  constexpr COLORREF kGreen = RGB(0, 200, 0);
+  CPictureHolder holder;
+  const auto picture = FourByThreePicture(holder, kGreen);
+  ASSERT_TRUE(picture);
+  // A 16:9 view: the 4:3 picture fitted at the view's full height, centred.
+  RenderCanvas canvas(160, 90);
+  ASSERT_EQ(canvas.render.DrawImage(picture.get(), nullptr, 0.0, 1), S_OK);
+  for (auto [x, y, colour] : {std::tuple{19, 45, kCanvasBackground},
+                              {20, 45, kGreen},
+                              {139, 45, kGreen},
+                              {140, 45, kCanvasBackground},
+                              {80, 0, kGreen},
+                              {80, 89, kGreen}})
+    EXPECT_EQ(canvas.At(x, y), colour) << x << "," << y;
+
+  // At a point, 30 units high and so 40 wide.
+  canvas.Clear();
+  KxComRef<kxxyz> point = KxComRef<kxxyz>::Attach(Ckxxyz::Create(-50, -20, 0));
+  ASSERT_EQ(canvas.render.DrawImage(picture.get(), point.get(), 30.0, 0), S_OK);
+  const RECT where{30, 35, 70, 65};  // x -50..-10, y -20..10 in pixels
+  EXPECT_EQ(CountOf(canvas, kGreen, where), 40u * 30u);
+  EXPECT_EQ(canvas.Drawn().size(), 40u * 30u);
+
+  // Nothing without a point at flags 0, for an object that is no picture, or
+  // for no picture at all.
+  canvas.Clear();
+  EXPECT_EQ(canvas.render.DrawImage(picture.get(), nullptr, 30.0, 0), S_OK);
+  EXPECT_EQ(canvas.render.DrawImage(static_cast<kxRender*>(&canvas.render), point.get(), 30.0, 0), S_OK);
+  EXPECT_EQ(canvas.render.DrawImage(nullptr, point.get(), 30.0, 0), S_OK);
+  EXPECT_TRUE(canvas.Drawn().empty());
 }

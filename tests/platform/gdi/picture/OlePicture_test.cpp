@@ -97,8 +97,18 @@ TEST(OlePicture, ABitmapPictureReportsItsTypeHandleAndHimetricSize) {
   EXPECT_EQ(palette, 0u);
   EXPECT_EQ(width, 2540);  // one inch
   EXPECT_EQ(height, 1270);
+  // The dispatch face is the same object: asked back for IPicture it gives
+  // the same pointer.
+  void* face = nullptr;
+  ASSERT_EQ(picture->QueryInterface(IID_IPictureDisp, &face), S_OK);
+  void* back = nullptr;
+  ASSERT_EQ(static_cast<IDispatch*>(face)->QueryInterface(IID_IPicture, &back), S_OK);
+  EXPECT_EQ(back, picture.get());
+  static_cast<IPicture*>(back)->Release();
+  static_cast<IDispatch*>(face)->Release();
   void* other = nullptr;
-  EXPECT_EQ(picture->QueryInterface(IID_IDispatch, &other), E_NOINTERFACE);
+  const IID unknownInterface{0x12345678, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+  EXPECT_EQ(picture->QueryInterface(unknownInterface, &other), E_NOINTERFACE);
   EXPECT_EQ(other, nullptr);
 }
 
