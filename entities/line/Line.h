@@ -38,6 +38,7 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
   int GetExtents(C_extents& box, BOOL filter) override;
+  int GetDrawExtents(C_extents& box, BOOL filter) override;
   void Transformby(const KxMatrix& m, int flag) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
@@ -82,6 +83,8 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   }
 
  private:
+  // The box from cached when that is valid, else worked out and kept there.
+  int MeasureInto(C_extents& cached, C_extents& box) const;
   bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                      bool swapped) const;
   bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,

@@ -7,19 +7,31 @@
 #include "entities/common/WorldPointsTransform.h"
 #include "entities/line/Line.h"
 
-int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
+int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) { return MeasureInto(CachedExtents(), box); }
+
+int CKxLine::GetDrawExtents(C_extents& box, BOOL /*filter*/) {
+  C_extents unkept;
+  C_extents* cached = CachedExtentsIfMade();
+  return MeasureInto(cached ? *cached : unkept, box);
+}
+
+int CKxLine::MeasureInto(C_extents& cached, C_extents& box) const {
   if (!cached.IsEmpty()) {
     box = cached;
     return 1;
   }
-
   KxMatrix toWorld;
-  KxMatrix toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
   C_extents result;
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
-  C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
+  if (HasDefaultExtrusion()) {
+    // Object and world coordinates are the same: no frame to make.
+    C_extents::AddPoint(result, m_start);
+    C_extents::AddPoint(result, m_end);
+  } else {
+    KxMatrix toObject;
+    KxExtrusionFrame(*this, toWorld, toObject);
+    C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
+    C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
+  }
   return KxFinishObjectBox(*this, result, toWorld, cached, box);
 }
 
