@@ -5,6 +5,7 @@
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
 #include "document/automation/DocumentAutomation.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/layouts/LayOut.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
@@ -24,8 +25,9 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control)
     : m_automation(std::make_unique<KxDocumentAutomation>(*this)) {
   EnableAutomation();
   VariantInit(&m_fileProperties);
-  GetHatchPatterns().InitHatchPatterns();
-  ResetHandleCounter(kNewDrawingHandleSteps);
+  m_tables.GetHatchPatterns().InitHatchPatterns();
+  KxEnumFontNames(*this);
+  m_handles.Reset(kNewDrawingHandleSteps);
   m_control = control;
   m_lights.SetDocument(this);
   m_creationTime = KxGetTimeSeconds();
@@ -73,7 +75,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   if (m_control) m_control->ResetToolTip();
 
   CreateDefaultLineTypes();
-  GetHatchPatterns().InitHatchPatterns();
+  m_tables.GetHatchPatterns().InitHatchPatterns();
   m_tables.SetActiveLayOut(nullptr);
   m_lights.RemoveAll();
   m_lights.SetDocument(this);
@@ -92,7 +94,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
 
   CreateDefaultLineTypes();
   FreeHatchPatterns();
-  GetHatchPatterns().InitHatchPatterns();
+  m_tables.GetHatchPatterns().InitHatchPatterns();
 
   SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
   if (m_control) {
@@ -101,17 +103,17 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
   }
   if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
 
-  ResetHandleCounter(kNewDrawingHandleSteps);
-  CKxLayOut& model = GetModelLayout();
+  m_handles.Reset(kNewDrawingHandleSteps);
+  CKxLayOut& model = m_tables.GetModelLayout();
   model.Reset();
-  model.SetNameText(kModelLayoutName);
+  model.SetNameText(kKxModelLayoutName);
   model.SetHandleText(NewHandle(1));
 
   if (m_control) {
     const CString name = m_control->GetDwgCodePage().Left(kDwgCodePageChars);
-    SetCodePageId(static_cast<SHORT>(CodePageIdFromName(&name)));
+    m_codePage.SetId(static_cast<SHORT>(CodePageIdFromName(&name)));
   } else {
-    SetCodePageId(static_cast<SHORT>(CodePageIdFromName(nullptr)));
+    m_codePage.SetId(static_cast<SHORT>(CodePageIdFromName(nullptr)));
   }
 
   m_expectedObjectCount = 0;
@@ -170,7 +172,7 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-CString CQUARNDataBase::GetModelLayoutHandle() const { return GetModelLayout().GetHandle(); }
+CString CQUARNDataBase::GetModelLayoutHandle() const { return m_tables.GetModelLayout().GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();

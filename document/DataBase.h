@@ -10,13 +10,14 @@
 // selection-set tables, line types, hatch patterns, the active layout and
 // entries), the drawing settings with the active colours and the body of
 // their undo record (KxDocumentSettings), the handle counter
-// (KxDocumentHandles), the code page (KxDocumentCodePage) and the external
-// references with the support paths (KxExternalReferences). Beside them it
-// holds the lights, the pictures, the file properties and the undo stream.
-// Code that needs one part includes its header and reaches it through the
-// part's Of; this header is for code that needs the whole document. The
-// members below keep their names and forward to the parts; changes of the
-// settings and active entries record undo and mark the drawing here.
+// (KxDocumentHandles), the code page (KxDocumentCodePage), the external
+// references with the support paths (KxExternalReferences) and the file
+// roads' state (KxFileRoads). Beside them it holds the lights, the pictures,
+// the file properties and the undo stream. Code reaches a part through the
+// part's own Of (KxDrawingTables::Of(document), ...); this class keeps the
+// operations of the whole drawing and the accessors its model names. Changes
+// of the settings and active entries record undo and mark the drawing here.
+// Its automation interface is KxDocumentAutomation (document/automation).
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
 // empty tables, no undo stream); NewDocument clears it; the last release runs
@@ -43,6 +44,7 @@
 #include "document/pictures/PictureList.h"
 #include "document/roads/FileRoads.h"
 #include "document/settings/CodePageNames.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
 #include "document/tables/DrawingTables.h"
@@ -80,16 +82,27 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
   friend class KxDocumentBody;
+  // The parts hand themselves out (DataBaseComponents.cpp).
+  friend KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface*);
+  friend KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase&);
+  friend const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase&);
+  friend const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase&);
+  friend const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface*);
+  friend const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface*);
+  friend KxExternalReferences& KxExternalReferences::Of(CQUARNDataBase&);
+  friend const KxExternalReferences& KxExternalReferences::Of(const CQUARNDataBase&);
+  friend KxDocumentHandles& KxDocumentHandles::Of(CQUARNDataBase&);
+  friend const KxDocumentHandles& KxDocumentHandles::Of(const CQUARNDataBase&);
+  friend KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase&);
+  friend const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase&);
+  friend KxFileRoads& KxFileRoads::Of(CQUARNDataBase&);
+  friend const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase&);
 
  public:
   // The native version a new drawing has and the lowest and highest codes
   // SetFileVersion takes as one.
   static constexpr LONG kNewDrawingMajorVersion = 5;
   static constexpr LONG kNewDrawingMinorVersion = 1;
-  static constexpr SHORT kDefaultUndoLimit = 5;
-  // Names of the default tables and of the previous selection set.
-  static constexpr const char16_t* kModelLayoutName = kKxModelLayoutName;
-  static constexpr const char16_t* kPreviousSelectionSetName = kKxPreviousSelectionSetName;
 
   // control may be null: a document without a control.
   explicit CQUARNDataBase(KxDocumentControl* control = nullptr);
@@ -124,19 +137,13 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
-  bool IsReleased() const { return m_tables.IsReleased(); }
 
   // The children of the drawing's external references (KxExternalReferences).
-  KxExternalReferences& GetReferences() { return m_references; }
-  const KxExternalReferences& GetReferences() const { return m_references; }
   void ReleaseChildDocuments() { m_references.RemoveChildren(this); }
-  // Takes over child's reference.
-  POSITION AddChildDocument(CQUARNDataBase* child) { return m_references.AddChild(child); }
   // Removes and releases the child at position; null does nothing.
   void RemoveChildDocument(POSITION position) { m_references.RemoveChild(position, this); }
   // The child at position, or null for a null position.
   CQUARNDataBase* GetObjectAt(POSITION position) const { return m_references.GetChild(position); }
-  const CObList& GetChildDocuments() const { return m_references.GetChildren(); }
 
   // --- file search and external references (document/xref) ---------------------
   // The file name as given when it exists, else its file part in the drawing's
@@ -164,16 +171,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   int ReloadXRef(const CString& name);
   // ReloadXRef for every child's file name; 1 when any rebound a block.
   int ReloadAllXRefs();
-  WORD GetChildFileFound() const { return m_references.GetChildFileFound(); }
-  void SetChildFileFound(WORD found) { m_references.SetChildFileFound(found); }
-  const CString& GetContainerPath() const { return m_fileRoads.GetUnpackedFiles().containerPath; }
-  void SetContainerPath(const CString& path) { m_fileRoads.GetUnpackedFiles().containerPath = path; }
-  const CString& GetExtractionFolder() const { return m_fileRoads.GetUnpackedFiles().folder; }
-  void SetExtractionFolder(const CString& folder) { m_fileRoads.GetUnpackedFiles().folder = folder; }
 
   void DeleteExtractedFiles() { m_fileRoads.DeleteExtractedFiles(); }
-  void FreeLineTypeTable() { GetLineTypes().FreeLineTypeTable(); }
-  void FreeHatchPatterns() { GetHatchPatterns().FreeHatchPatterns(); }
+  void FreeLineTypeTable() { m_tables.GetLineTypes().FreeLineTypeTable(); }
+  void FreeHatchPatterns() { m_tables.GetHatchPatterns().FreeHatchPatterns(); }
   void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
@@ -184,9 +185,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
     CQUARNDataBase* root = m_references.GetRoot();
     return root ? root : this;
   }
-  void SetRootDocument(CQUARNDataBase* root) { m_references.SetRoot(root); }
-  bool IsMainDocument() const { return m_references.IsMainDocument(); }
-  void SetMainDocument(bool main) { m_references.SetMainDocument(main); }
   KxDocumentControl* GetControl() const { return m_control; }
   void SetControl(KxDocumentControl* control) { m_control = control; }
   // Written and read through the root document.
@@ -200,9 +198,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   UINT GetWindowsCodePage() const override { return m_codePage.GetWindowsCodePage(); }
   void ConvertToCodePage(CString& text, const CKxArchive* archive) const override {
     m_codePage.ConvertToCodePage(text, archive);
-  }
-  int ConvertToDrawingText(const CString& text, char* buffer, int size) const {
-    return m_codePage.ConvertToDrawingText(text, buffer, size);
   }
   void SetModifiedFlag(BOOL modified) override { m_modified = static_cast<DWORD>(modified); }
   bool HasControl() const override { return m_control != nullptr; }
@@ -252,10 +247,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   bool ReplaySettingsUndo(CUndo& undo, CUndo* redo);
 
   // --- handles and lookups ------------------------------------------------------
-  // Resets the counter to 0 and advances it by count.
-  void ResetHandleCounter(int count) { m_handles.Reset(count); }
-  const BYTE* GetHandleBytes() const { return m_handles.GetBytes(); }
-  const KxDocumentHandles& GetHandles() const { return m_handles; }
   // The first live object whose handle equals handle without regard to case,
   // as its IDispatch without an added reference; never skip. Model entities,
   // layers, text styles, dimension styles, then each layout and its
@@ -302,12 +293,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // each repaired unless returnErrorInfoOnly is set (no undo records, the
   // drawing marked modified). The number of findings.
   int RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly);
-  // kxDocument's Recover: the lines as a string array, empty for none.
-  HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);
-  // kxDocument's FixDXF14TableNames: line-type, layer, text-style,
-  // dimension-style and block names cut to 31 characters of 0-9, A-Z, a-z,
-  // "_" and "$" (others become "_"), "$" appended while a fixed name is taken.
-  HRESULT FixDXF14TableNames();
+  // Line-type, layer, text-style, dimension-style and block names cut to 31
+  // characters of 0-9, A-Z, a-z, "_" and "$" (others become "_"), "$"
+  // appended while a fixed name is taken; the drawing is marked modified when
+  // any name changed.
+  void FixDXF14TableNames();
   // kxDocument's Purge, by the flag upper-cased: "LAYERS", "TEXTSTYLES",
   // "DIMSTYLES" and "BLOCKS" erase the entries PurgeTables lists (the host
   // may refuse each through the erase event), "LINETYPES" removes the line
@@ -322,8 +312,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // A live image entity of model space, a block or a layout names the
   // picture (its file-name part, without regard to case).
   bool IsPictureUsed(const CString& name) const;
-  // The live primary object carrying id (in this drawing or not), or null.
-  static CKxPrimary* FindPrimaryByID(LONG id);
   CString GetModelLayoutHandle() const;
 
   // --- drawing into devices (document/draw) -----------------------------------------
@@ -345,27 +333,14 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // values: min x, min y, max x, max y, min z, max z; an empty drawing gives
   // the empty box's values.
   void GetActiveExtents(VARIANT& out);
-  // kxDocument's GetBoundExtends.
-  void GetBoundExtends(VARIANT& out) { GetActiveExtents(out); }
   // The active layout's view height in drawing units as the view shows it;
   // 0 without a view.
   double GetViewSize() const;
   // The view's client height in drawing units (pixels times the pixel
   // size); 0 without a view.
   double GetClientHeightDU() const;
-  // kxDocument's GetGridSpace and GetSnapSpace: the x and y spacing; a null
-  // pointer is E_POINTER.
-  HRESULT GetGridSpace(double* x, double* y) const;
-  HRESULT GetSnapSpace(double* x, double* y) const;
 
   // --- automation members -------------------------------------------------------
-  HRESULT CreateNewHandle(BSTR* out);
-  // kxDocument's InitMaxHandle.
-  HRESULT InitMaxHandleMember();
-  // Found objects come with a reference for the caller; a missing one is a
-  // null result, and the call succeeds either way.
-  HRESULT GetFromHandle(BSTR handle, IDispatch** out);
-  HRESULT GetFromID(LONG id, IDispatch** out);
   // Adds the BMP file held by a one-dimensional VT_UI1 array to the picture
   // list; a picture added or already there marks the drawing modified. Any
   // other VARIANT does nothing. Always S_OK.
@@ -374,14 +349,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // --- code pages (KxDocumentCodePage) -------------------------------------------
   static int CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }
   static CString CodePageIdToName(int id) { return KxCodePageIdToName(id); }
-  SHORT GetCodePageId() const { return m_codePage.GetId(); }
-  void SetCodePageId(SHORT id) { m_codePage.SetId(id); }
   LONG GetCodePageCharSet() const { return m_codePage.GetIdCharSet(); }
-  LONG GetCharSet() const { return m_codePage.GetCharSet(); }
   LONG GetFontCharSet(const CString& fontName, int flag) const { return m_codePage.GetFontCharSet(fontName, flag); }
-  void AddFontCharSet(const CString& fontName, LONG charSet) { m_codePage.AddFontCharSet(fontName, charSet); }
-  KxDocumentCodePage& GetCodePage() { return m_codePage; }
-  const KxDocumentCodePage& GetCodePage() const { return m_codePage; }
+  // The installed TrueType fonts, filled when the document is made.
+  KxInstalledFonts& GetInstalledFonts() { return m_installedFonts; }
+  const KxInstalledFonts& GetInstalledFonts() const { return m_installedFonts; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -399,31 +371,17 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetFileVersion(int code);
   const CString& GetFileName() const { return m_fileName; }
   void SetFileName(const CString& name) { m_fileName = name; }
-  const CStringArray& GetSupportPaths() const { return m_references.GetSupportPaths(); }
   void SetSupportPath(const CString& text) { m_references.SetSupportPath(text); }
   LONG GetCreationTime() const { return m_creationTime; }
 
   // --- tables (KxDrawingTables) -------------------------------------------------------
-  KxDrawingTables& GetTables() { return m_tables; }
-  const KxDrawingTables& GetTables() const { return m_tables; }
-  // The Model layout: model space, not a member of the layout list.
-  CKxLayOut& GetModelLayout() const { return m_tables.GetModelLayout(); }
   CKxEntityList& GetModelEntities() const { return m_tables.GetModelEntities(); }
   CKxLayerList& GetLayers() const { return m_tables.GetLayers(); }
   KxNamedTable<CKxTextStyle>& GetTextStyles() const { return m_tables.GetTextStyles(); }
   KxNamedTable<CKxDimStyle>& GetDimStyles() const { return m_tables.GetDimStyles(); }
-  CKxLayOutList& GetLayouts() const { return m_tables.GetLayouts(); }
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
   CKxSelectionSetList& GetSelections() const { return m_tables.GetSelections(); }
-  KxHatchPatternTable& GetHatchPatterns() { return m_tables.GetHatchPatterns(); }
-  const KxHatchPatternTable& GetHatchPatterns() const { return m_tables.GetHatchPatterns(); }
-  // kxDocument's HatchPatterns: the document's collection, a reference added.
-  kxHatchPatterns* GetHatchPatternCollection() const { return m_tables.GetHatchPatternCollection(); }
-  KxLineTypeTable& GetLineTypes() { return m_tables.GetLineTypes(); }
-  const KxLineTypeTable& GetLineTypes() const { return m_tables.GetLineTypes(); }
-  void CreateDefaultLineTypes() { GetLineTypes().CreateDefaultLineTypes(); }
-  // kxDocument's LineTypes: the document's collection, a reference added.
-  kxLineTypes* GetLineTypeCollection() const { return m_tables.GetLineTypeCollection(); }
+  void CreateDefaultLineTypes() { m_tables.GetLineTypes().CreateDefaultLineTypes(); }
   // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights& GetLights() { return m_lights; }
   const CKxLights& GetLights() const { return m_lights; }
@@ -437,26 +395,20 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
 
   // The active layout, null while the Model layout is active.
   CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
-  // The layout drawn and edited: the active one, else the Model layout.
-  CKxLayOut& GetDrawnLayout() const { return m_tables.GetDrawnLayout(); }
   // The entity list of the active layout (the Model's when it is active).
   CKxEntityList& GetActiveEntities() const { return m_tables.GetActiveEntities(); }
   // Null selects the Model layout. No undo, no modified mark. Returns 1.
   int SetActiveLayOut(CKxLayOut* layout);
 
   // --- active entries ---------------------------------------------------------------
-  CKxObject* GetActiveLayer() const { return m_tables.GetActiveLayer(); }
-  CKxObject* GetActiveTextStyle() const { return m_tables.GetActiveTextStyle(); }
-  CKxObject* GetActiveDimStyle() const { return m_tables.GetActiveDimStyle(); }
-  CKxSelectionSet* GetPreviousSelectionSet() const { return m_tables.GetPreviousSelectionSet(); }
   // Empty when none is active.
-  CString GetActiveLayerName() const { return KxTableEntryName(GetActiveLayer()); }
-  CString GetActiveTextStyleName() const { return KxTableEntryName(GetActiveTextStyle()); }
-  CString GetActiveDimStyleName() const { return KxTableEntryName(GetActiveDimStyle()); }
+  CString GetActiveLayerName() const { return KxTableEntryName(m_tables.GetActiveLayer()); }
+  CString GetActiveTextStyleName() const { return KxTableEntryName(m_tables.GetActiveTextStyle()); }
+  CString GetActiveDimStyleName() const { return KxTableEntryName(m_tables.GetActiveDimStyle()); }
 
   // --- drawing settings (KxDocumentSettings) ------------------------------------------
-  // The values and colours: KxDocumentSettings::Of(document).
-  const KxDocumentSettings& GetDrawingSettings() const { return m_settings; }
+  // The values and colours: KxDocumentSettings::Of(document); the setters
+  // below record undo and mark the drawing.
   // A negative stored value plus 1000: by layer 999, by block 998.
   int GetActivePenStyle() const { return m_settings.GetActivePenStyle(); }
   double GetActivePenWidth() const { return m_settings.GetValues().activePenWidth; }
@@ -474,8 +426,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
 
   // Each of these setters writes one settings undo record, stores the value
   // and marks the document modified. The table-name setters change nothing
-  // (and record nothing) for a name the table does not hold; the scale and
-  // height setters likewise for a value of 0 or less.
+  // (and record nothing) for a name the table does not hold; the height
+  // setter likewise for a value of 0 or less. The other described settings
+  // change through ChangeDescribedSetting alone.
   void SetActiveLayer(const CString& name);
   void SetActiveTextStyle(const CString& name);
   void SetActiveDimStyle(const CString& name);
@@ -486,34 +439,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetActiveTextHorJustify(WORD justify);
   void SetActiveTextVerJustify(WORD justify);
   void SetBasePointValue(const KxPoint3d& point);
-  // The automation forms: a client VARIANT point; one that is no point
-  // changes nothing and records nothing.
-  void SetBasePoint(const VARIANT& point);
-  // The base point as a three-element R8 array; E_POINTER for null,
-  // E_OUTOFMEMORY when the array cannot be made.
-  HRESULT GetBasePoint(VARIANT* out) const;
   void SetGridMode(DWORD mode);
-  void SetLineTypeScale(double scale);
-  void SetOrthoMode(DWORD mode);
-  void SetOsnapMode(WORD mode);
-  void SetPtMode(LONG mode);
-  void SetPtSize(double size);
-  void SetSnapMode(DWORD mode);
   void SetGridSpace(const KxPlanePoint& spacing);
   void SetSnapSpace(const KxPlanePoint& spacing);
-  void SetSnapAngle(double angle);
-  void SetSnapStyle(SHORT style);
-  void SetSnapIso(SHORT plane);
   void SetSnapBase(const KxPlanePoint& base);
-  void SetAngbase(double angle);
-  void SetAngdir(SHORT direction);
-  void SetAunits(SHORT units);
-  void SetAuprec(WORD precision);
-  void SetLunits(SHORT units);
-  void SetLuprec(WORD precision);
-  void SetDefaultLineWeight(SHORT weight);
-  void SetPolarTrack(DWORD track);
-  void SetPolarTrackAngle(double angle);
   // The active colours change in place (a client may hold them) under one
   // settings record.
   void SetActiveColorValue(DWORD value);
@@ -524,11 +453,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void SetLineWeightDisplay(SHORT display) { m_settings.Values().lineWeightDisplay = display; }
   void SetMirrorText(SHORT mirror) { m_settings.Values().mirrorText = static_cast<DWORD>(static_cast<LONG>(mirror)); }
   // Absolute values.
-  void SetInsertGripMode(LONG mode);
-  void SetGripSnap(LONG snap);
-  WORD GetLayerZeroByBlock() const { return m_settings.GetLayerZeroByBlock(); }
   void SetLayerZeroByBlock(WORD rule) { m_settings.SetLayerZeroByBlock(rule); }
-  DWORD GetKeepAttribHeight() const { return m_settings.GetKeepAttribHeight(); }
   void SetKeepAttribHeight(SHORT keep) { m_settings.SetKeepAttribHeight(static_cast<DWORD>(static_cast<LONG>(keep))); }
 
   // --- file properties ----------------------------------------------------------------
@@ -565,22 +490,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // be made); LoadFromGlobalMemory gives 1 when the drawing was read.
   HGLOBAL SaveToGlobalMemory(DWORD mode);
   int LoadFromGlobalMemory(HGLOBAL block);
-  // kxDocument's ExportDistributionFiles: the drawing and the files it
-  // refers to, written into folder (made when absent) by the package worker
-  // (document/project), the document itself unchanged; files receives the
-  // bare names written, empty when none or when the folder cannot be made.
-  // Flag is accepted and not used. Always S_OK.
-  HRESULT ExportDistributionFiles(const CString& folder, const CString& extension, LONG cadVersion, LONG flag,
-                                  VARIANT* files);
-  // The package of this drawing into an existing folder; 1 when the drawing
-  // itself was written.
+  // The package of this drawing into an existing folder by the package
+  // worker (document/project), the document itself unchanged; files
+  // receives the bare names written. 1 when the drawing itself was written.
   int ExportDistributionPackage(const CString& folder, const CString& extension, int code, CStringArray& files);
-  // kxDocument's ExportToFile: ".svg" and ".dwf" names through the converter
-  // bridge within a rectangle (fileProperties, four or more longs, replaces
-  // the default one before it is fitted to the drawing's aspect); any other
-  // name through the save dispatcher at fileVersion, the document's name,
-  // versions and modified flag unchanged. The outcome is in result; S_OK.
-  HRESULT ExportToFile(const CString& fileName, LONG fileVersion, const VARIANT& fileProperties, VARIANT_BOOL* result);
   // A drawing of copies of set's members (with the layers, styles and blocks
   // they use) moved so that base becomes the origin: as a memory image (null
   // for an absent or empty set), or written to name by its extension
@@ -592,15 +505,8 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);
   DWORD GetWideStrings() const { return m_wideStrings; }
   const CString& GetBodyString() const { return m_bodyString; }
-  // Paths of the files the last opened project container unpacked.
-  CStringArray& GetExtractedFiles() { return m_fileRoads.GetUnpackedFiles().files; }
 
   // --- file roads (document/roads) ------------------------------------------------------
-  // kxDocument's Open, Save and SaveAs: S_OK whatever happened; the outcome is
-  // in result and FileError.
-  HRESULT Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result);
-  HRESULT Save(VARIANT_BOOL* result);
-  HRESULT SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result);
   int OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking);
   int OpenDocument(const CString& name, LONG windowHandle, SHORT fileChecking);
   int OpenByExtension(const CString& name, SHORT fileChecking);
@@ -608,10 +514,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   int SaveByExtension(const CString& name);
   // kxDocument's FileVersion text ("QNB 5.01").
   CString GetFileVersionString() const;
-  // The roads' own state: the file error and what a project container unpacked.
-  KxFileRoads& GetFileRoads() { return m_fileRoads; }
 
  private:
+  static constexpr SHORT kDefaultUndoLimit = 5;
+
   // The built-in IDispatch that lists hand around answers as kxDocument does.
   IDispatch& DispatchPart() override;
   void ClearFileProperties();
@@ -650,6 +556,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   KxDocumentSettings m_settings;
   KxDocumentHandles m_handles;
   KxDocumentCodePage m_codePage;
+  KxInstalledFonts m_installedFonts;
   SHORT m_undoLimit = kDefaultUndoLimit;
   std::unique_ptr<CUndo> m_undo;
   // Defined from the start: the default CAD format.

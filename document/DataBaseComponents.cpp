@@ -6,31 +6,45 @@
 
 KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
-  return drawing ? &drawing->GetTables() : nullptr;
+  return drawing ? &drawing->m_tables : nullptr;
 }
 
-KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase& document) { return document.GetTables(); }
+KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase& document) { return document.m_tables; }
 
-const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase& document) { return document.GetTables(); }
+const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase& document) { return document.m_tables; }
 
-const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase& document) {
-  return document.GetDrawingSettings();
-}
+const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase& document) { return document.m_settings; }
 
 const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface* document) {
   const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
-  return drawing ? &drawing->GetDrawingSettings() : nullptr;
+  return drawing ? &drawing->m_settings : nullptr;
 }
 
 const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface* document) {
   const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
-  return drawing ? &drawing->GetReferences() : nullptr;
+  return drawing ? &drawing->m_references : nullptr;
 }
+
+KxExternalReferences& KxExternalReferences::Of(CQUARNDataBase& document) { return document.m_references; }
+
+const KxExternalReferences& KxExternalReferences::Of(const CQUARNDataBase& document) { return document.m_references; }
 
 KxDocumentInterface* KxExternalReferences::RootOf(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetRootDocument() : nullptr;
 }
+
+KxDocumentHandles& KxDocumentHandles::Of(CQUARNDataBase& document) { return document.m_handles; }
+
+const KxDocumentHandles& KxDocumentHandles::Of(const CQUARNDataBase& document) { return document.m_handles; }
+
+KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase& document) { return document.m_codePage; }
+
+const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase& document) { return document.m_codePage; }
+
+KxFileRoads& KxFileRoads::Of(CQUARNDataBase& document) { return document.m_fileRoads; }
+
+const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase& document) { return document.m_fileRoads; }
 
 KxDocumentControl* KxDocumentControl::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);

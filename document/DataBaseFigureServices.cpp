@@ -10,31 +10,31 @@ KxFigureControl* CQUARNDataBase::GetFigureControl() const {
 }
 
 bool CQUARNDataBase::IsModelLayout(const CKxFigure& figure) const {
-  return !IsReleased() && &figure == static_cast<const CKxFigure*>(&GetModelLayout());
+  return !m_tables.IsReleased() && &figure == static_cast<const CKxFigure*>(&m_tables.GetModelLayout());
 }
 
 CKxLayer* CQUARNDataBase::FindLayer(const CString& name) const {
-  return IsReleased() ? nullptr : GetLayers().FindName(name);
+  return m_tables.IsReleased() ? nullptr : GetLayers().FindName(name);
 }
 
 WORD CQUARNDataBase::GetLayerFlags(const CKxLayer& layer) const { return layer.GetFlags(); }
 
 void CQUARNDataBase::RegisterLayer(const CString& name) {
-  if (!IsReleased()) GetLayers().RegisterLayer(name);
+  if (!m_tables.IsReleased()) GetLayers().RegisterLayer(name);
 }
 
 bool CQUARNDataBase::IsHandleHeld(const CString& handle, const CKxObject& except) const {
-  return !IsReleased() && FindObjectByHandle(handle, &except) != nullptr;
+  return !m_tables.IsReleased() && FindObjectByHandle(handle, &except) != nullptr;
 }
 
 bool CQUARNDataBase::GetActiveViewExtents(C_extents& box) const {
-  if (IsReleased()) return false;
-  GetDrawnLayout().GetViewExtents(box);
+  if (m_tables.IsReleased()) return false;
+  m_tables.GetDrawnLayout().GetViewExtents(box);
   return true;
 }
 
 void CQUARNDataBase::TransformToActiveView(C_extents& box) const {
-  if (IsReleased()) return;
+  if (m_tables.IsReleased()) return;
   const C_extents world = box;
-  GetDrawnLayout().TransformExtents(world, box);
+  m_tables.GetDrawnLayout().TransformExtents(world, box);
 }

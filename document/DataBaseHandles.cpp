@@ -24,14 +24,14 @@ void RaiseToHandles(const CKxObList& list, ULONGLONG& largest) {
 // sets Deleted false.
 ULONGLONG LargestHandleHeld(const CQUARNDataBase& document) {
   ULONGLONG largest = 0;
-  if (document.IsReleased()) return largest;
-  largest = KxHandleValue(document.GetModelLayout().GetHandle());
+  if (KxDrawingTables::Of(document).IsReleased()) return largest;
+  largest = KxHandleValue(KxDrawingTables::Of(document).GetModelLayout().GetHandle());
   RaiseToHandles(document.GetModelEntities(), largest);
   RaiseToHandles(document.GetLayers(), largest);
   RaiseToHandles(document.GetTextStyles(), largest);
   RaiseToHandles(document.GetDimStyles(), largest);
-  for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&document.GetLayouts()), static_cast<const CKxObList*>(&document.GetBlocks())}) {
+  for (const CKxObList* owners : {static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts()),
+                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
     RaiseToHandles(*owners, largest);
     for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) RaiseToHandles(*entities, largest);
@@ -67,37 +67,3 @@ void CQUARNDataBase::SetMaxHandle(const CString& text) {
 }
 
 CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }
-
-CKxPrimary* CQUARNDataBase::FindPrimaryByID(LONG id) {
-  CKxObject* object = CKxObject::FromID(id);
-  return object && object->IsKindOf(RUNTIME_CLASS(CKxPrimary)) ? static_cast<CKxPrimary*>(object) : nullptr;
-}
-
-HRESULT CQUARNDataBase::CreateNewHandle(BSTR* out) {
-  if (!out) return E_POINTER;
-  *out = NewHandle(1).AllocSysString();
-  return S_OK;
-}
-
-HRESULT CQUARNDataBase::InitMaxHandleMember() {
-  InitMaxHandle();
-  return S_OK;
-}
-
-HRESULT CQUARNDataBase::GetFromHandle(BSTR handle, IDispatch** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  const CString text = handle ? CString(handle, static_cast<int>(SysStringLen(handle))) : CString();
-  if (LPDISPATCH found = FindObjectByHandle(text, nullptr)) {
-    found->AddRef();
-    *out = found;
-  }
-  return S_OK;
-}
-
-HRESULT CQUARNDataBase::GetFromID(LONG id, IDispatch** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (CKxPrimary* found = FindPrimaryByID(id)) *out = found->GetIDispatch(TRUE);
-  return S_OK;
-}

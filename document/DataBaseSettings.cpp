@@ -55,7 +55,7 @@ bool CQUARNDataBase::ReplaySettingsUndo(CUndo& undo, CUndo* redo) {
   if (CKxObject* layer = GetLayers().FindEntry(names.layer)) m_tables.SetActiveLayer(layer);
   if (CKxObject* style = GetTextStyles().FindEntry(names.textStyle)) m_tables.SetActiveTextStyle(style);
   if (CKxObject* style = GetDimStyles().FindEntry(names.dimStyle)) m_tables.SetActiveDimStyle(style);
-  SetOrthoMode(m_settings.GetValues().orthoMode);
+  ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{m_settings.GetValues().orthoMode});
   return true;
 }
 
@@ -117,15 +117,15 @@ void CQUARNDataBase::RefreshStatusBar() {
 
 // A released document has no tables: nothing becomes active.
 void CQUARNDataBase::SetActiveLayer(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetLayers(), name, &KxDrawingTables::SetActiveLayer);
 }
 
 void CQUARNDataBase::SetActiveTextStyle(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetTextStyles(), name, &KxDrawingTables::SetActiveTextStyle);
 }
 
 void CQUARNDataBase::SetActiveDimStyle(const CString& name) {
-  if (!IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
+  if (!m_tables.IsReleased()) ChangeActiveEntry(GetDimStyles(), name, &KxDrawingTables::SetActiveDimStyle);
 }
 
 void CQUARNDataBase::SetActiveFillMode(WORD mode) {
@@ -156,22 +156,6 @@ void CQUARNDataBase::SetBasePointValue(const KxPoint3d& point) { ChangeSetting(&
 
 void CQUARNDataBase::SetGridMode(DWORD mode) { ChangeDescribedSetting(KxSettingNamed<u"GridMode">(), LONGLONG{mode}); }
 
-void CQUARNDataBase::SetLineTypeScale(double scale) {
-  ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), scale);
-}
-
-void CQUARNDataBase::SetOrthoMode(DWORD mode) {
-  ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{mode});
-}
-
-void CQUARNDataBase::SetOsnapMode(WORD mode) { ChangeDescribedSetting(KxSettingNamed<u"OsnapMode">(), LONGLONG{mode}); }
-
-void CQUARNDataBase::SetPtMode(LONG mode) { ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{mode}); }
-
-void CQUARNDataBase::SetPtSize(double size) { ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), size); }
-
-void CQUARNDataBase::SetSnapMode(DWORD mode) { ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{mode}); }
-
 void CQUARNDataBase::SetGridSpace(const KxPlanePoint& spacing) {
   ChangeSetting(&KxDrawingSettings::gridSpace, spacing);
 }
@@ -180,36 +164,7 @@ void CQUARNDataBase::SetSnapSpace(const KxPlanePoint& spacing) {
   ChangeSetting(&KxDrawingSettings::snapSpace, spacing);
 }
 
-void CQUARNDataBase::SetSnapAngle(double angle) { ChangeDescribedSetting(KxSettingNamed<u"SnapAngle">(), angle); }
-void CQUARNDataBase::SetSnapStyle(SHORT style) {
-  ChangeDescribedSetting(KxSettingNamed<u"SnapStyle">(), LONGLONG{style});
-}
-void CQUARNDataBase::SetSnapIso(SHORT plane) { ChangeDescribedSetting(KxSettingNamed<u"SnapIso">(), LONGLONG{plane}); }
 void CQUARNDataBase::SetSnapBase(const KxPlanePoint& base) { ChangeSetting(&KxDrawingSettings::snapBase, base); }
-void CQUARNDataBase::SetAngbase(double angle) { ChangeDescribedSetting(KxSettingNamed<u"Angbase">(), angle); }
-void CQUARNDataBase::SetAngdir(SHORT direction) {
-  ChangeDescribedSetting(KxSettingNamed<u"Angdir">(), LONGLONG{direction});
-}
-void CQUARNDataBase::SetAunits(SHORT units) { ChangeDescribedSetting(KxSettingNamed<u"Aunits">(), LONGLONG{units}); }
-void CQUARNDataBase::SetAuprec(WORD precision) {
-  ChangeDescribedSetting(KxSettingNamed<u"Auprec">(), LONGLONG{precision});
-}
-void CQUARNDataBase::SetLunits(SHORT units) { ChangeDescribedSetting(KxSettingNamed<u"Lunits">(), LONGLONG{units}); }
-void CQUARNDataBase::SetLuprec(WORD precision) {
-  ChangeDescribedSetting(KxSettingNamed<u"Luprec">(), LONGLONG{precision});
-}
-
-void CQUARNDataBase::SetDefaultLineWeight(SHORT weight) {
-  ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{weight});
-}
-
-void CQUARNDataBase::SetPolarTrack(DWORD track) {
-  ChangeDescribedSetting(KxSettingNamed<u"PolarTrack">(), LONGLONG{track});
-}
-
-void CQUARNDataBase::SetPolarTrackAngle(double angle) {
-  ChangeDescribedSetting(KxSettingNamed<u"PolarTrackAngle">(), angle);
-}
 
 void CQUARNDataBase::SetActiveColorValue(DWORD value) {
   ChangeSettings([&] { m_settings.GetActiveColor().SetColorValue(value); });
@@ -222,12 +177,6 @@ void CQUARNDataBase::SetActiveFillColorValue(DWORD value) {
 void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
   ChangeSettings([&] { m_settings.GetActiveFillBkColor().SetColorValue(value); });
 }
-
-void CQUARNDataBase::SetInsertGripMode(LONG mode) {
-  ChangeDescribedSetting(KxSettingNamed<u"InsertGripMode">(), LONGLONG{mode});
-}
-
-void CQUARNDataBase::SetGripSnap(LONG snap) { ChangeDescribedSetting(KxSettingNamed<u"GripSnap">(), LONGLONG{snap}); }
 
 void CQUARNDataBase::SetFileVersion(int code) {
   m_cadSaveVersion = code == kDefaultCadCode ? kDefaultCadSaveVersion : static_cast<WORD>(code);

@@ -5,7 +5,6 @@
 #include "core/figure/FigureRender.h"
 #include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
-#include "platform/com/HResult.h"
 
 namespace {
 
@@ -14,26 +13,19 @@ const KxFigureView* ViewOf(const CQUARNDataBase& document) {
   return control ? control->GetView() : nullptr;
 }
 
-HRESULT GetSpacing(const KxPlanePoint& spacing, double* x, double* y) {
-  if (!x || !y) return E_POINTER;
-  *x = spacing.x;
-  *y = spacing.y;
-  return S_OK;
-}
-
 }  // namespace
 
 void CQUARNDataBase::GetActiveExtents(VARIANT& out) {
   VariantClear(&out);
-  if (IsReleased()) return;
+  if (m_tables.IsReleased()) return;
   // The figure's bounding box is the box of GetExtents with the filter on
   // (the layout's own automation member takes it without).
-  static_cast<CKxFigure&>(GetDrawnLayout()).GetBoundingBox(out);
+  static_cast<CKxFigure&>(m_tables.GetDrawnLayout()).GetBoundingBox(out);
 }
 
 double CQUARNDataBase::GetViewSize() const {
   // The view shows the layout drawn at that layout's view size.
-  return ViewOf(*this) && !IsReleased() ? GetDrawnLayout().GetViewSize() : 0.0;
+  return ViewOf(*this) && !m_tables.IsReleased() ? m_tables.GetDrawnLayout().GetViewSize() : 0.0;
 }
 
 double CQUARNDataBase::GetClientHeightDU() const {
@@ -42,7 +34,3 @@ double CQUARNDataBase::GetClientHeightDU() const {
   const KxPixelRect client = view->GetClientRect();
   return static_cast<double>(client.bottom - client.top) * view->GetPixelSize();
 }
-
-HRESULT CQUARNDataBase::GetGridSpace(double* x, double* y) const { return GetSpacing(GetGridSpace(), x, y); }
-
-HRESULT CQUARNDataBase::GetSnapSpace(double* x, double* y) const { return GetSpacing(GetSnapSpace(), x, y); }

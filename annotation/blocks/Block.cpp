@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKxBlock, CKxFigure)
 
-CKxBlock::CKxBlock() : CKxFigure(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
+CKxBlock::CKxBlock() : KxTableRecord(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
   EnableAutomation();
 }
 
@@ -87,18 +87,10 @@ int CKxBlock::GetExtents(C_extents& box, BOOL filter) {
   return box.IsEmpty() ? 0 : 1;
 }
 
-CKxFigure* CKxBlock::Clone() {
-  KxObjectRef<CKxBlock> clone = KxMakeObject<CKxBlock>();
-  clone->CopyProperties(this);
-  clone->m_name = m_name;
+void CKxBlock::AfterCopy(CKxBlock& clone) const {
   ForEachFigure(*m_entities, [&](CKxFigure& entity) {
-    if (CKxFigure* copy = entity.Clone()) clone->m_entities->Add(copy);
+    if (CKxFigure* copy = entity.Clone()) clone.m_entities->Add(copy);
   });
-  clone->m_origin = m_origin;
-  clone->m_attributeFlag = m_attributeFlag;
-  clone->m_xrefFlag = m_xrefFlag;
-  clone->m_xrefPath = m_xrefPath;
-  return clone.release();
 }
 
 void CKxBlock::Update() {

@@ -10,7 +10,7 @@
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
 #include "document/persist/BlockDirectory.h"
-#include "document/tables/NamedTableEntry.h"
+#include "document/tables/TableRecord.h"
 #include "document/xref/ExternalReferenceBlock.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -19,7 +19,7 @@
 inline constexpr DWORD kKxXrefOff = 0;
 inline constexpr DWORD kKxXrefOn = 1;
 
-class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalReferenceBlock {
+class CKxBlock : public KxTableRecord<CKxBlock>, public KxExternalReferenceBlock {
   DECLARE_DYNCREATE(CKxBlock)
 
  public:
@@ -32,19 +32,12 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalRe
   // Releases the entities the list owns.
   ~CKxBlock() override;
 
-  // --- records ----------------------------------------------------------------
-  // The table-record head, name, origin (8-byte doubles), attribute flag,
-  // from 2.6 the xref flag and path, then the entities of an ordinary block.
-  void SerializeNative(CKxArchive& archive) override;
-  // Name, origin (internet doubles), attribute flag, from 3.1 the xref flag
-  // and path, then the entities unless the block is an xref from 3.1.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  // Restores the block's own fields only (entities keep their own records);
-  // false at the first short read, with nothing of the block's own changed.
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // The block's fields in record order: name, origin (8-byte doubles in
+  // the native record), attribute flag, then the xref flag and path (native
+  // from 2.6, internet from 3.1). The archive records follow them with the
+  // entities of an ordinary block; the undo record restores the block's own
+  // fields only (entities keep their own records).
+  static const KxFieldTable<CKxBlock>& StoredFields();
 
   // --- the contract -------------------------------------------------------------
   // The block's handle when it has none, then each live entity's.
@@ -54,9 +47,6 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalRe
   // The union of the live entities' boxes in the block's own coordinates
   // (the origin is not applied); 1 when the box is not empty.
   int GetExtents(C_extents& box, BOOL filter) override;
-  // A free copy: figure properties, name, a clone of every live entity,
-  // origin and both flags and the path; no handle.
-  CKxFigure* Clone() override;
   // The figure's update, then every live entity's (ordinary blocks in a
   // document only; an xref block's entities belong to its child drawing).
   void Update() override;
@@ -99,6 +89,12 @@ class CKxBlock : public CKxFigure, public KxNamedTableEntry, public KxExternalRe
   void SetExternalReferencePathValue(const CString& path) override { SetXrefPathValue(path); }
 
  private:
+  void BeforeRecordWritten() override;
+  void SerializeAfterFields(CKxArchive& archive, KxRecordForm form) override;
+  void AfterRecordRead(KxRecordForm form) override;
+  // A clone of every live entity.
+  void AfterCopy(CKxBlock& clone) const override;
+
   // Sum of the entities' answers to one of the Add* services, as 0 or 1.
   template <class Service>
   LONG ForEachEntity(Service service);

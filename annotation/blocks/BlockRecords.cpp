@@ -1,102 +1,61 @@
 // The block's three records: native (.qnb and stream images), internet
-// (.qnw) and undo. Each version gate is applied alike when writing and
-// reading, so a block written at any version reads back in step; readers
-// store without undo or modified mark.
+// (.qnw) and undo, and its copy: its own fields from its field table, then
+// the entities.
+// Each version gate is applied alike when writing and reading, so a block
+// written at any version reads back in step; readers store without undo or
+// modified mark.
 
 #include "annotation/blocks/Block.h"
-#include "annotation/records/RecordFields.h"
 #include "core/archive/Archive.h"
-#include "core/archive/ArchiveExchange.h"
+#include "core/object/ObList.h"
 #include "core/undo/Undo.h"
+#include "document/tables/TableRecordMembers.h"
 
-namespace {
+template class KxTableRecord<CKxBlock>;
 
-constexpr int kInternetXrefVersion = 301;
+const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
+  // The undo record holds the attribute flag in 16 bits.
+  static constexpr KxHookPart<CKxBlock> kAttributeFlagUndo{
+      nullptr, [](CUndo& record, const CKxBlock& block) { record.WriteWord(static_cast<WORD>(block.m_attributeFlag)); },
+      [](CUndo& record, CKxBlock& block) {
+        WORD flag = 0;
+        if (!record.ReadValue(flag)) return false;
+        block.m_attributeFlag = flag;
+        return true;
+      },
+      [](CKxBlock&, const CKxBlock&) {},  // the flag's own field copies it
+  };
+  static constexpr KxStoredField<CKxBlock> kFields[] = {
+      KxText("Name", &CKxBlock::m_name).DrawingString(),
+      KxField("OriginX", &CKxBlock::m_origin, &KxPoint3d::x).RawNative(),
+      KxField("OriginY", &CKxBlock::m_origin, &KxPoint3d::y).RawNative(),
+      KxField("OriginZ", &CKxBlock::m_origin, &KxPoint3d::z).RawNative().NativeFrom(2, 0),
+      KxField("AttributeFlag", &CKxBlock::m_attributeFlag).NotInUndo(),
+      KxHook("AttributeFlagUndo", kAttributeFlagUndo).NotNative().NotInternet(),
+      KxField("XrefFlag", &CKxBlock::m_xrefFlag).NativeFrom(2, 6).InternetFrom(3, 1),
+      KxText("XrefPath", &CKxBlock::m_xrefPath).NativeFrom(2, 6).InternetFrom(3, 1),
+  };
+  static constexpr auto kTable = KxFieldTable<CKxBlock>::Of<kFields>();
+  return kTable;
+}
 
-}  // namespace
+void CKxBlock::BeforeRecordWritten() { RecomputeAttributeFlag(); }
 
-void CKxBlock::SerializeNative(CKxArchive& archive) {
+void CKxBlock::SerializeAfterFields(CKxArchive& archive, KxRecordForm form) {
   const bool loading = archive.IsLoading();
-  if (!loading) RecomputeAttributeFlag();
-  kxrecord::TableRecordHead(*this, archive);
-  KxExchangeDrawingString(archive, m_name);
-  if (loading) {
-    NoteNameChanged();
-    StripLeadingStar();
+  if (loading && form == KxRecordForm::kInternet) m_entities->SetDocument(archive.GetDocument());
+  // Below the xref flag's gate the reader sees an ordinary block and expects
+  // its entities, so an xref block written there carries them.
+  if (StoredFields().Field("XrefFlag").GateOf(form).CarriedAt(archive) && IsXref()) return;
+  if (form == KxRecordForm::kInternet) {
+    m_entities->SerializeInternet(archive);
+    return;
   }
-  KxExchange(archive, m_origin.x);
-  KxExchange(archive, m_origin.y);
-  if (archive.IsAtLeast(2, 0)) KxExchange(archive, m_origin.z);
-  KxExchange(archive, m_attributeFlag);
-  // Below 2.6 there is no xref flag: the reader sees an ordinary block and
-  // expects its entities, so an xref block written there carries them.
-  const bool hasXrefFields = archive.IsAtLeast(2, 6);
-  if (hasXrefFields) {
-    KxExchange(archive, m_xrefFlag);
-    KxExchangeString(archive, m_xrefPath);
-  }
-  if (!hasXrefFields || !IsXref()) {
-    if (loading) m_entities->SetDocument(archive.GetDocument());
-    m_entities->SerializeNative(archive);
-  }
-  if (loading) RecomputeAttributeFlag();
+  if (loading) m_entities->SetDocument(archive.GetDocument());
+  m_entities->SerializeNative(archive);
 }
 
-void CKxBlock::SerializeInternet(CKxArchive& archive) {
-  const bool loading = archive.IsLoading();
-  if (loading) {
-    AttachDocument(archive.GetDocument());
-    m_entities->SetDocument(archive.GetDocument());
-  } else {
-    RecomputeAttributeFlag();
-  }
-  KxExchangeString(archive, m_name);
-  if (loading) {
-    NoteNameChanged();
-    StripLeadingStar();
-  }
-  KxExchangeDouble(archive, m_origin.x);
-  KxExchangeDouble(archive, m_origin.y);
-  KxExchangeDouble(archive, m_origin.z);
-  KxExchange(archive, m_attributeFlag);
-  const bool hasXrefFields = KxInternetAtLeast(archive, kInternetXrefVersion);
-  if (hasXrefFields) {
-    KxExchange(archive, m_xrefFlag);
-    KxExchangeString(archive, m_xrefPath);
-  }
-  if (!hasXrefFields || !IsXref()) m_entities->SerializeInternet(archive);
-  if (loading) RecomputeAttributeFlag();
-}
-
-LONG CKxBlock::SaveUndo(CUndo* undo, int mode) {
-  const LONG written = CKxFigure::SaveUndo(undo, mode);
-  if (written == 0 || mode < static_cast<int>(kUndoModified)) return written;
-  undo->WriteString(m_name);
-  undo->WriteDouble(m_origin.x);
-  undo->WriteDouble(m_origin.y);
-  undo->WriteDouble(m_origin.z);
-  undo->WriteWord(static_cast<WORD>(m_attributeFlag));
-  undo->WriteDword(m_xrefFlag);
-  undo->WriteString(m_xrefPath);
-  return written;
-}
-
-bool CKxBlock::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  CString name, xrefPath;
-  KxPoint3d origin;
-  WORD attributeFlag = 0;
-  DWORD xrefFlag = 0;
-  if (!undo->ReadString(name) || !undo->ReadValue(origin.x) || !undo->ReadValue(origin.y) ||
-      !undo->ReadValue(origin.z) || !undo->ReadValue(attributeFlag) || !undo->ReadValue(xrefFlag) ||
-      !undo->ReadString(xrefPath)) {
-    return CUndo::ReadNotSupported();
-  }
-  SetNameValue(name);
-  m_origin = origin;
-  m_attributeFlag = attributeFlag;
-  m_xrefFlag = xrefFlag;
-  m_xrefPath = xrefPath;
-  return true;
+void CKxBlock::AfterRecordRead(KxRecordForm /*form*/) {
+  StripLeadingStar();
+  RecomputeAttributeFlag();
 }

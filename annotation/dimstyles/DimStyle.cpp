@@ -20,7 +20,7 @@ CKxDimStyle::ColorRef CKxDimStyle::MakeColor(WORD tag) {
 }
 
 CKxDimStyle::CKxDimStyle()
-    : CKxFigure(kxTypeDimStyle, u"KXDIMSTYLE"),
+    : KxTableRecord(kxTypeDimStyle, u"KXDIMSTYLE"),
       m_textColor(MakeColor(kTextColorTag)),
       m_extLineColor(MakeColor(kExtLineColorTag)),
       m_dimLineColor(MakeColor(kDimLineColorTag)) {
@@ -35,25 +35,12 @@ bool CKxDimStyle::SetTableEntryName(const CString& name) {
 }
 
 void CKxDimStyle::SetValues(const Values& values) {
-  m_values = values;
+  static_cast<Values&>(*this) = values;
   MendScaleFactor();
 }
 
 void CKxDimStyle::MendScaleFactor() {
-  if (m_values.scaleFactor == 0.0) m_values.scaleFactor = 1.0;
+  if (scaleFactor == 0.0) scaleFactor = 1.0;
 }
 
-CKxFigure* CKxDimStyle::Clone() {
-  auto* clone = new CKxDimStyle;
-  clone->CopyProperties(this);
-  clone->Update();
-  clone->m_styleName = m_styleName;
-  clone->m_arrowName = m_arrowName;
-  clone->m_textStyle = m_textStyle;
-  clone->m_postString = m_postString;
-  clone->m_values = m_values;
-  *clone->m_textColor = *m_textColor;
-  *clone->m_extLineColor = *m_extLineColor;
-  *clone->m_dimLineColor = *m_dimLineColor;
-  return clone;
-}
+void CKxDimStyle::AfterCopy(CKxDimStyle& clone) const { clone.Update(); }

@@ -8,8 +8,7 @@
 
 #include <memory>
 
-#include "core/figure/Figure.h"
-#include "document/tables/NamedTableEntry.h"
+#include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -21,7 +20,36 @@ inline constexpr SHORT kKxDimTextAbove = 1;
 inline constexpr SHORT kKxDimTextAlign = 0;
 inline constexpr SHORT kKxDimTextHorizontal = 1;
 
-class CKxDimStyle : public CKxFigure, public KxNamedTableEntry {
+// Every number of a dimension style, by the names of its variables.
+struct KxDimStyleValues {
+  double scaleFactor = 1.0;
+  double arrowSize = 0.2;
+  double textHeight = 0.2;
+  double textDist = 0.09;
+  SHORT textHorJust = 0;
+  SHORT textVerJust = kKxDimTextCenter;
+  SHORT textHorRotation = kKxDimTextAlign;
+  double extLineDist1 = 0.2;
+  double extLineDist2 = 0.05;
+  SHORT extLineVisible = 1;
+  SHORT decimalPrecision = 4;
+  double linearScaleFactor = 1.0;
+  SHORT lineIsInvisible = 0;
+  SHORT dimLunit = 2;
+  SHORT dimAunit = 0;
+  SHORT dimAdec = 0;
+  BYTE dimTol = 0;
+  double dimTp = 0.0;
+  double dimTm = 0.0;
+  LONG dimZin = 1;
+  LONG dimaZin = 0;
+
+  bool operator==(const KxDimStyleValues&) const = default;
+};
+
+// The numbers are a base of the style, so that its field table names them
+// as its own members.
+class CKxDimStyle : public KxTableRecord<CKxDimStyle>, private KxDimStyleValues {
   DECLARE_DYNCREATE(CKxDimStyle)
 
  public:
@@ -35,23 +63,13 @@ class CKxDimStyle : public CKxFigure, public KxNamedTableEntry {
   // The colours forget the style before its reference goes.
   ~CKxDimStyle() override;
 
-  // --- records ----------------------------------------------------------------
-  // The table-record head, then the variables up to ExtLineVisible; from 3.3
-  // the decimal precision and linear scale, from 3.8 up to DimTp, from 4.7
-  // the rest. A stored scale factor of 0 reads as 1.
-  void SerializeNative(CKxArchive& archive) override;
-  // The variables up to ExtLineVisible (colours as palette indices), from
-  // 3.3 the decimal precision and linear scale.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  // False at the first short read, with nothing of the style's own changed.
-  bool ReadUndo(CUndo* undo, int mode) override;
-
-  // A free copy (no table, no handle) under the same name; the colours are
-  // copied by value into the copy's own colour objects.
-  CKxFigure* Clone() override;
+  // The style's fields in record order: the variables up to ExtLineVisible
+  // (the internet record's colours as palette indices); from 3.3 the
+  // decimal precision and linear scale; in the native record only, from 3.8
+  // up to DimTp and from 4.7 the rest. The undo record carries all. A stored
+  // scale factor of 0 reads as 1; the copy's colours are copied by value
+  // into its own colour objects.
+  static const KxFieldTable<CKxDimStyle>& StoredFields();
 
   CString GetTableEntryName() const override { return m_styleName; }
   bool SetTableEntryName(const CString& name) override;
@@ -70,32 +88,8 @@ class CKxDimStyle : public CKxFigure, public KxNamedTableEntry {
   void SetPostStringValue(const CString& text) { m_postString = text; }
 
   // Every number of the style, by the names of its variables.
-  struct Values {
-    double scaleFactor = 1.0;
-    double arrowSize = 0.2;
-    double textHeight = 0.2;
-    double textDist = 0.09;
-    SHORT textHorJust = 0;
-    SHORT textVerJust = kKxDimTextCenter;
-    SHORT textHorRotation = kKxDimTextAlign;
-    double extLineDist1 = 0.2;
-    double extLineDist2 = 0.05;
-    SHORT extLineVisible = 1;
-    SHORT decimalPrecision = 4;
-    double linearScaleFactor = 1.0;
-    SHORT lineIsInvisible = 0;
-    SHORT dimLunit = 2;
-    SHORT dimAunit = 0;
-    SHORT dimAdec = 0;
-    BYTE dimTol = 0;
-    double dimTp = 0.0;
-    double dimTm = 0.0;
-    LONG dimZin = 1;
-    LONG dimaZin = 0;
-
-    bool operator==(const Values&) const = default;
-  };
-  const Values& GetValues() const { return m_values; }
+  using Values = KxDimStyleValues;
+  const Values& GetValues() const { return *this; }
   // A scale factor of 0 is kept out, as the setters and readers do.
   void SetValues(const Values& values);
 
@@ -111,16 +105,17 @@ class CKxDimStyle : public CKxFigure, public KxNamedTableEntry {
   using ColorRef = std::unique_ptr<kxCmEntityColor, ColorRelease>;
   ColorRef MakeColor(WORD tag);
 
-  // The variables both record forms share, up to ExtLineVisible.
-  void SerializeCommon(CKxArchive& archive, bool internet);
-  void SerializeColor(kxCmEntityColor& colour, CKxArchive& archive, bool internet);
-  void SerializeDouble(double& value, CKxArchive& archive, bool internet);
+  // A colour in the records: its own record natively, its palette index in
+  // the internet record.
+  template <ColorRef CKxDimStyle::*kColor>
+  static constexpr KxHookPart<CKxDimStyle> ColorField();
+  void AfterRecordRead(KxRecordForm form) override;
+  void AfterCopy(CKxDimStyle& clone) const override;
   void MendScaleFactor();
 
   CString m_styleName{u"STANDARD"};
   CString m_arrowName{u"KXDIM_DEFAULT"};
   CString m_textStyle{u"STANDARD"};
-  Values m_values;
   ColorRef m_textColor;
   ColorRef m_extLineColor;
   ColorRef m_dimLineColor;

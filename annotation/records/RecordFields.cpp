@@ -1,45 +1,13 @@
 #include "annotation/records/RecordFields.h"
 
-#include "core/archive/Archive.h"
-#include "core/archive/ArchiveValues.h"
-#include "core/figure/Figure.h"
-#include "core/xproperty/XPropertyList.h"
 #include "platform/mfc/String.h"
 
 namespace kxrecord {
-
-namespace {
-
-constexpr int kShortHeadMajor = 4;
-constexpr int kShortHeadMinor = 5;
-
-}  // namespace
 
 bool StripLeadingStar(CString& blockName) {
   if (blockName.IsEmpty() || blockName.GetAt(0) != u'*') return false;
   blockName = blockName.Mid(1);
   return true;
-}
-
-void TableRecordHead(CKxFigure& figure, CKxArchive& archive) {
-  if (!archive.IsAtLeast(kShortHeadMajor, kShortHeadMinor)) {
-    figure.CKxFigure::SerializeNative(archive);
-    return;
-  }
-  archive.CountFigureRecord();
-  if (archive.IsStoring()) {
-    archive.WriteString(figure.CKxPrimary::GetLabel());
-    WriteCStringToArchive(figure.GetHandle(), archive);
-  } else {
-    figure.AttachDocument(archive.GetDocument());
-    CString label;
-    archive.ReadString(label);
-    figure.SetLabelText(label);
-    CString handle;
-    ReadCStringFromArchive(handle, archive);
-    figure.SetHandleText(handle);
-  }
-  figure.SerializeXPropertiesNative(archive);
 }
 
 }  // namespace kxrecord

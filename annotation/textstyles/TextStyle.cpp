@@ -4,7 +4,7 @@
 
 IMPLEMENT_DYNCREATE(CKxTextStyle, CKxFigure)
 
-CKxTextStyle::CKxTextStyle() : CKxFigure(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
+CKxTextStyle::CKxTextStyle() : KxTableRecord(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
 
 CKxTextStyle::~CKxTextStyle() = default;
 
@@ -21,21 +21,6 @@ void CKxTextStyle::ResolveFont() {
 void CKxTextStyle::Update() {
   CKxFigure::Update();
   ResolveFont();
-}
-
-CKxFigure* CKxTextStyle::Clone() {
-  auto* clone = new CKxTextStyle;
-  clone->CopyProperties(this);
-  clone->m_styleName = m_styleName;
-  clone->m_fontFile = m_fontFile;
-  clone->m_bigFontFile = m_bigFontFile;
-  clone->m_height = m_height;
-  clone->m_width = m_width;
-  clone->m_extra = m_extra;
-  clone->m_flag = m_flag;
-  clone->m_charSet = m_charSet;
-  clone->ResolveFont();
-  return clone;
 }
 
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }

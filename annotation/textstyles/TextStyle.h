@@ -8,8 +8,7 @@
 // The loaded shape font and the 3D outline lists come with the text
 // drawing; only the fields that the records carry live here.
 
-#include "core/figure/Figure.h"
-#include "document/tables/NamedTableEntry.h"
+#include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -23,7 +22,7 @@ inline constexpr DWORD kKxTextStyleUnderLine = 8;
 inline constexpr DWORD kKxTextStyleStrikeOut = 16;
 inline constexpr DWORD kKxTextStyleDrawOutline = 1024;
 
-class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
+class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   DECLARE_DYNCREATE(CKxTextStyle)
 
  public:
@@ -32,23 +31,11 @@ class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
   CKxTextStyle();
   ~CKxTextStyle() override;
 
-  // --- records ----------------------------------------------------------------
-  // From 4.5 label, handle and extended properties, before it the common
-  // figure record; then name, font, height, width, extra; from 3.8 the big
-  // font and the flag. Loading resolves the font names last.
-  void SerializeNative(CKxArchive& archive) override;
-  // Name, font, height, width, extra; from 3.8 big font and flag.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common undo record, then for modes from 2 the style's own fields.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  // False at the first short read, with nothing of the style's own changed;
-  // a complete record ends in Update.
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // The style's fields in record order: name, font, height, width, extra;
+  // from 3.8 big font and flag. A read resolves the font names last, a
+  // whole undo record ends in Update.
+  static const KxFieldTable<CKxTextStyle>& StoredFields();
 
-  // A free copy (no table, no handle) under the same name.
-  CKxFigure* Clone() override;
   // The figure's update, then the font names resolved again.
   void Update() override;
   // A style refers to nothing another drawing must receive.
@@ -89,8 +76,9 @@ class CKxTextStyle : public CKxFigure, public KxNamedTableEntry {
   DWORD GetCharSet() const { return m_charSet; }
 
  private:
-  // The fields every record form carries, in record order.
-  void SerializeBody(CKxArchive& archive, bool internet);
+  void AfterRecordRead(KxRecordForm form) override;
+  void AfterUndoRead() override;
+  void AfterCopy(CKxTextStyle& clone) const override;
 
   WORD m_flag = 0;
   LONG m_outlineListBase = 0;

@@ -16,11 +16,11 @@ constexpr double kFlat = 1e-8;
 constexpr double kLeastExtentsHeight = 0.0001;
 
 CKxLayOut* FindLayout(CQUARNDataBase& document, const std::string& name) {
-  if (name.empty()) return &document.GetModelLayout();
+  if (name.empty()) return &KxDrawingTables::Of(document).GetModelLayout();
   const CString wanted = CString::FromUtf8(name);
-  CKxLayOut& model = document.GetModelLayout();
+  CKxLayOut& model = KxDrawingTables::Of(document).GetModelLayout();
   if (model.GetName().CompareNoCase(wanted) == 0) return &model;
-  return document.GetLayouts().FindName(wanted);
+  return KxDrawingTables::Of(document).GetLayouts().FindName(wanted);
 }
 
 // The zoom-extents view: the layout's extents in its view frame, centred,
@@ -41,7 +41,7 @@ class ActiveLayout {
  public:
   ActiveLayout(CQUARNDataBase& document, CKxLayOut& layout)
       : m_document(document), m_previous(document.GetActiveLayOut()) {
-    m_document.SetActiveLayOut(&layout == &document.GetModelLayout() ? nullptr : &layout);
+    m_document.SetActiveLayOut(&layout == &KxDrawingTables::Of(document).GetModelLayout() ? nullptr : &layout);
   }
   ~ActiveLayout() { m_document.SetActiveLayOut(m_previous); }
   ActiveLayout(const ActiveLayout&) = delete;

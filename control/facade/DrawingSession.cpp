@@ -81,7 +81,7 @@ std::string KxDrawingSession::FileVersionText() const {
 }
 
 std::string KxDrawingSession::FailureReason() const {
-  return m_parts->Document().GetFileRoads().GetFailureReason().ToUtf8();
+  return KxFileRoads::Of(m_parts->Document()).GetFailureReason().ToUtf8();
 }
 
 KxDrawingSummary KxDrawingSession::Summarize(const std::string& file) const {

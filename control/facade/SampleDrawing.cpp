@@ -62,7 +62,7 @@ void KxBuildSampleDrawing(CQUARNDataBase& document) {
   AddFrame(document, document.GetModelEntities(), 100.0, 0.0);
   AddLine(document, document.GetModelEntities(), u"DOORS", KxPoint3d{10, 10, 0}, KxPoint3d{10, 10, 25});
 
-  CKxLayOutList& layouts = document.GetLayouts();
+  CKxLayOutList& layouts = KxDrawingTables::Of(document).GetLayouts();
   for (const auto& [name, size] : {std::pair<const char16_t*, double>{u"Plan", 297.0}, {u"Detail", 210.0}}) {
     CKxLayOut* layout = layouts.Add(name);
     if (!layout) throw CInvalidArgException();

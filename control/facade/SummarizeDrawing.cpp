@@ -100,20 +100,21 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
     if (layer) summary.layers.push_back({layer->GetLayerName().ToUtf8(), layer->GetFlags()});
   }
 
-  summary.layouts.push_back(SummarizeLayout(document.GetModelLayout().GetName(), document.GetModelEntities()));
-  const CKxLayOutList& layouts = document.GetLayouts();
+  summary.layouts.push_back(
+      SummarizeLayout(KxDrawingTables::Of(document).GetModelLayout().GetName(), document.GetModelEntities()));
+  const CKxLayOutList& layouts = KxDrawingTables::Of(document).GetLayouts();
   position = layouts.GetHeadPosition();
   while (position) {
     const auto* layout = KxObjectAs<const CKxLayOut>(layouts.GetNext(position));
     if (layout) summary.layouts.push_back(SummarizeLayout(layout->GetName(), layout->GetEntities()));
   }
 
-  summary.lineTypes = static_cast<std::size_t>(document.GetLineTypes().GetCount());
-  summary.hatchPatterns = static_cast<std::size_t>(document.GetHatchPatterns().GetCount());
+  summary.lineTypes = static_cast<std::size_t>(KxDrawingTables::Of(document).GetLineTypes().GetCount());
+  summary.hatchPatterns = static_cast<std::size_t>(KxDrawingTables::Of(document).GetHatchPatterns().GetCount());
   summary.lights = static_cast<std::size_t>(document.GetLights().GetCount());
   summary.pictures = static_cast<std::size_t>(document.GetPictures().GetCount());
-  summary.handleCounter = KxHandleText(document.GetHandleBytes()).ToUtf8();
-  summary.handleValue = KxHandleBytesToU64(document.GetHandleBytes());
+  summary.handleCounter = KxHandleText(KxDocumentHandles::Of(document).GetBytes()).ToUtf8();
+  summary.handleValue = KxHandleBytesToU64(KxDocumentHandles::Of(document).GetBytes());
 
   const C_extents box = FiguresExtents(document.GetModelEntities());
   summary.modelExtents.empty = box.IsEmpty();

@@ -24,7 +24,7 @@ void KxHeadlessControl::SetUndoMode(bool on) {
 
 void KxHeadlessControl::SetDwgCodePage(const CString& name) {
   m_dwgCodePage = name;
-  m_document->SetCodePageId(static_cast<SHORT>(CQUARNDataBase::CodePageIdFromName(&m_dwgCodePage)));
+  KxDocumentCodePage::Of(*m_document).SetId(static_cast<SHORT>(CQUARNDataBase::CodePageIdFromName(&m_dwgCodePage)));
 }
 
 void KxHeadlessControl::SetPaletteEntries(const DWORD* entries) {

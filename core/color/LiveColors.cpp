@@ -1,4 +1,5 @@
 #include "core/color/EntityColor.h"
+#include "platform/com/InterfaceLookup.h"
 #include "platform/win32/FlatHashMap.h"
 
 namespace {
@@ -19,12 +20,7 @@ void kxCmEntityColor::EnterLiveColors() { LiveColors().Insert(this); }
 void kxCmEntityColor::LeaveLiveColors() { LiveColors().Erase(this); }
 
 kxCmEntityColor* kxCmEntityColor::FromInterface(IUnknown* candidate) {
-  if (candidate == nullptr) return nullptr;
-  kxColor* asked = nullptr;
-  if (FAILED(candidate->QueryInterface(IID_kxColor, reinterpret_cast<void**>(&asked))) || asked == nullptr) {
-    return nullptr;
-  }
-  const bool ours = LiveColors().Contains(asked);
-  asked->Release();
-  return ours ? static_cast<kxCmEntityColor*>(asked) : nullptr;
+  return KxFindByInterface<kxColor>(candidate, IID_kxColor, [](kxColor* asked) {
+    return LiveColors().Contains(asked) ? static_cast<kxCmEntityColor*>(asked) : nullptr;
+  });
 }

@@ -1,4 +1,5 @@
 #include "core/color/Palette.h"
+#include "platform/com/InterfaceLookup.h"
 #include "platform/win32/FlatHashMap.h"
 
 namespace {
@@ -19,12 +20,7 @@ KxPalette::KxPalette() { LivePalettes().Insert(this); }
 KxPalette::~KxPalette() { LivePalettes().Erase(this); }
 
 KxPalette* KxPalette::FromInterface(IUnknown* candidate) {
-  if (candidate == nullptr) return nullptr;
-  kxPalette* asked = nullptr;
-  if (FAILED(candidate->QueryInterface(IID_kxPalette, reinterpret_cast<void**>(&asked))) || asked == nullptr) {
-    return nullptr;
-  }
-  const bool ours = LivePalettes().Contains(asked);
-  asked->Release();
-  return ours ? static_cast<KxPalette*>(asked) : nullptr;
+  return KxFindByInterface<kxPalette>(candidate, IID_kxPalette, [](kxPalette* asked) {
+    return LivePalettes().Contains(asked) ? static_cast<KxPalette*>(asked) : nullptr;
+  });
 }

@@ -1,5 +1,6 @@
 #include "core/convert/HatchBlockRules.h"
 
+#include "core/convert/FillGroupKinds.h"
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
 
@@ -9,18 +10,6 @@ bool KxHatchBlockRefused(int mode, DWORD typeCode, int fillMode, int vertexCount
   return mode == 1 && typeCode == kxTypePolyLine && (fillMode == 0 || vertexCount == 4);
 }
 
-bool KxHatchBlockTakesOverFill(DWORD typeCode) {
-  switch (typeCode) {
-    case kxTypeArc:
-    case kxTypeCircle:
-    case kxTypePolyLine:
-    case kxTypeEllipse:
-    case kxTypeRect:
-    case kxTypePolyHatch:
-      return true;
-    default:
-      return false;
-  }
-}
+bool KxHatchBlockTakesOverFill(DWORD typeCode) { return KxHoldsFillGroup(typeCode); }
 
 double KxHatchPixelSize(double viewPixelSize) { return KxIsEqual(viewPixelSize, 0.0, 1e-8) ? 0.0 : viewPixelSize; }

@@ -1,21 +1,12 @@
 #include "core/convert/PolyFaceMesh.h"
 
+#include "core/convert/FillGroupKinds.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Triangulate.h"
 #include "core/object/ObjectFactory.h"
 
-bool KxOutlineMayBeFilled(DWORD typeCode) {
-  switch (typeCode) {
-    case kxTypeArc:
-    case kxTypeCircle:
-    case kxTypePolyLine:
-    case kxTypeEllipse:
-    case kxTypeRect:
-      return true;
-    default:
-      return false;
-  }
-}
+// A hatch's mesh is its own, not its outline's.
+bool KxOutlineMayBeFilled(DWORD typeCode) { return typeCode != kxTypePolyHatch && KxHoldsFillGroup(typeCode); }
 
 LONG KxPolyFaceCapColor(int renderColorIndex) {
   return (renderColorIndex >= 1 && renderColorIndex <= 255) ? renderColorIndex : kKxPolyFaceByEntity;

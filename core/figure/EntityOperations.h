@@ -30,6 +30,16 @@ class KxEntityOperations {
   ~KxEntityOperations() = default;
 };
 
+// What a kind with the operations declares in its public part: the two
+// operations, and the figure's automation members of the same names, which
+// those declarations would otherwise hide.
+#define KX_ENTITY_OPERATIONS                                                                                      \
+  using CKxFigure::Break;                                                                                         \
+  using CKxFigure::IntersectWith;                                                                                 \
+  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped, \
+                     int lastFlag) override;                                                                      \
+  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override
+
 // The intersection options with modes 1 and 2 exchanged, for a call made on
 // the other figure's behalf (0 and 3 stay).
 constexpr int KxSwapIntersectMode(int mode) { return mode == 1 ? 2 : mode == 2 ? 1 : mode; }

@@ -388,6 +388,18 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // The cached box of a figure that keeps a cache record, else null: a box
   // worked out for a figure without one is handed back and not kept.
   C_extents* CachedExtentsIfMade() { return m_caches ? &m_caches->extents : nullptr; }
+  // The GetExtents of a kind that keeps its box: the kept box while it is
+  // clean (1); else compute(kept) works the box out into box, keeps it and
+  // gives GetExtents' answer.
+  template <class Compute>
+  int KeptExtentsOr(C_extents& box, Compute compute) {
+    C_extents& kept = CachedExtents();
+    if (!kept.IsEmpty()) {
+      box = kept;
+      return 1;
+    }
+    return compute(kept);
+  }
   // After every change of the layer-name field, whatever made it (setters,
   // records, undo, copies); a layer, whose own name the field holds, tells
   // the tables that file it.

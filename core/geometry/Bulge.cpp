@@ -48,28 +48,31 @@ double BulgeOfSweep(double r, double sweep, const KxPoint3d& p0, const KxPoint3d
 bool IsAt(const KxPoint3d& ref, const KxPoint3d& p) { return KxIsEqual(KxDistance2d(ref, p), 0.0, 1e-5); }
 }  // namespace
 
-void KxArcToBulge(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
-                  KxPoint3d& p1, double& bulge, bool ccw) {
-  if (!ccw) {
-    KxArcToBulgeReversed(ref, centre, a0, a1, r, p0, p1, bulge);
-    return;
-  }
+namespace {
+
+// The chord of the arc from a0 to a1 and its bulge, counter-clockwise, or
+// clockwise for reversed (then from a1 back to a0); negative unless ref is
+// the point the chord starts from.
+void ArcBulge(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
+              KxPoint3d& p1, double& bulge, bool reversed) {
   p0 = KxPolarPoint(centre, a0, r);
   p1 = KxPolarPoint(centre, a1, r);
-  double sweep = a1 - a0;
+  double sweep = reversed ? a0 - a1 : a1 - a0;
   KxNormalizeAngle(sweep);
   bulge = BulgeOfSweep(r, sweep, p0, p1);
-  if (!IsAt(ref, p0)) bulge = -bulge;
+  if (!IsAt(ref, reversed ? p1 : p0)) bulge = -bulge;
+}
+
+}  // namespace
+
+void KxArcToBulge(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
+                  KxPoint3d& p1, double& bulge, bool ccw) {
+  ArcBulge(ref, centre, a0, a1, r, p0, p1, bulge, !ccw);
 }
 
 void KxArcToBulgeReversed(const KxPoint3d& ref, const KxPoint3d& centre, double a0, double a1, double r, KxPoint3d& p0,
                           KxPoint3d& p1, double& bulge) {
-  p0 = KxPolarPoint(centre, a0, r);
-  p1 = KxPolarPoint(centre, a1, r);
-  double sweep = a0 - a1;
-  KxNormalizeAngle(sweep);
-  bulge = BulgeOfSweep(r, sweep, p0, p1);
-  if (!IsAt(ref, p1)) bulge = -bulge;
+  ArcBulge(ref, centre, a0, a1, r, p0, p1, bulge, true);
 }
 
 bool KxArcFromChordPoint(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p, KxChordArc& out) {

@@ -18,32 +18,26 @@ void KxMatrix::Translation(double x, double y, double z, KxMatrix& out) {
   out(2, 3) = z;
 }
 
-void KxMatrix::RotationX(double angle, KxMatrix& out) {
-  Identity(out);
+namespace {
+
+// The turn by angle in the plane of axes from and to, from towards to: the
+// rotation about the third axis.
+void PlaneRotation(int from, int to, double angle, KxMatrix& out) {
+  KxMatrix::Identity(out);
   const double c = std::cos(angle), s = std::sin(angle);
-  out(1, 1) = c;
-  out(1, 2) = -s;
-  out(2, 1) = s;
-  out(2, 2) = c;
+  out(from, from) = c;
+  out(from, to) = -s;
+  out(to, from) = s;
+  out(to, to) = c;
 }
 
-void KxMatrix::RotationY(double angle, KxMatrix& out) {
-  Identity(out);
-  const double c = std::cos(angle), s = std::sin(angle);
-  out(0, 0) = c;
-  out(0, 2) = s;
-  out(2, 0) = -s;
-  out(2, 2) = c;
-}
+}  // namespace
 
-void KxMatrix::RotationZ(double angle, KxMatrix& out) {
-  Identity(out);
-  const double c = std::cos(angle), s = std::sin(angle);
-  out(0, 0) = c;
-  out(0, 1) = -s;
-  out(1, 0) = s;
-  out(1, 1) = c;
-}
+void KxMatrix::RotationX(double angle, KxMatrix& out) { PlaneRotation(1, 2, angle, out); }
+
+void KxMatrix::RotationY(double angle, KxMatrix& out) { PlaneRotation(2, 0, angle, out); }
+
+void KxMatrix::RotationZ(double angle, KxMatrix& out) { PlaneRotation(0, 1, angle, out); }
 
 void KxMatrix::Scaling(double sx, double sy, double sz, KxMatrix& out) {
   Identity(out);

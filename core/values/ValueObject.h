@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/automation/CountedObject.h"
+#include "platform/com/InterfaceLookup.h"
 #include "typelib/runtime/MemberCall.h"
 
 template <class Derived, class Interface>
@@ -18,15 +19,9 @@ class KxValueObject : public KxCountedObject<Interface> {
   // when it is a live object of this class. Null for null, for a foreign
   // implementation and for an object of another class. No reference is kept.
   static Derived* FromUnknown(IUnknown* candidate) {
-    if (candidate == nullptr) return nullptr;
-    Interface* asked = nullptr;
-    if (FAILED(candidate->QueryInterface(KxInterfaceTraits<Interface>::kDescribed, reinterpret_cast<void**>(&asked))) ||
-        asked == nullptr) {
-      return nullptr;
-    }
-    const bool ours = Live().count(asked) != 0;
-    asked->Release();
-    return ours ? static_cast<Derived*>(asked) : nullptr;
+    return KxFindByInterface<Interface>(candidate, KxInterfaceTraits<Interface>::kDescribed, [](Interface* asked) {
+      return Live().count(asked) != 0 ? static_cast<Derived*>(asked) : nullptr;
+    });
   }
 
   // Live objects of this class, wrapped ones included.

@@ -2,14 +2,8 @@
 
 #include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XProperty.h"
+#include "platform/com/InterfaceLookup.h"
 
 CKxXProperty* CKxXProperty::FromInterface(IUnknown* candidate) {
-  if (candidate == nullptr) return nullptr;
-  kxXProperty* asked = nullptr;
-  if (FAILED(candidate->QueryInterface(IID_kxXProperty, reinterpret_cast<void**>(&asked))) || asked == nullptr) {
-    return nullptr;
-  }
-  CKxXProperty* property = KxXFindLiveProperty(asked);
-  asked->Release();
-  return property;
+  return KxFindByInterface<kxXProperty>(candidate, IID_kxXProperty, &KxXFindLiveProperty);
 }

@@ -2,14 +2,8 @@
 
 #include "core/xproperty/XInterfaces.h"
 #include "core/xproperty/XPropertyList.h"
+#include "platform/com/InterfaceLookup.h"
 
 CKxXPropertyList* CKxXPropertyList::FromInterface(IUnknown* candidate) {
-  if (candidate == nullptr) return nullptr;
-  kxXProperties* asked = nullptr;
-  if (FAILED(candidate->QueryInterface(IID_kxXProperties, reinterpret_cast<void**>(&asked))) || asked == nullptr) {
-    return nullptr;
-  }
-  CKxXPropertyList* list = KxXFindLiveList(asked);
-  asked->Release();
-  return list;
+  return KxFindByInterface<kxXProperties>(candidate, IID_kxXProperties, &KxXFindLiveList);
 }

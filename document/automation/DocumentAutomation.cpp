@@ -26,7 +26,7 @@ KxDocumentView* KxDocumentAutomation::View() const {
 }
 
 void KxDocumentAutomation::ChangeLayout(const std::function<void(CKxLayOut&)>& change) {
-  CKxLayOut& layout = m_document.GetDrawnLayout();
+  CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
   layout.ModifyWith([&] { change(layout); });
 }
 
@@ -40,7 +40,7 @@ KxComRef<IDispatch> KxDocumentAutomation::ColorFor(kxCmEntityColor& colour) cons
 bool KxDocumentAutomation::ViewPointOf(const VARIANT& point, KxPoint3d& viewPoint) const {
   KxPoint3d ucsPoint;
   if (!VariantToPoint(point, ucsPoint)) return false;
-  const CKxLayOut& layout = m_document.GetDrawnLayout();
+  const CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
   KxPoint3d world;
   layout.UcsPointToWorld(ucsPoint, world);
   layout.WorldPointToView(world, viewPoint);

@@ -174,14 +174,23 @@ class KxDocumentAutomation {
   KxComRef<IDispatch> GetFromHandle(BSTR handle) const;
   HRESULT Purge(BSTR flag, VARIANT* out);
   HRESULT AddPictureToList(BSTR name, const VARIANT& byteArray);
+  // The drawing and the files it refers to, written into folder (made when
+  // absent) by the document's distribution package; files receives the bare
+  // names written, empty when none or when the folder cannot be made. Flag is
+  // accepted and not used.
   HRESULT ExportDistributionFiles(BSTR folder, BSTR extension, LONG cadVersion, LONG flag, VARIANT* files);
+  // ".svg" and ".dwf" names through the converter bridge within a rectangle
+  // (fileProperties, four or more longs, replaces the default one before it
+  // is fitted to the drawing's aspect); any other name through the save
+  // dispatcher at fileVersion, the document's name, versions and modified
+  // flag unchanged. The outcome is in result.
   HRESULT ExportToFile(BSTR fileName, LONG fileVersion, const VARIANT& fileProperties, VARIANT_BOOL* result);
   void InitMaxHandle();
   CString CreateNewHandle();
   KxObjectRef<CKxObject> ExplodeProxies(const CString& proxyString, LONG byteCount);
   CString CodePageIdToString(SHORT id) const;
   SHORT CodePageIdFromString(const CString& name) const;
-  HRESULT FixDXF14TableNames();
+  void FixDXF14TableNames();
   void ExplodeHatchesDXF12();
   bool ExplodeEx(KxConstExplodeEx flag);
   HRESULT Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo);

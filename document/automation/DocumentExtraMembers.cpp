@@ -47,13 +47,13 @@ void ReleaseMatrix(kxmatrix** matrix) {
 void KxDocumentAutomation::put_LayerZeroByBlock(SHORT rule) { m_document.SetLayerZeroByBlock(static_cast<WORD>(rule)); }
 
 SHORT KxDocumentAutomation::get_LayerZeroByBlock() const {
-  return static_cast<SHORT>(m_document.GetLayerZeroByBlock());
+  return static_cast<SHORT>(KxDocumentSettings::Of(m_document).GetLayerZeroByBlock());
 }
 
 void KxDocumentAutomation::put_KeepAttribHeight(SHORT keep) { m_document.SetKeepAttribHeight(keep); }
 
 SHORT KxDocumentAutomation::get_KeepAttribHeight() const {
-  return static_cast<SHORT>(m_document.GetKeepAttribHeight() & 0xFFFF);
+  return static_cast<SHORT>(KxDocumentSettings::Of(m_document).GetKeepAttribHeight() & 0xFFFF);
 }
 
 SHORT KxDocumentAutomation::get_UndoLimit() const { return m_document.GetUndoLimit(); }
@@ -172,7 +172,7 @@ HRESULT KxDocumentAutomation::DrawToDevice(LONG device, VARIANT lo, VARIANT hi, 
 void KxDocumentAutomation::get_LastPoint(VARIANT& out) const {
   const KxDocumentView* view = View();
   if (!view) return;
-  const CKxLayOut& layout = m_document.GetDrawnLayout();
+  const CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
   KxPoint3d ucs;
   layout.WorldPointToUcs(view->GetReferencePoint(), ucs);
   KxPoint3d world;

@@ -16,50 +16,74 @@ constexpr double kPi = 3.1415926535898;
 }  // namespace
 
 void KxDocumentAutomation::get_Axis3DRotations(VARIANT& out) const {
-  m_document.GetDrawnLayout().get_Axis3DRotations(out);
+  KxDrawingTables::Of(m_document).GetDrawnLayout().get_Axis3DRotations(out);
 }
 
 void KxDocumentAutomation::put_Axis3DRotations(const VARIANT& point) {
-  m_document.GetDrawnLayout().put_Axis3DRotations(point);
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_Axis3DRotations(point);
 }
 
-void KxDocumentAutomation::get_TargetPoint(VARIANT& out) const { m_document.GetDrawnLayout().get_TargetPoint(out); }
+void KxDocumentAutomation::get_TargetPoint(VARIANT& out) const {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().get_TargetPoint(out);
+}
 
-void KxDocumentAutomation::put_TargetPoint(const VARIANT& point) { m_document.GetDrawnLayout().put_TargetPoint(point); }
+void KxDocumentAutomation::put_TargetPoint(const VARIANT& point) {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_TargetPoint(point);
+}
 
-LONG KxDocumentAutomation::get_View3DMode() const { return m_document.GetDrawnLayout().get_View3DMode(); }
+LONG KxDocumentAutomation::get_View3DMode() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_View3DMode();
+}
 
-void KxDocumentAutomation::put_View3DMode(LONG mode) { m_document.GetDrawnLayout().put_View3DMode(mode); }
+void KxDocumentAutomation::put_View3DMode(LONG mode) {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_View3DMode(mode);
+}
 
-LONG KxDocumentAutomation::get_showEdge() const { return m_document.GetDrawnLayout().get_showEdge(); }
+LONG KxDocumentAutomation::get_showEdge() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_showEdge();
+}
 
-void KxDocumentAutomation::put_showEdge(LONG mode) { m_document.GetDrawnLayout().put_showEdge(mode); }
+void KxDocumentAutomation::put_showEdge(LONG mode) {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_showEdge(mode);
+}
 
-double KxDocumentAutomation::get_LensAngle() const { return m_document.GetDrawnLayout().get_LensAngle(); }
+double KxDocumentAutomation::get_LensAngle() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_LensAngle();
+}
 
 void KxDocumentAutomation::put_LensAngle(double angle) {
   if (!KxIsUsableLensAngle(angle)) return;
-  m_document.GetDrawnLayout().put_LensAngle(angle);
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_LensAngle(angle);
   ApplyPerspective();
 }
 
-double KxDocumentAutomation::get_FocalLength() const { return m_document.GetDrawnLayout().get_FocalLength(); }
+double KxDocumentAutomation::get_FocalLength() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_FocalLength();
+}
 
 void KxDocumentAutomation::put_FocalLength(double length) {
-  m_document.GetDrawnLayout().put_FocalLength(length);
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_FocalLength(length);
   ApplyPerspective();
 }
 
-LONG KxDocumentAutomation::get_PerspectiveMod() const { return m_document.GetDrawnLayout().get_PerspectiveMod(); }
+LONG KxDocumentAutomation::get_PerspectiveMod() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_PerspectiveMod();
+}
 
-void KxDocumentAutomation::put_PerspectiveMod(LONG mode) { m_document.GetDrawnLayout().put_PerspectiveMod(mode); }
+void KxDocumentAutomation::put_PerspectiveMod(LONG mode) {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_PerspectiveMod(mode);
+}
 
-void KxDocumentAutomation::get_Limits(VARIANT& out) const { m_document.GetDrawnLayout().get_Limits(out); }
+void KxDocumentAutomation::get_Limits(VARIANT& out) const {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().get_Limits(out);
+}
 
-void KxDocumentAutomation::put_Limits(const VARIANT& values) { m_document.GetDrawnLayout().put_Limits(values); }
+void KxDocumentAutomation::put_Limits(const VARIANT& values) {
+  KxDrawingTables::Of(m_document).GetDrawnLayout().put_Limits(values);
+}
 
 void KxDocumentAutomation::ApplyPerspective() {
-  const CKxLayOut& layout = m_document.GetDrawnLayout();
+  const CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
   KxDocumentView* view = View();
   if (!view || layout.IsUcsAtWorld() || layout.GetPerspectiveMode() == 0) return;
   const double lens = layout.GetLensAngle();

@@ -2,29 +2,22 @@
 // maintenance and explode, each the document's own operation.
 
 #include "core/object/Primary.h"
+#include "core/variant/VariantLists.h"
 #include "document/DataBase.h"
 #include "document/automation/DocumentAutomation.h"
 #include "document/defaults/BlockTableServices.h"
 #include "document/settings/CodePageNames.h"
+#include "platform/com/HResult.h"
 
 namespace {
 
 // The longest code-page name a client's text is cut to before the look-up.
 constexpr int kMaxCodePageNameLength = 128;
 
-KxComRef<IDispatch> Borrowed(IDispatch* found) { return KxComRef<IDispatch>::Attach(found); }
+// A reference already added for the caller.
+KxComRef<IDispatch> Owned(IDispatch* found) { return KxComRef<IDispatch>::Attach(found); }
 
 }  // namespace
-
-HRESULT KxDocumentAutomation::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOOL* result) {
-  return m_document.SaveAs(fileName, cadVersion, result);
-}
-
-HRESULT KxDocumentAutomation::Save(VARIANT_BOOL* result) { return m_document.Save(result); }
-
-HRESULT KxDocumentAutomation::Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result) {
-  return m_document.Open(fileName, windowHandle, fileChecking, result);
-}
 
 void KxDocumentAutomation::GetBoundExtends(VARIANT& out) const { m_document.GetActiveExtents(out); }
 
@@ -36,15 +29,17 @@ bool KxDocumentAutomation::New() {
 bool KxDocumentAutomation::IsModified() const { return (m_document.GetModifiedFlag() & 0xFFFF) != 0; }
 
 KxComRef<IDispatch> KxDocumentAutomation::GetFromID(LONG id) const {
-  IDispatch* found = nullptr;
-  m_document.GetFromID(id, &found);
-  return Borrowed(found);
+  // Run-time ids are the objects' own, in this drawing or not.
+  CKxObject* object = CKxObject::FromID(id);
+  if (!object || !object->IsKindOf(RUNTIME_CLASS(CKxPrimary))) return {};
+  return Owned(object->GetIDispatch(TRUE));
 }
 
 KxComRef<IDispatch> KxDocumentAutomation::GetFromHandle(BSTR handle) const {
-  IDispatch* found = nullptr;
-  m_document.GetFromHandle(handle, &found);
-  return Borrowed(found);
+  const CString text = handle ? CString(handle, static_cast<int>(SysStringLen(handle))) : CString();
+  IDispatch* found = m_document.FindObjectByHandle(text, nullptr);
+  if (found) found->AddRef();
+  return Owned(found);
 }
 
 HRESULT KxDocumentAutomation::Purge(BSTR flag, VARIANT* out) {
@@ -53,19 +48,6 @@ HRESULT KxDocumentAutomation::Purge(BSTR flag, VARIANT* out) {
 
 HRESULT KxDocumentAutomation::AddPictureToList(BSTR name, const VARIANT& byteArray) {
   return m_document.AddPictureToList(name, byteArray);
-}
-
-HRESULT KxDocumentAutomation::ExportDistributionFiles(BSTR folder, BSTR extension, LONG cadVersion, LONG flag,
-                                                      VARIANT* files) {
-  return m_document.ExportDistributionFiles(CString(folder, static_cast<int>(SysStringLen(folder))),
-                                            CString(extension, static_cast<int>(SysStringLen(extension))), cadVersion,
-                                            flag, files);
-}
-
-HRESULT KxDocumentAutomation::ExportToFile(BSTR fileName, LONG fileVersion, const VARIANT& fileProperties,
-                                           VARIANT_BOOL* result) {
-  return m_document.ExportToFile(CString(fileName, static_cast<int>(SysStringLen(fileName))), fileVersion,
-                                 fileProperties, result);
 }
 
 void KxDocumentAutomation::InitMaxHandle() { m_document.InitMaxHandle(); }
@@ -84,7 +66,7 @@ SHORT KxDocumentAutomation::CodePageIdFromString(const CString& name) const {
   return static_cast<SHORT>(KxCodePageIdFromName(&copy));
 }
 
-HRESULT KxDocumentAutomation::FixDXF14TableNames() { return m_document.FixDXF14TableNames(); }
+void KxDocumentAutomation::FixDXF14TableNames() { m_document.FixDXF14TableNames(); }
 
 void KxDocumentAutomation::ExplodeHatchesDXF12() { m_document.ExplodeHatchesDXF12(CString()); }
 
@@ -93,7 +75,12 @@ bool KxDocumentAutomation::ExplodeEx(KxConstExplodeEx flag) {
 }
 
 HRESULT KxDocumentAutomation::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo) {
-  return m_document.Recover(returnErrorInfoOnly, errorInfo);
+  if (!errorInfo) return E_POINTER;
+  VariantClear(errorInfo);
+  CStringArray findings;
+  m_document.RecoverDrawing(findings, returnErrorInfoOnly != 0 ? 1 : 0);
+  StringArrayToVariant(findings, *errorInfo);
+  return S_OK;
 }
 
 HRESULT KxDocumentAutomation::SaveToMemory(VARIANT* byteArray, LONG* size) {

@@ -20,15 +20,15 @@ KxNamedTableBase& KxDocumentAutomation::get_TextStyles() const { return m_docume
 
 KxNamedTableBase& KxDocumentAutomation::get_DimStyles() const { return m_document.GetDimStyles(); }
 
-CKxLayOutList& KxDocumentAutomation::get_LayOuts() const { return m_document.GetLayouts(); }
+CKxLayOutList& KxDocumentAutomation::get_LayOuts() const { return KxDrawingTables::Of(m_document).GetLayouts(); }
 
 CKxEntityList& KxDocumentAutomation::get_Entities() const { return m_document.GetModelEntities(); }
 
 CKxEntityList& KxDocumentAutomation::get_ActiveLayOutEntities() const { return m_document.GetActiveEntities(); }
 
-CKxLayOut& KxDocumentAutomation::get_Model() const { return m_document.GetModelLayout(); }
+CKxLayOut& KxDocumentAutomation::get_Model() const { return KxDrawingTables::Of(m_document).GetModelLayout(); }
 
-CKxLayOut& KxDocumentAutomation::get_ActiveLayOut() const { return m_document.GetDrawnLayout(); }
+CKxLayOut& KxDocumentAutomation::get_ActiveLayOut() const { return KxDrawingTables::Of(m_document).GetDrawnLayout(); }
 
 void KxDocumentAutomation::putref_ActiveLayOut(kxLayout* layout) {
   if (!layout) {
@@ -38,9 +38,9 @@ void KxDocumentAutomation::putref_ActiveLayOut(kxLayout* layout) {
   // Only a layout of this drawing's list becomes active; anything else
   // changes nothing.
   CKxLayOut* native = FromDispatchAs<CKxLayOut>(layout, IID_IDispatch);
-  if (native && native == &m_document.GetModelLayout()) {
+  if (native && native == &KxDrawingTables::Of(m_document).GetModelLayout()) {
     m_document.SetActiveLayOut(nullptr);
-  } else if (native && m_document.GetLayouts().Find(native)) {
+  } else if (native && KxDrawingTables::Of(m_document).GetLayouts().Find(native)) {
     m_document.SetActiveLayOut(native);
   }
 }
@@ -52,11 +52,11 @@ KxComRef<kxImages> KxDocumentAutomation::get_Images() const {
 }
 
 KxComRef<kxLineTypes> KxDocumentAutomation::get_LineTypes() const {
-  return KxComRef<kxLineTypes>::Attach(m_document.GetLineTypeCollection());
+  return KxComRef<kxLineTypes>::Attach(KxDrawingTables::Of(m_document).GetLineTypeCollection());
 }
 
 KxComRef<kxHatchPatterns> KxDocumentAutomation::get_HatchPatterns() const {
-  return KxComRef<kxHatchPatterns>::Attach(m_document.GetHatchPatternCollection());
+  return KxComRef<kxHatchPatterns>::Attach(KxDrawingTables::Of(m_document).GetHatchPatternCollection());
 }
 
 CKxSelectionSetList* KxDocumentAutomation::get_Selections() const {

@@ -8,11 +8,20 @@
 #include "document/automation/DocumentAutomation.h"
 #include "document/layouts/LayOut.h"
 #include "document/settings/CodePageNames.h"
+#include "platform/com/HResult.h"
 
 namespace {
 
 void PlanePointToVariant(VARIANT& out, const KxPlanePoint& point) {
   PointToVariant(out, KxPoint3d{point.x, point.y, 0.0});
+}
+
+// The x and y spacing; a null pointer is E_POINTER.
+HRESULT SpacingOut(const KxPlanePoint& spacing, double* x, double* y) {
+  if (!x || !y) return E_POINTER;
+  *x = spacing.x;
+  *y = spacing.y;
+  return S_OK;
 }
 
 }  // namespace
@@ -27,7 +36,9 @@ void KxDocumentAutomation::ChangeSetting(const KxSettingField& field, LONGLONG v
   m_document.ChangeDescribedSetting(field, value);
 }
 
-double KxDocumentAutomation::get_OriginX() const { return m_document.GetDrawnLayout().GetViewCenter().x; }
+double KxDocumentAutomation::get_OriginX() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().x;
+}
 
 void KxDocumentAutomation::put_OriginX(double x) {
   ChangeLayout([&](CKxLayOut& layout) {
@@ -37,7 +48,9 @@ void KxDocumentAutomation::put_OriginX(double x) {
   });
 }
 
-double KxDocumentAutomation::get_OriginY() const { return m_document.GetDrawnLayout().GetViewCenter().y; }
+double KxDocumentAutomation::get_OriginY() const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().y;
+}
 
 void KxDocumentAutomation::put_OriginY(double y) {
   ChangeLayout([&](CKxLayOut& layout) {
@@ -63,24 +76,30 @@ void KxDocumentAutomation::put_FileName(const CString& name) { m_document.SetFil
 void KxDocumentAutomation::SetModifiedFlag(VARIANT_BOOL modified) { m_document.SetModifiedFlag(modified); }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveColor());
 }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveFillColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveFillColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveFillColor());
 }
 
 KxComRef<IDispatch> KxDocumentAutomation::get_ActiveFillBkColor() const {
-  return ColorFor(m_document.GetDrawingSettings().GetActiveFillBkColor());
+  return ColorFor(KxDocumentSettings::Of(m_document).GetActiveFillBkColor());
 }
 
 void KxDocumentAutomation::get_BasePoint(VARIANT& out) const { PointToVariant(out, m_document.GetBasePoint()); }
 
-void KxDocumentAutomation::put_BasePoint(const VARIANT& point) { m_document.SetBasePoint(point); }
+void KxDocumentAutomation::put_BasePoint(const VARIANT& point) {
+  // A VARIANT that is no point changes nothing and records nothing.
+  KxPoint3d read{};
+  if (VariantToPoint(point, read)) m_document.SetBasePointValue(read);
+}
 
 void KxDocumentAutomation::SetGridSpace(double x, double y) { m_document.SetGridSpace(KxPlanePoint{x, y}); }
 
-HRESULT KxDocumentAutomation::GetGridSpace(double* x, double* y) const { return m_document.GetGridSpace(x, y); }
+HRESULT KxDocumentAutomation::GetGridSpace(double* x, double* y) const {
+  return SpacingOut(m_document.GetGridSpace(), x, y);
+}
 
 CString KxDocumentAutomation::get_ActiveLayer() const { return m_document.GetActiveLayerName(); }
 
@@ -100,7 +119,9 @@ void KxDocumentAutomation::put_ActivePenStyle(SHORT style) { m_document.SetActiv
 
 void KxDocumentAutomation::SetSnapSpace(double x, double y) { m_document.SetSnapSpace(KxPlanePoint{x, y}); }
 
-HRESULT KxDocumentAutomation::GetSnapSpace(double* x, double* y) const { return m_document.GetSnapSpace(x, y); }
+HRESULT KxDocumentAutomation::GetSnapSpace(double* x, double* y) const {
+  return SpacingOut(m_document.GetSnapSpace(), x, y);
+}
 
 CString KxDocumentAutomation::get_SupportPath() const {
   BSTR joined = m_document.GetSupportPath();
@@ -120,9 +141,9 @@ void KxDocumentAutomation::put_SnapBase(const VARIANT& point) {
   if (VariantToPoint(point, base)) m_document.SetSnapBase(KxPlanePoint{base.x, base.y});
 }
 
-SHORT KxDocumentAutomation::get_CodePage() const { return m_document.GetCodePageId(); }
+SHORT KxDocumentAutomation::get_CodePage() const { return KxDocumentCodePage::Of(m_document).GetId(); }
 
 void KxDocumentAutomation::put_CodePage(SHORT id) {
-  m_document.SetCodePageId(id);
+  KxDocumentCodePage::Of(m_document).SetId(id);
   if (KxDocumentControl* control = m_document.GetControl()) control->SetDwgCodePage(KxCodePageIdToName(id));
 }

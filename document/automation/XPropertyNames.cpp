@@ -34,12 +34,13 @@ void KxCollectXPropertyNames(const CKxPrimary& object, CStringArray& names) {
 }
 
 void KxCollectDrawingXPropertyNames(const CQUARNDataBase& document, CStringArray& names) {
-  if (document.IsReleased()) return;
-  KxCollectXPropertyNames(document.GetModelLayout(), names);
+  if (KxDrawingTables::Of(document).IsReleased()) return;
+  KxCollectXPropertyNames(KxDrawingTables::Of(document).GetModelLayout(), names);
   CollectFromList(document.GetModelEntities(), names);
   CollectFromList(document.GetLayers(), names);
   CollectFromList(document.GetTextStyles(), names);
   CollectFromList(document.GetDimStyles(), names);
   for (CKxPrimary& block : KxLiveMembers<CKxPrimary>(document.GetBlocks())) CollectWithEntities(block, names);
-  for (CKxPrimary& layout : KxLiveMembers<CKxPrimary>(document.GetLayouts())) CollectWithEntities(layout, names);
+  for (CKxPrimary& layout : KxLiveMembers<CKxPrimary>(KxDrawingTables::Of(document).GetLayouts()))
+    CollectWithEntities(layout, names);
 }

@@ -104,13 +104,13 @@ class DibTarget {
 void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
   KxDocumentControl* control = GetControl();
   KxDrawingPassMaker* maker = control ? control->GetDrawingPassMaker() : nullptr;
-  if (maker == nullptr || IsReleased() || request.dc == nullptr) return;
+  if (maker == nullptr || m_tables.IsReleased() || request.dc == nullptr) return;
   const std::optional<KxDrawingPassView> view = KxDrawAllView(request.lo, request.hi, request.width, request.height,
                                                               request.left, request.top, request.fit, request.scale);
   if (!view) return;
   const bool ownList = request.entities != nullptr;
   CKxObList& entities = ownList ? *request.entities : GetActiveEntities();
-  CKxLayOut& layout = GetDrawnLayout();
+  CKxLayOut& layout = m_tables.GetDrawnLayout();
 
   const std::unique_ptr<KxDrawingPass> pass = maker->MakePass(*this, ownList);
   if (!pass) return;

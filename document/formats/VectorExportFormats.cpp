@@ -46,7 +46,7 @@ bool ExportSize(CQUARNDataBase& document, double& width, double& height) {
     if (width > 0.0) return true;
   }
   C_extents box;
-  if (!document.GetDrawnLayout().GetExtents(box, TRUE) || box.empty) return false;
+  if (!KxDrawingTables::Of(document).GetDrawnLayout().GetExtents(box, TRUE) || box.empty) return false;
   width = box.maxX - box.minX;
   height = box.maxY - box.minY;
   return true;

@@ -8,8 +8,14 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CQUARNDataBase;
+
 class KxDocumentHandles {
  public:
+  // The counter of the document.
+  static KxDocumentHandles& Of(CQUARNDataBase& document);
+  static const KxDocumentHandles& Of(const CQUARNDataBase& document);
+
   // The counter at 0, then advanced by count.
   void Reset(int count);
   // Advances the counter by count (nothing below 1); the new value's text.

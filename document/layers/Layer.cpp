@@ -30,7 +30,7 @@ void KxRenameLayerReferences(const KxDrawingTables& tables, const CString& oldNa
   });
 }
 
-CKxLayer::CKxLayer() : CKxFigure(kxTypeLayer, u"KXLAYER") {
+CKxLayer::CKxLayer() : KxTableRecord(kxTypeLayer, u"KXLAYER") {
   EnableAutomation();
   SetLayerNameText(CString());
   PenColor().SetColorIndex(kDefaultColorIndex);
@@ -74,13 +74,6 @@ void CKxLayer::SetThicknessValue(double thickness) {
 }
 
 CKxLayerList* CKxLayer::GetLayerList() const { return KxObjectAs<CKxLayerList>(GetOwnerList()); }
-
-CKxFigure* CKxLayer::Clone() {
-  auto* clone = new CKxLayer;
-  clone->CopyProperties(this);
-  clone->m_flags = m_flags;
-  return clone;
-}
 
 void CKxLayer::Update() {}
 

@@ -5,8 +5,7 @@
 // Entities refer to a layer by name only; the layer keeps its own name in
 // the figure's layer-name field. Object-type code 6.
 
-#include "core/figure/Figure.h"
-#include "document/tables/NamedTableEntry.h"
+#include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/layers.h"
@@ -14,7 +13,7 @@
 class CKxLayerList;
 class KxDrawingTables;
 
-class CKxLayer : public CKxFigure, public KxNamedTableEntry {
+class CKxLayer : public KxTableRecord<CKxLayer> {
   DECLARE_DYNCREATE(CKxLayer)
 
  public:
@@ -26,19 +25,13 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   CKxLayer();
   ~CKxLayer() override;
 
-  // Below 4.5 the common figure record and the flags; from 4.5 a short
-  // record of its own, then the flags.
-  void SerializeNative(CKxArchive& archive) override;
-  // Name, flags, pen width, colour index, pen style, thickness.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common undo record, then the flags for modes from 2.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
-
-  // A free copy (no handle, no list) of everything but the handle.
-  CKxFigure* Clone() override;
+  // The layer's fields in record order. The native record: below 4.5 the
+  // common figure record, from 4.5 a short record of its own, then the
+  // flags; the internet record: name, flags, pen width, colour index, pen
+  // style, thickness (the figure's properties); the undo record: the common
+  // one, then the flags for modes from 2. The copy (Clone) is free (no
+  // handle, no list) and holds everything but the handle.
+  static const KxFieldTable<CKxLayer>& StoredFields();
   // A layer caches nothing.
   void Update() override;
 
@@ -93,7 +86,7 @@ class CKxLayer : public CKxFigure, public KxNamedTableEntry {
   void WithoutDocument(Store store);
   // Gives every entity on the old name the new one, without undo records.
   void RenameReferences(const CString& oldName, const CString& newName) const;
-  void SerializeShortNative(CKxArchive& archive);
+  void SerializeNativeHead(CKxArchive& archive) override;
 
   WORD m_flags = 0;
   KxAutomationPart<kxLayer, CKxLayer> m_interface{*this};

@@ -1,40 +1,75 @@
 // The layer's three records: native (.qnb and stream images), internet
-// (.qnw) and undo. Every field a reader takes is stored without an undo
-// record or a modified mark.
+// (.qnw) and undo, and its copy, from its field table. Its name, colour and
+// pen live in the figure's properties: the native record's head holds them,
+// the internet record has them as hooks. Every field a reader takes is
+// stored without an undo record or a modified mark.
 
 #include "core/archive/Archive.h"
+#include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/geometry/LineWeight.h"
-#include "core/undo/Undo.h"
 #include "core/xproperty/XPropertyList.h"
 #include "document/layers/Layer.h"
+#include "document/tables/TableRecordMembers.h"
+
+template class KxTableRecord<CKxLayer>;
 
 namespace {
 
 constexpr int kShortRecordMajor = 4;
 constexpr int kShortRecordMinor = 5;
 
-void SerializeFlags(WORD& flags, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteU16ToArchive(flags, archive);
-  } else {
-    ReadU16FromArchive(flags, archive);
-  }
-}
-
 }  // namespace
 
-void CKxLayer::SerializeNative(CKxArchive& archive) {
-  if (archive.IsAtLeast(kShortRecordMajor, kShortRecordMinor)) {
-    SerializeShortNative(archive);
-  } else {
-    CKxFigure::SerializeNative(archive);
-  }
-  SerializeFlags(m_flags, archive);
+const KxFieldTable<CKxLayer>& CKxLayer::StoredFields() {
+  using L = CKxLayer;
+  // The figure's properties: its own copy takes them.
+  static constexpr void (*kNoCopy)(L&, const L&) = [](L&, const L&) {};
+  static constexpr auto Internet = [](const char* name, KxHookPart<L> hook) {
+    return KxHook(name, hook).NotNative().NotInUndo().NotCopied();
+  };
+  static constexpr KxHookPart<L> kName{[](CKxArchive& archive, L& layer, KxRecordForm) {
+                                         CString name = layer.GetLayerName();
+                                         KxExchangeString(archive, name);
+                                         if (archive.IsLoading()) layer.SetLayerNameText(name);
+                                       },
+                                       nullptr, nullptr, kNoCopy};
+  static constexpr KxHookPart<L> kPenWidth{[](CKxArchive& archive, L& layer, KxRecordForm) {
+                                             double width = layer.GetPenWidth();
+                                             KxExchangeDouble(archive, width);
+                                             if (archive.IsLoading()) layer.SetPenWidthValue(width);
+                                           },
+                                           nullptr, nullptr, kNoCopy};
+  static constexpr KxHookPart<L> kPenColor{
+      [](CKxArchive& archive, L& layer, KxRecordForm) { KxExchangeColorIndex(archive, layer.PenColor()); }, nullptr,
+      nullptr, kNoCopy};
+  static constexpr KxHookPart<L> kPenStyle{[](CKxArchive& archive, L& layer, KxRecordForm) {
+                                             WORD style = layer.GetPenStyle();
+                                             KxExchange(archive, style);
+                                             if (archive.IsLoading()) layer.SetPenStyleValue(style);
+                                           },
+                                           nullptr, nullptr, kNoCopy};
+  static constexpr KxHookPart<L> kThickness{[](CKxArchive& archive, L& layer, KxRecordForm) {
+                                              double thickness = layer.GetThickness();
+                                              KxExchangeDouble(archive, thickness);
+                                              if (archive.IsLoading()) layer.SetThicknessValue(thickness);
+                                            },
+                                            nullptr, nullptr, kNoCopy};
+  static constexpr KxStoredField<L> kFields[] = {
+      Internet("Name", kName),         KxField("Flags", &L::m_flags),   Internet("PenWidth", kPenWidth),
+      Internet("PenColor", kPenColor), Internet("PenStyle", kPenStyle), Internet("Thickness", kThickness),
+  };
+  static constexpr auto kTable = KxFieldTable<L>::Of<kFields>();
+  return kTable;
 }
 
-void CKxLayer::SerializeShortNative(CKxArchive& archive) {
+// Below 4.5 the common figure record; from 4.5 a short record of its own.
+void CKxLayer::SerializeNativeHead(CKxArchive& archive) {
+  if (!archive.IsAtLeast(kShortRecordMajor, kShortRecordMinor)) {
+    CKxFigure::SerializeNative(archive);
+    return;
+  }
   archive.CountFigureRecord();
   if (archive.IsStoring()) {
     WriteU16ToArchive(GetLineWeight(), archive);
@@ -66,48 +101,4 @@ void CKxLayer::SerializeShortNative(CKxArchive& archive) {
   archive.ReadString(name);
   SetLayerNameText(name);
   SerializeXPropertiesNative(archive);
-}
-
-void CKxLayer::SerializeInternet(CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteCStringToArchive(GetLayerName(), archive);
-    WriteU16ToArchive(m_flags, archive);
-    WriteDoubleVersioned(GetPenWidth(), archive);
-    WriteColorToArchive(PenColor(), archive);
-    WriteU16ToArchive(GetPenStyle(), archive);
-    WriteDoubleVersioned(GetThickness(), archive);
-    return;
-  }
-
-  AttachDocument(archive.GetDocument());
-  CString name;
-  ReadCStringFromArchive(name, archive);
-  SetLayerNameText(name);
-  ReadU16FromArchive(m_flags, archive);
-  double penWidth = 0.0;
-  ReadDoubleVersioned(penWidth, archive);
-  SetPenWidthValue(penWidth);
-  ReadColorFromArchive(PenColor(), archive);
-  WORD penStyle = 0;
-  ReadU16FromArchive(penStyle, archive);
-  SetPenStyleValue(penStyle);
-  double thickness = 0.0;
-  ReadDoubleVersioned(thickness, archive);
-  SetThicknessValue(thickness);
-}
-
-LONG CKxLayer::SaveUndo(CUndo* undo, int mode) {
-  const LONG written = CKxFigure::SaveUndo(undo, mode);
-  if (written == 0) return written;
-  if (mode >= static_cast<int>(kUndoModified)) undo->WriteWord(m_flags);
-  return 1;
-}
-
-bool CKxLayer::ReadUndo(CUndo* undo, int mode) {
-  if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  WORD flags = 0;
-  if (!undo->ReadBytes(&flags, sizeof flags)) return false;
-  m_flags = flags;
-  return true;
 }

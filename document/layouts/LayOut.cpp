@@ -27,7 +27,7 @@ void CKxLayOut::ColorRelease::operator()(kxCmEntityColor* colour) const {
 void CKxLayOut::ClipsRelease::operator()(CkxSectionClips* clips) const { clips->Release(); }
 
 CKxLayOut::CKxLayOut()
-    : KxBuiltInDispatch(kxTypeLayout, kTypeName),
+    : KxTableRecord(kxTypeLayout, kTypeName),
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips) {
@@ -38,25 +38,14 @@ CKxLayOut::CKxLayOut()
 CKxLayOut::~CKxLayOut() = default;
 
 void CKxLayOut::Reset() {
-  m_drawMode = kKxDrawModePlan;
-  m_edgeMode = 0;
-  m_viewCenter = KxPoint3d{};
-  m_viewSize = 10.0;
+  // The table's numbers (view, modes, lens, limits, elevation) take their
+  // defaults there.
+  StoredFields().ApplyDefaults(*this);
   m_ucs = ucs_pts{};
-  m_target = KxPoint3d{};
-  m_rotationZ = m_rotationX = m_rotationY = 0.0;
-  m_perspectiveMode = 0;
-  m_focalLength = 0.05;
-  m_lensAngle = 45.0;
-  m_limits[0] = 0.0;
-  m_limits[1] = 0.0;
-  m_limits[2] = 12.0;
-  m_limits[3] = 9.0;
   m_background->SetColorIndex(kxCmEntityColor::kByLayerIndex);
   SetNameText(CString());
   m_activeViewPort = nullptr;
   m_spaceMode = kKxSpaceModePaper;
-  m_elevation = 0.0;
   m_print = KxLayoutPrintSettings{};
 }
 
@@ -104,28 +93,11 @@ void CKxLayOut::RedrawExtents(int /*margin*/) {
   if (&tables->GetDrawnLayout() == this) view->Invalidate(view->GetClientRect(), false);
 }
 
-CKxFigure* CKxLayOut::Clone() {
-  auto clone = KxMakeObject<CKxLayOut>();
-  clone->CopyProperties(this);
-  clone->m_name = m_name;
-  clone->m_entities->SetDocument(GetDocument());
+void CKxLayOut::AfterCopy(CKxLayOut& clone) const {
+  clone.m_entities->SetDocument(GetDocument());
   for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) {
-    if (CKxFigure* copy = figure.Clone()) clone->m_entities->Add(copy);
+    if (CKxFigure* copy = figure.Clone()) clone.m_entities->Add(copy);
   }
-  clone->m_viewCenter = m_viewCenter;
-  clone->m_viewSize = m_viewSize;
-  clone->m_ucs = m_ucs;
-  clone->m_target = m_target;
-  clone->SetViewRotations(m_rotationX, m_rotationY, m_rotationZ);
-  clone->m_drawMode = m_drawMode;
-  clone->m_edgeMode = m_edgeMode;
-  clone->m_perspectiveMode = m_perspectiveMode;
-  clone->m_focalLength = m_focalLength;
-  clone->m_lensAngle = m_lensAngle;
-  for (int i = 0; i < 4; ++i) clone->m_limits[i] = m_limits[i];
-  clone->m_background->SetColorValue(m_background->GetColorValue());
-  clone->m_background->SetPalette(m_background->GetPalette());
-  return clone.release();
 }
 
 void CKxLayOut::SetActiveViewPort(CKxFigure* viewport) {

@@ -11,6 +11,7 @@
 // frame of the live figure whose run-time id it is. Matrices are built afresh
 // from the fields at every call; nothing is cached.
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@
 #include "document/entities/EntityList.h"
 #include "document/layouts/LayoutPrintSettings.h"
 #include "document/layouts/LayoutViewRecords.h"
-#include "document/tables/NamedTableEntry.h"
+#include "document/tables/TableRecord.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
@@ -53,7 +54,7 @@ inline constexpr LONG kKxDrawMode3D = 8;
 inline constexpr LONG kKxSpaceModeModel = 0;
 inline constexpr LONG kKxSpaceModePaper = 1;
 
-class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry {
+class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> {
   DECLARE_DYNCREATE(CKxLayOut)
 
  public:
@@ -69,19 +70,18 @@ class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry 
   void Reset();
 
   // --- figure contract ----------------------------------------------------------
-  void SerializeInternet(CKxArchive& archive) override;
-  void SerializeNative(CKxArchive& archive) override;
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  using CKxFigure::SaveUndo;
-  bool ReadUndo(CUndo* undo, int mode) override;
-  using CKxFigure::ReadUndo;
+  // The layout's fields in record order: name, view centre and size; in
+  // the native record (8-byte doubles at every version) from 4.0 the view,
+  // modes, lens, limits, print settings and section clips, from 4.2 the
+  // background; the undo record adds the UCS and elevation. The archive
+  // records follow them with the entities.
+  static const KxFieldTable<CKxLayOut>& StoredFields();
   // The live entities' boxes; an empty layout gives its limits at the world
   // elevation. 1.
   int GetExtents(C_extents& box, BOOL filter) override;
-  // A new layout (one reference for the caller) with this one's fields,
-  // view and clones of the live entities; not the handle, elevation, UCS
-  // history, saved views, section clips, print settings or viewport.
-  CKxFigure* Clone() override;
+  // The copy (Clone) is a new layout with this one's fields, view and
+  // clones of the live entities; not the handle, elevation, UCS history,
+  // saved views, section clips, print settings or viewport.
   void RedrawExtents(int margin) override;
   void Update() override;
   void SetDocument(KxDocumentInterface* document) override;
@@ -115,7 +115,7 @@ class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry 
   double GetFocalLength() const { return m_focalLength; }
   double GetLensAngle() const { return m_lensAngle; }
   // Lower-left x, y, upper-right x, y.
-  const double (&GetLimits() const)[4] { return m_limits; }
+  const std::array<double, 4>& GetLimits() const { return m_limits; }
   double GetStoredElevation() const { return m_elevation; }
   void SetElevationValue(double elevation) { m_elevation = elevation; }
   kxCmEntityColor& GetBackgroundColor() const { return *m_background; }
@@ -262,8 +262,13 @@ class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry 
   static bool ObjectToWorld(LONG code, KxMatrix& toWorld);
   // The matrix from frame code to the world (toWorld true) or back.
   bool FrameMatrix(LONG code, bool toWorld, KxMatrix& out) const;
-  void SerializeCommonNative(CKxArchive& archive);
-  void SerializeViewNative(CKxArchive& archive);
+  // The background colour and the undo record's UCS in the records.
+  static constexpr KxHookPart<CKxLayOut> BackgroundField();
+  static constexpr KxHookPart<CKxLayOut> UcsField();
+  void SerializeNativeHead(CKxArchive& archive) override;
+  void SerializeAfterFields(CKxArchive& archive, KxRecordForm form) override;
+  void AfterRecordRead(KxRecordForm form) override;
+  void AfterCopy(CKxLayOut& clone) const override;
   // Undo record, then the change, then the modified mark.
   template <class Change>
   void Modify(Change change);
@@ -271,19 +276,20 @@ class CKxLayOut : public KxBuiltInDispatch<CKxFigure>, public KxNamedTableEntry 
   KxObjectRef<CKxEntityList> m_entities;
   std::unique_ptr<kxCmEntityColor, ColorRelease> m_background;
   std::unique_ptr<CkxSectionClips, ClipsRelease> m_sections;
-  LONG m_drawMode = kKxDrawModePlan;
+  // The numbers of the field table take their defaults from it (Reset).
+  LONG m_drawMode = 0;
   LONG m_edgeMode = 0;
   KxPoint3d m_viewCenter;
-  double m_viewSize = 10.0;
+  double m_viewSize = 0.0;
   ucs_pts m_ucs;
   KxPoint3d m_target;
   double m_rotationZ = 0.0;
   double m_rotationX = 0.0;
   double m_rotationY = 0.0;
   LONG m_perspectiveMode = 0;
-  double m_focalLength = 0.05;
-  double m_lensAngle = 45.0;
-  double m_limits[4] = {0.0, 0.0, 12.0, 9.0};
+  double m_focalLength = 0.0;
+  double m_lensAngle = 0.0;
+  std::array<double, 4> m_limits{};
   CString m_name;
   CKxFigure* m_activeViewPort = nullptr;
   LONG m_spaceMode = kKxSpaceModePaper;

@@ -58,7 +58,7 @@ HRESULT CKxLayOut::put_Limits(const VARIANT& values) {
   return S_OK;
 }
 
-void CKxLayOut::get_Limits(VARIANT& out) const { DoublesToVariant(out, m_limits, 4, VT_R8); }
+void CKxLayOut::get_Limits(VARIANT& out) const { DoublesToVariant(out, m_limits.data(), 4, VT_R8); }
 
 HRESULT CKxLayOut::put_Axis3DRotations(const VARIANT& point) {
   KxPoint3d rotations = GetViewRotations();

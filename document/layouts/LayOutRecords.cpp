@@ -1,56 +1,18 @@
 // The layout's native (.qnb, stream images), internet (.qnw) and undo
-// records. The layout's own doubles in the native record are 8 bytes at
-// every version; the common figure part keeps its own rules.
+// records and its copy, from its field table. The layout's own doubles in
+// the native record are 8 bytes at every version; the table-record head
+// keeps its own rules.
 
 #include "core/archive/Archive.h"
-#include "core/archive/ArchiveValues.h"
 #include "core/color/EntityColor.h"
 #include "core/section/SectionClips.h"
 #include "core/undo/Undo.h"
-#include "core/xproperty/XPropertyList.h"
 #include "document/layouts/LayOut.h"
+#include "document/tables/TableRecordMembers.h"
+
+template class KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>>;
 
 namespace {
-
-void SerializeRaw(double& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    archive << value;
-  } else {
-    archive >> value;
-  }
-}
-
-void SerializeRaw(KxPoint3d& point, CKxArchive& archive) {
-  SerializeRaw(point.x, archive);
-  SerializeRaw(point.y, archive);
-  SerializeRaw(point.z, archive);
-}
-
-void SerializeU32(LONG& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteU32ToArchive(static_cast<DWORD>(value), archive);
-  } else {
-    DWORD read = 0;
-    ReadU32FromArchive(read, archive);
-    value = static_cast<LONG>(read);
-  }
-}
-
-void SerializeText(CString& text, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    archive.WriteString(text);
-  } else {
-    archive.ReadString(text);
-  }
-}
-
-void SerializeVersioned(double& value, CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteDoubleVersioned(value, archive);
-  } else {
-    ReadDoubleVersioned(value, archive);
-  }
-}
 
 // Old files knew a depth-less 3D mode (2): it reads as full 3D, and modes
 // below the plan mode read as plan.
@@ -59,150 +21,112 @@ LONG CorrectLoadedDrawMode(LONG mode) {
   return mode < kKxDrawModePlan ? kKxDrawModePlan : mode;
 }
 
-template <class T>
-bool ReadRaw(CUndo& undo, T& value) {
-  return undo.ReadBytes(&value, sizeof value);
-}
-
-bool ReadRaw(CUndo& undo, KxPoint3d& point) {
-  return ReadRaw(undo, point.x) && ReadRaw(undo, point.y) && ReadRaw(undo, point.z);
-}
-
 void WritePoint(CUndo& undo, const KxPoint3d& point) {
   undo.WriteDouble(point.x);
   undo.WriteDouble(point.y);
   undo.WriteDouble(point.z);
 }
 
+bool ReadPoint(CUndo& undo, KxPoint3d& point) {
+  return undo.ReadValue(point.x) && undo.ReadValue(point.y) && undo.ReadValue(point.z);
+}
+
 }  // namespace
 
-void CKxLayOut::SerializeCommonNative(CKxArchive& archive) {
-  if (archive.CompareVersion(4, 5) < 0) {
-    CKxFigure::SerializeNative(archive);
-    return;
-  }
-  archive.CountFigureRecord();
-  if (archive.IsLoading()) AttachDocument(archive.GetDocument());
-  CString label = CKxPrimary::GetLabel();
-  SerializeText(label, archive);
-  CString handle = GetHandle();
-  if (archive.IsStoring()) {
-    WriteCStringToArchive(handle, archive);
-  } else {
-    ReadCStringFromArchive(handle, archive);
-    SetLabelText(label);
-    SetHandleText(handle);
-  }
-  SerializeXPropertiesNative(archive);
+constexpr KxHookPart<CKxLayOut> CKxLayOut::BackgroundField() {
+  return {
+      [](CKxArchive& archive, CKxLayOut& layout, KxRecordForm) { layout.m_background->Serialize(archive); },
+      [](CUndo& record, const CKxLayOut& layout) { record.WriteColor(*layout.m_background); },
+      [](CUndo& record, CKxLayOut& layout) { return record.ReadColor(*layout.m_background); },
+      [](CKxLayOut& target, const CKxLayOut& source) {
+        target.m_background->SetColorValue(source.m_background->GetColorValue());
+        target.m_background->SetPalette(source.m_background->GetPalette());
+      },
+  };
 }
 
-void CKxLayOut::SerializeViewNative(CKxArchive& archive) {
-  SerializeRaw(m_target, archive);
-  SerializeRaw(m_rotationZ, archive);
-  SerializeRaw(m_rotationX, archive);
-  SerializeRaw(m_rotationY, archive);
-  SerializeU32(m_drawMode, archive);
-  if (archive.IsLoading()) m_drawMode = CorrectLoadedDrawMode(m_drawMode);
-  SerializeU32(m_edgeMode, archive);
-  SerializeU32(m_perspectiveMode, archive);
-  SerializeRaw(m_focalLength, archive);
-  SerializeRaw(m_lensAngle, archive);
-  for (double& limit : m_limits) SerializeRaw(limit, archive);
-  m_print.Serialize(archive);
+constexpr KxHookPart<CKxLayOut> CKxLayOut::UcsField() {
+  return {
+      nullptr,
+      [](CUndo& record, const CKxLayOut& layout) {
+        WritePoint(record, layout.m_ucs.origin);
+        WritePoint(record, layout.m_ucs.xAxis);
+        WritePoint(record, layout.m_ucs.yAxis);
+      },
+      [](CUndo& record, CKxLayOut& layout) {
+        return ReadPoint(record, layout.m_ucs.origin) && ReadPoint(record, layout.m_ucs.xAxis) &&
+               ReadPoint(record, layout.m_ucs.yAxis);
+      },
+      [](CKxLayOut& target, const CKxLayOut& source) { target.m_ucs = source.m_ucs; },
+  };
+}
+
+const KxFieldTable<CKxLayOut>& CKxLayOut::StoredFields() {
+  using L = CKxLayOut;
+  // What the figure or the layout keeps apart from the table: nothing to copy.
+  static constexpr void (*kNoCopy)(L&, const L&) = [](L&, const L&) {};
+  // Native only from 4.0, in 8 bytes.
+  static constexpr auto View = [](KxStoredField<L> field) { return field.RawNative().NativeFrom(4, 0).NotInternet(); };
+  static constexpr auto UndoOnly = [](KxStoredField<L> field) { return field.NotNative().NotInternet(); };
+  static constexpr KxHookPart<L> kPrint{
+      [](CKxArchive& archive, L& layout, KxRecordForm) { layout.m_print.Serialize(archive); }, nullptr, nullptr,
+      kNoCopy};
   // Written under the same condition it is read, so every file written here
   // reads back in step.
-  if (KxRecordHoldsSectionClips(archive, 4, 2)) m_sections->Serialize(archive);
+  static constexpr KxHookPart<L> kSections{[](CKxArchive& archive, L& layout, KxRecordForm) {
+                                             if (KxRecordHoldsSectionClips(archive, 4, 2))
+                                               layout.m_sections->Serialize(archive);
+                                           },
+                                           nullptr, nullptr, kNoCopy};
+  static constexpr KxStoredField<L> kFields[] = {
+      KxText("Name", &L::m_name).DrawingString(),
+      KxField("ViewCenterX", &L::m_viewCenter, &KxPoint3d::x).RawNative(),
+      KxField("ViewCenterY", &L::m_viewCenter, &KxPoint3d::y).RawNative(),
+      KxField("ViewCenterZ", &L::m_viewCenter, &KxPoint3d::z).RawNative(),
+      KxField("ViewSize", &L::m_viewSize).RawNative().Default(10.0),
+      View(KxField("TargetX", &L::m_target, &KxPoint3d::x)),
+      View(KxField("TargetY", &L::m_target, &KxPoint3d::y)),
+      View(KxField("TargetZ", &L::m_target, &KxPoint3d::z)),
+      View(KxField("RotationZ", &L::m_rotationZ)),
+      View(KxField("RotationX", &L::m_rotationX)),
+      View(KxField("RotationY", &L::m_rotationY)),
+      View(KxField("DrawMode", &L::m_drawMode)).Default(kKxDrawModePlan),
+      View(KxField("EdgeMode", &L::m_edgeMode)),
+      View(KxField("PerspectiveMode", &L::m_perspectiveMode)),
+      View(KxField("FocalLength", &L::m_focalLength)).Default(0.05),
+      View(KxField("LensAngle", &L::m_lensAngle)).Default(45.0),
+      View(KxField("LimitsLeft", &L::m_limits, 0)),
+      View(KxField("LimitsBottom", &L::m_limits, 1)),
+      View(KxField("LimitsRight", &L::m_limits, 2)).Default(12.0),
+      View(KxField("LimitsTop", &L::m_limits, 3)).Default(9.0),
+      KxHook("PrintSettings", kPrint).NativeFrom(4, 0).NotInternet().NotInUndo().NotCopied(),
+      KxHook("SectionClips", kSections).NativeFrom(4, 0).NotInternet().NotInUndo().NotCopied(),
+      KxHook("Background", BackgroundField()).NativeFrom(4, 2).NotInternet(),
+      UndoOnly(KxHook("Ucs", UcsField())),
+      UndoOnly(KxField("Elevation", &L::m_elevation)).NotCopied(),
+  };
+  // The undo record holds the UCS and elevation after the view size, the
+  // background last (the print settings and clips, never in it, after).
+  static constexpr std::size_t kUndoOrder[] = {0,  1,  2,  3,  4,  23, 24, 5,  6,  7,  8,  9, 10,
+                                               11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 20, 21};
+  static constexpr auto kTable = KxFieldTable<L>::Of<kFields, kUndoOrder>();
+  return kTable;
 }
 
-void CKxLayOut::SerializeNative(CKxArchive& archive) {
-  SerializeCommonNative(archive);
-  SerializeText(m_name, archive);
-  if (archive.IsLoading()) {
-    NoteNameChanged();
-    AttachDocument(archive.GetDocument());
-    m_entities->SetDocument(archive.GetDocument());
-  }
-  SerializeRaw(m_viewCenter, archive);
-  SerializeRaw(m_viewSize, archive);
-  if (archive.IsAtLeast(4, 0)) SerializeViewNative(archive);
-  if (archive.IsAtLeast(4, 2)) m_background->Serialize(archive);
-  m_entities->SerializeNative(archive);
+void CKxLayOut::SerializeNativeHead(CKxArchive& archive) {
+  KxSerializeTableRecordHead(*this, archive);
+  if (archive.IsLoading()) AttachDocument(archive.GetDocument());
 }
 
-void CKxLayOut::SerializeInternet(CKxArchive& archive) {
-  if (archive.IsStoring()) {
-    WriteCStringToArchive(m_name, archive);
+void CKxLayOut::SerializeAfterFields(CKxArchive& archive, KxRecordForm form) {
+  if (archive.IsLoading()) m_entities->SetDocument(archive.GetDocument());
+  if (form == KxRecordForm::kNative) {
+    m_entities->SerializeNative(archive);
   } else {
-    AttachDocument(archive.GetDocument());
-    m_entities->SetDocument(archive.GetDocument());
-    ReadCStringFromArchive(m_name, archive);
-    NoteNameChanged();
+    m_entities->SerializeInternet(archive);
   }
-  SerializeVersioned(m_viewCenter.x, archive);
-  SerializeVersioned(m_viewCenter.y, archive);
-  SerializeVersioned(m_viewCenter.z, archive);
-  SerializeVersioned(m_viewSize, archive);
-  m_entities->SerializeInternet(archive);
 }
 
-LONG CKxLayOut::SaveUndo(CUndo* undo, int mode) {
-  const LONG result = CKxFigure::SaveUndo(undo, mode);
-  if (result == 0 || mode < static_cast<int>(kUndoModified)) return result;
-  undo->WriteString(m_name);
-  WritePoint(*undo, m_viewCenter);
-  undo->WriteDouble(m_viewSize);
-  WritePoint(*undo, m_ucs.origin);
-  WritePoint(*undo, m_ucs.xAxis);
-  WritePoint(*undo, m_ucs.yAxis);
-  undo->WriteDouble(m_elevation);
-  WritePoint(*undo, m_target);
-  undo->WriteDouble(m_rotationZ);
-  undo->WriteDouble(m_rotationX);
-  undo->WriteDouble(m_rotationY);
-  undo->WriteDword(static_cast<DWORD>(m_drawMode));
-  undo->WriteDword(static_cast<DWORD>(m_edgeMode));
-  undo->WriteDword(static_cast<DWORD>(m_perspectiveMode));
-  undo->WriteDouble(m_focalLength);
-  undo->WriteDouble(m_lensAngle);
-  for (double limit : m_limits) undo->WriteDouble(limit);
-  undo->WriteColor(*m_background);
-  return 1;
-}
-
-// Read whole before anything is taken over: a cut record leaves the layout's
-// own fields as they were.
-bool CKxLayOut::ReadUndo(CUndo* undo, int mode) {
-  if (!CKxFigure::ReadUndo(undo, mode)) return false;
-  if (mode < static_cast<int>(kUndoModified)) return true;
-  CString name;
-  KxPoint3d centre, target;
-  double size = 0.0, elevation = 0.0, rz = 0.0, rx = 0.0, ry = 0.0, focal = 0.0, lens = 0.0;
-  ucs_pts ucs;
-  LONG drawMode = 0, edgeMode = 0, perspective = 0;
-  double limits[4] = {};
-  kxCmEntityColor colour(*m_background);
-  bool complete = undo->ReadString(name) && ReadRaw(*undo, centre) && ReadRaw(*undo, size) &&
-                  ReadRaw(*undo, ucs.origin) && ReadRaw(*undo, ucs.xAxis) && ReadRaw(*undo, ucs.yAxis) &&
-                  ReadRaw(*undo, elevation) && ReadRaw(*undo, target) && ReadRaw(*undo, rz) && ReadRaw(*undo, rx) &&
-                  ReadRaw(*undo, ry) && ReadRaw(*undo, drawMode) && ReadRaw(*undo, edgeMode) &&
-                  ReadRaw(*undo, perspective) && ReadRaw(*undo, focal) && ReadRaw(*undo, lens);
-  for (double& limit : limits) complete = complete && ReadRaw(*undo, limit);
-  complete = complete && undo->ReadColor(colour);
-  if (!complete) return CUndo::ReadNotSupported();
-
-  SetNameText(name);
-  m_viewCenter = centre;
-  m_viewSize = size;
-  m_ucs = ucs;
-  m_elevation = elevation;
-  m_target = target;
-  SetViewRotations(rx, ry, rz);
-  m_drawMode = drawMode;
-  m_edgeMode = edgeMode;
-  m_perspectiveMode = perspective;
-  m_focalLength = focal;
-  m_lensAngle = lens;
-  for (int i = 0; i < 4; ++i) m_limits[i] = limits[i];
-  m_background->SetColorValue(colour.GetColorValue());
-  return true;
+void CKxLayOut::AfterRecordRead(KxRecordForm form) {
+  if (form == KxRecordForm::kNative) m_drawMode = CorrectLoadedDrawMode(m_drawMode);
 }

@@ -35,7 +35,7 @@ const KxFieldTable<CKxLight>& CKxLight::StoredFields() {
       Raw(KxField("LinearAttenuation", &CKxLight::m_linearAttenuation)),
       Raw(KxField("QuadraticAttenuation", &CKxLight::m_quadraticAttenuation)),
   };
-  static constexpr KxFieldTable<CKxLight> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxLight>::Of<kFields>();
   return kTable;
 }
 

@@ -105,7 +105,7 @@ void CQUARNDataBase::PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxOb
   for (CKxObList* out : {layers, textStyles, dimStyles, blocks}) {
     if (out) PrepareOutList(*out);
   }
-  if (IsReleased()) return;
+  if (m_tables.IsReleased()) return;
 
   UsedEntries used(layers != nullptr, textStyles != nullptr, dimStyles != nullptr, blocks != nullptr);
   used.AddFigures(GetModelEntities());
@@ -114,7 +114,7 @@ void CQUARNDataBase::PurgeTables(CKxObList* layers, CKxObList* textStyles, CKxOb
     // Until blocks report their own entities, their entities are asked here.
     if (const CKxObList* entities = block.GetEntityList()) used.AddFigures(*entities);
   }
-  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(GetLayouts())) {
+  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(m_tables.GetLayouts())) {
     if (const CKxObList* entities = layout.GetEntityList()) used.AddFigures(*entities);
   }
 

@@ -59,7 +59,8 @@ void ListUnused(const CQUARNDataBase& document, PurgeTable table, VARIANT& out) 
 
 void ListUnusedLineTypes(const CQUARNDataBase& document, VARIANT& out) {
   CStringArray names;
-  for (const int index : KxFindUnusedLineTypes(document)) names.Add(document.GetLineTypes().GetAt(index)->GetName());
+  for (const int index : KxFindUnusedLineTypes(document))
+    names.Add(KxDrawingTables::Of(document).GetLineTypes().GetAt(index)->GetName());
   StringArrayToVariant(names, out);
 }
 
@@ -86,7 +87,7 @@ void VisitLiveEntities(const CKxObList& entities, const Visit& visit) {
 HRESULT CQUARNDataBase::Purge(const CString& flag, VARIANT* out) {
   if (!out) return E_POINTER;
   VariantClear(out);
-  if (IsReleased()) return S_OK;
+  if (m_tables.IsReleased()) return S_OK;
   CString upper = flag;
   upper.MakeUpper();
   const std::u16string_view wanted = upper.View();
@@ -108,7 +109,7 @@ HRESULT CQUARNDataBase::Purge(const CString& flag, VARIANT* out) {
 }
 
 bool CQUARNDataBase::IsPictureUsed(const CString& name) const {
-  if (IsReleased()) return false;
+  if (m_tables.IsReleased()) return false;
   const CString key = KxPictureKey(name);
   bool used = false;
   const auto visit = [&](const CKxFigure& entity) {
@@ -117,7 +118,7 @@ bool CQUARNDataBase::IsPictureUsed(const CString& name) const {
   };
   VisitLiveEntities(GetModelEntities(), visit);
   for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&GetBlocks()), static_cast<const CKxObList*>(&GetLayouts())}) {
+       {static_cast<const CKxObList*>(&GetBlocks()), static_cast<const CKxObList*>(&m_tables.GetLayouts())}) {
     for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) VisitLiveEntities(*entities, visit);
     }

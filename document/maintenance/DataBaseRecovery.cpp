@@ -52,7 +52,7 @@ class Recovery {
   void Run() {
     CKxObList& model = m_document.GetModelEntities();
     CheckEntities(model);
-    for (CKxFigure& layout : KxLiveMembers<CKxFigure>(m_document.GetLayouts())) {
+    for (CKxFigure& layout : KxLiveMembers<CKxFigure>(KxDrawingTables::Of(m_document).GetLayouts())) {
       CheckHandle(layout);
       if (CKxObList* entities = layout.GetEntityList()) CheckEntities(*entities);
     }
@@ -134,7 +134,7 @@ class Recovery {
 
 int CQUARNDataBase::RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnly) {
   errors.RemoveAll();
-  if (IsReleased()) return 0;
+  if (m_tables.IsReleased()) return 0;
   const UndoSetAside noUndo(m_undo);
   const bool repair = returnErrorInfoOnly == 0;
   // New handles must not meet one that a later object holds already.
@@ -143,13 +143,4 @@ int CQUARNDataBase::RecoverDrawing(CStringArray& errors, WORD returnErrorInfoOnl
   recovery.Run();
   if (recovery.Repaired()) SetModifiedFlag(TRUE);
   return static_cast<int>(errors.GetSize());
-}
-
-HRESULT CQUARNDataBase::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT* errorInfo) {
-  if (!errorInfo) return E_POINTER;
-  VariantClear(errorInfo);
-  CStringArray findings;
-  RecoverDrawing(findings, returnErrorInfoOnly != 0 ? 1 : 0);
-  StringArrayToVariant(findings, *errorInfo);
-  return S_OK;
 }

@@ -6,7 +6,6 @@
 #include "document/layers/LayerList.h"
 #include "document/maintenance/TableNameRules.h"
 #include "document/tables/NamedTableEntry.h"
-#include "platform/com/HResult.h"
 
 namespace {
 
@@ -42,14 +41,13 @@ bool FixEntryNames(KxNamedTableBase& table) {
 
 }  // namespace
 
-HRESULT CQUARNDataBase::FixDXF14TableNames() {
-  if (IsReleased()) return S_OK;
-  bool renamed = FixLineTypeNames(GetLineTypes());
+void CQUARNDataBase::FixDXF14TableNames() {
+  if (m_tables.IsReleased()) return;
+  bool renamed = FixLineTypeNames(m_tables.GetLineTypes());
   for (KxNamedTableBase* table :
        {static_cast<KxNamedTableBase*>(&GetLayers()), static_cast<KxNamedTableBase*>(&GetTextStyles()),
         static_cast<KxNamedTableBase*>(&GetDimStyles()), static_cast<KxNamedTableBase*>(&GetBlocks())}) {
     renamed = FixEntryNames(*table) || renamed;
   }
   if (renamed) SetModifiedFlag(TRUE);
-  return S_OK;
 }

@@ -35,13 +35,13 @@ void VisitList(const CKxObList& members, const Visit& visit) {
 // Every figure the drawing holds, erased ones and their contents included.
 template <class Visit>
 void VisitEveryFigure(const CQUARNDataBase& document, const Visit& visit) {
-  visit(document.GetModelLayout());
+  visit(KxDrawingTables::Of(document).GetModelLayout());
   VisitList(document.GetModelEntities(), visit);
   VisitList(document.GetLayers(), visit);
   VisitList(document.GetTextStyles(), visit);
   VisitList(document.GetDimStyles(), visit);
-  for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&document.GetLayouts()), static_cast<const CKxObList*>(&document.GetBlocks())}) {
+  for (const CKxObList* owners : {static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts()),
+                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
     VisitList(*owners, visit);
     for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) VisitList(*entities, visit);
@@ -52,8 +52,8 @@ void VisitEveryFigure(const CQUARNDataBase& document, const Visit& visit) {
 }  // namespace
 
 std::vector<int> KxFindUnusedLineTypes(const CQUARNDataBase& document) {
-  if (document.IsReleased()) return {};
-  std::vector<bool> used(static_cast<std::size_t>(document.GetLineTypes().GetCount()), false);
+  if (KxDrawingTables::Of(document).IsReleased()) return {};
+  std::vector<bool> used(static_cast<std::size_t>(KxDrawingTables::Of(document).GetLineTypes().GetCount()), false);
   const auto use = [&](WORD penStyle) {
     const std::optional<int> index = LineTypeIndexOf(penStyle);
     if (index && *index < static_cast<int>(used.size())) used[static_cast<std::size_t>(*index)] = true;
@@ -68,8 +68,8 @@ std::vector<int> KxFindUnusedLineTypes(const CQUARNDataBase& document) {
 }
 
 void KxRemoveLineTypes(CQUARNDataBase& document, const std::vector<int>& unused) {
-  if (unused.empty() || document.IsReleased()) return;
-  KxLineTypeTable& lineTypes = document.GetLineTypes();
+  if (unused.empty() || KxDrawingTables::Of(document).IsReleased()) return;
+  KxLineTypeTable& lineTypes = KxDrawingTables::Of(document).GetLineTypes();
   const int count = lineTypes.GetCount();
   // A pen style past the table selected nothing before and selects nothing
   // after; every other one moves down by the removed line types before it.

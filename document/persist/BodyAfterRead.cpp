@@ -29,21 +29,21 @@ void KxDocumentBody::ApplyActiveEntries(CQUARNDataBase& document, const KxActive
 }
 
 void KxDocumentBody::ApplyActiveLayout(CQUARNDataBase& document, const CString& name) {
-  CKxLayOut* layout = name.IsEmpty() ? nullptr : document.GetLayouts().FindName(name);
+  CKxLayOut* layout = name.IsEmpty() ? nullptr : KxDrawingTables::Of(document).GetLayouts().FindName(name);
   document.SetActiveLayOut(layout);
 }
 
 void KxDocumentBody::EmptyLayouts(CQUARNDataBase& document) {
   if (document.GetActiveLayOut()) document.SetActiveLayOut(nullptr);
-  document.GetLayouts().ReleaseAllIfOwner();
+  KxDrawingTables::Of(document).GetLayouts().ReleaseAllIfOwner();
 }
 
 void KxDocumentBody::EnsureModelHandle(CQUARNDataBase& document) {
-  CKxLayOut& model = document.GetModelLayout();
+  CKxLayOut& model = KxDrawingTables::Of(document).GetModelLayout();
   if (model.GetHandle().IsEmpty()) model.SetHandle(&document);
 }
 
 bool KxDocumentBody::ReadsIntoOwnView(const CQUARNDataBase& document) {
-  const CQUARNDataBase* root = document.GetReferences().GetRoot();
-  return root == nullptr || (document.IsMainDocument() && root == &document);
+  const CQUARNDataBase* root = KxExternalReferences::Of(document).GetRoot();
+  return root == nullptr || (KxExternalReferences::Of(document).IsMainDocument() && root == &document);
 }

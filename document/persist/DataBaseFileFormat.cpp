@@ -3,7 +3,8 @@
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
 #include "document/persist/FileContainer.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 
 namespace kxfile {
 
@@ -22,6 +23,6 @@ void WriteTag(CKxArchive& archive) {
   for (int i = 0; i < tag.GetLength(); ++i) archive << static_cast<BYTE>(tag[i]);
 }
 
-void WritePreview(CKxArchive& archive) { KxWriteDibBlock(archive, nullptr); }
+void WritePreview(CKxArchive& archive) { WritePreviewDib(nullptr, archive); }
 
 }  // namespace kxfile

@@ -8,7 +8,8 @@
 #include "document/DataBase.h"
 #include "document/compress/CompressedBody.h"
 #include "document/persist/FileContainer.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -99,7 +100,7 @@ BOOL ReadHeaderForm(CQUARNDataBase& document, CFile& file) {
     CString tag;
     archive >> tag;
     if (tag != kTag) return Fail(document, KX_ERR_FILE_FILEDATAERROR);
-    KxReadDibBlock(archive);  // the preview is not kept
+    const KxGlobalBlock droppedPreview(ReadPreviewDib(archive));  // the preview is not kept
     archive >> compressed;
     archive.SetOldFloats(compressed != 0);
     if (archive.IsAtLeast(4, 1)) document.ReadFileProperties(archive);

@@ -79,7 +79,7 @@ void KxDocumentBody::ExchangeInternetTables(CQUARNDataBase& document, CKxArchive
     document.SetActiveLayOut(nullptr);
   }
   if (versionCode < kLayoutsCode) return;
-  document.GetLayouts().SerializeInternet(archive);
+  KxDrawingTables::Of(document).GetLayouts().SerializeInternet(archive);
   CString activeLayoutName = archive.IsStoring() ? DrawnLayout(document).GetName() : CString();
   KxExchangeString(archive, activeLayoutName);
   if (archive.IsLoading()) ApplyActiveLayout(document, activeLayoutName);

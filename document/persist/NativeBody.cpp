@@ -18,7 +18,9 @@ constexpr LONG kOldestMajor = 1;
 
 }  // namespace
 
-CKxLayOut& KxDocumentBody::DrawnLayout(const CQUARNDataBase& document) { return document.GetDrawnLayout(); }
+CKxLayOut& KxDocumentBody::DrawnLayout(const CQUARNDataBase& document) {
+  return KxDrawingTables::Of(document).GetDrawnLayout();
+}
 
 void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archive) {
   // Records reached while loading find the root's tables, control and code page.
@@ -55,7 +57,7 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
     }
     // Before 4.5 the line types close the body (4.0 to 4.4; older files
     // carry none and get the predefined set).
-    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, document.GetLineTypes());
+    if (!archive.IsAtLeast(4, 5)) SerializeLineTypeTable(archive, KxDrawingTables::Of(document).GetLineTypes());
   } catch (...) {
     document.SetProgress(0.0);
     throw;

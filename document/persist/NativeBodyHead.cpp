@@ -4,7 +4,8 @@
 #include "document/DataBase.h"
 #include "document/persist/BodyFields.h"
 #include "document/persist/DocumentBody.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 #include "document/tables/TableArchive.h"
 
 namespace {
@@ -18,14 +19,14 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
   if (archive.IsAtLeast(1, 8) && !archive.IsAtLeast(3, 6)) {
     if (archive.IsStoring()) {
       WriteCStringToArchive(kNativeTag, archive);
-      KxWriteDibBlock(archive, nullptr);
+      WritePreviewDib(nullptr, archive);
     } else {
       CString tag;
       ReadCStringFromArchive(tag, archive);
       // Another text is no drawing of ours: reading on would misread it.
       if (tag != kNativeTag) KxThrowDamagedRecord(archive);
-      // Only the preview's size is checked; its bytes are dropped.
-      (void)KxReadDibBlock(archive);
+      // The preview is read and dropped.
+      const KxGlobalBlock droppedPreview(ReadPreviewDib(archive));
     }
   }
 
@@ -45,8 +46,8 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
 
   // The code page and its charset.
   if (archive.IsAtLeast(4, 3)) {
-    WORD codePageId = static_cast<WORD>(document.GetCodePageId());
-    DWORD charSet = static_cast<DWORD>(document.GetCharSet());
+    WORD codePageId = static_cast<WORD>(KxDocumentCodePage::Of(document).GetId());
+    DWORD charSet = static_cast<DWORD>(KxDocumentCodePage::Of(document).GetCharSet());
     KxExchange(archive, codePageId);
     KxExchange(archive, charSet);
     document.m_codePage.SetStored(static_cast<SHORT>(codePageId), static_cast<LONG>(charSet));

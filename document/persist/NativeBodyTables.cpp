@@ -34,9 +34,9 @@ void KxDocumentBody::ExchangeTableHeads(CQUARNDataBase& document, CKxArchive& ar
   ExchangeProgressTotal(document, archive);
   if (archive.IsAtLeast(4, 6)) ExchangeExtents(archive, document.m_control);
   // An older file keeps the hatch patterns the new drawing was given.
-  if (archive.IsAtLeast(4, 7)) SerializeHatchPatternTable(archive, document.GetHatchPatterns());
+  if (archive.IsAtLeast(4, 7)) SerializeHatchPatternTable(archive, KxDrawingTables::Of(document).GetHatchPatterns());
   if (archive.IsAtLeast(4, 5)) {
-    SerializeLineTypeTable(archive, document.GetLineTypes());
+    SerializeLineTypeTable(archive, KxDrawingTables::Of(document).GetLineTypes());
     if (archive.IsStoring()) {
       KxWriteBlockDirectory(archive, document.GetBlocks());
     } else {
@@ -51,7 +51,8 @@ void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive&
     total = document.CountDocumentObjects();
     // The total counts what follows: before 3.3 the layouts (and so their
     // entities) stay behind, and a drawing read back would count fewer.
-    if (!archive.IsAtLeast(3, 3)) total -= static_cast<DWORD>(document.GetLayouts().GetEntityCount());
+    if (!archive.IsAtLeast(3, 3))
+      total -= static_cast<DWORD>(KxDrawingTables::Of(document).GetLayouts().GetEntityCount());
   }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);
@@ -63,7 +64,7 @@ void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archiv
   if (archive.IsAtLeast(2, 2)) document.GetDimStyles().SerializeNative(archive);
   document.GetBlocks().SerializeNative(archive);
   if (archive.IsAtLeast(4, 0)) {
-    document.GetModelLayout().SerializeNative(archive);
+    KxDrawingTables::Of(document).GetModelLayout().SerializeNative(archive);
     if (archive.IsLoading()) EnsureModelHandle(document);
   } else {
     document.GetModelEntities().SerializeNative(archive);
@@ -72,7 +73,7 @@ void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archiv
   // Every version: a file before 3.3 leaves no paper layouts.
   if (archive.IsLoading()) EmptyLayouts(document);
   if (archive.IsAtLeast(3, 3)) {
-    document.GetLayouts().SerializeNative(archive);
+    KxDrawingTables::Of(document).GetLayouts().SerializeNative(archive);
     if (archive.IsStoring()) activeLayoutName = DrawnLayout(document).GetName();
     KxExchangeDrawingString(archive, activeLayoutName);
   }

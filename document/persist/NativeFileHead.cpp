@@ -4,7 +4,8 @@
 
 #include "core/archive/Archive.h"
 #include "document/persist/FileContainer.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 
@@ -66,7 +67,9 @@ std::optional<KxNativeFileHead> Peek(CFile& file, KxFileForm form, const ReadFie
 // The preview's length and the compressed flag, through the archive as the
 // container reads them; every length is checked against the file.
 void ReadHeaderFields(CKxArchive& archive, KxNativeFileHead& head) {
-  head.previewBytes = static_cast<ULONG>(KxReadDibBlock(archive).size());
+  DWORD previewBytes = 0;
+  const KxGlobalBlock droppedPreview(ReadPreviewDib(archive, previewBytes));
+  head.previewBytes = previewBytes;
   LONG compressed = 0;
   archive >> compressed;
   head.compressed = compressed != 0;

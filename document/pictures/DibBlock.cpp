@@ -17,10 +17,10 @@ std::vector<BYTE> KxReadDibBlock(CKxArchive& archive) {
   return bytes;
 }
 
-void KxWriteDibBlock(CKxArchive& archive, HGLOBAL dib) {
+bool KxWriteDibBlock(CKxArchive& archive, HGLOBAL dib) {
   if (!dib) {
     archive << DWORD{0};
-    return;
+    return false;
   }
   const KxGlobalBytes bytes(dib);
   const auto layout = KxCheckPackedDib(bytes.Bytes());
@@ -28,11 +28,12 @@ void KxWriteDibBlock(CKxArchive& archive, HGLOBAL dib) {
   // Only sound DIBs are written; anything else is stored as no picture.
   if (!layout || dibBytes > std::numeric_limits<DWORD>::max() - kBitmapFileHeaderBytes) {
     archive << DWORD{0};
-    return;
+    return false;
   }
   const DWORD fileBytes = static_cast<DWORD>(kBitmapFileHeaderBytes + dibBytes);
   archive << fileBytes;
   archive << kBitmapFileType << fileBytes << WORD{0} << WORD{0}
           << static_cast<DWORD>(kBitmapFileHeaderBytes + layout->PixelOffset());
   archive.Write(bytes.Bytes().data(), static_cast<UINT>(dibBytes));
+  return true;
 }

@@ -16,5 +16,5 @@ class CKxArchive;
 std::vector<BYTE> KxReadDibBlock(CKxArchive& archive);
 
 // A block holding the packed DIB dib behind a bitmap file header; a null or
-// unsound DIB is written as no picture (n = 0).
-void KxWriteDibBlock(CKxArchive& archive, HGLOBAL dib);
+// unsound DIB is written as no picture (n = 0). True when a picture was written.
+bool KxWriteDibBlock(CKxArchive& archive, HGLOBAL dib);

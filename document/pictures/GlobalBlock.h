@@ -25,6 +25,8 @@ class KxGlobalBlock {
   static KxGlobalBlock CopyOf(std::span<const BYTE> bytes);
 
   HGLOBAL Get() const { return m_block; }
+  // The block, no longer owned here.
+  HGLOBAL Release() { return std::exchange(m_block, nullptr); }
   explicit operator bool() const { return m_block != nullptr; }
   void Reset(HGLOBAL block = nullptr) {
     if (m_block) GlobalFree(m_block);

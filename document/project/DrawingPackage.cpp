@@ -52,8 +52,8 @@ void VisitImages(CQUARNDataBase& document, const Visit& visit) {
     }
   };
   visitList(document.GetModelEntities());
-  for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&document.GetBlocks()), static_cast<const CKxObList*>(&document.GetLayouts())}) {
+  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetBlocks()),
+                                  static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts())}) {
     for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
       if (const CKxObList* entities = owner.GetEntityList()) visitList(*entities);
     }
@@ -113,7 +113,7 @@ int ExportReferencedFile(CQUARNDataBase& searcher, const CString& source, const 
   if (!package.FirstVisit(resolved)) return 0;
   auto drawing = KxMakeObject<CQUARNDataBase>();
   drawing->SetControl(searcher.GetControl());
-  drawing->SetMainDocument(false);
+  KxExternalReferences::Of(*drawing).SetMainDocument(false);
   drawing->NewDocument(true, false, true);
   const int opened = drawing->OpenDocument(resolved, 0, 0);
   const int result = opened ? KxExportDrawingPackage(*drawing, name, package) : 0;
@@ -126,15 +126,15 @@ int ExportReferencedFile(CQUARNDataBase& searcher, const CString& source, const 
 void ExportExternalReferences(CQUARNDataBase& document, CQUARNDataBase& copy, KxPackageFolder& package) {
   document.ResolveXRefs();
   std::vector<KxObjectRef<CQUARNDataBase>> children;
-  for (POSITION pos = document.GetChildDocuments().GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(document.GetChildDocuments().GetNext(pos));
+  for (POSITION pos = KxExternalReferences::Of(document).GetChildren().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(KxExternalReferences::Of(document).GetChildren().GetNext(pos));
     if (!child) continue;
     // Held while packing: a nested open may change the list.
     child->ExternalAddRef();
     children.emplace_back(child);
   }
   for (const KxObjectRef<CQUARNDataBase>& child : children) {
-    const CString& reference = child->GetReferences().GetReferencePath();
+    const CString& reference = KxExternalReferences::Of(*child).GetReferencePath();
     ExportReferencedFile(document, reference.IsEmpty() ? child->GetFileName() : reference, child->GetFileName(),
                          package);
   }

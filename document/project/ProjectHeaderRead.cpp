@@ -4,7 +4,8 @@
 #include <array>
 
 #include "core/archive/Archive.h"
-#include "document/pictures/DibBlock.h"
+#include "document/pictures/GlobalBlock.h"
+#include "document/pictures/PreviewDib.h"
 #include "document/project/ProjectFormat.h"
 #include "document/tables/TableArchive.h"
 #include "platform/mfc/String.h"
@@ -48,7 +49,7 @@ LONG KxReadProjectHeader(CKxArchive& archive, ULONGLONG& payloadBytes) {
   archive >> tag;
   if (tag != kKxProjectTag) return KX_ERR_FILE_FILEDATAERROR;
 
-  KxReadDibBlock(archive);
+  const KxGlobalBlock droppedPreview(ReadPreviewDib(archive));  // the preview is not kept
   LONG compressed = 0;
   archive >> compressed;
   if (archive.IsAtLeast(4, 1)) SkipFileProperties(archive);

@@ -16,9 +16,9 @@ namespace {
 class ContainerPathScope {
  public:
   ContainerPathScope(CQUARNDataBase& document, const CString& path) : m_document(document) {
-    m_document.SetContainerPath(path);
+    KxFileRoads::Of(m_document).GetUnpackedFiles().containerPath = path;
   }
-  ~ContainerPathScope() { m_document.SetContainerPath(CString()); }
+  ~ContainerPathScope() { KxFileRoads::Of(m_document).GetUnpackedFiles().containerPath.Empty(); }
   ContainerPathScope(const ContainerPathScope&) = delete;
   ContainerPathScope& operator=(const ContainerPathScope&) = delete;
 
@@ -59,8 +59,8 @@ int OpenProjectFile(CQUARNDataBase& document, const CString& name) {
   if (!opened) return 0;
 
   document.DeleteExtractedFiles();
-  document.SetExtractionFolder(folderName);
-  for (const CString& path : folder.GetFiles()) document.GetExtractedFiles().Add(path);
+  KxFileRoads::Of(document).GetUnpackedFiles().folder = folderName;
+  for (const CString& path : folder.GetFiles()) KxFileRoads::Of(document).GetUnpackedFiles().files.Add(path);
   folder.Keep();
   return 1;
 }

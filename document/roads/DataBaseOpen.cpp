@@ -1,54 +1,18 @@
-// The open road's outer part: kxDocument's Open, the guarded open and
-// OpenDocument, which clears the document, reads through OpenByExtension and
-// on success resolves external references and shows the drawing. A failed
-// open puts the drawing that was there back (KxDrawingBeforeOpen).
+// The open road's outer part: the guarded open and OpenDocument, which clears the document, reads through
+// OpenByExtension and on success resolves external references and shows the drawing. A failed open puts the drawing
+// that was there back (KxDrawingBeforeOpen).
 
 #include <exception>
 #include <new>
 
-#include "core/util/FileSearch.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
-#include "document/formats/SaveVersions.h"
 #include "document/roads/ControlGuards.h"
 #include "document/roads/DrawingBeforeOpen.h"
-#include "platform/com/HResult.h"
 #include "platform/mfc/Exception.h"
 #include "platform/win32/MemoryBudget.h"
 #include "platform/win32/Settings.h"
 #include "typelib/generated/fileerrors_constants.h"
-
-namespace {
-
-CString FromBstr(BSTR text) { return text ? CString(text, static_cast<int>(SysStringLen(text))) : CString(); }
-
-}  // namespace
-
-HRESULT CQUARNDataBase::Open(BSTR fileName, LONG windowHandle, SHORT fileChecking, VARIANT_BOOL* result) {
-  if (!result) return E_POINTER;
-  SetFileError(KX_ERR_FILE_NONE);
-  *result = 0;
-  const CString name = FromBstr(fileName);
-
-  CString chosen;
-  if (name.IsEmpty() && m_control && m_control->ShowOpenFileDialog(chosen)) {
-    if (chosen.IsEmpty()) return S_OK;  // cancelled
-    *result = static_cast<VARIANT_BOOL>(OpenFileGuarded(chosen, windowHandle, fileChecking));
-    if (*result == 0 && !KxFileExists(chosen)) {
-      // A name typed into the dialog that names no file yet makes a new,
-      // empty drawing under that name.
-      NewDocument(true, false, false);
-      BSTR target = SysAllocString(chosen.GetString());
-      const HRESULT saved = SaveAs(target, kKxCadDefault, result);
-      SysFreeString(target);
-      return saved;
-    }
-  } else {
-    *result = static_cast<VARIANT_BOOL>(OpenFileGuarded(name, windowHandle, fileChecking));
-  }
-  if (*result == 0 && GetFileError() == KX_ERR_FILE_NONE) SetFileError(KX_ERR_FILE_GENERIC);
-  return S_OK;
-}
 
 int CQUARNDataBase::OpenFileGuarded(const CString& name, LONG windowHandle, SHORT fileChecking) {
   const KxWaitCursor wait(m_control);
@@ -103,8 +67,8 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
       // counter as read.
       GetSelections().RenewPreviousSelection();
       m_previousSelectionFlag = 0;
-      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(GetCodePageId()));
-      SetCodePageId(GetCodePageId());
+      if (m_control) m_control->SetDwgCodePage(CodePageIdToName(m_codePage.GetId()));
+      m_codePage.SetId(m_codePage.GetId());
     }
   } catch (...) {
     before.Restore();
@@ -117,7 +81,7 @@ int CQUARNDataBase::OpenDocument(const CString& name, LONG windowHandle, SHORT f
   } else {
     before.Discard();
     if (m_control) {
-      m_control->ShowOpenedDrawing(IsMainDocument());
+      m_control->ShowOpenedDrawing(m_references.IsMainDocument());
       m_control->FireAfterOpenDocument();
       m_control->RedrawView(true);
     }

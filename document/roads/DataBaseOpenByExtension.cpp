@@ -17,7 +17,7 @@ namespace {
 constexpr WORD kChildFileNotFound = 2;
 constexpr WORD kChildFileAttempted = 1;
 
-CKxLayOut& DrawnLayout(const CQUARNDataBase& document) { return document.GetDrawnLayout(); }
+CKxLayOut& DrawnLayout(const CQUARNDataBase& document) { return KxDrawingTables::Of(document).GetDrawnLayout(); }
 
 }  // namespace
 
@@ -29,14 +29,14 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
   CString found;
   if (!FindFile(name, found)) {
     SetFileError(KX_ERR_FILE_FILENOTFOUND);
-    SetChildFileFound(kChildFileNotFound);
+    m_references.SetChildFileFound(kChildFileNotFound);
     return 0;
   }
   const CString previousName = m_fileName;
   m_fileName = name;
   DeleteUndoStream();
 
-  SetCodePageId(static_cast<SHORT>(CodePageIdFromName(nullptr)));
+  m_codePage.SetId(static_cast<SHORT>(CodePageIdFromName(nullptr)));
   if (m_control) SetProgress(0.0);
 
   int result = 0;
@@ -63,6 +63,6 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
     m_fileName = name;
     if (m_control) m_control->UpdateRenderExtents();
   }
-  SetChildFileFound(kChildFileAttempted);
+  m_references.SetChildFileFound(kChildFileAttempted);
   return result;
 }

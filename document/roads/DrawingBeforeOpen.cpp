@@ -13,7 +13,7 @@ constexpr DWORD kPlainSaveMode = 0;
 
 bool HoldsNothingToLose(const CQUARNDataBase& document) {
   return document.GetFileName().IsEmpty() && !document.IsModified() && document.GetModelEntities().GetCount() == 0 &&
-         document.GetLayouts().GetCount() == 0;
+         KxDrawingTables::Of(document).GetLayouts().GetCount() == 0;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ KxDrawingBeforeOpen::KxDrawingBeforeOpen(CQUARNDataBase& document)
       m_cadSaveVersion(document.GetCadSaveVersion()),
       m_modified(document.GetModifiedFlag()) {
   if (m_needed) m_image = document.SaveToGlobalMemory(kPlainSaveMode);
-  m_unpacked = document.GetFileRoads().TakeUnpackedFiles();
+  m_unpacked = KxFileRoads::Of(document).TakeUnpackedFiles();
 }
 
 KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
@@ -36,7 +36,7 @@ KxDrawingBeforeOpen::~KxDrawingBeforeOpen() {
 }
 
 void KxDrawingBeforeOpen::GiveBackExtractedFiles() {
-  m_document.GetFileRoads().GiveBackUnpackedFiles(std::move(m_unpacked));
+  KxFileRoads::Of(m_document).GiveBackUnpackedFiles(std::move(m_unpacked));
   m_settled = true;
 }
 
@@ -46,7 +46,7 @@ void KxDrawingBeforeOpen::Discard() {
 }
 
 void KxDrawingBeforeOpen::Restore() {
-  const WORD childFileFound = m_document.GetChildFileFound();
+  const WORD childFileFound = KxExternalReferences::Of(m_document).GetChildFileFound();
   bool reloaded = false;
   if (m_image) {
     m_document.NewDocument(false, false, true);
@@ -65,6 +65,6 @@ void KxDrawingBeforeOpen::Restore() {
   m_document.SetFileVersion(m_cadSaveVersion);
   m_document.SetNativeVersion(m_major, m_minor);
   m_document.SetModifiedFlag(static_cast<BOOL>(m_modified));
-  m_document.SetChildFileFound(childFileFound);
+  KxExternalReferences::Of(m_document).SetChildFileFound(childFileFound);
   GiveBackExtractedFiles();
 }

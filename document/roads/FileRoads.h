@@ -21,8 +21,15 @@ struct KxUnpackedFiles {
 // Removes the files and then their folder; what cannot be removed stays.
 void KxRemoveUnpackedFiles(const KxUnpackedFiles& unpacked) noexcept;
 
+class CQUARNDataBase;
+
 class KxFileRoads {
  public:
+  // The roads' state of the document itself (the file error the roads use is
+  // the root document's: CQUARNDataBase::GetFileError).
+  static KxFileRoads& Of(CQUARNDataBase& document);
+  static const KxFileRoads& Of(const CQUARNDataBase& document);
+
   LONG GetFileError() const { return m_fileError; }
   // Forgets the reason of an earlier failure.
   void SetFileError(LONG error) {

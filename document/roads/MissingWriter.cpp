@@ -6,15 +6,15 @@
 #include "typelib/generated/fileerrors_constants.h"
 
 void KxReportWriterNotInstalled(CQUARNDataBase& document, const CString& kind) {
-  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no " + kind + u" writer is installed");
+  KxFileRoads::Of(*document.GetRootDocument()).ReportMissingWriter(u"no " + kind + u" writer is installed");
 }
 
 void KxReportWriterNotBuilt(CQUARNDataBase& document, const CString& kind) {
-  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no " + kind + u" writer is part of this build");
+  KxFileRoads::Of(*document.GetRootDocument()).ReportMissingWriter(u"no " + kind + u" writer is part of this build");
 }
 
 void KxReportNoWriterForKind(CQUARNDataBase& document) {
-  document.GetRootDocument()->GetFileRoads().ReportMissingWriter(u"no writer of this kind of file is installed");
+  KxFileRoads::Of(*document.GetRootDocument()).ReportMissingWriter(u"no writer of this kind of file is installed");
 }
 
 int KxSaveByHostOrReport(CQUARNDataBase& document, const CString& path) {

@@ -198,9 +198,9 @@ void CkxFilterObject::SelectMatching(CKxSelectionSet& set) const {
       if (Match(layout, block, figure, &set)) set.AddItem(&figure, true);
     }
   };
-  CKxLayOut& model = document->GetModelLayout();
+  CKxLayOut& model = KxDrawingTables::Of(*document).GetModelLayout();
   offer(model.GetEntities(), &model, nullptr);
-  for (CKxLayOut& layout : KxLiveMembers<CKxLayOut>(document->GetLayouts())) {
+  for (CKxLayOut& layout : KxLiveMembers<CKxLayOut>(KxDrawingTables::Of(*document).GetLayouts())) {
     offer(layout.GetEntities(), &layout, nullptr);
   }
   for (CKxFigure& block : KxLiveMembers<CKxFigure>(document->GetBlocks())) {

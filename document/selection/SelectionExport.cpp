@@ -17,9 +17,10 @@ namespace {
 KxObjectRef<CQUARNDataBase> ExportDrawing(const CQUARNDataBase& source) {
   auto drawing = KxMakeObject<CQUARNDataBase>(source.GetControl());
   drawing->NewDocument(false, false, true);
-  drawing->GetLineTypes().CopyLineTypes(source.GetLineTypes());
-  drawing->GetHatchPatterns().CopyHatchPatterns(source.GetHatchPatterns());
-  drawing->GetCodePage().SetStored(source.GetCodePageId(), source.GetCharSet());
+  KxDrawingTables::Of(*drawing).GetLineTypes().CopyLineTypes(KxDrawingTables::Of(source).GetLineTypes());
+  KxDrawingTables::Of(*drawing).GetHatchPatterns().CopyHatchPatterns(KxDrawingTables::Of(source).GetHatchPatterns());
+  KxDocumentCodePage::Of(*drawing).SetStored(KxDocumentCodePage::Of(source).GetId(),
+                                             KxDocumentCodePage::Of(source).GetCharSet());
   KxDrawingTables& tables = KxDrawingTables::Of(*drawing);
   for (CKxObList* table : std::initializer_list<CKxObList*>{&tables.GetLayers(), &tables.GetTextStyles(),
                                                             &tables.GetDimStyles(), &tables.GetBlocks()}) {

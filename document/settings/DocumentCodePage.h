@@ -11,11 +11,16 @@
 #include "platform/win32/Types.h"
 
 class CKxArchive;
+class CQUARNDataBase;
 
 class KxDocumentCodePage {
  public:
   // The system's code page, its charset.
   KxDocumentCodePage();
+
+  // The code page of the document.
+  static KxDocumentCodePage& Of(CQUARNDataBase& document);
+  static const KxDocumentCodePage& Of(const CQUARNDataBase& document);
 
   SHORT GetId() const { return m_id; }
   LONG GetCharSet() const { return m_charSet; }

@@ -46,13 +46,13 @@ BOOL CQUARNDataBase::FindFile(const CString& name, CString& found) {
     // (folder plus separator) gives the extraction folder itself.
     for (const CQUARNDataBase* document : {static_cast<const CQUARNDataBase*>(this), main}) {
       if (!document) continue;
-      AddFolderOf(folders, document->GetExtractionFolder());
-      AddFolderOf(folders, document->GetReferences().GetReferencePath());
-      AddFolderOf(folders, document->GetContainerPath());
+      AddFolderOf(folders, KxFileRoads::Of(*document).GetUnpackedFiles().folder);
+      AddFolderOf(folders, KxExternalReferences::Of(*document).GetReferencePath());
+      AddFolderOf(folders, KxFileRoads::Of(*document).GetUnpackedFiles().containerPath);
     }
     const CString install(GetInstallFolderW());
     if (!install.IsEmpty()) folders.push_back(install);
-    const CStringArray& supportPaths = GetSupportPaths();
+    const CStringArray& supportPaths = m_references.GetSupportPaths();
     for (INT_PTR i = 0; i < supportPaths.GetSize(); ++i) {
       if (!supportPaths[i].IsEmpty()) folders.push_back(supportPaths[i]);
     }

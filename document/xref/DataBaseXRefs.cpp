@@ -32,11 +32,11 @@ void UpdateMembers(const CKxObList& list) {
 
 // Update on every block, text style, the Model layout and every layout.
 void UpdateTables(CQUARNDataBase& document) {
-  if (document.IsReleased()) return;
+  if (KxDrawingTables::Of(document).IsReleased()) return;
   UpdateMembers(document.GetBlocks());
   UpdateMembers(document.GetTextStyles());
-  document.GetModelLayout().Update();
-  UpdateMembers(document.GetLayouts());
+  KxDrawingTables::Of(document).GetModelLayout().Update();
+  UpdateMembers(KxDrawingTables::Of(document).GetLayouts());
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void UpdateTables(CQUARNDataBase& document) {
 POSITION CQUARNDataBase::FindXRefDocument(const CString& path) const {
   // A drawing is never its own external reference.
   if (SameTitle(path, m_fileName)) return nullptr;
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
     const POSITION at = pos;
-    const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
+    const auto* child = static_cast<const CQUARNDataBase*>(m_references.GetChildren().GetNext(pos));
     if (child && SameTitle(path, child->m_fileName)) return at;
   }
   return nullptr;
@@ -60,67 +60,68 @@ POSITION CQUARNDataBase::AddXRefDocument(const CString& path) {
   child->NewDocument(true, false, true);
   child->SetFileName(path);
   // The list keeps the creation reference.
-  return AddChildDocument(child.release());
+  return m_references.AddChild(child.release());
 }
 
 void CQUARNDataBase::LoadXRef(const CString& path) {
   CQUARNDataBase* child = GetObjectAt(FindXRefDocument(path));
-  if (child && child->GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
+  if (child && KxExternalReferences::Of(*child).GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
 }
 
 void CQUARNDataBase::ResolveXRefDocument(CQUARNDataBase& child) {
-  child.SetRootDocument(&child);
+  KxExternalReferences::Of(child).SetRoot(&child);
   child.SetControl(m_control);
   const CBstr paths = CBstr::Attach(GetSupportPath());
   child.SetSupportPath(CString(paths.view()));
-  child.SetMainDocument(false);
+  KxExternalReferences::Of(child).SetMainDocument(false);
   // A child records nothing: its changes are never undone on its own.
   child.DeleteUndoStream();
   CString found;
-  if (FindFile(child.m_fileName, found)) child.SetChildFileFound(kChildLocated);
+  if (FindFile(child.m_fileName, found)) KxExternalReferences::Of(child).SetChildFileFound(kChildLocated);
 }
 
 bool CQUARNDataBase::ResolveXRefs() {
   const WORD before = CountUnresolvedXRefs();
   // Resolving may register further children at the tail; they are met in
   // this same pass.
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
-    if (child && child->GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(m_references.GetChildren().GetNext(pos));
+    if (child && KxExternalReferences::Of(*child).GetChildFileFound() != kChildLocated) ResolveXRefDocument(*child);
   }
   return CountUnresolvedXRefs() > before;
 }
 
 WORD CQUARNDataBase::CountUnresolvedXRefs() const {
   WORD count = 0;
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
-    if (child && child->GetChildFileFound() != kChildLocated) ++count;
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    const auto* child = static_cast<const CQUARNDataBase*>(m_references.GetChildren().GetNext(pos));
+    if (child && KxExternalReferences::Of(*child).GetChildFileFound() != kChildLocated) ++count;
   }
   return count;
 }
 
 void CQUARNDataBase::UpdateXRefs() {
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
-    if (child && child->GetChildFileFound() == kChildLocated) UpdateTables(*child);
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(m_references.GetChildren().GetNext(pos));
+    if (child && KxExternalReferences::Of(*child).GetChildFileFound() == kChildLocated) UpdateTables(*child);
   }
   UpdateTables(*this);
 }
 
 void CQUARNDataBase::ClearXRefFlags() {
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    if (auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos))) child->SetChildFileFound(0);
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    if (auto* child = static_cast<CQUARNDataBase*>(m_references.GetChildren().GetNext(pos)))
+      KxExternalReferences::Of(*child).SetChildFileFound(0);
   }
 }
 
 int CQUARNDataBase::ReloadXRef(const CString& name) {
-  if (!FindXRefDocument(name) || IsReleased()) return 0;
+  if (!FindXRefDocument(name) || m_tables.IsReleased()) return 0;
   DeleteUndoStream();
   bool rebound = KxReloadXref(GetBlocks(), name);
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    auto* child = static_cast<CQUARNDataBase*>(GetChildDocuments().GetNext(pos));
-    if (!child || child->IsReleased()) continue;
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    auto* child = static_cast<CQUARNDataBase*>(m_references.GetChildren().GetNext(pos));
+    if (!child || KxDrawingTables::Of(*child).IsReleased()) continue;
     UpdateTables(*child);
     rebound = KxReloadXref(child->GetBlocks(), name) || rebound;
   }
@@ -134,8 +135,8 @@ int CQUARNDataBase::ReloadXRef(const CString& name) {
 int CQUARNDataBase::ReloadAllXRefs() {
   // The names first: a reload may change the children.
   std::vector<CString> names;
-  for (POSITION pos = GetChildDocuments().GetHeadPosition(); pos;) {
-    if (const auto* child = static_cast<const CQUARNDataBase*>(GetChildDocuments().GetNext(pos))) {
+  for (POSITION pos = m_references.GetChildren().GetHeadPosition(); pos;) {
+    if (const auto* child = static_cast<const CQUARNDataBase*>(m_references.GetChildren().GetNext(pos))) {
       names.push_back(child->GetFileName());
     }
   }

@@ -17,7 +17,7 @@ void KxExternalReferences::RemoveChild(POSITION position, const CQUARNDataBase* 
   auto* child = static_cast<CQUARNDataBase*>(m_children.GetAt(position));
   m_children.RemoveAt(position);
   if (!child) return;
-  KxExternalReferences& references = child->GetReferences();
+  KxExternalReferences& references = KxExternalReferences::Of(*child);
   if (references.m_root == owner) references.m_root = nullptr;
   child->ExternalRelease();
 }

@@ -24,6 +24,8 @@ class KxExternalReferences {
 
   // The part of the drawing behind the services; null for none.
   static const KxExternalReferences* Of(const KxDocumentInterface* document);
+  static KxExternalReferences& Of(CQUARNDataBase& document);
+  static const KxExternalReferences& Of(const CQUARNDataBase& document);
   // The drawing the objects of document belong to: the root document of the
   // drawing behind the services (the drawing itself when it has none); null
   // for none.

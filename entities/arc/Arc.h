@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
 #include "entities/common/RoundFrame.h"
@@ -25,8 +26,8 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
 
  public:
   static constexpr DWORD kTypeCode = kxTypeArc;
-  // The factory and the entity list's maker (its folder's ArcKind.cpp).
-  static const KxEntityKind<CKxArc, KxArcValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's ArcKind.cpp).
+  static const KxEntityKind<CKxArc, kxArc, KxArcValues> kKind;
 
   // Centre at the origin, radius 0, both angles 0, no fill, in no document.
   CKxArc();
@@ -46,36 +47,26 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   // Uniform: a transformed clone. Otherwise an ellipse of the arc's circle,
   // sweep, fill and common properties, transformed by m.
   BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
-  // True without enabled clips, or while a cached sample point survives them.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // IsInsideClip: true without enabled clips, or while a cached sample point
+  // survives them.
+  // GetArea: the sector, whatever the fill.
+  // GetGripPoints: start, end, middle (unless the host answers the grip event).
+  // GetOsnapPoints: end, middle, centre, perpendicular, nearest (intersection),
+  // quadrant and tangent; part is not read.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // Object-plane points from the start angle towards the end angle, then the
   // end point; a filled sector closes through the centre back to the start.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
-  double GetLength() override;
-  // The sector, whatever the fill.
-  double GetArea() override;
-  // Start, end, middle (unless the host answers the grip event).
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // End, middle, centre, perpendicular, nearest (intersection), quadrant and
-  // tangent; part is not read.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   // The fill's pattern as lines; unless keep, the fill word becomes 0.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  // Another arc is crossed here; any other kind is asked with the roles
-  // exchanged.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  // IntersectWith: another arc is crossed here; any other kind is asked with the
+  // roles exchanged.
+  KX_ENTITY_OPERATIONS;
 
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
@@ -115,11 +106,6 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   void put_StartAngle(double angle) { SetStartAngle(angle); }
   double get_EndAngle() const { return m_endAngle; }
   void put_EndAngle(double angle) { SetEndAngle(angle); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxArc.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxArc, CKxArc>::AnswerFor(*this, iid);
-  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }

@@ -50,22 +50,19 @@ void CKxArc::CalcSamplePoints(double resolution, double precision, std::unique_p
 }
 
 int CKxArc::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  const KxRoundFrame frame = Frame();
-  const KxPoint3d& c = frame.centre;
-  C_extents result;
-  if (IsFullCircle()) {
-    C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
-    C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
-  } else {
-    KxAddArcToBox(result, c, m_radius, m_startAngle, m_endAngle);
-    if (IsFilled(Fill())) C_extents::AddPoint(result, c);
-  }
-  return KxFinishObjectBox(*this, result, frame.toWorld, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    const KxRoundFrame frame = Frame();
+    const KxPoint3d& c = frame.centre;
+    C_extents result;
+    if (IsFullCircle()) {
+      C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
+      C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
+    } else {
+      KxAddArcToBox(result, c, m_radius, m_startAngle, m_endAngle);
+      if (IsFilled(Fill())) C_extents::AddPoint(result, c);
+    }
+    return KxFinishObjectBox(*this, result, frame.toWorld, kept, box);
+  });
 }
 
 void CKxArc::GetGripPoints(std::vector<CKxDoublePoint>& points) {

@@ -12,4 +12,4 @@ CKxFigure* MakeArc(const KxArcValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxArc, KxArcValues> CKxArc::kKind{&MakeArc};
+const KxEntityKind<CKxArc, kxArc, KxArcValues> CKxArc::kKind{&MakeArc};

@@ -18,7 +18,7 @@ const KxFieldTable<CKxArc>& CKxArc::StoredFields() {
       KxField("EndAngle", &CKxArc::m_endAngle).StoredAs(KxNormalized),
   };
   static constexpr std::size_t kUndoOrder[] = {0, 1, 2, 3, 5, 4};
-  static constexpr KxFieldTable<CKxArc> kTable{kFields, kUndoOrder};
+  static constexpr auto kTable = KxFieldTable<CKxArc>::Of<kFields, kUndoOrder>();
   return kTable;
 }
 

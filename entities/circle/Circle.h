@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
 #include "entities/common/RoundFrame.h"
@@ -25,8 +26,8 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
 
  public:
   static constexpr DWORD kTypeCode = kxTypeCircle;
-  // The factory and the entity list's maker (its folder's CircleKind.cpp).
-  static const KxEntityKind<CKxCircle, KxCircleValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's CircleKind.cpp).
+  static const KxEntityKind<CKxCircle, kxCircle, KxCircleValues> kKind;
 
   // Centre at the origin, radius 0, no fill, in no document.
   CKxCircle();
@@ -43,38 +44,28 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
   // Uniform: a transformed clone. Otherwise the full ellipse of the circle's
   // common properties and fill, transformed by m.
   BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // GetGripPoints: the centre and the four quadrant points (unless the host
+  // answers the grip event).
+  // GetOsnapPoints: centre, perpendicular, nearest (intersection), quadrant and
+  // tangent.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // The whole circle from angle 0, closed by its first point again.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
-  double GetLength() override;
-  double GetArea() override;
-  // The centre and the four quadrant points (unless the host answers the
-  // grip event).
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // Centre, perpendicular, nearest (intersection), quadrant and tangent.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
   // A new closed polyline (the caller's reference) of two half circles from
   // angle 0 and pi, with the circle's common properties and fill.
   CKxFigure* ToPolyline() override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  // Arcs and circles are crossed here; any other kind (the ellipse among
-  // them) is asked with the roles exchanged.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  // The circle goes; newEntity receives the arc that is left, counter-
-  // clockwise from the second point to the first (the half circle ending at
-  // the point when both agree), without the fill.
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  // IntersectWith: arcs and circles are crossed here; any other kind (the
+  // ellipse among them) is asked with the roles exchanged.
+  // Break: the circle goes; newEntity receives the arc that is left, counter-
+  // clockwise from the second point to the first (the half circle ending at the
+  // point when both agree), without the fill.
+  KX_ENTITY_OPERATIONS;
 
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
@@ -99,11 +90,6 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
   void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
   double get_radius() const { return m_radius; }
   void put_radius(double radius) { SetRadius(radius); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxCircle.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxCircle, CKxCircle>::AnswerFor(*this, iid);
-  }
 
  private:
   KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }

@@ -45,17 +45,14 @@ void CKxCircle::CalcSamplePoints(double resolution, double precision, std::uniqu
 }
 
 int CKxCircle::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  const KxRoundFrame frame = Frame();
-  const KxPoint3d& c = frame.centre;
-  C_extents result;
-  C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
-  C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
-  return KxFinishObjectBox(*this, result, frame.toWorld, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    const KxRoundFrame frame = Frame();
+    const KxPoint3d& c = frame.centre;
+    C_extents result;
+    C_extents::AddXYZ(result, c.x - m_radius, c.y - m_radius, c.z);
+    C_extents::AddXYZ(result, c.x + m_radius, c.y + m_radius, c.z);
+    return KxFinishObjectBox(*this, result, frame.toWorld, kept, box);
+  });
 }
 
 void CKxCircle::GetGripPoints(std::vector<CKxDoublePoint>& points) {

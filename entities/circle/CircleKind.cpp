@@ -10,4 +10,4 @@ CKxFigure* MakeCircle(const KxCircleValues& values) { return new CKxCircle(value
 
 }  // namespace
 
-const KxEntityKind<CKxCircle, KxCircleValues> CKxCircle::kKind{&MakeCircle};
+const KxEntityKind<CKxCircle, kxCircle, KxCircleValues> CKxCircle::kKind{&MakeCircle};

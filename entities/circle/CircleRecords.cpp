@@ -12,7 +12,7 @@ const KxFieldTable<CKxCircle>& CKxCircle::StoredFields() {
       KxField("CenterZ", &CKxCircle::m_center, &KxPoint3d::z).NativeFrom(2, 0),
       KxField("Radius", &CKxCircle::m_radius),
   };
-  static constexpr KxFieldTable<CKxCircle> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxCircle>::Of<kFields>();
   return kTable;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
-// One entity kind as the system knows it. The class declares its object-type
-// code (kTypeCode), which gives its type name (KxTypeNameOf) and, with its
-// run-time class, its factory; its folder defines the kind, adding the maker
+// One entity kind as the system knows it, declared in its class beside its
+// object-type code:
+//
+//   static constexpr DWORD kTypeCode = kxTypeArc;
+//   static const KxEntityKind<CKxArc, kxArc, KxArcValues> kKind;
+//
+// The code gives its type name (KxTypeNameOf) and, with its run-time class,
+// its factory; kxArc is the interface of its .odl, which the kind's figure
+// base answers (KindFigure.h); its folder defines the kind, adding the maker
 // the entity list builds it with (entities/arc/ArcKind.cpp):
 //
-//   const KxEntityKind<CKxArc, KxArcValues> CKxArc::kKind{&MakeArc};
+//   const KxEntityKind<CKxArc, kxArc, KxArcValues> CKxArc::kKind{&MakeArc};
 //
 // KxRegisterEntityClasses registers every kind with one line each.
 
@@ -17,8 +23,10 @@
 template <class Owner>
 class KxFieldTable;
 
-template <class Kind, class Values>
+template <class Kind, class KindInterface, class Values>
 struct KxEntityKind {
+  using Interface = KindInterface;
+
   KxEntityMaker<Values> maker;
 
   void Register() const {

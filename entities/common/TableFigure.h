@@ -7,7 +7,8 @@
 //
 //   class CKxArc : public KxTableFigure<CKxArc>, public KxFillMembers, ... {
 //
-// - the figure's type code and name, from Kind::kTypeCode;
+// - the figure's type code and name, and the answer for its interface
+//   (KxKindFigure);
 // - the native, internet and undo records: the common figure part, the
 //   table, then (for a kind with the fill group) the fill's part;
 // - the copy: a new Kind with the common properties, the table's fields and
@@ -23,23 +24,20 @@
 // instantiating the template for its kind.
 
 #include "core/figure/Figure.h"
-#include "core/object/ObjectFactory.h"
+#include "core/figure/FigureOverrides.h"
 #include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "platform/win32/Types.h"
 
 class CKxArchive;
 class CUndo;
 
 template <class Kind>
-class KxTableFigure : public CKxFigure {
+class KxTableFigure : public KxKindFigure<Kind> {
  public:
-  void SerializeNative(CKxArchive& archive) override;
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // From mode 2 on, the table's undo fields, then the fill's undo part.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SaveUndo: from mode 2 on, the table's undo fields, then the fill's undo
+  // part.
+  KX_FIGURE_RECORD_OVERRIDES;
   CKxFigure* Clone() override;
   // The blocks the fill refers to; none without the fill group.
   LONG AddBlocks(CKxObList* target) override;
@@ -48,9 +46,9 @@ class KxTableFigure : public CKxFigure {
   LONG AddLayers(CKxObList* target) override;
 
  protected:
-  KxTableFigure() : CKxFigure(Kind::kTypeCode, KxTypeNameOf(Kind::kTypeCode)) {}
+  KxTableFigure() = default;
   // For a kind built on another: its own code and type name.
-  KxTableFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure(typeCode, typeName) {}
+  KxTableFigure(DWORD typeCode, const char16_t* typeName) : KxKindFigure<Kind>(typeCode, typeName) {}
 
   // After a native or internet record was read.
   virtual void AfterRecordRead(bool /*internet*/) { AfterFieldsRead(); }
@@ -58,10 +56,10 @@ class KxTableFigure : public CKxFigure {
   // it reached, and the cached sample points are of the old shape.
   virtual void AfterUndoRead() {
     AfterFieldsRead();
-    SamplePoints().reset();
+    this->SamplePoints().reset();
   }
   // What every read leaves to redo: by default the cached box is stale.
-  virtual void AfterFieldsRead() { MarkExtentsDirty(); }
+  virtual void AfterFieldsRead() { this->MarkExtentsDirty(); }
 
  private:
   static constexpr bool kHasFill = requires { Kind::kFillNameGate; };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/ConicShape.h"
@@ -32,8 +33,8 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
 
  public:
   static constexpr DWORD kTypeCode = kxTypeEllipse;
-  // The factory and the entity list's maker (its folder's EllipseKind.cpp).
-  static const KxEntityKind<CKxEllipse, KxEllipseValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's EllipseKind.cpp).
+  static const KxEntityKind<CKxEllipse, kxEllipse, KxEllipseValues> kKind;
   static constexpr double kDefaultMajorLength = 1.0;
   static constexpr double kDefaultMinorLength = 0.5;
 
@@ -54,37 +55,26 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // GetLength: of the 128-segment curve: a filled arc's pie adds no radii.
+  // GetArea: of the 128-segment chain: a filled open arc's is its pie's.
+  // GetGripPoints: the centre and the four axis ends (unless the host answers
+  // the grip event).
+  // GetOsnapPoints: end, centre, perpendicular, nearest (intersection), quadrant
+  // and tangent; the perpendicular, nearest and tangent points keep to the arc's
+  // sweep.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // Object-plane points: for a filled open arc the end point, the centre and
   // the start point, then the curve from the start to the end angle.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
   // Along the 128-segment curve, from its start point.
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  // Of the 128-segment curve: a filled arc's pie adds no radii.
-  double GetLength() override;
-  // Of the 128-segment chain: a filled open arc's is its pie's.
-  double GetArea() override;
-  // The centre and the four axis ends (unless the host answers the grip
-  // event).
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // End, centre, perpendicular, nearest (intersection), quadrant and
-  // tangent; the perpendicular, nearest and tangent points keep to the
-  // arc's sweep.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  // Arcs, circles and ellipses are crossed here with the ellipse solver; any
-  // other kind is asked with the roles exchanged.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  // IntersectWith: arcs, circles and ellipses are crossed here with the ellipse
+  // solver; any other kind is asked with the roles exchanged.
+  KX_ENTITY_OPERATIONS;
 
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
@@ -131,11 +121,6 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   void put_StartAngle(double angle) { SetStartAngle(angle); }
   double get_EndAngle() const { return m_endAngle; }
   void put_EndAngle(double angle) { SetEndAngle(angle); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxEllipse.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxEllipse, CKxEllipse>::AnswerFor(*this, iid);
-  }
 
  private:
   // A read record's whole turn in the ellipse's own form, its axes in order.

@@ -100,20 +100,17 @@ PointList CKxEllipse::Curve(int segments) const {
 }
 
 int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  C_extents result;
-  const PointList* samples = GetCachedSamplePoints();
-  PointList own;
-  if (!samples || samples->begin() == samples->end()) {
-    own = Chain(kBoxSegments);
-    samples = &own;
-  }
-  for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
-  return KxFinishObjectBox(*this, result, Frame().toWorld, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    C_extents result;
+    const PointList* samples = GetCachedSamplePoints();
+    PointList own;
+    if (!samples || samples->begin() == samples->end()) {
+      own = Chain(kBoxSegments);
+      samples = &own;
+    }
+    for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
+    return KxFinishObjectBox(*this, result, Frame().toWorld, kept, box);
+  });
 }
 
 double CKxEllipse::GetLength() { return Curve(kMeasureSegments).Length3d(); }

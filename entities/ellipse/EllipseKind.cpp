@@ -15,4 +15,4 @@ CKxFigure* MakeEllipse(const KxEllipseValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxEllipse, KxEllipseValues> CKxEllipse::kKind{&MakeEllipse};
+const KxEntityKind<CKxEllipse, kxEllipse, KxEllipseValues> CKxEllipse::kKind{&MakeEllipse};

@@ -45,7 +45,7 @@ const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
       KxField("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
       KxField("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
   };
-  static constexpr KxFieldTable<CKxEllipse> kTable{kFields, {}, StoreWholeTurn};
+  static constexpr auto kTable = KxFieldTable<CKxEllipse>::Of<kFields>(StoreWholeTurn);
   return kTable;
 }
 

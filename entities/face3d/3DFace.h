@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
@@ -19,8 +20,8 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
 
  public:
   static constexpr DWORD kTypeCode = kxType3DFace;
-  // The factory and the entity list's maker (its folder's 3DFaceKind.cpp).
-  static const KxEntityKind<CKx3DFace, Kx3DFaceValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's 3DFaceKind.cpp).
+  static const KxEntityKind<CKx3DFace, kx3DFace, Kx3DFaceValues> kKind;
   static constexpr int kCornerCount = 4;
   using Corners = std::array<KxPoint3d, kCornerCount>;
 
@@ -37,37 +38,24 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
   static const KxFieldTable<CKx3DFace>& StoredFields();
 
   // --- the figure contract ------------------------------------------------------------
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
-  // The corners' box, grown by half the pen width; thickness plays no part.
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
+  // GetExtents: the corners' box, grown by half the pen width; thickness plays
+  // no part.
+  // GetLength: the four edges in 3D, hidden ones included.
+  // GetArea: signed (clockwise positive) in the object plane of the extrusion.
+  // GetOsnapPoints: part is the picked edge (0-3; below 0 counts as 0, above 3
+  // as 3).
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // Corners 0 to 3 and corner 0 again, open; hidden edges become ordinary
   // segments.
   CKxFigure* ToPolyline() override;
-  // The four edges in 3D, hidden ones included.
-  double GetLength() override;
-  // Signed (clockwise positive) in the object plane of the extrusion.
-  double GetArea() override;
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // part: the picked edge (0-3; below 0 counts as 0, above 3 as 3).
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   // The outline polyline to owner (with addToOwner) and target; unless
   // keep the face is erased. Nothing without a document.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  // Through the outline polyline; nothing for another extrusion.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  // A face does not break.
-  bool Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
-             CKxFigure*& newEntity) override {
-    newEntity = nullptr;
-    return false;
-  }
+  // IntersectWith: through the outline polyline; nothing for another extrusion.
+  // Break: a face does not break.
+  KX_ENTITY_OPERATIONS;
 
   // --- corners and edges ----------------------------------------------------------------
   const Corners& GetCorners() const { return m_corners; }
@@ -90,10 +78,6 @@ class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
   LONG get_Visibility() const { return static_cast<SHORT>(m_edgeFlags); }
   // The low 16 bits; modified mark, no undo record.
   void put_Visibility(LONG flags);
-
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kx3DFace, CKx3DFace>::AnswerFor(*this, iid);
-  }
 
  private:
   // Their defaults are the field table's.

@@ -18,14 +18,11 @@ constexpr double kSameExtrusion = 1e-8;
 }  // namespace
 
 int CKx3DFace::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  C_extents corners;
-  for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(corners, corner);
-  return KxFinishWorldPointsBox(*this, corners, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    C_extents corners;
+    for (const KxPoint3d& corner : m_corners) C_extents::AddPoint(corners, corner);
+    return KxFinishWorldPointsBox(*this, corners, kept, box);
+  });
 }
 
 void CKx3DFace::Transformby(const KxMatrix& m, int flag) {
@@ -80,4 +77,10 @@ bool CKx3DFace::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubleP
   const KxObjectRef<CKxFigure> outline(ToPolyline());
   auto* crossing = dynamic_cast<KxEntityOperations*>(outline.get());
   return crossing && crossing->IntersectWith(other, mode, points, testFlag, swapped, 0);
+}
+
+bool CKx3DFace::Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
+                      CKxFigure*& newEntity) {
+  newEntity = nullptr;
+  return false;
 }

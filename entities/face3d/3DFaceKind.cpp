@@ -15,4 +15,4 @@ CKxFigure* Make3DFace(const Kx3DFaceValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKx3DFace, Kx3DFaceValues> CKx3DFace::kKind{&Make3DFace};
+const KxEntityKind<CKx3DFace, kx3DFace, Kx3DFaceValues> CKx3DFace::kKind{&Make3DFace};

@@ -22,7 +22,7 @@ const KxFieldTable<CKx3DFace>& CKx3DFace::StoredFields() {
       KxField("Corner3Y", &CKx3DFace::m_corners, 3, &KxPoint3d::y).RawNative(),
       KxField("Corner3Z", &CKx3DFace::m_corners, 3, &KxPoint3d::z).RawNative(),
   };
-  static constexpr KxFieldTable<CKx3DFace> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKx3DFace>::Of<kFields>();
   return kTable;
 }
 

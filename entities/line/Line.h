@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
@@ -18,8 +19,8 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
 
  public:
   static constexpr DWORD kTypeCode = kxTypeLine;
-  // The factory and the entity list's maker (its folder's LineKind.cpp).
-  static const KxEntityKind<CKxLine, KxLineValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's LineKind.cpp).
+  static const KxEntityKind<CKxLine, kxLine, KxLineValues> kKind;
 
   // Both points at the origin, in no document.
   CKxLine();
@@ -32,29 +33,19 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   static const KxFieldTable<CKxLine>& StoredFields();
 
   // --- the figure contract ------------------------------------------------------------
-  // True without a document, outside the 3D view modes, without enabled
-  // clips, or while either end survives the active layout's clips.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // IsInsideClip: true without a document, outside the 3D view modes, without
+  // enabled clips, or while either end survives the active layout's clips.
+  // GetOsnapPoints: end, middle, perpendicular, nearest and intersection; part
+  // is not read.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
   int GetDrawExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
-  double GetLength() override;
-  double GetArea() override;
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // End, middle, perpendicular, nearest and intersection; part is not read.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  KX_ENTITY_OPERATIONS;
 
   // --- points -------------------------------------------------------------------------
   const KxPoint3d& GetStart() const { return m_start; }
@@ -75,12 +66,6 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   void put_StartPoint(const VARIANT& point) { SetStartPoint(point); }
   void get_EndPoint(VARIANT& out) const { GetEndPoint(out); }
   void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxLine: the
-  // interface part, the line's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxLine, CKxLine>::AnswerFor(*this, iid);
-  }
 
  private:
   // The box from cached when that is valid, else worked out and kept there.

@@ -10,4 +10,4 @@ CKxFigure* MakeLine(const KxLineValues& values) { return new CKxLine(values.star
 
 }  // namespace
 
-const KxEntityKind<CKxLine, KxLineValues> CKxLine::kKind{&MakeLine};
+const KxEntityKind<CKxLine, kxLine, KxLineValues> CKxLine::kKind{&MakeLine};

@@ -14,7 +14,7 @@ const KxFieldTable<CKxLine>& CKxLine::StoredFields() {
       KxField("EndY", &CKxLine::m_end, &KxPoint3d::y),
       KxField("EndZ", &CKxLine::m_end, &KxPoint3d::z).NativeFrom(2, 0),
   };
-  static constexpr KxFieldTable<CKxLine> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxLine>::Of<kFields>();
   return kTable;
 }
 

@@ -33,8 +33,8 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
 
  public:
   static constexpr DWORD kTypeCode = kxTypePoint;
-  // The factory and the entity list's maker (its folder's PointKind.cpp).
-  static const KxEntityKind<CKxPoint, KxPointValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PointKind.cpp).
+  static const KxEntityKind<CKxPoint, kxPoint, KxPointValues> kKind;
   static constexpr std::size_t kDisplayListCount = 10;
   using DisplayList = std::vector<KxPoint3d>;
 
@@ -87,12 +87,6 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   // --- kxPoint ------------------------------------------------------------------------
   void get_InsertionPoint(VARIANT& out) const { GetInsertionPoint(out); }
   void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPoint: the
-  // interface part, the point's one identity.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPoint, CKxPoint>::AnswerFor(*this, iid);
-  }
 
  private:
   // A read record's position is stored again, the displays dropped.

@@ -132,29 +132,25 @@ void CKxPoint::BuildDisplayShape() {
 
 int CKxPoint::GetExtents(C_extents& box, BOOL /*filter*/) {
   FollowDisplaySettings();
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-
-  // A point outside any drawing shows nothing but still has its position.
-  const DisplaySettings shown = m_displayMadeFor.value_or(DisplaySettings{});
-  KxMatrix toWorld;
-  KxMatrix toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
-  const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
-  C_extents result;
-  if (shown.mode >= kKxPointShapePlus) {
-    C_extents::AddXYZ(result, p.x - shown.size, p.y - shown.size, p.z);
-    C_extents::AddXYZ(result, p.x + shown.size, p.y + shown.size, p.z);
-  } else {
-    C_extents::AddPoint(result, p);
-  }
-  // A point's box is its marker: no line-type reach.
-  KxWidenObjectBox(*this, result);
-  if (!HasDefaultExtrusion()) C_extents::Transform(result, toWorld);
-  cached = result;
-  box = result;
-  return result.IsEmpty() ? 0 : 1;
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    // A point outside any drawing shows nothing but still has its position.
+    const DisplaySettings shown = m_displayMadeFor.value_or(DisplaySettings{});
+    KxMatrix toWorld;
+    KxMatrix toObject;
+    KxExtrusionFrame(*this, toWorld, toObject);
+    const KxPoint3d p = KxMatrix::TransformPoint(toObject, m_position);
+    C_extents result;
+    if (shown.mode >= kKxPointShapePlus) {
+      C_extents::AddXYZ(result, p.x - shown.size, p.y - shown.size, p.z);
+      C_extents::AddXYZ(result, p.x + shown.size, p.y + shown.size, p.z);
+    } else {
+      C_extents::AddPoint(result, p);
+    }
+    // A point's box is its marker: no line-type reach.
+    KxWidenObjectBox(*this, result);
+    if (!HasDefaultExtrusion()) C_extents::Transform(result, toWorld);
+    kept = result;
+    box = result;
+    return result.IsEmpty() ? 0 : 1;
+  });
 }

@@ -10,4 +10,4 @@ CKxFigure* MakePoint(const KxPointValues& values) { return new CKxPoint(values.i
 
 }  // namespace
 
-const KxEntityKind<CKxPoint, KxPointValues> CKxPoint::kKind{&MakePoint};
+const KxEntityKind<CKxPoint, kxPoint, KxPointValues> CKxPoint::kKind{&MakePoint};

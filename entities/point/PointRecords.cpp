@@ -11,7 +11,7 @@ const KxFieldTable<CKxPoint>& CKxPoint::StoredFields() {
       KxField("PositionY", &CKxPoint::m_position, &KxPoint3d::y),
       KxField("PositionZ", &CKxPoint::m_position, &KxPoint3d::z),
   };
-  static constexpr KxFieldTable<CKxPoint> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxPoint>::Of<kFields>();
   return kTable;
 }
 

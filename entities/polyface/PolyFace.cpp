@@ -13,7 +13,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPolyFace, CKxFigure)
 
-CKxPolyFace::CKxPolyFace() : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)) {}
+CKxPolyFace::CKxPolyFace() = default;
 
 CKxPolyFace::CKxPolyFace(std::vector<PlineVertex> vertices, std::vector<LONG> faces) : CKxPolyFace() {
   m_vertices = std::move(vertices);

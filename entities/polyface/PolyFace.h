@@ -15,9 +15,10 @@
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -26,13 +27,13 @@ class CKxArchive;
 class CKx3DFace;
 class CUndo;
 
-class CKxPolyFace : public CKxFigure, public KxEntityOperations {
+class CKxPolyFace : public KxKindFigure<CKxPolyFace>, public KxEntityOperations {
   DECLARE_DYNCREATE(CKxPolyFace)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyFace;
-  // The factory and the entity list's maker (its folder's PolyFaceKind.cpp).
-  static const KxEntityKind<CKxPolyFace, KxPolyFaceValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyFaceKind.cpp).
+  static const KxEntityKind<CKxPolyFace, kxPolyface, KxPolyFaceValues> kKind;
   static constexpr std::size_t kFaceValues = 5;
   // The colour value of a face drawn in the mesh's own colour.
   static constexpr LONG kByBlockColor = 256;
@@ -46,42 +47,30 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   ~CKxPolyFace() override;
 
   // --- records ------------------------------------------------------------------
-  // The common record, the i32 vertex count, each vertex's x, y, z by the
-  // native rule, the i32 face value count and the values. A read count is
-  // held against the bytes left before anything is allocated.
-  void SerializeNative(CKxArchive& archive) override;
-  // The same after the common internet record, the vertices by the plain
-  // rule (floats below 4.6).
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) vertex count, vertices as raw
-  // doubles, face value count and values. A read takes what came back up
-  // to the first short read.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SerializeNative: the common record, the i32 vertex count, each vertex's x,
+  // y, z by the native rule, the i32 face value count and the values. A read
+  // count is held against the bytes left before anything is allocated.
+  // SerializeInternet: the same after the common internet record, the vertices
+  // by the plain rule (floats below 4.6).
+  // SaveUndo: the common part, then (modes from 2) vertex count, vertices as raw
+  // doubles, face value count and values. A read takes what came back up to the
+  // first short read.
+  KX_FIGURE_RECORD_OVERRIDES;
 
   // --- the figure contract ------------------------------------------------------------
-  // True when clips do not apply or a vertex survives them.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
-  // Every vertex, referenced or not, grown by half the pen width.
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
+  // IsInsideClip: true when clips do not apply or a vertex survives them.
+  // GetExtents: every vertex, referenced or not, grown by half the pen width.
+  // GetLength: the valid faces' four edges each, hidden and shared edges
+  // included.
+  // GetArea: the valid faces' two triangles, each measured in its own plane;
+  // never negative.
+  // GetOsnapPoints: part is 5 x face number + edge; the edge's snaps as a 3D
+  // face gives them.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // index: 5 x face number + edge. A free 3D face of the face's corners
   // with the mesh's properties, edges shown; null for an invalid face.
   CKxFigure* GetSubEntity(int index) override;
   CKxFigure* Clone() override;
-  // The valid faces' four edges each, hidden and shared edges included.
-  double GetLength() override;
-  // The valid faces' two triangles, each measured in its own plane; never
-  // negative.
-  double GetArea() override;
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  // part: 5 x face number + edge; the edge's snaps as a 3D face gives them.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   // A 3D face per valid face (edge flags from the corner signs, colour
   // from the face's colour value) to owner (with addToOwner) and target;
   // unless keep the mesh is erased. Nothing without a document.
@@ -91,14 +80,9 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   void ResetFaceColors() override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  // Edge by edge through lines; nothing for another extrusion.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  bool Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
-             CKxFigure*& newEntity) override {
-    newEntity = nullptr;
-    return false;
-  }
+  // IntersectWith: edge by edge through lines; nothing for another extrusion.
+  // Break: a mesh does not break.
+  KX_ENTITY_OPERATIONS;
 
   // --- vertices and faces ---------------------------------------------------------------
   const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }
@@ -129,10 +113,6 @@ class CKxPolyFace : public CKxFigure, public KxEntityOperations {
   void get_FaceList(VARIANT& out) const;
   // E_INVALIDARG for a list SetFaceList refuses.
   HRESULT put_FaceList(const VARIANT& values) { return SetFaceList(values) ? S_OK : E_INVALIDARG; }
-
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyface, CKxPolyFace>::AnswerFor(*this, iid);
-  }
 
  private:
   // The first whole face of a snap or sub-entity index, when there is one.

@@ -25,14 +25,11 @@ double TriangleArea(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& c) 
 }  // namespace
 
 int CKxPolyFace::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  C_extents vertices;
-  for (const PlineVertex& vertex : m_vertices) C_extents::AddPoint(vertices, vertex.GetPoint());
-  return KxFinishWorldPointsBox(*this, vertices, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    C_extents vertices;
+    for (const PlineVertex& vertex : m_vertices) C_extents::AddPoint(vertices, vertex.GetPoint());
+    return KxFinishWorldPointsBox(*this, vertices, kept, box);
+  });
 }
 
 void CKxPolyFace::Transformby(const KxMatrix& m, int flag) {

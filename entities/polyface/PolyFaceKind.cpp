@@ -18,4 +18,4 @@ CKxFigure* MakePolyFace(const KxPolyFaceValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxPolyFace, KxPolyFaceValues> CKxPolyFace::kKind{&MakePolyFace};
+const KxEntityKind<CKxPolyFace, kxPolyface, KxPolyFaceValues> CKxPolyFace::kKind{&MakePolyFace};

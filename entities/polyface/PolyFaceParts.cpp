@@ -100,3 +100,9 @@ bool CKxPolyFace::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubl
   }
   return found;
 }
+
+bool CKxPolyFace::Break(CKxFigure*& /*thisEntity*/, const KxPoint3d& /*p1*/, const KxPoint3d& /*p2*/,
+                        CKxFigure*& newEntity) {
+  newEntity = nullptr;
+  return false;
+}

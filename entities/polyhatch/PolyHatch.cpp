@@ -9,8 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPolyHatch, CKxFigure)
 
-CKxPolyHatch::CKxPolyHatch()
-    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyHatch::CKxPolyHatch() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
 
 CKxPolyHatch::~CKxPolyHatch() = default;
 

@@ -16,9 +16,10 @@
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/com/Variant.h"
@@ -28,13 +29,13 @@
 class CKxArchive;
 class CUndo;
 
-class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillMembers {
+class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxEntityOperations, public KxFillMembers {
   DECLARE_DYNCREATE(CKxPolyHatch)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyHatch;
-  // The factory and the entity list's maker (its folder's PolyHatchKind.cpp).
-  static const KxEntityKind<CKxPolyHatch, KxPolyHatchValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyHatchKind.cpp).
+  static const KxEntityKind<CKxPolyHatch, kxPolyhatch, KxPolyHatchValues> kKind;
   // The combine value that leaves the boundary's area out of the hatched region.
   static constexpr LONG kCombineExclude = 16;
 
@@ -43,47 +44,35 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   ~CKxPolyHatch() override;
 
   // --- records ------------------------------------------------------------------
-  // After the common part: the boundary count (32-bit), per boundary its
-  // vertex list (as the polyline's records carry it: long lists in 5.1 only)
-  // and its combine value (i32), then the fill group, whose pattern part
-  // starts at 3.7. A read count is held against the bytes left; a read
-  // replaces the boundaries only when all of them came back, closed and on
-  // the hatch's extrusion.
-  void SerializeNative(CKxArchive& archive) override;
-  // The same boundaries by the internet rule, read back closed and on the
-  // hatch's extrusion as well, then the internet fill group.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) the fill's undo part, the boundary
-  // count, per boundary a 32-bit vertex count, the vertices as raw doubles
-  // and the combine value. A read takes the boundaries only when all of them
-  // came back.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SerializeNative: after the common part: the boundary count (32-bit), per
+  // boundary its vertex list (as the polyline's records carry it: long lists in
+  // 5.1 only) and its combine value (i32), then the fill group, whose pattern
+  // part starts at 3.7. A read count is held against the bytes left; a read
+  // replaces the boundaries only when all of them came back, closed and on the
+  // hatch's extrusion.
+  // SerializeInternet: the same boundaries by the internet rule, read back
+  // closed and on the hatch's extrusion as well, then the internet fill group.
+  // SaveUndo: the common part, then (modes from 2) the fill's undo part, the
+  // boundary count, per boundary a 32-bit vertex count, the vertices as raw
+  // doubles and the combine value. A read takes the boundaries only when all of
+  // them came back.
+  KX_FIGURE_RECORD_OVERRIDES;
 
   // --- the figure contract ------------------------------------------------------
   // Uniform: the figure's. Otherwise the hatch explodes (kept) and each part
   // is copied transformed.
   BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
-  // True without clips in force, else whether any boundary survives them.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
-  // The boundaries' boxes, widened in z by the thickness.
-  int GetExtents(C_extents& box, BOOL filter) override;
-  void Transformby(const KxMatrix& m, int flag) override;
+  // IsInsideClip: true without clips in force, else whether any boundary
+  // survives them.
+  // GetExtents: the boundaries' boxes, widened in z by the thickness.
+  // GetArea: the hatched area in the object plane, never negative: a boundary
+  // lying inside an odd number of the others is a hole and its area is taken
+  // off.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   CKxFigure* Clone() override;
   void Update() override;
-  double GetLength() override;
-  // The hatched area in the object plane, never negative: a boundary lying
-  // inside an odd number of the others is a hole and its area is taken off.
-  double GetArea() override;
   void SetExtrusionVector(const VARIANT& point) override;
   void SetDocument(KxDocumentInterface* document) override;
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   // Closed copies of the boundaries (fill word 0, the hatch's common
   // properties), then the fill's lines, each to the owner list (with
   // addToOwner) and to target; unless keep the hatch is erased. Nothing
@@ -93,14 +82,13 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   LONG AddLayers(CKxObList* target) override;
 
   // --- KxEntityOperations -------------------------------------------------------
-  // Nothing for a figure of another extrusion; else every boundary's crossings.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
+  // IntersectWith: nothing for a figure of another extrusion; else every
+  // boundary's crossings.
+  // Break: a hatch does not break.
+  KX_ENTITY_OPERATIONS;
   // The solid fill swept along the thickness with a wall along every live
   // boundary; null for a hatch whose fill gives no pieces.
   CKxFigure* GetPolyFace(int curveResolution) override;
-  // A hatch does not break.
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
 
   // --- boundaries -----------------------------------------------------------------
   // Live boundaries (not erased) in order, and their combine values.
@@ -131,11 +119,6 @@ class CKxPolyHatch : public CKxFigure, public KxEntityOperations, public KxFillM
   void get_CombineList(VARIANT& out) const;
   // Accepted and ignored: the values belong to the boundaries.
   void put_CombineList(const VARIANT& /*values*/) {}
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyhatch.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyhatch, CKxPolyHatch>::AnswerFor(*this, iid);
-  }
 
  protected:
   void OnLayerNameChanged() override;

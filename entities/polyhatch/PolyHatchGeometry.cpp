@@ -24,24 +24,21 @@ constexpr double kSameExtrusionTolerance = 1e-8;
 }  // namespace
 
 int CKxPolyHatch::GetExtents(C_extents& box, BOOL filter) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  C_extents result;
-  for (CKxPolyLine* boundary : GetBoundaries()) {
-    C_extents part;
-    if (boundary->GetExtents(part, filter)) C_extents::Unite(result, part);
-  }
-  if (!result.IsEmpty()) {
-    const double thickness = GetThickness();
-    result.minZ = std::min(result.minZ, result.minZ + thickness);
-    result.maxZ = std::max(result.maxZ, result.maxZ + thickness);
-  }
-  cached = result;
-  box = result;
-  return result.IsEmpty() ? 0 : 1;
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    C_extents result;
+    for (CKxPolyLine* boundary : GetBoundaries()) {
+      C_extents part;
+      if (boundary->GetExtents(part, filter)) C_extents::Unite(result, part);
+    }
+    if (!result.IsEmpty()) {
+      const double thickness = GetThickness();
+      result.minZ = std::min(result.minZ, result.minZ + thickness);
+      result.maxZ = std::max(result.maxZ, result.maxZ + thickness);
+    }
+    kept = result;
+    box = result;
+    return result.IsEmpty() ? 0 : 1;
+  });
 }
 
 double CKxPolyHatch::GetLength() {

@@ -14,4 +14,4 @@ CKxFigure* MakePolyHatch(const KxPolyHatchValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxPolyHatch, KxPolyHatchValues> CKxPolyHatch::kKind{&MakePolyHatch};
+const KxEntityKind<CKxPolyHatch, kxPolyhatch, KxPolyHatchValues> CKxPolyHatch::kKind{&MakePolyHatch};

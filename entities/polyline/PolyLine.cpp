@@ -29,10 +29,7 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine()
-    : CKxFigure(kTypeCode, KxTypeNameOf(kTypeCode)), KxPolyLineMembers(static_cast<CKxFigure&>(*this)) {
-  StoredFields().ApplyDefaults(*this);
-}
+CKxPolyLine::CKxPolyLine() : KxPolyLineMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
   m_vertices = std::move(vertices);

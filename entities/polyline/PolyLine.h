@@ -12,10 +12,11 @@
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/EntityKind.h"
+#include "entities/common/KindFigure.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
@@ -32,13 +33,13 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLineMembers {
+class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxEntityOperations, public KxPolyLineMembers {
   DECLARE_DYNCREATE(CKxPolyLine)
 
  public:
   static constexpr DWORD kTypeCode = kxTypePolyLine;
-  // The factory and the entity list's maker (its folder's PolyLineKind.cpp).
-  static const KxEntityKind<CKxPolyLine, KxPolyLineValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's PolyLineKind.cpp).
+  static const KxEntityKind<CKxPolyLine, kxPolyline, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.
   static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 
@@ -51,58 +52,47 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   // The spline and closed flags: the fields every record and the copy carry
   // beside the vertices.
   static const KxFieldTable<CKxPolyLine>& StoredFields();
-  // After the common part: spline flag (from 3.2), flag (from 4.0), the
-  // fill's style and name, the vertex count and vertices, the fill's
-  // pattern part. A count above kMaxShortCount is written as the mark -1
-  // and a 32-bit count in 5.1 and refused (file data error) before; a read
-  // count is held against the bytes left before anything is allocated.
-  void SerializeNative(CKxArchive& archive) override;
-  // Spline flag (from 3.2), fill, count and vertices as plain-rule doubles;
-  // no flag: a polyline read from it is open.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) spline flag, flag, the fill's undo
-  // part, the vertex count (32-bit) and the vertices as raw doubles. A read
+  // SerializeNative: after the common part: spline flag (from 3.2), flag (from
+  // 4.0), the fill's style and name, the vertex count and vertices, the fill's
+  // pattern part. A count above kMaxShortCount is written as the mark -1 and a
+  // 32-bit count in 5.1 and refused (file data error) before; a read count is
+  // held against the bytes left before anything is allocated.
+  // SerializeInternet: spline flag (from 3.2), fill, count and vertices as
+  // plain-rule doubles; no flag: a polyline read from it is open.
+  // SaveUndo: the common part, then (modes from 2) spline flag, flag, the fill's
+  // undo part, the vertex count (32-bit) and the vertices as raw doubles. A read
   // takes the vertices only when all of them came back.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  bool ReadUndo(CUndo* undo, int mode) override;
+  KX_FIGURE_RECORD_OVERRIDES;
 
   // --- the figure contract ------------------------------------------------------
   CKxFigure* Clone() override;
   LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
   LONG AddLayers(CKxObList* target) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
   // In the object plane: the vertices with their bulge arcs flattened (the
   // closing segment when closed or filled, then the first vertex again),
   // or, for the quadratic spline mode and more than two vertices, the
   // quadratic B-spline of the control polygon.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  // The vertices follow m; a mirror negates every bulge.
-  void Transformby(const KxMatrix& m, int flag) override;
-  // Segment lengths summed (a splined polyline's along its sample points).
-  double GetLength() override;
-  // Signed, clockwise positive, in the object plane: the closed chain of the
-  // vertices (closed by the chord from the last to the first whether or not
-  // the polyline is) with each segment's bulge area taken off by its sign;
-  // with any spline flag, the closed chain of the sample points.
-  double GetArea() override;
-  // The segments' snaps (part < 1: every segment, part k: segment k - 1);
-  // a splined polyline answers the end snap alone. The mask 32768 alone asks
-  // for vertex number part when it lies in the pick box around pick.
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
-  // Every vertex, unless the host answers the grip event.
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
   // Uniform, or neither bulges nor spline flag: a transformed clone. A
   // splined polyline: a clone through its sample points. Bulges: each
   // segment's own copy (an arc becomes an ellipse under a non-uniform scale).
   BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
-  // True without enabled clips, or while a cached sample point survives them.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // IsInsideClip: true without enabled clips, or while a cached sample point
+  // survives them.
+  // Transformby: the vertices follow m; a mirror negates every bulge.
+  // GetLength: segment lengths summed (a splined polyline's along its sample
+  // points).
+  // GetArea: signed, clockwise positive, in the object plane: the closed chain
+  // of the vertices (closed by the chord from the last to the first whether or
+  // not the polyline is) with each segment's bulge area taken off by its sign;
+  // with any spline flag, the closed chain of the sample points.
+  // GetGripPoints: every vertex, unless the host answers the grip event.
+  // GetOsnapPoints: the segments' snaps (part < 1: every segment, part k:
+  // segment k - 1); a splined polyline answers the end snap alone. The mask
+  // 32768 alone asks for vertex number part when it lies in the pick box around
+  // pick.
+  KX_FIGURE_GEOMETRY_OVERRIDES;
 
   // --- segment pick -------------------------------------------------------------------
   // The 0-based segment under point (world), measured on the sample points
@@ -146,17 +136,15 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   long GetSegmentAtDist(double distance) const;
 
   // --- KxEntityOperations ---------------------------------------------------------
-  // Each segment, as a line or arc, crosses other (another polyline is then
-  // asked, roles exchanged, with that segment); none for a splined polyline
-  // or another plane.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  // Removes the part between the projections of p1 and p2 (in distance
-  // order): this keeps the part before, newEntity receives the part after,
-  // and a closed polyline becomes one open polyline from the first point
-  // back through its former first vertex to the second. A part that is a
-  // single point is erased (thisEntity null for this one).
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  // IntersectWith: each segment, as a line or arc, crosses other (another
+  // polyline is then asked, roles exchanged, with that segment); none for a
+  // splined polyline or another plane.
+  // Break: removes the part between the projections of p1 and p2 (in distance
+  // order): this keeps the part before, newEntity receives the part after, and a
+  // closed polyline becomes one open polyline from the first point back through
+  // its former first vertex to the second. A part that is a single point is
+  // erased (thisEntity null for this one).
+  KX_ENTITY_OPERATIONS;
 
   // --- chaining (PolyLineJoin*.cpp) -------------------------------------------------
   // Attaches a line, an arc or a polyline in the XY plane at whichever end
@@ -229,11 +217,6 @@ class CKxPolyLine : public CKxFigure, public KxEntityOperations, public KxPolyLi
   void Reverse();
 
   void Update() override;
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxPolyline.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxPolyline, CKxPolyLine>::AnswerFor(*this, iid);
-  }
 
  private:
   // Segment index as a free line or arc, held.

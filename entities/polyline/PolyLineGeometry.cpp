@@ -17,28 +17,25 @@ PointList* CKxPolyLine::CachedSamples() {
 }
 
 int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  KxMatrix toWorld, toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
-  C_extents result;
-  if (m_vertices.size() == 1) {
-    C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_vertices.front().GetPoint()));
-  } else if (IsSplined()) {
-    // Its own chain at the default sampling: the box does not follow
-    // whatever resolution the view's cached chain was made at.
-    std::unique_ptr<PointList> samples;
-    CalcSamplePoints(0.0, 0.0, samples, FALSE);
-    if (samples) {
-      for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    KxMatrix toWorld, toObject;
+    KxExtrusionFrame(*this, toWorld, toObject);
+    C_extents result;
+    if (m_vertices.size() == 1) {
+      C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_vertices.front().GetPoint()));
+    } else if (IsSplined()) {
+      // Its own chain at the default sampling: the box does not follow
+      // whatever resolution the view's kept chain was made at.
+      std::unique_ptr<PointList> samples;
+      CalcSamplePoints(0.0, 0.0, samples, FALSE);
+      if (samples) {
+        for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
+      }
+    } else {
+      for (const KxPolySegment& segment : GetSegments()) segment.AddToBox(result);
     }
-  } else {
-    for (const KxPolySegment& segment : GetSegments()) segment.AddToBox(result);
-  }
-  return KxFinishObjectBox(*this, result, toWorld, cached, box);
+    return KxFinishObjectBox(*this, result, toWorld, kept, box);
+  });
 }
 
 double CKxPolyLine::GetLength() {

@@ -20,4 +20,4 @@ CKxFigure* MakePolyLine(const KxPolyLineValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxPolyLine, KxPolyLineValues> CKxPolyLine::kKind{&MakePolyLine};
+const KxEntityKind<CKxPolyLine, kxPolyline, KxPolyLineValues> CKxPolyLine::kKind{&MakePolyLine};

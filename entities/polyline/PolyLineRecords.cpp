@@ -65,7 +65,7 @@ const KxFieldTable<CKxPolyLine>& CKxPolyLine::StoredFields() {
       KxField("SplineFlag", &CKxPolyLine::m_splineFlag).NativeFrom(3, 2).InternetFrom(3, 2).Default(kKxSplineStandard),
       KxField("Flag", &CKxPolyLine::m_flag).NativeFrom(4, 0).NotInternet().Default(kKxPlineOpen),
   };
-  static constexpr KxFieldTable<CKxPolyLine> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxPolyLine>::Of<kFields>();
   return kTable;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
 #include "entities/common/TableFigure.h"
@@ -28,8 +29,8 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
 
  public:
   static constexpr DWORD kTypeCode = kxTypeRect;
-  // The factory and the entity list's maker (its folder's RectKind.cpp).
-  static const KxEntityKind<CKxRect, KxRectValues> kKind;
+  // Its interface, factory and the entity list's maker (its folder's RectKind.cpp).
+  static const KxEntityKind<CKxRect, kxRect, KxRectValues> kKind;
 
   // The unit square at the origin, no fill, in no document.
   CKxRect();
@@ -44,41 +45,33 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
   static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAlways;
 
   // --- the figure contract ------------------------------------------------------
-  // True when any corner survives the active layout's section clips.
-  BOOL IsInsideClip(const KxMatrix* matrix) override;
+  // IsInsideClip: true when any corner survives the active layout's section
+  // clips.
+  // Transformby: corner, sides and rotation follow m; a mirror keeps the
+  // rotation where it can and turns the sign of the side it flips.
+  // GetArea: signed: width times height.
+  // GetGripPoints: the corner and the opposite corner (unless the host answers
+  // the event).
+  KX_FIGURE_GEOMETRY_OVERRIDES;
   // The polyline's, only into an empty list.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
-  int GetExtents(C_extents& box, BOOL filter) override;
-  // Corner, sides and rotation follow m; a mirror keeps the rotation where
-  // it can and turns the sign of the side it flips.
-  void Transformby(const KxMatrix& m, int flag) override;
   // A new closed polyline (the caller's reference) of the four world
   // corners, with the rectangle's common properties and fill.
   CKxFigure* ToPolyline() override;
   // A new rectangle made by CopyRectFrom.
   CKxFigure* Clone() override;
-  // Signed: width times height.
-  double GetArea() override;
-  double GetLength() override;
-  // The corner and the opposite corner (unless the host answers the event).
-  void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
-  bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,
-                      PointList& points) override;
   // Only in a document: the closed polyline (which keeps the fill) goes to
   // the owner list (with addToOwner) and to target; unless keep the
   // rectangle is erased.
   void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
-  using CKxFigure::Break;
-  using CKxFigure::IntersectWith;
-  // None across extrusions; else the crossings of the rectangle's sides.
-  bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
-                     int lastFlag) override;
-  // A rectangle does not break: false, nothing changed.
-  bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) override;
+  // IntersectWith: none across extrusions; else the crossings of the rectangle's
+  // sides.
+  // Break: a rectangle does not break: false, nothing changed.
+  KX_ENTITY_OPERATIONS;
 
   // --- fields ---------------------------------------------------------------------------
   const KxPoint3d& GetInsertionPoint() const { return m_insertionPoint; }
@@ -122,11 +115,6 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public
   HRESULT put_Height(double height) { return SetHeight(height) ? S_OK : E_INVALIDARG; }
   double get_Rotation() const { return m_rotation; }
   HRESULT put_Rotation(double rotation) { return SetRotation(rotation) ? S_OK : E_INVALIDARG; }
-
-  // IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and kxRect.
-  LPUNKNOWN GetEntityInterface(const IID& iid) override {
-    return KxAutomationPartOnDemand<kxRect, CKxRect>::AnswerFor(*this, iid);
-  }
 
  protected:
   // For derived kinds: their own code and type name, the rectangle's defaults.

@@ -8,16 +8,13 @@
 #include "entities/rectangle/Rect.h"
 
 int CKxRect::GetExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents& cached = CachedExtents();
-  if (!cached.IsEmpty()) {
-    box = cached;
-    return 1;
-  }
-  KxMatrix toWorld, toObject;
-  KxExtrusionFrame(*this, toWorld, toObject);
-  C_extents result;
-  for (const KxPoint3d& corner : GetObjectCorners()) C_extents::AddPoint(result, corner);
-  return KxFinishObjectBox(*this, result, toWorld, cached, box);
+  return KeptExtentsOr(box, [&](C_extents& kept) {
+    KxMatrix toWorld, toObject;
+    KxExtrusionFrame(*this, toWorld, toObject);
+    C_extents result;
+    for (const KxPoint3d& corner : GetObjectCorners()) C_extents::AddPoint(result, corner);
+    return KxFinishObjectBox(*this, result, toWorld, kept, box);
+  });
 }
 
 void CKxRect::GetGripPoints(std::vector<CKxDoublePoint>& points) {

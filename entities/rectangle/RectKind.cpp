@@ -16,4 +16,4 @@ CKxFigure* MakeRect(const KxRectValues& values) {
 
 }  // namespace
 
-const KxEntityKind<CKxRect, KxRectValues> CKxRect::kKind{&MakeRect};
+const KxEntityKind<CKxRect, kxRect, KxRectValues> CKxRect::kKind{&MakeRect};

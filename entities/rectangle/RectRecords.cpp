@@ -15,7 +15,7 @@ const KxFieldTable<CKxRect>& CKxRect::StoredFields() {
       KxField("Width", &CKxRect::m_width).Default(1.0),
       KxField("Height", &CKxRect::m_height).Default(1.0),
   };
-  static constexpr KxFieldTable<CKxRect> kTable{kFields};
+  static constexpr auto kTable = KxFieldTable<CKxRect>::Of<kFields>();
   return kTable;
 }
 

@@ -23,6 +23,16 @@ bool IsValidVariantType(VARTYPE vt) {
   return IsScalarType(base);
 }
 
+HRESULT ReplaceVariant(VARIANTARG* dest, VARIANT& value) {
+  const HRESULT hr = VariantClear(dest);
+  if (FAILED(hr)) {
+    VariantClear(&value);
+    return hr;
+  }
+  *dest = value;
+  return S_OK;
+}
+
 namespace {
 
 // Bytes of the payload a by-reference VARIANT of type vt (VT_BYREF off, not
@@ -113,15 +123,9 @@ HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source) {
   if (!IsValidVariantType(source->vt)) return DISP_E_BADVARTYPE;
   // Copied before dest is cleared: source may live inside what dest owns.
   VARIANT copy;
-  HRESULT hr = DeepCopyInto(&copy, *source);
+  const HRESULT hr = DeepCopyInto(&copy, *source);
   if (FAILED(hr)) return hr;
-  hr = VariantClear(dest);
-  if (FAILED(hr)) {
-    VariantClear(&copy);
-    return hr;
-  }
-  *dest = copy;
-  return S_OK;
+  return ReplaceVariant(dest, copy);
 }
 
 HRESULT VariantCopyInd(VARIANT* dest, const VARIANTARG* source) {
@@ -133,11 +137,5 @@ HRESULT VariantCopyInd(VARIANT* dest, const VARIANTARG* source) {
   VARIANT copy;
   hr = DeepCopyInto(&copy, value);
   if (FAILED(hr)) return hr;
-  hr = VariantClear(dest);
-  if (FAILED(hr)) {
-    VariantClear(&copy);
-    return hr;
-  }
-  *dest = copy;
-  return S_OK;
+  return ReplaceVariant(dest, copy);
 }

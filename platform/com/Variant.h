@@ -119,6 +119,10 @@ bool IsValidVariantType(VARTYPE vt);
 // bounded depth; the result shares source's payload and owns nothing. A plain
 // source is returned as it is. E_INVALIDARG for a null or too deep reference.
 HRESULT DereferenceVariant(const VARIANT& source, VARIANT* value);
+// dest cleared and given value, which owns its payload and now belongs to
+// dest; when dest does not clear, value is freed and dest left as it was.
+// dest may be what value was made from: value must stand on its own.
+HRESULT ReplaceVariant(VARIANTARG* dest, VARIANT& value);
 
 // Flags of VariantChangeType. Only VARIANT_NOVALUEPROP changes anything here:
 // without it an object converts through its default (DISPID_VALUE) property.

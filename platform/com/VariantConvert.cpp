@@ -482,6 +482,26 @@ HRESULT Convert(const VARIANT& source, USHORT flags, VARTYPE vt, VARIANT* result
   return ConvertScalar(value, vt, result);
 }
 
+// The Var*From* conversions that every value of From survives.
+template <class From, class To>
+HRESULT WidenTo(From in, To* out) {
+  if (out == nullptr) return E_INVALIDARG;
+  *out = in;
+  return S_OK;
+}
+
+// A real rounded half to even into a signed type; DISP_E_OVERFLOW outside
+// its range.
+template <class To>
+HRESULT RealToSigned(double in, To* out) {
+  if (out == nullptr) return E_INVALIDARG;
+  LONGLONG v = 0;
+  const HRESULT hr = ToSigned(Number{Number::Real, 0, 0, in, false}, std::numeric_limits<To>::min(),
+                              std::numeric_limits<To>::max(), &v);
+  if (SUCCEEDED(hr)) *out = static_cast<To>(v);
+  return hr;
+}
+
 }  // namespace
 
 HRESULT VariantChangeType(VARIANTARG* dest, const VARIANTARG* source, USHORT flags, VARTYPE vt) {
@@ -489,39 +509,21 @@ HRESULT VariantChangeType(VARIANTARG* dest, const VARIANTARG* source, USHORT fla
   if (!IsValidVariantType(source->vt)) return DISP_E_BADVARTYPE;
   if ((vt & VT_BYREF) || vt == VT_VARIANT || !IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
   VARIANT result;
-  HRESULT hr = Convert(*source, flags, vt, &result, 0);
+  const HRESULT hr = Convert(*source, flags, vt, &result, 0);
   if (FAILED(hr)) return hr;
   // dest may be source: cleared only now that the result stands on its own.
-  hr = VariantClear(dest);
-  if (FAILED(hr)) {
-    VariantClear(&result);
-    return hr;
-  }
-  *dest = result;
-  return S_OK;
+  return ReplaceVariant(dest, result);
 }
 
 HRESULT VariantChangeTypeEx(VARIANTARG* dest, const VARIANTARG* source, LCID, USHORT flags, VARTYPE vt) {
   return VariantChangeType(dest, source, flags, vt);
 }
 
-HRESULT VarR8FromI2(SHORT in, double* out) {
-  if (out == nullptr) return E_INVALIDARG;
-  *out = in;
-  return S_OK;
-}
+HRESULT VarR8FromI2(SHORT in, double* out) { return WidenTo(in, out); }
 
-HRESULT VarR8FromI4(LONG in, double* out) {
-  if (out == nullptr) return E_INVALIDARG;
-  *out = in;
-  return S_OK;
-}
+HRESULT VarR8FromI4(LONG in, double* out) { return WidenTo(in, out); }
 
-HRESULT VarR8FromR4(float in, double* out) {
-  if (out == nullptr) return E_INVALIDARG;
-  *out = in;
-  return S_OK;
-}
+HRESULT VarR8FromR4(float in, double* out) { return WidenTo(in, out); }
 
 HRESULT VarR8FromCy(CY in, double* out) {
   if (out == nullptr) return E_INVALIDARG;
@@ -529,23 +531,9 @@ HRESULT VarR8FromCy(CY in, double* out) {
   return S_OK;
 }
 
-HRESULT VarI4FromR8(double in, LONG* out) {
-  if (out == nullptr) return E_INVALIDARG;
-  LONGLONG v = 0;
-  const HRESULT hr = ToSigned(Number{Number::Real, 0, 0, in, false}, std::numeric_limits<LONG>::min(),
-                              std::numeric_limits<LONG>::max(), &v);
-  if (SUCCEEDED(hr)) *out = static_cast<LONG>(v);
-  return hr;
-}
+HRESULT VarI4FromR8(double in, LONG* out) { return RealToSigned(in, out); }
 
-HRESULT VarI2FromR8(double in, SHORT* out) {
-  if (out == nullptr) return E_INVALIDARG;
-  LONGLONG v = 0;
-  const HRESULT hr = ToSigned(Number{Number::Real, 0, 0, in, false}, std::numeric_limits<SHORT>::min(),
-                              std::numeric_limits<SHORT>::max(), &v);
-  if (SUCCEEDED(hr)) *out = static_cast<SHORT>(v);
-  return hr;
-}
+HRESULT VarI2FromR8(double in, SHORT* out) { return RealToSigned(in, out); }
 
 HRESULT VarCyFromR8(double in, CY* out) {
   if (out == nullptr) return E_INVALIDARG;

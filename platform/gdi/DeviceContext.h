@@ -62,6 +62,7 @@ struct KxDcState {
   int graphicsMode = GM_COMPATIBLE;
   XFORM world = kKxIdentityTransform;
   float miterLimit = 10.0f;
+  UINT textAlign = 0;  // TA_LEFT | TA_TOP | TA_NOUPDATECP
   // The clip region in device pixels; null is no clip (the whole surface).
   std::shared_ptr<const KxRegionBands> clip;
 };

@@ -106,6 +106,10 @@ class CArchive {
   const BYTE* PeekBuffered(UINT count) const { return m_cur + count <= m_max ? m_view + m_cur : nullptr; }
   // Consumes count bytes that PeekBuffered has shown.
   void Skip(UINT count) { m_cur += count; }
+  // Storing: room for the next count bytes in the buffer when it has it
+  // (strictly inside, as every inline write keeps it), else null; the bytes
+  // written there are taken with Skip(count).
+  BYTE* RoomBuffered(UINT count) { return m_cur + count < m_writeLimit ? m_buffer + m_cur : nullptr; }
 
   // Named in the exceptions this archive raises.
   CString m_strFileName;

@@ -180,17 +180,30 @@ void WriteShortString(CArchive& archive, std::u16string_view text) {
     archive << CString(text);  // the longer forms
     return;
   }
-  // Head and characters in one write.
-  BYTE bytes[4 + 2 * 0xFE];
+  // Head and characters in one write: straight into the archive's buffer
+  // when it has the room (every figure writes a few short strings).
+  const auto count = static_cast<UINT>(4 + 2 * length);
+  BYTE room[4 + 2 * 0xFE];
+  BYTE* bytes = archive.RoomBuffered(count);
+  const bool buffered = bytes != nullptr;
+  if (!buffered) bytes = room;
   bytes[0] = kEscape;
   bytes[1] = 0xFE;
   bytes[2] = 0xFF;
   bytes[3] = static_cast<BYTE>(length);
-  for (std::size_t i = 0; i < length; ++i) {
-    bytes[4 + 2 * i] = static_cast<BYTE>(text[i]);
-    bytes[5 + 2 * i] = static_cast<BYTE>(text[i] >> 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    CopyShort(bytes + 4, reinterpret_cast<const BYTE*>(text.data()), 2 * length);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) {
+      bytes[4 + 2 * i] = static_cast<BYTE>(text[i]);
+      bytes[5 + 2 * i] = static_cast<BYTE>(text[i] >> 8);
+    }
   }
-  archive.Write(bytes, static_cast<UINT>(4 + 2 * length));
+  if (buffered) {
+    archive.Skip(count);
+  } else {
+    archive.Write(bytes, count);
+  }
 }
 
 CArchive& operator>>(CArchive& archive, CString& text) {

@@ -35,7 +35,7 @@ class CArray : public CObject {
   // growth step is accepted for the callers' sake; storage grows geometrically.
   void SetSize(INT_PTR newSize, INT_PTR /*growBy*/ = -1) {
     if (newSize < 0) AfxThrowInvalidArgException();
-    Grown([&] { m_data.resize(static_cast<std::size_t>(newSize)); });
+    AfxGrowing([&] { m_data.resize(static_cast<std::size_t>(newSize)); });
   }
   void FreeExtra() { m_data.shrink_to_fit(); }
   void RemoveAll() {
@@ -64,7 +64,7 @@ class CArray : public CObject {
   }
 
   INT_PTR Add(ARG_TYPE value) {
-    Grown([&] { m_data.push_back(value); });
+    AfxGrowing([&] { m_data.push_back(value); });
     return GetUpperBound();
   }
 
@@ -73,15 +73,15 @@ class CArray : public CObject {
     const INT_PTR first = GetSize();
     if (&source == this) {
       const std::vector<TYPE> copy(m_data);
-      Grown([&] { m_data.insert(m_data.end(), copy.begin(), copy.end()); });
+      AfxGrowing([&] { m_data.insert(m_data.end(), copy.begin(), copy.end()); });
     } else {
-      Grown([&] { m_data.insert(m_data.end(), source.m_data.begin(), source.m_data.end()); });
+      AfxGrowing([&] { m_data.insert(m_data.end(), source.m_data.begin(), source.m_data.end()); });
     }
     return first;
   }
 
   void Copy(const CArray& source) {
-    if (&source != this) Grown([&] { m_data = source.m_data; });
+    if (&source != this) AfxGrowing([&] { m_data = source.m_data; });
   }
 
   // Inserting past the end first grows the array to index.
@@ -89,14 +89,14 @@ class CArray : public CObject {
     if (index < 0 || count < 0) AfxThrowInvalidArgException();
     TYPE copy(value);
     if (index > GetSize()) SetSize(index);
-    Grown([&] { m_data.insert(m_data.begin() + index, static_cast<std::size_t>(count), copy); });
+    AfxGrowing([&] { m_data.insert(m_data.begin() + index, static_cast<std::size_t>(count), copy); });
   }
 
   void InsertAt(INT_PTR startIndex, const CArray* source) {
     if (!source || startIndex < 0) AfxThrowInvalidArgException();
     const std::vector<TYPE> copy(source->m_data);
     if (startIndex > GetSize()) SetSize(startIndex);
-    Grown([&] { m_data.insert(m_data.begin() + startIndex, copy.begin(), copy.end()); });
+    AfxGrowing([&] { m_data.insert(m_data.begin() + startIndex, copy.begin(), copy.end()); });
   }
 
   void RemoveAt(INT_PTR index, INT_PTR count = 1) {
@@ -113,17 +113,6 @@ class CArray : public CObject {
   std::size_t Checked(INT_PTR index) const {
     if (index < 0 || index >= GetSize()) AfxThrowInvalidArgException();
     return static_cast<std::size_t>(index);
-  }
-
-  template <typename Change>
-  static void Grown(Change change) {
-    try {
-      change();
-    } catch (const std::bad_alloc&) {
-      AfxThrowMemoryException();
-    } catch (const std::length_error&) {
-      AfxThrowMemoryException();
-    }
   }
 
   std::vector<TYPE> m_data;

@@ -5,6 +5,8 @@
 // into file-error codes and the automation layer into HRESULTs.
 
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 class CException : public std::exception {
  public:
@@ -32,3 +34,17 @@ class CNotSupportedException : public CException {
 [[noreturn]] inline void AfxThrowMemoryException() { throw CMemoryException(); }
 [[noreturn]] inline void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
 [[noreturn]] inline void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
+
+// Runs change, a container's growth by a size that may be more than the
+// machine has (buffers, repeats, sizes read from outside): running out is the
+// memory exception of the class library, not a crash.
+template <typename Change>
+void AfxGrowing(Change change) {
+  try {
+    change();
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  } catch (const std::length_error&) {
+    AfxThrowMemoryException();
+  }
+}

@@ -63,19 +63,6 @@ bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
-// Sizes asked for explicitly (buffers, repeats) may be more than the machine
-// has; that is the memory exception of the class library, not a crash.
-template <typename Change>
-void Allocating(Change change) {
-  try {
-    change();
-  } catch (const std::bad_alloc&) {
-    AfxThrowMemoryException();
-  } catch (const std::length_error&) {
-    AfxThrowMemoryException();
-  }
-}
-
 }  // namespace
 
 CString::CString(const char16_t* text) : m_text(ViewOf(text)) {}
@@ -88,7 +75,7 @@ CString::CString(const char16_t* text, int length) {
 CString::CString(std::u16string_view text) : m_text(text) {}
 
 CString::CString(char16_t ch, int repeat) {
-  Allocating([&] { m_text.assign(static_cast<std::size_t>(std::max(repeat, 0)), ch); });
+  AfxGrowing([&] { m_text.assign(static_cast<std::size_t>(std::max(repeat, 0)), ch); });
 }
 
 CString::CString(const char* utf8) : m_text(utf8 ? quarn::utf::ToUtf16(utf8) : std::u16string()) {}
@@ -119,13 +106,13 @@ void CString::SetAt(int index, char16_t ch) {
 }
 
 char16_t* CString::GetBuffer(int minLength) {
-  if (minLength > GetLength()) Allocating([&] { m_text.resize(static_cast<std::size_t>(minLength)); });
+  if (minLength > GetLength()) AfxGrowing([&] { m_text.resize(static_cast<std::size_t>(minLength)); });
   return m_text.data();
 }
 
 char16_t* CString::GetBufferSetLength(int length) {
   if (length < 0) AfxThrowInvalidArgException();
-  Allocating([&] { m_text.resize(static_cast<std::size_t>(length)); });
+  AfxGrowing([&] { m_text.resize(static_cast<std::size_t>(length)); });
   return m_text.data();
 }
 

@@ -104,6 +104,36 @@ void Store::Load() {
     }
   }
   EnsureRoots(root_);
+  GraftSystemKeys();
+}
+
+void Store::GraftSystemKeys() {
+  for (SystemKey& system : system_) {
+    if (!system.key) system.key = system.provide();
+    Key* at = &root_;
+    for (const auto& name : system.path) {
+      bool created = false;
+      at = &at->SubkeyOrNew(name, created);
+    }
+    at->values = system.key->values;
+    at->subkeys = system.key->subkeys;
+  }
+}
+
+Key Store::WithoutSystemKeys(const Key& root) const {
+  Key kept = root;
+  for (const SystemKey& system : system_) {
+    if (system.path.empty()) continue;
+    std::vector<std::u16string> parent(system.path.begin(), system.path.end() - 1);
+    if (Key* at = Walk(kept, parent)) at->RemoveSubkey(system.path.back());
+  }
+  return kept;
+}
+
+void Store::SetSystemKey(std::vector<std::u16string> path, std::function<Key()> provide) {
+  std::lock_guard lock(mutex_);
+  system_.push_back({std::move(path), std::move(provide), std::nullopt});
+  loaded_ = false;
 }
 
 LONG Store::Persist(const Key& root) {
@@ -121,7 +151,7 @@ LONG Store::Persist(const Key& root) {
   std::error_code error;
   auto temporary = TemporaryFile::CreateIn(folder, ".registry-", error);
   if (!temporary) return ERROR_CANTWRITE;
-  if (!WriteFileDurably(temporary->path(), Serialize(root))) return ERROR_CANTWRITE;
+  if (!WriteFileDurably(temporary->path(), Serialize(WithoutSystemKeys(root)))) return ERROR_CANTWRITE;
   std::filesystem::rename(temporary->path(), file_, error);
   if (error) return ERROR_CANTWRITE;
   temporary->Release();

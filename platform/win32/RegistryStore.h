@@ -56,6 +56,12 @@ class Store {
   // Drops what is held in memory; the next call reads the file again.
   void Forget();
 
+  // A key the platform answers itself (such as the list of installed fonts):
+  // every view of the store shows what provide gives at path, in place of
+  // whatever the file holds there, and it is never written to the file.
+  // provide runs once, when the store is next read.
+  void SetSystemKey(std::vector<std::u16string> path, std::function<Key()> provide);
+
  private:
   struct FileState {
     bool exists = false;
@@ -71,7 +77,16 @@ class Store {
   void Load();
   LONG Persist(const Key& root);
 
+  struct SystemKey {
+    std::vector<std::u16string> path;
+    std::function<Key()> provide;
+    std::optional<Key> key;
+  };
+  void GraftSystemKeys();
+  Key WithoutSystemKeys(const Key& root) const;
+
   std::mutex mutex_;
+  std::vector<SystemKey> system_;
   bool loaded_ = false;
   bool damaged_ = false;
   std::filesystem::path file_;

@@ -27,10 +27,10 @@ class RenderPass final : public KxDrawingPass {
     m_render.palette->SetEntries(entries);
     m_render.penCaps = kControlPenCaps;
     m_render.document = &m_document;
-    m_render.lineTypeTable = &m_document.GetTables().GetLineTypes();
+    m_render.lineTypeTable = &KxDrawingTables::Of(m_document).GetLineTypes();
     if (ownList) return;
     // The drawn layout, seen through its view frame as its view shows it.
-    CKxLayOut& layout = m_document.GetDrawnLayout();
+    CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
     m_render.drawLayout = &layout;
     KxMatrix worldToView;
     KxMatrix viewToWorld;

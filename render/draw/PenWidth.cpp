@@ -24,7 +24,7 @@ double PrintScaleOf(CKxLayOut& layout) {
 // The width in drawing units of a weight in millimetres, as the render shows it.
 double WeightWidth(KxgeoRender& render, const CQUARNDataBase& document, double mm) {
   render.lineWeightWidth = 1;
-  CKxLayOut& model = document.GetModelLayout();
+  CKxLayOut& model = KxDrawingTables::Of(document).GetModelLayout();
   CKxLayOut* drawn = render.drawLayout ? render.drawLayout : &model;
   if (render.printMode < PRINT_PRINTER) {
     if (drawn != &model) return std::fabs(mm) / PrintScaleOf(*drawn);
@@ -48,7 +48,7 @@ double KxDraw::ResolvePenWidth(KxgeoRender* render, const CKxFigure& figure, con
     const CQUARNDataBase* document = CQUARNDataBase::From(f->GetDocument());
     const CKxLayer* layer = f->ResolveLayer();
     if (lw == 0 || w > 0.0 || !render || !render->hdc || !document || !layer) return w;
-    const KxDrawingSettings& settings = document->GetDrawingSettings().GetValues();
+    const KxDrawingSettings& settings = KxDocumentSettings::Of(*document).GetValues();
     if (settings.lineWeightDisplay == 0) return w;
     const SHORT def = settings.defaultLineWeight;
     SHORT layerLw = static_cast<SHORT>(layer->GetLineWeight());

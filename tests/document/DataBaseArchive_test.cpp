@@ -47,14 +47,14 @@ TEST(DocumentStrings, CodePageIdsMapToWindowsCodePages) {
   auto document = KxMakeObject<CQUARNDataBase>();
   for (const auto& [id, codePage] :
        std::vector<std::pair<WORD, UINT>>{{0, 0}, {1, 0}, {29, 1251}, {44, 1258}, {99, 1258}}) {
-    document->SetCodePageId(id);
+    KxDocumentCodePage::Of(*document).SetId(id);
     EXPECT_EQ(codePage, document->GetWindowsCodePage()) << id;
   }
 }
 
 TEST(DocumentStrings, DrawingStringsTravelInTheDrawingsCodePage) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->SetCodePageId(kCyrillic);
+  KxDocumentCodePage::Of(*document).SetId(kCyrillic);
   const ArchiveSetup codePageStrings{5, 1, false, false, document.get()};
 
   // U+0416 is byte C6 in 1251, which the ANSI code page (1252) reads as U+00C6.

@@ -33,9 +33,9 @@ TEST_F(DataBaseCodePage, IdsGiveWindowsCodePagesAndCharsets) {
   for (const Case& c :
        {Case{0, 0, 1}, Case{2, 28591, 1}, Case{23, 1000, 1}, Case{kAnsi1251, 1251, 204}, Case{31, 20936, 134},
         Case{kAnsi932, 932, 128}, Case{43, 0, 0}, Case{44, 1258, 163}, Case{-3, 0, 1}, Case{60, 1258, 163}}) {
-    document->SetCodePageId(c.id);
+    KxDocumentCodePage::Of(*document).SetId(c.id);
     EXPECT_EQ(c.codePage, document->GetWindowsCodePage()) << c.id;
-    EXPECT_EQ(c.charSet, document->GetCharSet()) << c.id;
+    EXPECT_EQ(c.charSet, KxDocumentCodePage::Of(*document).GetCharSet()) << c.id;
   }
 }
 
@@ -49,7 +49,7 @@ TEST_F(DataBaseCodePage, AnOldFilesTextIsReDecodedThroughTheDrawingsCodePage) {
   for (const Case& c :
        {Case{kAnsi1251, CString(u"\u041C\u0438\u0440")}, Case{0, widened},  // the system's code page: unchanged
         Case{43, widened}}) {                                               // code page 0 as well
-    document->SetCodePageId(c.id);
+    KxDocumentCodePage::Of(*document).SetId(c.id);
     CString text = widened;
     document->ConvertToCodePage(text, nullptr);
     EXPECT_EQ(c.expected, text) << c.id;
@@ -57,7 +57,7 @@ TEST_F(DataBaseCodePage, AnOldFilesTextIsReDecodedThroughTheDrawingsCodePage) {
 }
 
 TEST_F(DataBaseCodePage, ADoubleByteCharacterBecomesOneCharacter) {
-  document->SetCodePageId(kAnsi932);
+  KxDocumentCodePage::Of(*document).SetId(kAnsi932);
   // 0x93 0xFA (Shift-JIS for U+65E5) as 1252 widened it.
   CString text(u"\u201C\u00FA");
   document->ConvertToCodePage(text, nullptr);
@@ -66,7 +66,7 @@ TEST_F(DataBaseCodePage, ADoubleByteCharacterBecomesOneCharacter) {
 }
 
 TEST_F(DataBaseCodePage, TextsOfWideStringArchivesStayAsTheyAre) {
-  document->SetCodePageId(kAnsi1251);
+  KxDocumentCodePage::Of(*document).SetId(kAnsi1251);
   CMemFile file;
   CKxArchive archive(&file, CArchive::load);
   ASSERT_TRUE(archive.IsWideStrings());
@@ -76,19 +76,19 @@ TEST_F(DataBaseCodePage, TextsOfWideStringArchivesStayAsTheyAre) {
 }
 
 TEST_F(DataBaseCodePage, WideTextGoesIntoADrawingBufferTerminatedAndCutToFit) {
-  document->SetCodePageId(kAnsi1251);
+  KxDocumentCodePage::Of(*document).SetId(kAnsi1251);
   std::array<char, 8> buffer{};
   buffer.fill('#');
-  EXPECT_EQ(3, document->ConvertToDrawingText(u"\u041C\u0438\u0440", buffer.data(), 8));
+  EXPECT_EQ(3, KxDocumentCodePage::Of(*document).ConvertToDrawingText(u"\u041C\u0438\u0440", buffer.data(), 8));
   EXPECT_EQ(std::string("\xCC\xE8\xF0"), std::string(buffer.data()));
 
   buffer.fill('#');
-  EXPECT_EQ(3, document->ConvertToDrawingText(u"abcdef", buffer.data(), 4));
+  EXPECT_EQ(3, KxDocumentCodePage::Of(*document).ConvertToDrawingText(u"abcdef", buffer.data(), 4));
   EXPECT_EQ(std::string("abc"), std::string(buffer.data()));
   EXPECT_EQ('#', buffer[4]);  // nothing past the buffer's size
 
-  EXPECT_EQ(0, document->ConvertToDrawingText(u"abc", buffer.data(), 0));
-  EXPECT_EQ(0, document->ConvertToDrawingText(u"abc", nullptr, 8));
+  EXPECT_EQ(0, KxDocumentCodePage::Of(*document).ConvertToDrawingText(u"abc", buffer.data(), 0));
+  EXPECT_EQ(0, KxDocumentCodePage::Of(*document).ConvertToDrawingText(u"abc", nullptr, 8));
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ TEST_F(DataBaseCodePage, WideTextGoesIntoADrawingBufferTerminatedAndCutToFit) {
 namespace {
 
 TEST_F(DataBaseCodePage, FontsTakeTheirOverrideOrTheDrawingsCharset) {
-  document->SetCodePageId(kAnsi1251);  // charset 204
-  document->AddFontCharSet(u"Arial", 161);
-  document->AddFontCharSet(u"Symbol", 0);
+  KxDocumentCodePage::Of(*document).SetId(kAnsi1251);  // charset 204
+  KxDocumentCodePage::Of(*document).AddFontCharSet(u"Arial", 161);
+  KxDocumentCodePage::Of(*document).AddFontCharSet(u"Symbol", 0);
   struct Case {
     const char16_t* font;
     int flag;

@@ -14,7 +14,7 @@ using quarn::test::TestFigure;
 // The Model layout records its own undo; any other figure is not it.
 TEST(DocumentFigureServices, OnlyTheModelLayoutIsTheModelLayout) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  EXPECT_TRUE(document->IsModelLayout(document->GetModelLayout()));
+  EXPECT_TRUE(document->IsModelLayout(KxDrawingTables::Of(*document).GetModelLayout()));
   auto other = KxMakeObject<TestFigure>();
   EXPECT_FALSE(document->IsModelLayout(*other));
   auto paper = KxMakeObject<CKxLayOut>();
@@ -27,7 +27,7 @@ TEST(DocumentFigureServices, ActiveViewExtentsAreTheModelLayoutsWithoutAnActiveL
   C_extents fromDocument;
   ASSERT_TRUE(document->GetActiveViewExtents(fromDocument));
   C_extents fromLayout;
-  document->GetModelLayout().GetViewExtents(fromLayout);
+  KxDrawingTables::Of(*document).GetModelLayout().GetViewExtents(fromLayout);
   EXPECT_EQ(fromLayout.IsEmpty(), fromDocument.IsEmpty());
   EXPECT_DOUBLE_EQ(fromLayout.minX, fromDocument.minX);
   EXPECT_DOUBLE_EQ(fromLayout.maxY, fromDocument.maxY);
@@ -36,7 +36,7 @@ TEST(DocumentFigureServices, ActiveViewExtentsAreTheModelLayoutsWithoutAnActiveL
   C_extents::AddXYZ(box, 1, 2, 0);
   C_extents::AddXYZ(box, 3, 4, 0);
   C_extents expected;
-  document->GetModelLayout().TransformExtents(box, expected);
+  KxDrawingTables::Of(*document).GetModelLayout().TransformExtents(box, expected);
   document->TransformToActiveView(box);
   EXPECT_DOUBLE_EQ(expected.minX, box.minX);
   EXPECT_DOUBLE_EQ(expected.maxY, box.maxY);

@@ -41,7 +41,7 @@ TEST(DataBaseHandles, InitMaxHandleRaisesTheCounterToTheLargestHandleInUse) {
            Case{"top bit set is the largest", u"10", u"8000000000000000", u"1", u"8000000000000001"},
        }) {
     auto document = KxMakeObject<CQUARNDataBase>();
-    document->ResetHandleCounter(0x10);
+    KxDocumentHandles::Of(*document).Reset(0x10);
     AddWithHandle(document->GetModelEntities(), new TestFigure, c.model);
     // Erased objects do not count.
     AddWithHandle(document->GetModelEntities(), new TestFigure, c.erased)->SetDeleted(TRUE);
@@ -53,7 +53,7 @@ TEST(DataBaseHandles, InitMaxHandleRaisesTheCounterToTheLargestHandleInUse) {
 
 TEST(DataBaseHandles, ACounterAboveEveryHandleStays) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->ResetHandleCounter(0x500);
+  KxDocumentHandles::Of(*document).Reset(0x500);
   document->GetModelEntities().Add(WithHandle(u"4FF"));
   document->InitMaxHandle();
   EXPECT_EQ(CString(u"501"), document->NewHandle(1));
@@ -61,9 +61,9 @@ TEST(DataBaseHandles, ACounterAboveEveryHandleStays) {
 
 TEST(DataBaseHandles, MakeNewHandleNameAdvancesTheCounterOnce) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->ResetHandleCounter(0x1A3);
+  KxDocumentHandles::Of(*document).Reset(0x1A3);
   EXPECT_EQ(CString(u"PROXY_1A4"), document->MakeNewHandleName(u"PROXY_"));
-  EXPECT_EQ(0x1A4u, KxHandleBytesToU64(document->GetHandleBytes()));
+  EXPECT_EQ(0x1A4u, KxHandleBytesToU64(KxDocumentHandles::Of(*document).GetBytes()));
 }
 
 TEST(DataBaseHandles, MaxHandleReadsHexTextButNeverGoesBelowAHandleHeld) {
@@ -84,7 +84,7 @@ TEST(DataBaseHandles, MaxHandleReadsHexTextButNeverGoesBelowAHandleHeld) {
            Case{"more than 16 characters reads as 0", u"00000000000000FFFF", u"50"},
        }) {
     auto document = KxMakeObject<CQUARNDataBase>();
-    document->ResetHandleCounter(0x10);
+    KxDocumentHandles::Of(*document).Reset(0x10);
     AddWithHandle(document->GetModelEntities(), new TestFigure, u"40");
     // An erased object comes back with its handle when Deleted is set false.
     AddWithHandle(document->GetModelEntities(), new TestFigure, u"50")->SetDeleted(TRUE);
@@ -96,7 +96,7 @@ TEST(DataBaseHandles, MaxHandleReadsHexTextButNeverGoesBelowAHandleHeld) {
 TEST(DataBaseHandles, MaxHandleKeepsAboveTheModelLayoutAndTheTables) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(false, false, false);
-  EXPECT_EQ(CString(u"3"), document->GetModelLayout().GetHandle());
+  EXPECT_EQ(CString(u"3"), KxDrawingTables::Of(*document).GetModelLayout().GetHandle());
   document->SetMaxHandle(u"1");
   EXPECT_EQ(CString(u"3"), document->GetMaxHandle());
 
@@ -108,9 +108,9 @@ TEST(DataBaseHandles, MaxHandleKeepsAboveTheModelLayoutAndTheTables) {
 
 TEST(DataBaseHandles, MaxHandleOfAnEmptyCounterIsEmpty) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->ResetHandleCounter(0);
+  KxDocumentHandles::Of(*document).Reset(0);
   EXPECT_EQ(CString(), document->GetMaxHandle());
-  document->ResetHandleCounter(0xA);
+  KxDocumentHandles::Of(*document).Reset(0xA);
   EXPECT_EQ(CString(u"A"), document->GetMaxHandle());
 }
 

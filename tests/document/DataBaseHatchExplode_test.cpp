@@ -35,6 +35,7 @@
 #include "tests/support/QuietFigureControl.h"
 #include "tests/support/StubFigureView.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(HatchExplode, TheWalkTakesModelLayoutsAndBlocksInOrder) {
   CKxBlock* door = quarn::test::AddBlock(*document, u"DOOR");
   blocksBefore = document->GetBlocks().GetCount();
   CKxCircle* inBlock = AddCircle(door->GetEntities(), 1, u"B");
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, layout);
   AddCircle(layout->GetEntities(), 1, u"L");
   AddCircle(document->GetModelEntities(), 1, u"M");
@@ -349,7 +350,8 @@ TEST_F(HatchExplode, TheBlockItsLineAndTheInsertSurviveASaveAndAnOpen) {
   quarn::test::TempDir dir;
   const CString path = CString::FromUtf8((dir / "hatches.qnb").string());
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(S_OK, document->SaveAs(CBstr(path.View()).get(), 501, &saved));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().SaveAs(CBstr(path.View()).get(), static_cast<KxConstFileVer>(501),
+                                                          &saved));
   ASSERT_NE(0, saved) << document->GetFileError();
 
   auto reopened = KxMakeObject<CQUARNDataBase>();

@@ -10,6 +10,7 @@
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
+#include "document/settings/SettingFields.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -37,14 +38,14 @@ TEST_F(DocumentLifecycle, ANewDocumentHasTheDefaultsOfAnEmptyDrawing) {
   EXPECT_EQ(5, document->GetUndoLimit());
   EXPECT_EQ(nullptr, document->GetUndo());
   EXPECT_FALSE(document->IsModified());
-  EXPECT_TRUE(document->IsMainDocument());
+  EXPECT_TRUE(KxExternalReferences::Of(*document).IsMainDocument());
   EXPECT_EQ(nullptr, document->GetControl());
   EXPECT_EQ(document.get(), document->GetRootDocument());
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
   EXPECT_EQ(&document->GetModelEntities(), &document->GetActiveEntities());
   EXPECT_EQ(0, document->GetLayers().GetCountAll());
-  EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
-  EXPECT_EQ(0, document->GetLineTypes().GetCount());  // filled by a new drawing
+  EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*document).GetLineTypes().GetCount());  // filled by a new drawing
 
   const KxDrawingSettings& s = KxDocumentSettings::Of(*document).GetValues();
   EXPECT_EQ(KxDrawingSettings{}, s);
@@ -81,14 +82,14 @@ TEST_F(DocumentLifecycle, TheStoredPenStyleReadsBackAsTheAutomationValue) {
 
 TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->SetOrthoMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});
   document->SetActiveTextHeight(3.0);
   document->SetMirrorText(0);
   document->SetFileVersion(401);
   document->SetKeepAttribHeight(1);
   document->SetLayerZeroByBlock(1);
   document->SetUndoLimit(9);
-  document->SetRootDocument(document.get());
+  KxExternalReferences::Of(*document).SetRoot(document.get());
   document->GetModelEntities().Add(new TestFigure);
   CKxObList* layers = &document->GetLayers();
   layers->Add(new NamedEntry(u"0"));
@@ -99,16 +100,16 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   EXPECT_EQ(5, document->GetMajorVersion());
   EXPECT_EQ(1, document->GetMinorVersion());
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(0u, document->GetKeepAttribHeight());
-  EXPECT_EQ(1, document->GetLayerZeroByBlock());  // kept across new drawings
+  EXPECT_EQ(0u, KxDocumentSettings::Of(*document).GetKeepAttribHeight());
+  EXPECT_EQ(1, KxDocumentSettings::Of(*document).GetLayerZeroByBlock());  // kept across new drawings
   EXPECT_EQ(9, document->GetUndoLimit());
-  EXPECT_EQ(nullptr, document->GetActiveLayer());
+  EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_EQ(document.get(), document->GetRootDocument());  // the root member is cleared
   EXPECT_EQ(layers, &document->GetLayers());               // the same table object, emptied
   EXPECT_EQ(0, layers->GetCountAll());
   EXPECT_EQ(0, document->GetModelEntities().GetCountAll());
-  EXPECT_EQ(24, document->GetLineTypes().GetCount());
-  EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
+  EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
   EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
   EXPECT_EQ(CString(u"4"), document->NewHandle(1));
   EXPECT_EQ(0, NamedEntry::live);
@@ -172,8 +173,8 @@ TEST_F(DocumentLifecycle, AControlGivesTheNewDrawingItsCodePageVersionAndUndoStr
   document->NewDocument(true, false, false);
   ASSERT_NE(nullptr, document->GetUndo());
   EXPECT_TRUE(document->GetUndo()->IsEnabled());
-  EXPECT_EQ(29, document->GetCodePageId());
-  EXPECT_EQ(204, document->GetCharSet());
+  EXPECT_EQ(29, KxDocumentCodePage::Of(*document).GetId());
+  EXPECT_EQ(204, KxDocumentCodePage::Of(*document).GetCharSet());
   EXPECT_EQ(7, document->GetCadSaveVersion());  // above 8
   EXPECT_EQ((std::vector<std::string>{"tooltip", "freeze", "unfreeze"}), control.calls);
 
@@ -197,28 +198,28 @@ TEST_F(DocumentLifecycle, ADocumentWithoutControlKeepsItsSaveVersionUnlessAboveE
 TEST_F(DocumentLifecycle, FileErrorsAreWrittenThroughTheRootDocument) {
   auto root = KxMakeObject<CQUARNDataBase>();
   auto child = KxMakeObject<CQUARNDataBase>();
-  child->SetRootDocument(root.get());
-  child->SetMainDocument(false);
+  KxExternalReferences::Of(*child).SetRoot(root.get());
+  KxExternalReferences::Of(*child).SetMainDocument(false);
   child->SetFileError(15);
   EXPECT_EQ(15, root->GetFileError());
   EXPECT_EQ(15, child->GetFileError());
   EXPECT_EQ(root.get(), child->GetRootDocument());
-  EXPECT_FALSE(child->IsMainDocument());
+  EXPECT_FALSE(KxExternalReferences::Of(*child).IsMainDocument());
 }
 
 TEST_F(DocumentLifecycle, ChildDocumentsAreHeldAndReleased) {
   auto parent = KxMakeObject<CQUARNDataBase>();
   auto* kept = new CQUARNDataBase;
   kept->ExternalAddRef();  // the test's own reference
-  const POSITION first = parent->AddChildDocument(kept);
-  const POSITION second = parent->AddChildDocument(new CQUARNDataBase);
+  const POSITION first = KxExternalReferences::Of(*parent).AddChild(kept);
+  const POSITION second = KxExternalReferences::Of(*parent).AddChild(new CQUARNDataBase);
   EXPECT_EQ(kept, parent->GetObjectAt(first));
   EXPECT_EQ(nullptr, parent->GetObjectAt(nullptr));
   parent->RemoveChildDocument(nullptr);
   parent->RemoveChildDocument(second);
-  EXPECT_EQ(1, parent->GetChildDocuments().GetCount());
+  EXPECT_EQ(1, KxExternalReferences::Of(*parent).GetChildren().GetCount());
   parent->ReleaseChildDocuments();
-  EXPECT_TRUE(parent->GetChildDocuments().IsEmpty());
+  EXPECT_TRUE(KxExternalReferences::Of(*parent).GetChildren().IsEmpty());
   EXPECT_EQ(1, kept->m_dwRef.load());
   kept->ExternalRelease();
 }
@@ -228,8 +229,8 @@ TEST_F(DocumentLifecycle, AChildAClientKeepsForgetsTheRootThatLetItGo) {
   child->ExternalAddRef();  // the client's reference
   {
     auto parent = KxMakeObject<CQUARNDataBase>();
-    child->SetRootDocument(parent.get());
-    parent->AddChildDocument(child);
+    KxExternalReferences::Of(*child).SetRoot(parent.get());
+    KxExternalReferences::Of(*parent).AddChild(child);
   }
   EXPECT_EQ(child, child->GetRootDocument());
   child->SetFileError(3);  // written to the child itself, not to the gone parent
@@ -258,7 +259,7 @@ TEST_F(DocumentLifecycle, CountDocumentObjectsCountsEveryNodeOfTheDrawing) {
   block->m_entities->Add(new TestFigure);
   block->m_entities->Add(new TestFigure);
   auto* layout = new OwnerFigure;
-  document->GetLayouts().Add(layout);
+  KxDrawingTables::Of(*document).GetLayouts().Add(layout);
   layout->m_entities->Add(new TestFigure);
   // A layout is not counted itself, only its entities.
   EXPECT_EQ(empty + 1 + 1 + 1 + 1 + 1 + 2 + 1, document->CountDocumentObjects());
@@ -274,15 +275,15 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));
   CString sun(u"sun");
   ASSERT_NE(nullptr, document->GetLights().AddLight(sun));
-  document->AddChildDocument(new CQUARNDataBase);
+  KxExternalReferences::Of(*document).AddChild(new CQUARNDataBase);
   CKxObList* blocks = &document->GetBlocks();
   blocks->ExternalAddRef();
 
   document->ReleaseAll();
-  EXPECT_TRUE(document->IsReleased());
+  EXPECT_TRUE(KxDrawingTables::Of(*document).IsReleased());
   EXPECT_EQ(nullptr, document->GetUndo());
   EXPECT_FALSE(std::filesystem::exists(undoFile));
-  EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
   EXPECT_EQ(0, NamedEntry::live);
   EXPECT_EQ(1, document->GetLights().GetCount());  // the lights stay until the document goes
   EXPECT_EQ(1, blocks->m_dwRef.load());            // only the test's reference is left
@@ -296,7 +297,7 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
 TEST_F(DocumentLifecycle, SettingsRecordsDoNotKeepTheDocumentAlive) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CreateUndoStream();
-  document->SetPtMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{1});
   ASSERT_EQ(1u, document->GetUndo()->GetRecordCount());
   document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));  // goes with the document
   document.reset();
@@ -339,14 +340,14 @@ TEST_F(DocumentLifecycle, ClearDeletedObjectsPurgesEveryListAndForgetsPurgedActi
 
   document->ClearDeletedObjects();  // nothing deleted: nothing changes
   EXPECT_EQ(2, document->GetModelEntities().GetCountAll());
-  EXPECT_EQ(layer, document->GetActiveLayer());
+  EXPECT_EQ(layer, KxDrawingTables::Of(*document).GetActiveLayer());
 
   erased->SetDeleted(TRUE);
   layer->SetDeleted(TRUE);
   document->ClearDeletedObjects();
   EXPECT_EQ(1, document->GetModelEntities().GetCountAll());
   EXPECT_EQ(0, document->GetLayers().GetCountAll());
-  EXPECT_EQ(nullptr, document->GetActiveLayer());
+  EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_EQ(CString(), document->GetActiveLayerName());
 }
 
@@ -354,7 +355,7 @@ TEST_F(DocumentLifecycle, TheActiveLayoutFallsBackToTheModel) {
   RecordingControl control;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   auto* layout = new CKxLayOut;
-  document->GetLayouts().Add(static_cast<CKxObject*>(layout));
+  KxDrawingTables::Of(*document).GetLayouts().Add(static_cast<CKxObject*>(layout));
   EXPECT_EQ(1, document->SetActiveLayOut(layout));
   EXPECT_EQ(layout, document->GetActiveLayOut());
   EXPECT_EQ(&layout->GetEntities(), &document->GetActiveEntities());

@@ -13,12 +13,14 @@
 #include "core/object/ObjectRef.h"
 #include "core/undo/Undo.h"
 #include "document/DataBase.h"
+#include "document/settings/SettingFields.h"
 #include "platform/com/SafeArray.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -112,14 +114,14 @@ TEST_F(DocumentSettings, EveryFieldHasItsPlaceAndWidth) {
   document->SetBasePointValue({0.25, 0.5, 0.75});
   document->SetGridMode(0x12345);
   document->SetGridSpace({2.0, 3.0});
-  document->SetSnapMode(0x10007);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{0x10007});
   document->SetSnapSpace({4.0, 5.0});
-  document->SetSnapAngle(6.0);
-  document->SetSnapStyle(1);
-  document->SetSnapIso(2);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapAngle">(), 6.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapStyle">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapIso">(), LONGLONG{2});
   document->SetSnapBase({7.0, 8.0});
-  document->SetOrthoMode(0x01020304);
-  document->SetLineTypeScale(9.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{0x01020304});
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 9.0);
   document->SetActiveColorValue(0xC2112233);
   document->SetActivePenStyle(100);
   document->SetActiveFillBkColorValue(0xC3000005);
@@ -129,22 +131,22 @@ TEST_F(DocumentSettings, EveryFieldHasItsPlaceAndWidth) {
   document->SetActiveTextHeight(2.5);
   document->SetActiveTextVerJustify(24);
   document->SetActiveTextHorJustify(6);
-  document->SetAngbase(1.5);
-  document->SetAngdir(1);
-  document->SetAunits(3);
-  document->SetAuprec(2);
-  document->SetDefaultLineWeight(35);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Angbase">(), 1.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Angdir">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"Aunits">(), LONGLONG{3});
+  document->ChangeDescribedSetting(KxSettingNamed<u"Auprec">(), LONGLONG{2});
+  document->ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{35});
   document->SetLineWeightDisplay(0);
-  document->SetLunits(4);
-  document->SetLuprec(8);
-  document->SetPtMode(0x22);
-  document->SetPtSize(10.0);
-  document->SetPolarTrack(0x30009);
-  document->SetPolarTrackAngle(-3.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Lunits">(), LONGLONG{4});
+  document->ChangeDescribedSetting(KxSettingNamed<u"Luprec">(), LONGLONG{8});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{0x22});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 10.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PolarTrack">(), LONGLONG{0x30009});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PolarTrackAngle">(), -3.0);
   document->SetMirrorText(0);
   document->SetActiveLayer(u"walls");
   document->SetActiveDimStyle(u"Metric");
-  document->SetOsnapMode(0x3FF);  // not recorded
+  document->ChangeDescribedSetting(KxSettingNamed<u"OsnapMode">(), LONGLONG{0x3FF});  // not recorded
 
   ASSERT_TRUE(document->RecordSettingsUndo(&Undo(), 2));
   const std::string expected = Head() +
@@ -187,12 +189,12 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
          d.SetBasePointValue({1, 2, 3});
        }},
       {"GridMode", [](CQUARNDataBase& d) { d.SetGridMode(1); }},
-      {"LineTypeScale", [](CQUARNDataBase& d) { d.SetLineTypeScale(0.5); }},
-      {"OrthoMode", [](CQUARNDataBase& d) { d.SetOrthoMode(1); }},
-      {"OsnapMode", [](CQUARNDataBase& d) { d.SetOsnapMode(5); }},
-      {"PtMode", [](CQUARNDataBase& d) { d.SetPtMode(3); }},
-      {"PtSize", [](CQUARNDataBase& d) { d.SetPtSize(0.2); }},
-      {"SnapMode", [](CQUARNDataBase& d) { d.SetSnapMode(1); }},
+      {"LineTypeScale", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 0.5); }},
+      {"OrthoMode", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1}); }},
+      {"OsnapMode", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"OsnapMode">(), LONGLONG{5}); }},
+      {"PtMode", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{3}); }},
+      {"PtSize", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 0.2); }},
+      {"SnapMode", [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{1}); }},
       {"ActiveColor", [](CQUARNDataBase& d) { d.SetActiveColorValue(0xC3000001); }},
   };
   for (const SetterCase& c : cases) {
@@ -202,9 +204,10 @@ TEST_F(DocumentSettings, EachSetterRecordsTheSettingsBeforeItsChangeAndMarksTheD
     c.set(*document);
     EXPECT_EQ(1u, Undo().GetRecordCount()) << c.name;
     EXPECT_TRUE(document->IsModified()) << c.name;
-    const bool changed = KxDocumentSettings::Of(*document).GetValues() != before || document->GetActiveLayer() ||
-                         document->GetActiveTextStyle() || document->GetActiveDimStyle() ||
-                         KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue() != colorBefore;
+    const bool changed =
+        KxDocumentSettings::Of(*document).GetValues() != before || KxDrawingTables::Of(*document).GetActiveLayer() ||
+        KxDrawingTables::Of(*document).GetActiveTextStyle() || KxDrawingTables::Of(*document).GetActiveDimStyle() ||
+        KxDocumentSettings::Of(*document).GetActiveColor().GetColorValue() != colorBefore;
     EXPECT_TRUE(changed) << c.name;
 
     // The record holds what was there before.
@@ -223,22 +226,24 @@ TEST_F(DocumentSettings, UnusableValuesChangeNothingAndRecordNothing) {
       {"unknown dimension style", [](CQUARNDataBase& d) { d.SetActiveDimStyle(u""); }},
       {"text height 0", [](CQUARNDataBase& d) { d.SetActiveTextHeight(0.0); }},
       {"text height -1", [](CQUARNDataBase& d) { d.SetActiveTextHeight(-1.0); }},
-      {"line-type scale 0", [](CQUARNDataBase& d) { d.SetLineTypeScale(0.0); }},
-      {"line-type scale -1", [](CQUARNDataBase& d) { d.SetLineTypeScale(-1.0); }},
+      {"line-type scale 0",
+       [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 0.0); }},
+      {"line-type scale -1",
+       [](CQUARNDataBase& d) { d.ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), -1.0); }},
   };
   for (const SetterCase& c : cases) {
     c.set(*document);
     EXPECT_EQ(0u, Undo().GetRecordCount()) << c.name;
     EXPECT_FALSE(document->IsModified()) << c.name;
     EXPECT_EQ(KxDrawingSettings{}, KxDocumentSettings::Of(*document).GetValues()) << c.name;
-    EXPECT_EQ(nullptr, document->GetActiveLayer()) << c.name;
+    EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetActiveLayer()) << c.name;
   }
 }
 
 TEST_F(DocumentSettings, SwitchesOutsideTheRecordAreStoredWithoutUndo) {
   document->SetLineWeightDisplay(0);
-  document->SetInsertGripMode(-2);
-  document->SetGripSnap(-2147483647 - 1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"InsertGripMode">(), LONGLONG{-2});
+  document->ChangeDescribedSetting(KxSettingNamed<u"GripSnap">(), LONGLONG{-2147483647 - 1});
   document->SetMirrorText(-1);
   document->SetKeepAttribHeight(-1);
   document->SetLayerZeroByBlock(1);
@@ -251,7 +256,7 @@ TEST_F(DocumentSettings, SwitchesOutsideTheRecordAreStoredWithoutUndo) {
   EXPECT_EQ(2u, KxDocumentSettings::Of(*document).GetValues().insertGripMode);
   EXPECT_EQ(0x80000000u, KxDocumentSettings::Of(*document).GetValues().gripSnap);
   EXPECT_EQ(0xFFFFFFFFu, KxDocumentSettings::Of(*document).GetValues().mirrorText);  // widened with its sign
-  EXPECT_EQ(0xFFFFFFFFu, document->GetKeepAttribHeight());
+  EXPECT_EQ(0xFFFFFFFFu, KxDocumentSettings::Of(*document).GetKeepAttribHeight());
 }
 
 TEST_F(DocumentSettings, SuppressedUndoStillChangesTheSetting) {
@@ -270,10 +275,10 @@ TEST_F(DocumentSettings, UngroupedRecordsAreKeptOutUntilAGroupOpens) {
   RecordingControl control;
   control.validates = CUndo::kValidateNoUngroupedUndo;
   document->SetControl(&control);
-  document->SetPtSize(1.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 1.0);
   EXPECT_EQ(0u, Undo().GetRecordCount());
   document->StoreUndo(kUndoGroupBegin);
-  document->SetPtSize(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document->StoreUndo(kUndoGroupEnd);
   EXPECT_EQ(3u, Undo().GetRecordCount());
   EXPECT_EQ(0, Undo().GetGroupDepth());
@@ -306,10 +311,10 @@ TEST_F(DocumentSettings, AStreamPastItsLimitIsEmptiedAndTheChangeGoesUnrecorded)
   auto* erased = new TestFigure;
   document->GetModelEntities().Add(erased);
   erased->SetDeleted(TRUE);
-  document->SetUndoLimit(0);  // any length is past it
-  document->SetPtMode(1);     // the empty stream is within the limit
+  document->SetUndoLimit(0);                                                   // any length is past it
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{1});  // the empty stream is within the limit
   ASSERT_EQ(1u, Undo().GetRecordCount());
-  document->SetPtMode(2);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{2});
   EXPECT_EQ(2, KxDocumentSettings::Of(*document).GetValues().ptMode);
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(0u, Undo().GetRecordCount());
@@ -320,8 +325,8 @@ TEST_F(DocumentSettings, AStreamPastItsLimitIsEmptiedAndTheChangeGoesUnrecorded)
 TEST_F(DocumentSettings, AReplayKeepsActiveEntriesWhoseNamesAreGone) {
   document->SetActiveLayer(u"Walls");
   document->SetActiveTextStyle(u"Notes");
-  document->SetOrthoMode(1);  // records Walls and Notes
-  auto* walls = static_cast<NamedEntry*>(document->GetActiveLayer());
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});  // records Walls and Notes
+  auto* walls = static_cast<NamedEntry*>(KxDrawingTables::Of(*document).GetActiveLayer());
   document->SetActiveLayer(u"0");
   walls->name = u"Outer walls";
   document->SetActiveTextStyle(u"STANDARD");
@@ -341,8 +346,8 @@ TEST_F(DocumentSettings, AReplayKeepsActiveEntriesWhoseNamesAreGone) {
 }
 
 TEST_F(DocumentSettings, AReplayFirstRecordsThePresentSettingsIntoTheRedoStream) {
-  document->SetPtMode(7);
-  document->SetPtMode(8);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{7});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{8});
   CUndo redo;
   redo.SetDocument(document.get());
   ASSERT_TRUE(ReplayLast(&redo));
@@ -367,14 +372,14 @@ TEST_F(DocumentSettings, AShortRecordFailsAndKeepsWhatWasRead) {
 TEST_F(DocumentSettings, TheControlFollowsTheDrawingAids) {
   RecordingControl control;
   document->SetControl(&control);
-  document->SetOrthoMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});
   document->SetGridMode(1);
   control.statusBar = true;
-  document->SetOrthoMode(0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{0});
   document->SetGridMode(0);
-  document->SetSnapMode(1);
-  document->SetOsnapMode(1);
-  document->SetPtMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"OsnapMode">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{1});
   EXPECT_EQ((std::vector<std::string>{"crosshair", "crosshair", "statusbar", "statusbar", "statusbar", "statusbar"}),
             control.calls);
   document->SetControl(nullptr);
@@ -385,28 +390,28 @@ TEST_F(DocumentSettings, TheBasePointCrossesAsAVariantPoint) {
   VariantInit(&notAPoint);
   notAPoint.vt = VT_I4;
   notAPoint.lVal = 3;
-  document->SetBasePoint(notAPoint);
+  document->GetDocumentInterface().put_BasePoint(notAPoint);
   EXPECT_EQ(0u, Undo().GetRecordCount());
   EXPECT_FALSE(document->IsModified());
 
   VARIANT point;
   VariantInit(&point);
-  ASSERT_EQ(S_OK, KxMakeObject<CQUARNDataBase>()->GetBasePoint(&point));
+  ASSERT_EQ(S_OK, KxMakeObject<CQUARNDataBase>()->GetDocumentInterface().get_BasePoint(&point));
   double* values = static_cast<double*>(point.parray->pvData);
   values[0] = 1.5;
   values[1] = -2.0;
   values[2] = 4.0;
-  document->SetBasePoint(point);
+  document->GetDocumentInterface().put_BasePoint(point);
   VariantClear(&point);
   EXPECT_EQ((KxPoint3d{1.5, -2.0, 4.0}), document->GetBasePoint());
   EXPECT_EQ(1u, Undo().GetRecordCount());
 
-  ASSERT_EQ(S_OK, document->GetBasePoint(&point));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().get_BasePoint(&point));
   EXPECT_EQ(VT_ARRAY | VT_R8, point.vt);
   EXPECT_EQ(3u, point.parray->rgsabound[0].cElements);
   EXPECT_EQ(-2.0, static_cast<double*>(point.parray->pvData)[1]);
   VariantClear(&point);
-  EXPECT_EQ(E_POINTER, document->GetBasePoint(nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().get_BasePoint(nullptr));
 }
 
 TEST(DocumentFileVersion, CodesGiveTheSaveVersions) {

@@ -15,6 +15,7 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/QuietFigureControl.h"
 #include "tests/support/StubFigureView.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(DataBaseViewQueries, ActiveExtentsAreTheDrawnLayoutsBoxInTheBoundingBoxOrde
   document->GetActiveExtents(*extents.ptr());
   EXPECT_EQ((std::vector<double>{1.0, 2.0, 4.0, 5.0, 3.0, 6.0}), Doubles(extents.get()));
   CVariant bound;
-  document->GetBoundExtends(*bound.ptr());
+  document->GetDocumentInterface().GetBoundExtends(bound.ptr());
   EXPECT_EQ(Doubles(extents.get()), Doubles(bound.get()));
   document->ReleaseAll();
 }
@@ -69,7 +70,7 @@ TEST(DataBaseViewQueries, ActiveExtentsAreTheDrawnLayoutsBoxInTheBoundingBoxOrde
 TEST(DataBaseViewQueries, WithoutAViewTheViewSizesAre0) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(false, false, false);
-  document->GetModelLayout().SetViewSizeValue(40.0);
+  KxDrawingTables::Of(*document).GetModelLayout().SetViewSizeValue(40.0);
   EXPECT_EQ(0.0, document->GetViewSize());
   EXPECT_EQ(0.0, document->GetClientHeightDU());
 
@@ -86,7 +87,7 @@ TEST(DataBaseViewQueries, TheViewShowsTheDrawnLayoutsViewSizeOverItsClientHeight
   control.view = &view;
   auto document = KxMakeObject<CQUARNDataBase>(&control);
   document->NewDocument(false, false, false);
-  document->GetModelLayout().SetViewSizeValue(40.0);
+  KxDrawingTables::Of(*document).GetModelLayout().SetViewSizeValue(40.0);
   EXPECT_DOUBLE_EQ(40.0, document->GetViewSize());
   // 480 pixels of 0.25 units.
   EXPECT_DOUBLE_EQ(120.0, document->GetClientHeightDU());
@@ -99,14 +100,14 @@ TEST(DataBaseViewQueries, GridAndSnapSpacingGoOutAsTwoDoubles) {
   document->SetSnapSpace({0.5, 0.75});
   double x = 0;
   double y = 0;
-  EXPECT_EQ(S_OK, document->GetGridSpace(&x, &y));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().GetGridSpace(&x, &y));
   EXPECT_EQ(2.5, x);
   EXPECT_EQ(4.0, y);
-  EXPECT_EQ(S_OK, document->GetSnapSpace(&x, &y));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().GetSnapSpace(&x, &y));
   EXPECT_EQ(0.5, x);
   EXPECT_EQ(0.75, y);
-  EXPECT_EQ(E_POINTER, document->GetGridSpace(nullptr, &y));
-  EXPECT_EQ(E_POINTER, document->GetSnapSpace(&x, nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().GetGridSpace(nullptr, &y));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().GetSnapSpace(&x, nullptr));
 }
 
 }  // namespace

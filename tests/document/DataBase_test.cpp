@@ -8,8 +8,10 @@
 #include "core/object/ObjectRef.h"
 #include "core/object/Primary.h"
 #include "core/util/HandleBytes.h"
+#include "document/automation/DocumentAutomation.h"
 #include "platform/com/Bstr.h"
 #include "tests/core/object/TestFigure.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class OwnerFigure : public TestFigure {
 
 std::string Next(CQUARNDataBase& document) {
   BSTR handle = nullptr;
-  EXPECT_EQ(S_OK, document.CreateNewHandle(&handle));
+  EXPECT_EQ(S_OK, document.GetDocumentInterface().CreateNewHandle(&handle));
   std::string text = CString(handle).ToUtf8();
   SysFreeString(handle);
   return text;
@@ -145,7 +147,7 @@ TEST(DocumentHandles, InitMaxHandleTakesTheLargestLiveHandle) {
     document->GetModelEntities().AddTail(figure);
     if (CString(handle) == u"FFF") figure->SetDeleted(TRUE);
   }
-  EXPECT_EQ(S_OK, document->InitMaxHandleMember());
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().InitMaxHandle());
   EXPECT_EQ("101", Next(*document));
   EXPECT_EQ(CString(u"PROXY_102"), document->MakeNewHandleName(u"PROXY_"));
   // A counter above every handle stays where it is.
@@ -187,7 +189,7 @@ TEST_F(Lookup, TheSearchOrderDecidesBetweenSharedHandles) {
   auto* layout = new OwnerFigure;
   layout->m_tag = 6;
   layout->SetHandleText(u"40");
-  document->GetLayouts().Add(layout);
+  KxDrawingTables::Of(*document).GetLayouts().Add(layout);
   Put(*layout->m_entities, u"40", 7);
   Put(*layout->m_entities, u"41", 8);
   EXPECT_EQ(6, Found(u"40"));
@@ -201,10 +203,8 @@ TEST_F(Lookup, HandlesCompareWithoutCaseAndErasedObjectsAreNotFound) {
   erased->SetDeleted(TRUE);
   EXPECT_EQ(0, Found(u"CD"));
 
-  IDispatch* result = reinterpret_cast<IDispatch*>(1);
   BSTR text = SysAllocString(u"cd");
-  EXPECT_EQ(S_OK, document->GetFromHandle(text, &result));
-  EXPECT_EQ(nullptr, result);
+  EXPECT_EQ(nullptr, KxDocumentAutomation(*document).GetFromHandle(text).get());
   SysFreeString(text);
 }
 
@@ -219,9 +219,8 @@ TEST_F(Lookup, TheEmptyTextFindsOnlyAnEmptyHandle) {
 TEST_F(Lookup, GetFromHandleHandsOutAReference) {
   TestFigure* figure = Put(document->GetModelEntities(), u"77", 1);
   const LONG before = figure->m_dwRef.load();
-  IDispatch* result = nullptr;
   BSTR text = SysAllocString(u"77");
-  EXPECT_EQ(S_OK, document->GetFromHandle(text, &result));
+  IDispatch* result = KxDocumentAutomation(*document).GetFromHandle(text).Detach();
   SysFreeString(text);
   ASSERT_EQ(figure->GetIDispatch(FALSE), result);
   EXPECT_EQ(before + 1, figure->m_dwRef.load());
@@ -230,24 +229,21 @@ TEST_F(Lookup, GetFromHandleHandsOutAReference) {
 
 TEST_F(Lookup, RunTimeIdsResolveToLivePrimariesOnly) {
   TestFigure* figure = Put(document->GetModelEntities(), u"", 1);
-  IDispatch* result = nullptr;
-  EXPECT_EQ(S_OK, document->GetFromID(figure->GetID(), &result));
+  KxDocumentAutomation members(*document);
+  IDispatch* result = members.GetFromID(figure->GetID()).Detach();
   ASSERT_EQ(figure->GetIDispatch(FALSE), result);
   result->Release();
 
   // A live object that is not a primary object, id 0 and a dead object's id.
-  EXPECT_EQ(S_OK, document->GetFromID(document->GetLayers().GetID(), &result));
-  EXPECT_EQ(nullptr, result);
-  EXPECT_EQ(S_OK, document->GetFromID(0, &result));
-  EXPECT_EQ(nullptr, result);
+  EXPECT_EQ(nullptr, members.GetFromID(document->GetLayers().GetID()).get());
+  EXPECT_EQ(nullptr, members.GetFromID(0).get());
   LONG deadId;
   {
     auto gone = KxMakeObject<TestFigure>();
     deadId = gone->GetID();
   }
-  EXPECT_EQ(S_OK, document->GetFromID(deadId, &result));
-  EXPECT_EQ(nullptr, result);
-  EXPECT_EQ(E_POINTER, document->GetFromID(1, nullptr));
+  EXPECT_EQ(nullptr, members.GetFromID(deadId).get());
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().GetFromID(1, nullptr));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // followed as an address.
 
 #include "core/object/ObjectKind.h"
+#include "platform/com/InterfaceLookup.h"
 #include "platform/com/Unknown.h"
 
 class CKxObject;
@@ -18,10 +19,5 @@ CKxObject* FromDispatch(IUnknown* object);
 // resolves to no T.
 template <class T>
 T* FromDispatchAs(IUnknown* object, REFIID iid) {
-  if (!object) return nullptr;
-  IUnknown* asked = nullptr;
-  if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&asked))) || !asked) return nullptr;
-  T* found = KxObjectAs<T>(FromDispatch(asked));
-  asked->Release();
-  return found;
+  return KxFindByInterface<IUnknown>(object, iid, [](IUnknown* asked) { return KxObjectAs<T>(FromDispatch(asked)); });
 }

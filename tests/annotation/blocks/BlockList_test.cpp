@@ -220,10 +220,10 @@ TEST_F(DrawingBlocks, XrefBlocksDropTheirEntitiesAndRegisterTheirDrawings) {
   ASSERT_EQ(1, paths.GetSize());
   EXPECT_EQ(CString(u"/drawings/X.qnb"), paths[0]);
   ASSERT_NE(nullptr, document->FindXRefDocument(u"/drawings/X.qnb"));
-  EXPECT_EQ(1, document->GetChildDocuments().GetCount());
+  EXPECT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
 
   KxLoadAllXrefs(*document, nullptr);  // the same child again
-  EXPECT_EQ(1, document->GetChildDocuments().GetCount());
+  EXPECT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
 }
 
 TEST(DrawingBlocksWithoutControl, XrefBlocksOfADrawingWithoutAControlStayAsTheyAre) {

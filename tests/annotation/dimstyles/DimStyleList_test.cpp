@@ -41,11 +41,11 @@ TEST(DimStyleTable, AddDimStyleWithoutADocumentAppendsOnlyWhatIsMissing) {
 class DrawingDimStyles : public quarn::test::DrawingTest {};
 
 TEST_F(DrawingDimStyles, AddOfAnExistingNameChangesNothing) {
-  CKxObject* standard = document->GetActiveDimStyle();
+  CKxObject* standard = KxDrawingTables::Of(*document).GetActiveDimStyle();
   ASSERT_NE(nullptr, dynamic_cast<CKxDimStyle*>(standard));
   document->SetModifiedFlag(FALSE);
   EXPECT_EQ(standard, KxAddDimStyle(document->GetDimStyles(), u"Standard"));
-  EXPECT_EQ(standard, document->GetActiveDimStyle());
+  EXPECT_EQ(standard, KxDrawingTables::Of(*document).GetActiveDimStyle());
   EXPECT_FALSE(document->IsModified());
 }
 
@@ -53,7 +53,7 @@ TEST_F(DrawingDimStyles, AddOfANewNameMakesItActiveWithTheDefaultVariables) {
   document->SetModifiedFlag(FALSE);
   CKxDimStyle* iso = KxAddDimStyle(document->GetDimStyles(), u"ISO");
   ASSERT_NE(nullptr, iso);
-  EXPECT_EQ(iso, document->GetActiveDimStyle());
+  EXPECT_EQ(iso, KxDrawingTables::Of(*document).GetActiveDimStyle());
   EXPECT_TRUE(document->IsModified());
   EXPECT_TRUE(CKxDimStyle::Values{} == iso->GetValues());
   EXPECT_EQ(CString(u"KXDIM_DEFAULT"), iso->GetArrowName());

@@ -47,11 +47,11 @@ TEST(TextStyleTable, AddWithoutADocumentAppendsOnlyWhatIsMissing) {
 class DrawingTextStyles : public quarn::test::DrawingTest {};
 
 TEST_F(DrawingTextStyles, AddOfAnExistingNameChangesNothing) {
-  CKxObject* standard = document->GetActiveTextStyle();
+  CKxObject* standard = KxDrawingTables::Of(*document).GetActiveTextStyle();
   ASSERT_NE(nullptr, dynamic_cast<CKxTextStyle*>(standard));
   document->SetModifiedFlag(FALSE);
   EXPECT_EQ(standard, KxAddTextStyle(document->GetTextStyles(), u"standard"));
-  EXPECT_EQ(standard, document->GetActiveTextStyle());
+  EXPECT_EQ(standard, KxDrawingTables::Of(*document).GetActiveTextStyle());
   EXPECT_FALSE(document->IsModified());
 }
 
@@ -59,7 +59,7 @@ TEST_F(DrawingTextStyles, AddOfANewNameMakesItActiveAndMarksTheDrawing) {
   document->SetModifiedFlag(FALSE);
   CKxTextStyle* title = KxAddTextStyle(document->GetTextStyles(), u"Title");
   ASSERT_NE(nullptr, title);
-  EXPECT_EQ(title, document->GetActiveTextStyle());
+  EXPECT_EQ(title, KxDrawingTables::Of(*document).GetActiveTextStyle());
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(document, title->GetDocument());
   EXPECT_FALSE(title->GetHandle().IsEmpty());

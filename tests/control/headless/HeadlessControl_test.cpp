@@ -44,7 +44,7 @@ TEST(HeadlessControl, StartsWithTheSettingsOfANewControl) {
   EXPECT_EQ(&control, document.GetControl());
   EXPECT_EQ(nullptr, document.GetUndo());
   const CString system(u"system");
-  EXPECT_EQ(CQUARNDataBase::CodePageIdFromName(&system), document.GetCodePageId());
+  EXPECT_EQ(CQUARNDataBase::CodePageIdFromName(&system), KxDocumentCodePage::Of(document).GetId());
 
   ASSERT_NE(nullptr, control.GetPalette());
   const DWORD* entries = control.GetPalette()->GetEntries();
@@ -110,7 +110,7 @@ TEST(HeadlessControl, ADocumentHeldBeyondTheControlNoLongerNamesIt) {
     EXPECT_GT(kept->GetLayers().GetCount(), 0);
   }
   EXPECT_EQ(nullptr, kept->GetControl());
-  EXPECT_TRUE(kept->IsReleased());
+  EXPECT_TRUE(KxDrawingTables::Of(*kept).IsReleased());
   kept->ExternalRelease();
 }
 

@@ -293,7 +293,7 @@ TEST_F(DocumentDispatch, PropertiesReadBackWhatWasSetAndKeepWhatIsRefused) {
   }
   EXPECT_EQ(document->GetMajorVersion(), 5);
   EXPECT_EQ(document->GetMinorVersion(), 1);
-  EXPECT_TRUE(std::isfinite(document->GetDrawnLayout().GetViewSize()));
+  EXPECT_TRUE(std::isfinite(KxDrawingTables::Of(*document).GetDrawnLayout().GetViewSize()));
 }
 
 TEST_F(DocumentDispatch, FileVersionKindsSetTheCadAndNativeVersions) {
@@ -409,7 +409,7 @@ TEST_F(DocumentDispatch, ObjectsAreHandedOutAndControlObjectsAreNullWithoutACont
 }
 
 TEST_F(DocumentDispatch, ActiveLayOutNullActivatesTheModel) {
-  CKxLayOut* sheet = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* sheet = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(sheet, nullptr);
   IDispatch* sheetFace = nullptr;
   ASSERT_EQ(sheet->ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&sheetFace)), S_OK);
@@ -431,7 +431,7 @@ TEST_F(DocumentDispatch, ActiveLayOutNullActivatesTheModel) {
   // A layout of another drawing never becomes this one's.
   auto other = KxMakeObject<CQUARNDataBase>();
   other->NewDocument(true, false, false);
-  CKxLayOut* foreign = other->GetLayouts().Add(u"Elsewhere");
+  CKxLayOut* foreign = KxDrawingTables::Of(*other).GetLayouts().Add(u"Elsewhere");
   IDispatch* foreignFace = nullptr;
   ASSERT_EQ(foreign->ExternalQueryInterface(IID_IDispatch, reinterpret_cast<void**>(&foreignFace)), S_OK);
   arg.pdispVal = foreignFace;

@@ -132,7 +132,7 @@ TEST_F(DocumentExtraMembers, SettingsPastTheListStoreTheirRulesWithoutUndoOrModi
     ASSERT_EQ((face->*c.get)(&read), S_OK);
     EXPECT_EQ(read, c.expected) << c.set;
   }
-  EXPECT_EQ(document->GetKeepAttribHeight(), 0xFFFFFFFFu);  // widened with its sign
+  EXPECT_EQ(KxDocumentSettings::Of(*document).GetKeepAttribHeight(), 0xFFFFFFFFu);  // widened with its sign
   const struct {
     HRESULT (kxDocument::*put)(LONG);
     HRESULT (kxDocument::*get)(LONG*);
@@ -198,7 +198,7 @@ TEST_F(DocumentExtraMembers, PickersGoThroughTheViewInItsFrame) {
   ShowInView();
   // The UCS moved by (5, 0, 0): a client point (1, 1, 0) is (6, 1, 0) in the
   // world and, with the plain view, in the view frame.
-  document->GetModelLayout().SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  KxDrawingTables::Of(*document).GetModelLayout().SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
 
   kxFigure* entity = nullptr;
   ASSERT_EQ(face->PickEntity(*Point(1, 1, 0).ptr(), &entity), S_OK);
@@ -271,7 +271,7 @@ TEST_F(DocumentExtraMembers, ViewSizeAndPerspectiveGoThroughTheView) {
   EXPECT_TRUE(document->IsModified());
 
   // A perspective view of a UCS other than the world's: 2 f tan(a / 2).
-  document->GetModelLayout().SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  KxDrawingTables::Of(*document).GetModelLayout().SetUcs({{5, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   ASSERT_EQ(face->put_PerspectiveMod(1), S_OK);
   ASSERT_EQ(face->put_FocalLength(2.0), S_OK);
   ASSERT_EQ(face->put_LensAngle(90.0), S_OK);

@@ -27,11 +27,13 @@
 #include "document/layouts/LayOut.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
+#include "platform/com/Bstr.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -232,7 +234,7 @@ TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
   const double limits[4] = {0, 0, 40, 20};
   CVariant limitsValue;
   ASSERT_TRUE(DoublesToVariant(*limitsValue.out(), limits, 4, VT_R8));
-  ASSERT_EQ(S_OK, document->GetDrawnLayout().put_Limits(limitsValue.get()));
+  ASSERT_EQ(S_OK, KxDrawingTables::Of(*document).GetDrawnLayout().put_Limits(limitsValue.get()));
   CArray<LONG> box;
   for (const LONG value : {10, 20, 110, 220}) box.Add(value);
   CVariant given;
@@ -249,7 +251,8 @@ TEST_F(ConverterPlugin, TheDocumentsExportFitsItsRectangleToTheDrawing) {
   };
   for (const auto& c : cases) {
     VARIANT_BOOL written = VARIANT_FALSE;
-    ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / c.name), 7, *c.properties, &written));
+    ASSERT_EQ(S_OK, document->GetDocumentInterface().ExportToFile(CBstr(Text(dir / c.name).View()).get(), 7,
+                                                                  *c.properties, &written));
     EXPECT_EQ(VARIANT_TRUE, written) << c.name;
     EXPECT_EQ(std::string(c.call) + " decimal=1.5", CallOf(dir / c.name));
   }

@@ -54,12 +54,13 @@ TEST_F(RegisteredDefaults, ANewDrawingsStylesAndBlocksAreRealClasses) {
     EXPECT_EQ(document.get(), static_cast<CKxFigure*>(entry)->GetDocument());
     EXPECT_FALSE(static_cast<CKxFigure*>(entry)->GetHandle().IsEmpty());
   }
-  EXPECT_EQ(document->GetActiveTextStyle(), document->GetTextStyles().FindEntry(u"STANDARD"));
-  EXPECT_EQ(document->GetActiveDimStyle(), document->GetDimStyles().FindEntry(u"STANDARD"));
+  EXPECT_EQ(KxDrawingTables::Of(*document).GetActiveTextStyle(), document->GetTextStyles().FindEntry(u"STANDARD"));
+  EXPECT_EQ(KxDrawingTables::Of(*document).GetActiveDimStyle(), document->GetDimStyles().FindEntry(u"STANDARD"));
   // The previous selection is a real, empty set of the drawing.
-  ASSERT_NE(nullptr, document->GetPreviousSelectionSet());
-  EXPECT_EQ(document->GetPreviousSelectionSet(), document->GetSelections().FindName(u"QUARN_PREVIOUS_SELSET"));
-  EXPECT_EQ(0u, document->GetPreviousSelectionSet()->GetCount());
+  ASSERT_NE(nullptr, KxDrawingTables::Of(*document).GetPreviousSelectionSet());
+  EXPECT_EQ(KxDrawingTables::Of(*document).GetPreviousSelectionSet(),
+            document->GetSelections().FindName(u"QUARN_PREVIOUS_SELSET"));
+  EXPECT_EQ(0u, KxDrawingTables::Of(*document).GetPreviousSelectionSet()->GetCount());
   EXPECT_FALSE(document->IsModified());
 }
 

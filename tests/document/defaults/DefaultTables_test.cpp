@@ -25,12 +25,12 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
 
-  EXPECT_EQ(24, document->GetLineTypes().GetCount());
-  EXPECT_EQ(CString(u"CENTER"), document->GetLineTypes().GetAt(0)->GetName());
-  EXPECT_EQ(CString(u"PHANTOMX2"), document->GetLineTypes().GetAt(23)->GetName());
-  EXPECT_EQ(CString(u"HIDDEN"), document->GetLineTypes().FindByPenStyle(103)->GetName());
-  EXPECT_EQ(53, document->GetHatchPatterns().GetCount());
-  EXPECT_EQ(CString(u"Model"), document->GetModelLayout().GetName());
+  EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
+  EXPECT_EQ(CString(u"CENTER"), KxDrawingTables::Of(*document).GetLineTypes().GetAt(0)->GetName());
+  EXPECT_EQ(CString(u"PHANTOMX2"), KxDrawingTables::Of(*document).GetLineTypes().GetAt(23)->GetName());
+  EXPECT_EQ(CString(u"HIDDEN"), KxDrawingTables::Of(*document).GetLineTypes().FindByPenStyle(103)->GetName());
+  EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
+  EXPECT_EQ(CString(u"Model"), KxDrawingTables::Of(*document).GetModelLayout().GetName());
   // The counter was reset to 2: the Model layout took the next handle.
   EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
 
@@ -40,17 +40,18 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
     CKxObject* active;  // what the document holds as active for this table; null: none
   };
   for (const Entry& e : {
-           Entry{&document->GetSelections(), u"QUARN_PREVIOUS_SELSET", document->GetPreviousSelectionSet()},
-           Entry{&document->GetLayers(), u"0", document->GetActiveLayer()},
-           Entry{&document->GetTextStyles(), u"STANDARD", document->GetActiveTextStyle()},
-           Entry{&document->GetDimStyles(), u"STANDARD", document->GetActiveDimStyle()},
+           Entry{&document->GetSelections(), u"QUARN_PREVIOUS_SELSET",
+                 KxDrawingTables::Of(*document).GetPreviousSelectionSet()},
+           Entry{&document->GetLayers(), u"0", KxDrawingTables::Of(*document).GetActiveLayer()},
+           Entry{&document->GetTextStyles(), u"STANDARD", KxDrawingTables::Of(*document).GetActiveTextStyle()},
+           Entry{&document->GetDimStyles(), u"STANDARD", KxDrawingTables::Of(*document).GetActiveDimStyle()},
        }) {
     EXPECT_EQ(1, e.table->GetCount()) << Utf8(e.name);
     CKxObject* entry = e.table->FindEntry(e.name);
     ASSERT_NE(nullptr, entry) << Utf8(e.name);
     EXPECT_EQ(entry, e.active) << Utf8(e.name);
   }
-  EXPECT_NE(nullptr, dynamic_cast<CKxLayer*>(document->GetActiveLayer()));  // a real layer
+  EXPECT_NE(nullptr, dynamic_cast<CKxLayer*>(KxDrawingTables::Of(*document).GetActiveLayer()));  // a real layer
 
   auto& blocks = document->GetBlocks();
   ASSERT_EQ(2, blocks.GetCount());
@@ -59,7 +60,7 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
 
   // Every entry that joined a table got a handle of its own from the counter;
   // selection sets are no drawing content and take none.
-  EXPECT_EQ(nullptr, dynamic_cast<CKxPrimary*>(document->GetPreviousSelectionSet()));
+  EXPECT_EQ(nullptr, dynamic_cast<CKxPrimary*>(KxDrawingTables::Of(*document).GetPreviousSelectionSet()));
   std::set<ULONGLONG> handles{KxHandleValue(document->GetModelLayoutHandle())};
   for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetLayers(), &document->GetTextStyles(),
                                                             &document->GetDimStyles(), &blocks}) {
@@ -116,7 +117,7 @@ TEST(DefaultTables, EntriesOfAnyCaseAreFoundNotMadeAgain) {
 TEST(DefaultTables, AStandInEntryRefusesToBeWritten) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
-  ASSERT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(document->GetActiveTextStyle()));
+  ASSERT_NE(nullptr, dynamic_cast<CKxDefaultTableEntry*>(KxDrawingTables::Of(*document).GetActiveTextStyle()));
   for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetTextStyles(), &document->GetDimStyles(),
                                                             &document->GetBlocks()}) {
     for (const bool internet : {false, true}) {

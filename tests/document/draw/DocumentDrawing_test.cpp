@@ -197,7 +197,7 @@ TEST_F(DocumentDrawing, DrawAllRunsThePassInOrder) {
 }
 
 TEST_F(DocumentDrawing, OwnListsAndPrintPassesSetThePassUpTheirWay) {
-  CKxLayOut& layout = document->GetDrawnLayout();
+  CKxLayOut& layout = KxDrawingTables::Of(*document).GetDrawnLayout();
   layout.GetPrintSettings().penWidths[3] = 0.5;
   layout.GetPrintSettings().blackAndWhite = 1;
   layout.SetDrawModeValue(1);  // below 2 draws as 2

@@ -11,6 +11,7 @@
 #include "core/variant/PointVariants.h"
 #include "document/DataBase.h"
 #include "document/entities/EntityList.h"
+#include "document/settings/SettingFields.h"
 #include "platform/com/Variant.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/entities/EntityListTestSupport.h"
@@ -50,7 +51,7 @@ class EntityListFactories : public ::testing::Test {
   EntityListFactories() {
     list->SetDocument(document.get());
     document->SetActivePenWidth(0.35);
-    document->SetDefaultLineWeight(50);
+    document->ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{50});
     document->SetActiveFillMode(1);
     document->SetModifiedFlag(FALSE);
   }

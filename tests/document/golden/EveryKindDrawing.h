@@ -14,6 +14,7 @@
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
 #include "document/lights/Light.h"
+#include "document/settings/SettingFields.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
@@ -44,10 +45,10 @@ inline std::vector<std::uint8_t> GoldenPictureBytes() {
 inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
-  document->SetPtMode(3);
-  document->SetPtSize(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{3});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document->SetGridSpace({0.5, 0.5});
-  document->SetLineTypeScale(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.0);
 
   if (CKxLayer* frozen = CKxLayerList::LayerFromDispatch(document->GetLayers().Add(CString(u"Frozen")))) {
     frozen->SetFrozen(true);
@@ -110,7 +111,7 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   hatch->put_hatchScale(2.0);
   hatch->put_hatchAngle(0.5);
 
-  CKxLayOut* paper = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->GetEntities().Add(new CKxCircle({1.0, 1.0, 0.0}, 0.5));
   paper->SetViewCenterValue({4.0, 5.0, 0.0});

@@ -21,7 +21,7 @@ TEST_F(LayerTable, ANewDrawingHoldsLayerZeroAsTheActiveLayer) {
   ASSERT_EQ(1, Layers().GetCount());
   CKxLayer* zero = Layers().FindName(u"0");
   ASSERT_NE(nullptr, zero);
-  EXPECT_EQ(zero, document->GetActiveLayer());
+  EXPECT_EQ(zero, KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_EQ(document, zero->GetDocument());
   EXPECT_FALSE(zero->GetHandle().IsEmpty());
 
@@ -30,7 +30,7 @@ TEST_F(LayerTable, ANewDrawingHoldsLayerZeroAsTheActiveLayer) {
   document->SetActiveLayer(u"WALLS");
   document->InitDefaultTables();
   EXPECT_EQ(2, Layers().GetCount());
-  EXPECT_EQ(other, document->GetActiveLayer());
+  EXPECT_EQ(other, KxDrawingTables::Of(*document).GetActiveLayer());
 }
 
 TEST_F(LayerTable, FindNameMissesTheMapWithAnotherCaseAndSearches) {
@@ -69,7 +69,7 @@ TEST_F(LayerTable, AddOfAnExistingNameAnswersItAndChangesNothing) {
   document->SetModifiedFlag(FALSE);
   EXPECT_EQ(walls->GetIDispatch(FALSE), Layers().Add(u"WALLS"));
   EXPECT_EQ(2, Layers().GetCount());
-  EXPECT_EQ(Layers().FindName(u"0"), document->GetActiveLayer());
+  EXPECT_EQ(Layers().FindName(u"0"), KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_FALSE(document->IsModified());
 }
 
@@ -78,7 +78,7 @@ TEST_F(LayerTable, AddOfANewNameMakesItActiveAndMarksTheDocument) {
   Layers().Add(u"NEW");
   CKxLayer* added = Layers().FindName(u"NEW");
   ASSERT_NE(nullptr, added);
-  EXPECT_EQ(added, document->GetActiveLayer());
+  EXPECT_EQ(added, KxDrawingTables::Of(*document).GetActiveLayer());
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(0, added->GetLineWeight());
 }
@@ -196,7 +196,7 @@ TEST_F(LayerTable, ARenameReachesTheEntitiesOfEveryLayout) {
   CKxLayer* walls = Register(u"WALLS");
   auto* layout = new CKxLayOut;
   layout->SetNameText(u"Sheet");
-  document->GetLayouts().Add(static_cast<CKxObject*>(layout));
+  KxDrawingTables::Of(*document).GetLayouts().Add(static_cast<CKxObject*>(layout));
   auto* on = new CKxFigure;
   on->SetLayerNameText(u"WALLS");
   layout->GetEntityList()->Add(on);
@@ -209,7 +209,7 @@ TEST_F(LayerTable, TheEntitiesOfADrawingThatIsNotTheControlsOwnKeepTheirNames) {
   auto* on = new CKxFigure;
   on->SetLayerNameText(u"WALLS");
   document->GetModelEntities().Add(on);
-  document->SetMainDocument(false);
+  KxExternalReferences::Of(*document).SetMainDocument(false);
   EXPECT_EQ(S_OK, walls->SetLayerName(u"PARTITIONS"));
   EXPECT_EQ(CString(u"WALLS"), on->GetLayerName());
   EXPECT_EQ(CString(u"PARTITIONS"), walls->GetLayerName());

@@ -18,13 +18,14 @@ using quarn::test::TestFigure;
 struct Document {
   Document() : document(KxMakeObject<CQUARNDataBase>()) { document->NewDocument(true, false, false); }
   CQUARNDataBase* operator->() const { return document.get(); }
-  CKxLayOutList& Layouts() const { return document->GetLayouts(); }
+  CQUARNDataBase& operator*() const { return *document; }
+  CKxLayOutList& Layouts() const { return KxDrawingTables::Of(*document).GetLayouts(); }
   KxObjectRef<CQUARNDataBase> document;
 };
 
 TEST(LayOutList, NewDrawingHasTheModelLayoutWithHandle3) {
   Document doc;
-  CKxLayOut& model = doc->GetModelLayout();
+  CKxLayOut& model = KxDrawingTables::Of(*doc).GetModelLayout();
   EXPECT_EQ(model.GetName(), CString(u"Model"));
   EXPECT_EQ(model.GetHandle(), CString(u"3"));
   EXPECT_EQ(doc->GetModelLayoutHandle(), CString(u"3"));

@@ -109,7 +109,7 @@ TEST_F(DataBasePurge, OnlyEntriesNothingUsesAreListedInTableOrder) {
   document->GetModelEntities().Add(Figure(u"onmodel", u"titles", {}, u"DOOR"));
   // Only an insert inside a block nothing inserts uses INNER: it still counts.
   outer->GetEntityList()->Add(Figure(u"INBLOCK", {}, u"ANSI", u"INNER"));
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, layout);
   layout->GetEntities().Add(Figure(u"ONLAYOUT"));
   // An erased entity uses nothing.

@@ -22,6 +22,7 @@
 #include "entities/line/Line.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(Recovery, ASoundDrawingHasNoFindingsAndAnEmptyResult) {
   EXPECT_FALSE(document->IsModified());
 
   CVariant result;
-  EXPECT_EQ(S_OK, document->Recover(VARIANT_FALSE, result.out()));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().Recover(VARIANT_FALSE, result.out()));
   EXPECT_EQ(VT_EMPTY, result.vt());
 }
 
@@ -143,7 +144,7 @@ TEST_F(Recovery, ARenameToANameTakenLeavesTheEntryAsItWas) {
 
 TEST_F(Recovery, FindingsAreNumberedInTheOrderModelLayoutsBlocksThenTables) {
   document->GetLayers().RegisterLayer(u"L;1");
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, layout);
   AddLine(layout->GetEntities(), u"ONSHEET");
   CKxBlock* block = KxAddBlock(document->GetBlocks(), u"B=1", KxPoint3d{});
@@ -160,11 +161,11 @@ TEST_F(Recovery, FindingsAreNumberedInTheOrderModelLayoutsBlocksThenTables) {
 TEST_F(Recovery, RecoverGivesTheLinesAsAStringArray) {
   AddLine(u"WALLS");
   CVariant result;
-  EXPECT_EQ(S_OK, document->Recover(VARIANT_TRUE, result.out()));
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().Recover(VARIANT_TRUE, result.out()));
   CStringArray lines;
   ASSERT_TRUE(VariantToStringArray(result.get(), lines));
   EXPECT_EQ(Lines{"    1:Not Exisiting Layer Name(WALLS)"}, LinesOf(lines));
-  EXPECT_EQ(E_POINTER, document->Recover(VARIANT_TRUE, nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().Recover(VARIANT_TRUE, nullptr));
 }
 
 TEST_F(Recovery, ARepairedDrawingIsSavedAndOpensSound) {
@@ -177,7 +178,8 @@ TEST_F(Recovery, ARepairedDrawingIsSavedAndOpensSound) {
 
   const CString path = CString::FromUtf8((dir / "repaired.qnb").string());
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(S_OK, document->SaveAs(CBstr(path.View()).get(), 501, &saved));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().SaveAs(CBstr(path.View()).get(), static_cast<KxConstFileVer>(501),
+                                                          &saved));
   ASSERT_NE(0, saved) << document->GetFileError();
 
   auto reopened = KxMakeObject<CQUARNDataBase>();

@@ -85,7 +85,7 @@ class PurgeMember : public ::testing::Test {
 
   Names LineTypeNames() const {
     Names names;
-    const KxLineTypeTable& lineTypes = document->GetLineTypes();
+    const KxLineTypeTable& lineTypes = KxDrawingTables::Of(*document).GetLineTypes();
     for (int i = 0; i < lineTypes.GetCount(); ++i) names.push_back(lineTypes.GetAt(i)->GetName().ToUtf8());
     return names;
   }
@@ -126,12 +126,12 @@ TEST_F(PurgeMember, EraseFlagsEraseTheUnusedAndKeepTheUsed) {
 
 TEST_F(PurgeMember, AnUnknownFlagDoesNothing) {
   document->GetLayers().RegisterLayer(u"SPARE");
-  const int lineTypes = document->GetLineTypes().GetCount();
+  const int lineTypes = KxDrawingTables::Of(*document).GetLineTypes().GetCount();
   CVariant result;
   result = Purge(u"EVERYTHING");
   EXPECT_EQ(VT_EMPTY, result.vt());
   EXPECT_NE(nullptr, document->GetLayers().FindName(u"SPARE"));
-  EXPECT_EQ(lineTypes, document->GetLineTypes().GetCount());
+  EXPECT_EQ(lineTypes, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
   EXPECT_EQ(E_POINTER, document->Purge(u"ALL", nullptr));
 }
 
@@ -153,7 +153,7 @@ TEST_F(PurgeMember, LineTypesNothingSelectsGoAndLaterPenStylesMoveDown) {
   CStringArray unused;
   ASSERT_TRUE(VariantToStringArray(listed.get(), unused));
   EXPECT_EQ(20, unused.GetSize());
-  EXPECT_EQ(24, document->GetLineTypes().GetCount());
+  EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
 
   document->SetModifiedFlag(FALSE);
   CVariant removed;
@@ -197,7 +197,7 @@ TEST_F(PurgeMember, AllPurgesEveryKind) {
   EXPECT_EQ(VT_EMPTY, result.vt());
   EXPECT_EQ(nullptr, document->GetLayers().FindName(u"SPARE"));
   EXPECT_EQ(nullptr, document->GetTextStyles().FindName(u"NOTES"));
-  EXPECT_EQ(1, document->GetLineTypes().GetCount());
+  EXPECT_EQ(1, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
   EXPECT_EQ(0, document->GetPictures().GetCount());
 }
 

@@ -20,6 +20,7 @@
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "tests/document/persist/DrawingClasses.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(FixNames, EveryTableIsFixedAndATakenNameGetsDollarsUntilItIsFree) {
   document->GetDimStyles().FindOrAdd(u"ISO.25", [](CKxDimStyle& style) { style.SetStyleNameValue(u"ISO.25"); });
   document->SetModifiedFlag(FALSE);
 
-  EXPECT_EQ(S_OK, document->FixDXF14TableNames());
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().FixDXF14TableNames());
   const std::vector<std::string> blocks = BlockNames();
   EXPECT_EQ((std::vector<std::string>{"my_block", "my_block$", "my_block$$"}),
             std::vector<std::string>(blocks.end() - 3, blocks.end()));
@@ -98,7 +99,7 @@ TEST_F(FixNames, EveryTableIsFixedAndATakenNameGetsDollarsUntilItIsFree) {
 }
 
 TEST_F(FixNames, LineTypesAreFixedWithoutTwoOfOneName) {
-  KxLineTypeTable& lineTypes = document->GetLineTypes();
+  KxLineTypeTable& lineTypes = KxDrawingTables::Of(*document).GetLineTypes();
   const int first = lineTypes.Add(u"MY-LT");
   const int taken = lineTypes.Add(u"MY_LT");
   document->FixDXF14TableNames();
@@ -122,7 +123,7 @@ TEST_F(FixNames, AnEntryThatTakesNoNameEndsTheDollarLoop) {
     bool SetTableEntryName(const CString&) override { return false; }
   };
   document->GetBlocks().Add(new Unnamed);
-  EXPECT_EQ(S_OK, document->FixDXF14TableNames());
+  EXPECT_EQ(S_OK, document->GetDocumentInterface().FixDXF14TableNames());
   EXPECT_NE(nullptr, document->GetBlocks().FindEntry(u"NO NAME"));
 }
 

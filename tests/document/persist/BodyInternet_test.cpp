@@ -8,6 +8,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/settings/SettingFields.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/support/HexBytes.h"
 
@@ -80,8 +81,8 @@ TEST(BodyInternet, EmptyDrawingAt33EndsWithLayoutsAndTheActiveName) {
 KxObjectRef<CQUARNDataBase> DrawingWithLayerAndLayout(int major, int minor) {
   auto document = EmptyDrawing(major, minor);
   document->GetLayers().Add(CString(u"L"));
-  document->SetPtSize(2.5);
-  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.5);
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"P1");
   document->SetActiveLayOut(paper);
   return document;
 }
@@ -100,7 +101,7 @@ TEST_P(BodyInternetVersions, ReadsBackWithTheDefaultsActive) {
   const Bytes first = StoreBody(*written, Form::kInternet);
 
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayouts().Add(u"OLD");
+  KxDrawingTables::Of(*read).GetLayouts().Add(u"OLD");
   EXPECT_EQ(0u, LoadBody(*read, first, Form::kInternet));
   EXPECT_EQ(c.minor, read->GetMinorVersion());
   EXPECT_EQ(2.5, KxDocumentSettings::Of(*read).GetValues().ptSize);
@@ -109,14 +110,14 @@ TEST_P(BodyInternetVersions, ReadsBackWithTheDefaultsActive) {
   EXPECT_EQ(CString(u"0"), read->GetActiveLayerName());
   EXPECT_EQ(CString(u"STANDARD"), read->GetActiveTextStyleName());
   EXPECT_EQ(CString(u"STANDARD"), read->GetActiveDimStyleName());
-  EXPECT_EQ(nullptr, read->GetLayouts().FindName(u"OLD"));
+  EXPECT_EQ(nullptr, KxDrawingTables::Of(*read).GetLayouts().FindName(u"OLD"));
   auto* active = dynamic_cast<CKxLayOut*>(read->GetActiveLayOut());
   if (c.layoutsKept) {
     ASSERT_NE(nullptr, active);
     EXPECT_EQ(CString(u"P1"), active->GetName());
   } else {
     EXPECT_EQ(nullptr, active);
-    EXPECT_EQ(0, read->GetLayouts().GetCount());
+    EXPECT_EQ(0, KxDrawingTables::Of(*read).GetLayouts().GetCount());
   }
 }
 
@@ -133,7 +134,7 @@ TEST(BodyInternet, AnUnknownActiveLayoutNameLeavesTheModelActive) {
   bytes[bytes.size() - 2] = '2';
   auto read = KxMakeObject<CQUARNDataBase>();
   LoadBody(*read, bytes, Form::kInternet);
-  EXPECT_EQ(1, read->GetLayouts().GetCount());
+  EXPECT_EQ(1, KxDrawingTables::Of(*read).GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
 }
 

@@ -95,8 +95,8 @@ TEST(MaterialsBlock, AControlsMaterialsAndPaletteTravelToAnotherControl) {
 
 // An external-reference child: it has a root and is no main document.
 void MakeChild(CQUARNDataBase& child, CQUARNDataBase& root) {
-  child.SetRootDocument(&root);
-  child.SetMainDocument(false);
+  KxExternalReferences::Of(child).SetRoot(&root);
+  KxExternalReferences::Of(child).SetMainDocument(false);
 }
 
 TEST(MaterialsBlock, AChildDocumentReadsTheBlockButLeavesItsControl) {
@@ -128,14 +128,14 @@ class BodyViewBlock : public ::testing::TestWithParam<ViewCase> {};
 TEST_P(BodyViewBlock, GoesIntoTheActiveLayoutUnlessReadForAnother) {
   auto written = KxMakeObject<CQUARNDataBase>();
   written->SetNativeVersion(3, 5);
-  written->GetModelLayout().SetViewSizeValue(20.0);
-  written->GetModelLayout().SetViewCenterValue({1.0, 2.0, 3.0});
+  KxDrawingTables::Of(*written).GetModelLayout().SetViewSizeValue(20.0);
+  KxDrawingTables::Of(*written).GetModelLayout().SetViewCenterValue({1.0, 2.0, 3.0});
 
   auto root = KxMakeObject<CQUARNDataBase>();
   auto read = KxMakeObject<CQUARNDataBase>();
   if (GetParam().child) MakeChild(*read, *root);
   EXPECT_EQ(0u, LoadBody(*read, StoreBody(*written)));
-  EXPECT_EQ(GetParam().expectedSize, read->GetModelLayout().GetViewSize());
+  EXPECT_EQ(GetParam().expectedSize, KxDrawingTables::Of(*read).GetModelLayout().GetViewSize());
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, BodyViewBlock,

@@ -29,7 +29,7 @@ constexpr WORD kCodePage = 29;
 KxObjectRef<CQUARNDataBase> EmptyDrawing(int major, int minor) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->SetNativeVersion(major, minor);
-  document->SetCodePageId(kCodePage);
+  KxDocumentCodePage::Of(*document).SetId(kCodePage);
   document->FreeHatchPatterns();
   document->FreeLineTypeTable();
   return document;
@@ -94,7 +94,8 @@ Bytes HeadRows11To14() {
 Bytes TablesAndModel(CQUARNDataBase& document, int major, int minor) {
   return Concat({
       HexBytes("00000000 00000000 00000000 00000000  # layers, text styles, dimension styles, blocks"),
-      RecordBytes(major, minor, &document, [&](CKxArchive& a) { document.GetModelLayout().SerializeNative(a); }),
+      RecordBytes(major, minor, &document,
+                  [&](CKxArchive& a) { KxDrawingTables::Of(document).GetModelLayout().SerializeNative(a); }),
       RecordBytes(major, minor, &document, [&](CKxArchive& a) { document.GetLights().SerializeNative(a); }),
       HexBytes("00000000 | FFFEFF05 4D006F00640065006C00  # no layouts; active layout \"Model\""),
   });
@@ -104,7 +105,7 @@ void ExpectBytes(const Bytes& expected, const Bytes& actual) { EXPECT_EQ(ToHex(e
 
 TEST(BodyNativeGates, Version44HasNoWideStringsAndEndsWithTheLineTypes) {
   auto document = EmptyDrawing(4, 4);
-  const std::string charSet = U32Hex(static_cast<DWORD>(document->GetCharSet()));
+  const std::string charSet = U32Hex(static_cast<DWORD>(KxDocumentCodePage::Of(*document).GetCharSet()));
   const Bytes expected = Concat({
       HexBytes("04000000 04000000 | FFFEFF00  # version 4.4, body string"),
       HexBytes("1D00 " + charSet + "          # code page, charset; no wide-strings row"),
@@ -122,7 +123,7 @@ TEST(BodyNativeGates, Version44HasNoWideStringsAndEndsWithTheLineTypes) {
 
 TEST(BodyNativeGates, Version45CarriesWideStringsLineTypesAndDirectoryInTheMiddle) {
   auto document = EmptyDrawing(4, 5);
-  const std::string charSet = U32Hex(static_cast<DWORD>(document->GetCharSet()));
+  const std::string charSet = U32Hex(static_cast<DWORD>(KxDocumentCodePage::Of(*document).GetCharSet()));
   const Bytes expected = Concat({
       HexBytes("04000000 05000000 | FFFEFF00"),
       HexBytes("1D00 " + charSet + " | 01000000   # wide strings"),
@@ -150,7 +151,7 @@ TEST(BodyNativeGates, SaveMode2WritesCodePageStringsFrom45) {
 
 TEST(BodyNativeGates, Version51HasExtentsHatchPatternsAndPackedColour) {
   auto document = EmptyDrawing(5, 1);
-  const std::string charSet = U32Hex(static_cast<DWORD>(document->GetCharSet()));
+  const std::string charSet = U32Hex(static_cast<DWORD>(KxDocumentCodePage::Of(*document).GetCharSet()));
   const Bytes expected = Concat({
       HexBytes("05000000 01000000 | FFFEFF00  # no tag, no preview"),
       HexBytes("1D00 " + charSet + " | 01000000"),

@@ -141,8 +141,8 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
 
   EXPECT_EQ(5, document->GetMajorVersion());
   EXPECT_EQ(1, document->GetMinorVersion());
-  EXPECT_EQ(29, document->GetCodePageId());
-  EXPECT_EQ(204, document->GetCharSet());
+  EXPECT_EQ(29, KxDocumentCodePage::Of(*document).GetId());
+  EXPECT_EQ(204, KxDocumentCodePage::Of(*document).GetCharSet());
   EXPECT_EQ(1u, document->GetWideStrings());
 
   // Read into the control's tables; records the file lacks keep their values.
@@ -181,7 +181,7 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   EXPECT_EQ(CString(u"31"), document->GetLayers().FindName(u"0")->GetHandle());
 
   // The Model layout's own record replaces what the view block put into it.
-  const CKxLayOut& model = document->GetModelLayout();
+  const CKxLayOut& model = KxDrawingTables::Of(*document).GetModelLayout();
   EXPECT_EQ(CString(u"3"), model.GetHandle());
   EXPECT_EQ((Xyz{7.0, 8.0, 9.0}), XyzOf(model.GetViewCenter()));
   EXPECT_EQ(12.0, model.GetViewSize());
@@ -199,8 +199,8 @@ TEST(BodyNativeRead, HandWritten51BodyFillsTheDocument) {
   auto* active = dynamic_cast<CKxLayOut*>(document->GetActiveLayOut());
   ASSERT_NE(nullptr, active);
   EXPECT_EQ(CString(u"P1"), active->GetName());
-  EXPECT_EQ(0, document->GetHatchPatterns().GetCount());
-  EXPECT_EQ(0, document->GetLineTypes().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
 
   // The progress ends reset.
   ASSERT_FALSE(control.progress.empty());
@@ -274,7 +274,7 @@ Bytes Body35() {
 
 TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  document->GetLineTypes().FreeLineTypeTable();
+  KxDrawingTables::Of(*document).GetLineTypes().FreeLineTypeTable();
   EXPECT_EQ(0u, LoadBody(*document, Body35()));
 
   EXPECT_EQ(3, document->GetMajorVersion());
@@ -290,7 +290,7 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ(5, KxDocumentSettings::Of(*document).GetActiveColor().ColorIndex());
 
   // Without a Model layout record the view block stays in the Model layout.
-  const CKxLayOut& model = document->GetModelLayout();
+  const CKxLayOut& model = KxDrawingTables::Of(*document).GetModelLayout();
   EXPECT_EQ((Xyz{4.0, 5.0, 6.0}), XyzOf(model.GetViewCenter()));
   EXPECT_EQ(10.0, model.GetViewSize());
   EXPECT_EQ((Xyz{1.0, 1.0, 1.0}), XyzOf(model.GetTargetPoint()));
@@ -298,12 +298,12 @@ TEST(BodyNativeRead, HandWritten35BodyFillsTheDocument) {
   EXPECT_EQ((Xyz{45.0, 60.0, 30.0}), XyzOf(model.GetViewRotations()));
   EXPECT_EQ(1, model.GetEdgeMode());
   const auto& limits = model.GetLimits();
-  EXPECT_EQ((std::vector<double>{-1.0, -2.0, 100.0, 50.0}), (std::vector<double>(limits, limits + 4)));
+  EXPECT_EQ((std::vector<double>{-1.0, -2.0, 100.0, 50.0}), (std::vector<double>(limits.begin(), limits.end())));
 
   EXPECT_EQ(CString(u"L"), document->GetActiveLayerName());
   EXPECT_EQ(nullptr, document->GetActiveLayOut());
   // A file before 4.0 gets the predefined line types.
-  EXPECT_EQ(24, document->GetLineTypes().GetCount());
+  EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
 }
 
 }  // namespace
@@ -396,7 +396,7 @@ TEST(BodyNativeFile, HandWrittenFilesOpenWithTheirContent) {
   EXPECT_EQ(3, bare->GetMajorVersion());
   EXPECT_EQ(5, bare->GetMinorVersion());
   EXPECT_EQ(CString(u"L"), bare->GetActiveLayerName());
-  EXPECT_EQ(10.0, bare->GetModelLayout().GetViewSize());
+  EXPECT_EQ(10.0, KxDrawingTables::Of(*bare).GetModelLayout().GetViewSize());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/settings/SettingFields.h"
 #include "entities/line/Line.h"
 #include "tests/document/persist/BodyTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
@@ -38,23 +39,23 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetNativeVersion(version.major, version.minor);
-  document->SetPtMode(3);
-  document->SetPtSize(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{3});
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document->SetBasePointValue({1.0, 2.0, 3.0});
   document->SetGridMode(1);
   document->SetGridSpace({0.5, 0.5});
-  document->SetSnapMode(1);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapMode">(), LONGLONG{1});
   document->SetSnapSpace({2.0, 2.0});
-  document->SetSnapAngle(0.5);
-  document->SetSnapStyle(1);
-  document->SetSnapIso(2);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapAngle">(), 0.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapStyle">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"SnapIso">(), LONGLONG{2});
   document->SetSnapBase({1.0, 2.0});
-  document->SetAngbase(1.5);
-  document->SetAunits(2);
-  document->SetLuprec(6);
-  document->SetDefaultLineWeight(25);
-  document->SetOrthoMode(1);
-  document->SetLineTypeScale(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Angbase">(), 1.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"Aunits">(), LONGLONG{2});
+  document->ChangeDescribedSetting(KxSettingNamed<u"Luprec">(), LONGLONG{6});
+  document->ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{25});
+  document->ChangeDescribedSetting(KxSettingNamed<u"OrthoMode">(), LONGLONG{1});
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.0);
   document->SetActiveColorValue(0xC3000003);
   document->SetActivePenStyle(2);
   document->GetLayers().Add(CString(u"L"));
@@ -63,7 +64,7 @@ KxObjectRef<CQUARNDataBase> FilledDrawing(Version version) {
   KxFindOrCreateTableEntry(document->GetDimStyles(), u"D1", kxTypeDimStyle, u"KXDIMSTYLE");
   document->SetActiveDimStyle(u"D1");
   document->GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
-  CKxLayOut* paper = document->GetLayouts().Add(u"P1");
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"P1");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));
   paper->SetViewCenterValue({4.0, 5.0, 6.0});
   paper->SetViewSizeValue(20.0);
@@ -141,8 +142,10 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
   EXPECT_EQ(CString(u"P1"), paper->GetName());
   EXPECT_EQ(1, paper->GetEntities().GetCount());
   EXPECT_EQ(20.0, paper->GetViewSize());
-  EXPECT_EQ(written->GetLineTypes().GetCount(), read->GetLineTypes().GetCount());
-  EXPECT_EQ(written->GetHatchPatterns().GetCount(), read->GetHatchPatterns().GetCount());
+  EXPECT_EQ(KxDrawingTables::Of(*written).GetLineTypes().GetCount(),
+            KxDrawingTables::Of(*read).GetLineTypes().GetCount());
+  EXPECT_EQ(KxDrawingTables::Of(*written).GetHatchPatterns().GetCount(),
+            KxDrawingTables::Of(*read).GetHatchPatterns().GetCount());
 }
 
 // A file before 3.3 carries no layouts: the paper layout and its view are
@@ -150,11 +153,11 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
 TEST(BodyRoundTripContent, A31DrawingLeavesOnlyTheModelLayout) {
   auto written = FilledDrawing({3, 1});
   auto read = KxMakeObject<CQUARNDataBase>();
-  read->GetLayouts().Add(u"OLD");
+  KxDrawingTables::Of(*read).GetLayouts().Add(u"OLD");
   LoadBody(*read, StoreBody(*written));
-  EXPECT_EQ(0, read->GetLayouts().GetCount());
+  EXPECT_EQ(0, KxDrawingTables::Of(*read).GetLayouts().GetCount());
   EXPECT_EQ(nullptr, read->GetActiveLayOut());
-  EXPECT_EQ(20.0, read->GetModelLayout().GetViewSize());
+  EXPECT_EQ(20.0, KxDrawingTables::Of(*read).GetModelLayout().GetViewSize());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/settings/SettingFields.h"
 #include "entities/line/Line.h"
 #include "platform/mfc/Exception.h"
 #include "tests/document/persist/DrawingClasses.h"
@@ -49,9 +50,9 @@ KxObjectRef<CQUARNDataBase> SmallDrawing(Version version) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetNativeVersion(version.major, version.minor);
-  document->SetPtSize(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document->SetGridSpace({0.5, 0.5});
-  document->SetLineTypeScale(2.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.0);
   document->GetLayers().Add(CString(u"L"));
   document->SetActiveLayer(u"L");
   document->AddFileProperty(u"Title");

@@ -46,7 +46,7 @@ TEST(MemoryImageRoundTrip, ADrawingReadFromItsImageSavesTheSameImage) {
   ASSERT_EQ(source->SaveToMemory(bytes.out(), &size), S_OK);
   auto copy = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(copy->CreateFromMemory(bytes.get(), size), S_OK);
-  EXPECT_EQ(copy->GetHandles().GetValue(), source->GetHandles().GetValue());
+  EXPECT_EQ(KxDocumentHandles::Of(*copy).GetValue(), KxDocumentHandles::Of(*source).GetValue());
   EXPECT_TRUE(ImageOf(*copy) == first);
 }
 

@@ -77,7 +77,7 @@ TEST_F(MemoryImage, SaveToMemoryAndCreateFromMemoryGiveTheDrawingBack) {
   EXPECT_FALSE(other->IsModified());
   // The default tables of a read drawing.
   EXPECT_NE(other->GetLayers().FindEntry(u"0"), nullptr);
-  EXPECT_NE(other->GetPreviousSelectionSet(), nullptr);
+  EXPECT_NE(KxDrawingTables::Of(*other).GetPreviousSelectionSet(), nullptr);
 }
 
 TEST_F(MemoryImage, CreateFromMemoryFollowsAVariantByReference) {

@@ -32,9 +32,11 @@
 #include "document/roads/FileErrorOf.h"
 #include "entities/EntityClasses.h"
 #include "entities/point/Point.h"
+#include "platform/com/Bstr.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
@@ -112,7 +114,7 @@ class SaveTargets : public testing::Test {
   std::pair<int, LONG> Save(const fs::path& target, LONG code) {
     BSTR name = SysAllocString(Name(target).GetString());
     VARIANT_BOOL saved = 0;
-    document->SaveAs(name, code, &saved);
+    document->GetDocumentInterface().SaveAs(name, static_cast<KxConstFileVer>(code), &saved);
     SysFreeString(name);
     return {saved != 0 ? 1 : 0, document->GetFileError()};
   }
@@ -127,7 +129,8 @@ class SaveTargets : public testing::Test {
       VARIANT_BOOL written = 0;
       VARIANT none;
       VariantInit(&none);
-      EXPECT_EQ(S_OK, document->ExportToFile(Name(target), writer.code, none, &written));
+      EXPECT_EQ(S_OK, document->GetDocumentInterface().ExportToFile(CBstr(Name(target).View()).get(), writer.code, none,
+                                                                    &written));
       outcome = {written != 0 ? 1 : 0, document->GetFileError()};
     } else {
       outcome = Save(target, writer.code);

@@ -24,9 +24,11 @@
 #include "document/project/ProjectFile.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
+#include "platform/com/Bstr.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/persist/DrawingClasses.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -96,15 +98,17 @@ class DistributionExport : public ::testing::Test {
     CKxBlock* door = FindBlock(unpacked, u"DOOR");
     ASSERT_NE(nullptr, door);
     EXPECT_EQ(CString(reference), door->GetXrefPath());
-    ASSERT_EQ(1, unpacked.GetChildDocuments().GetCount());
+    ASSERT_EQ(1, KxExternalReferences::Of(unpacked).GetChildren().GetCount());
     unpacked.ResolveXRefs();
-    const auto* child = static_cast<const CQUARNDataBase*>(unpacked.GetChildDocuments().GetHead());
-    EXPECT_EQ(1, child->GetChildFileFound());
+    const auto* child = static_cast<const CQUARNDataBase*>(KxExternalReferences::Of(unpacked).GetChildren().GetHead());
+    EXPECT_EQ(1, KxExternalReferences::Of(*child).GetChildFileFound());
   }
 
   Names Export(CQUARNDataBase& document, const fs::path& folder, LONG code = 501) {
     CVariant files;
-    EXPECT_EQ(S_OK, document.ExportDistributionFiles(Text(folder), u".qnb", code, 0, files.out()));
+    EXPECT_EQ(S_OK, document.GetDocumentInterface().ExportDistributionFiles(
+                        CBstr(Text(folder).View()).get(), CBstr(u".qnb").get(), static_cast<KxConstFileVer>(code), 0,
+                        files.out()));
     return Listed(files.get());
   }
 
@@ -119,7 +123,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\swatch.bmp", OnePixelBitmap(), false));
   AddXref(*document, u"DOOR", dir / "source" / "door.qnb");
   KxLoadAllXrefs(*document, nullptr);
-  ASSERT_EQ(1, document->GetChildDocuments().GetCount());
+  ASSERT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
   ASSERT_TRUE(document->SaveDocument(Text(dir / "source" / "plan.qnb")));
   document->SetNativeVersion(4, 6);
   document->SetModifiedFlag(TRUE);
@@ -133,7 +137,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   EXPECT_TRUE(document->GetModifiedFlag());
   EXPECT_EQ(Text(dir / "source" / "door.qnb"), FindBlock(*document, u"DOOR")->GetXrefPath());
   EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), document->GetPictures().GetAt(0).name);
-  EXPECT_EQ(1, document->GetChildDocuments().GetCount());
+  EXPECT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
   EXPECT_EQ(OnePixelBitmap(), ReadBytes(dir / "package" / "swatch.bmp"));
 
   // Moved away from the source, the package opens whole.
@@ -170,8 +174,8 @@ TEST_F(DistributionExport, AProjectCarriesThePictureAndTheReference) {
   opened->NewDocument(true, false, false);
   ASSERT_EQ(1, OpenProjectFile(*opened, Text(dir / "plan.qnj"))) << opened->GetFileError();
   std::vector<std::string> extracted;
-  for (INT_PTR i = 0; i < opened->GetExtractedFiles().GetSize(); ++i) {
-    extracted.push_back(fs::path(opened->GetExtractedFiles()[i].ToUtf8()).filename().string());
+  for (INT_PTR i = 0; i < KxFileRoads::Of(*opened).GetUnpackedFiles().files.GetSize(); ++i) {
+    extracted.push_back(fs::path(KxFileRoads::Of(*opened).GetUnpackedFiles().files[i].ToUtf8()).filename().string());
   }
   EXPECT_EQ((Names{"plan.qnw", "swatch.bmp", "door.qnw"}), extracted);
   ExpectPackedWhole(*opened, u"door.qnw");
@@ -235,7 +239,8 @@ TEST_F(DistributionExport, ExportToFileWritesTheVersionAskedAndLeavesTheDocument
   document->SetFileName(u"/drawings/plan.qnb");
   document->SetModifiedFlag(TRUE);
   VARIANT_BOOL written = VARIANT_FALSE;
-  ASSERT_EQ(S_OK, document->ExportToFile(Text(dir / "copy.qnb"), 406, CVariant().get(), &written));
+  ASSERT_EQ(S_OK, document->GetDocumentInterface().ExportToFile(CBstr(Text(dir / "copy.qnb").View()).get(), 406,
+                                                                CVariant().get(), &written));
   EXPECT_EQ(VARIANT_TRUE, written);
   EXPECT_EQ(CString(u"/drawings/plan.qnb"), document->GetFileName());
   EXPECT_EQ(5, document->GetMajorVersion());
@@ -246,7 +251,8 @@ TEST_F(DistributionExport, ExportToFileWritesTheVersionAskedAndLeavesTheDocument
   ASSERT_TRUE(reread->OpenDocument(Text(dir / "copy.qnb"), 0, 0));
   EXPECT_EQ(4, reread->GetMajorVersion());
   EXPECT_EQ(6, reread->GetMinorVersion());
-  EXPECT_EQ(E_POINTER, document->ExportToFile(Text(dir / "x.qnb"), 406, CVariant().get(), nullptr));
+  EXPECT_EQ(E_POINTER, document->GetDocumentInterface().ExportToFile(CBstr(Text(dir / "x.qnb").View()).get(), 406,
+                                                                     CVariant().get(), nullptr));
 }
 
 }  // namespace

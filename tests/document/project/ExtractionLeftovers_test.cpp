@@ -84,7 +84,7 @@ class ExtractionLeftovers : public testing::Test {
 TEST_F(ExtractionLeftovers, TheFolderIsMarkedWhileHeldAndGoesWithTheDrawing) {
   auto document = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(1, Open(*document)) << document->GetFileError();
-  EXPECT_EQ(Name(projects / "plan_0"), document->GetExtractionFolder());
+  EXPECT_EQ(Name(projects / "plan_0"), KxFileRoads::Of(*document).GetUnpackedFiles().folder);
   EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw", "plan_0/" + own}), Tree(projects));
   struct stat status {};
   ASSERT_EQ(0, ::stat((projects / "plan_0").c_str(), &status));
@@ -122,7 +122,7 @@ TEST_F(ExtractionLeftovers, WhatAKilledProcessLeftIsClearedByTheNextOpenOrSave) 
       ASSERT_NE(0, SaveProjectFile(*document, Name(project))) << document->GetFileError();
     } else {
       ASSERT_EQ(1, Open(*document)) << document->GetFileError();
-      EXPECT_EQ(Name(projects / "plan_0"), document->GetExtractionFolder());
+      EXPECT_EQ(Name(projects / "plan_0"), KxFileRoads::Of(*document).GetUnpackedFiles().folder);
       document->NewDocument(true, false, false);
     }
     EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_3", "plan_3/plan.qnw", "plan_3/" + Mark(::getppid()), "plan_x",
@@ -140,7 +140,7 @@ TEST_F(ExtractionLeftovers, AProjectInAFolderThatTakesNoEntriesIsUnpackedInTheTe
   const int opened = Open(*document);
   const std::set<std::string> beside = Tree(projects);
   const std::set<std::string> aside = Tree(temp / "tmp");
-  const CString folder = document->GetExtractionFolder();
+  const CString folder = KxFileRoads::Of(*document).GetUnpackedFiles().folder;
   document->NewDocument(true, false, false);
   const std::set<std::string> afterwards = Tree(temp / "tmp");
   fs::permissions(projects, fs::perms::owner_all);

@@ -16,9 +16,11 @@
 #include "document/project/ExtractionFolder.h"
 #include "document/project/MemberArchiveRead.h"
 #include "document/project/ProjectFile.h"
+#include "document/settings/SettingFields.h"
 #include "tests/document/project/ProjectTestData.h"
 #include "tests/support/HexBytes.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace fs = std::filesystem;
 using namespace quarn::test;
@@ -43,15 +45,15 @@ KxObjectRef<CQUARNDataBase> MakeDrawing(const fs::path& fileName) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
   document->SetFileName(Name(fileName));
-  document->SetLineTypeScale(2.5);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 2.5);
   document->AddFileProperty(u"author");
   return document;
 }
 
 std::vector<std::string> ExtractedFiles(CQUARNDataBase& document) {
   std::vector<std::string> files;
-  for (INT_PTR i = 0; i < document.GetExtractedFiles().GetSize(); ++i) {
-    files.push_back(document.GetExtractedFiles()[i].ToUtf8());
+  for (INT_PTR i = 0; i < KxFileRoads::Of(document).GetUnpackedFiles().files.GetSize(); ++i) {
+    files.push_back(KxFileRoads::Of(document).GetUnpackedFiles().files[i].ToUtf8());
   }
   return files;
 }
@@ -69,9 +71,9 @@ TEST(ProjectFile, ASavedProjectOpensItsDrawingAndClearingRemovesWhatItUnpacked) 
   auto opened = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(1, OpenProjectFile(*opened, Name(dir / "plan.qnj")));
   EXPECT_DOUBLE_EQ(2.5, opened->GetLineTypeScale());
-  EXPECT_EQ(Name(dir / "plan_0"), opened->GetExtractionFolder());
+  EXPECT_EQ(Name(dir / "plan_0"), KxFileRoads::Of(*opened).GetUnpackedFiles().folder);
   EXPECT_EQ((std::vector<std::string>{(dir / "plan_0" / "plan.qnw").string()}), ExtractedFiles(*opened));
-  EXPECT_TRUE(opened->GetContainerPath().IsEmpty());
+  EXPECT_TRUE(KxFileRoads::Of(*opened).GetUnpackedFiles().containerPath.IsEmpty());
   EXPECT_EQ((std::set<std::string>{"plan.qnj", "plan_0", "plan_0/plan.qnw", "plan_0/" + OwnMark()}), Tree(dir.path()));
 
   opened->NewDocument(true, false, false);
@@ -83,13 +85,13 @@ TEST(ProjectFile, TheOpenAndSaveRoadsTakeProjectsByTheirExtension) {
   auto drawing = MakeDrawing(dir / "plan.qnb");
   BSTR target = SysAllocString(Name(dir / "plan.qnj").GetString());
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(S_OK, drawing->SaveAs(target, 100, &saved));
+  ASSERT_EQ(S_OK, drawing->GetDocumentInterface().SaveAs(target, static_cast<KxConstFileVer>(100), &saved));
   EXPECT_NE(0, saved) << drawing->GetFileError();
   EXPECT_EQ(Name(dir / "plan.qnj"), drawing->GetFileName());
 
   auto opened = KxMakeObject<CQUARNDataBase>();
   VARIANT_BOOL read = 0;
-  ASSERT_EQ(S_OK, opened->Open(target, 0, 0, &read));
+  ASSERT_EQ(S_OK, opened->GetDocumentInterface().Open(target, 0, 0, &read));
   SysFreeString(target);
   EXPECT_NE(0, read) << opened->GetFileError();
   EXPECT_EQ(Name(dir / "plan.qnj"), opened->GetFileName());
@@ -141,12 +143,12 @@ TEST(ProjectFile, ReadingTwiceUnpacksIntoTheNextFolder) {
   auto second = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(1, OpenProjectFile(*first, Name(dir / "a.qnj")));
   ASSERT_EQ(1, OpenProjectFile(*second, Name(dir / "a.qnj")));
-  EXPECT_EQ(Name(dir / "a_0"), first->GetExtractionFolder());
-  EXPECT_EQ(Name(dir / "a_1"), second->GetExtractionFolder());
+  EXPECT_EQ(Name(dir / "a_0"), KxFileRoads::Of(*first).GetUnpackedFiles().folder);
+  EXPECT_EQ(Name(dir / "a_1"), KxFileRoads::Of(*second).GetUnpackedFiles().folder);
 
   // The same document again: the next free folder, and the one it held goes.
   ASSERT_EQ(1, OpenProjectFile(*first, Name(dir / "a.qnj")));
-  EXPECT_EQ(Name(dir / "a_2"), first->GetExtractionFolder());
+  EXPECT_EQ(Name(dir / "a_2"), KxFileRoads::Of(*first).GetUnpackedFiles().folder);
   EXPECT_EQ(
       (std::set<std::string>{"a.qnj", "a_1", "a_1/a.qnw", "a_1/" + OwnMark(), "a_2", "a_2/a.qnw", "a_2/" + OwnMark()}),
       Tree(dir.path()));
@@ -181,7 +183,7 @@ TEST(ProjectFile, AFailedReadLeavesTheDrawingAndNothingOnDisk) {
     EXPECT_NE(0, document->GetFileError()) << c.label;
     EXPECT_DOUBLE_EQ(2.5, document->GetLineTypeScale()) << c.label;
     EXPECT_EQ(Name(dir / "mine.qnb"), document->GetFileName()) << c.label;
-    EXPECT_TRUE(document->GetExtractionFolder().IsEmpty()) << c.label;
+    EXPECT_TRUE(KxFileRoads::Of(*document).GetUnpackedFiles().folder.IsEmpty()) << c.label;
     EXPECT_EQ((std::set<std::string>{"p.qnj"}), Tree(dir.path())) << c.label;
   }
 }

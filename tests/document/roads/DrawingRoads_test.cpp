@@ -10,12 +10,14 @@
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/settings/SettingFields.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ void FillDrawing(CQUARNDataBase& document) {
   document.SetNativeVersion(4, 6);
   document.GetLayers().Add(CString(u"L"));
   document.SetActiveLayer(u"L");
-  document.SetPtSize(2.0);
+  document.ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 2.0);
   document.GetModelEntities().Add(new CKxLine({0.0, 0.0, 0.0}, {1.0, 1.0, 0.0}));
   document.GetModelEntities().Add(new CKxLine({1.0, 1.0, 0.0}, {2.0, 0.0, 0.0}));
 }
@@ -94,7 +96,7 @@ class DrawingRoads : public ::testing::Test {
   VARIANT_BOOL OpenPath(const fs::path& path) {
     VARIANT_BOOL result = -1;
     BSTR text = SysAllocString(Name(path).GetString());
-    EXPECT_EQ(document->Open(text, 0, 0, &result), S_OK);
+    EXPECT_EQ(document->GetDocumentInterface().Open(text, 0, 0, &result), S_OK);
     SysFreeString(text);
     return result;
   }
@@ -151,7 +153,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
   auto opened = KxMakeObject<CQUARNDataBase>();
   VARIANT_BOOL result = 0;
   BSTR text = SysAllocString(Name(path).GetString());
-  ASSERT_EQ(opened->Open(text, 0, 0, &result), S_OK);
+  ASSERT_EQ(opened->GetDocumentInterface().Open(text, 0, 0, &result), S_OK);
   SysFreeString(text);
   ASSERT_EQ(result, 1) << opened->GetFileError();
   ExpectTheDrawing(*opened);
@@ -159,7 +161,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
   EXPECT_EQ(opened->GetMinorVersion(), 6);
   EXPECT_EQ(opened->GetFileVersionString(), CString(u"QNB 4.06"));
 
-  ASSERT_EQ(opened->Save(&result), S_OK);
+  ASSERT_EQ(opened->GetDocumentInterface().Save(&result), S_OK);
   ASSERT_EQ(result, 1);
   auto reread = Reopen(path);
   ExpectTheDrawing(*reread);
@@ -170,7 +172,7 @@ TEST_F(DrawingRoads, OpenThenSaveWritesTheNewestVersion) {
 TEST_F(DrawingRoads, SaveAsWritesTheVersionOfItsCode) {
   VARIANT_BOOL result = 0;
   BSTR text = SysAllocString(Name(dir / "old.qnw").GetString());
-  ASSERT_EQ(document->SaveAs(text, 305, &result), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().SaveAs(text, static_cast<KxConstFileVer>(305), &result), S_OK);
   SysFreeString(text);
   ASSERT_EQ(result, 1) << document->GetFileError();
   auto reread = Reopen(dir / "old.qnw");
@@ -203,7 +205,7 @@ TEST_F(DrawingRoads, AFailedOpenKeepsTheDrawingAndSaveRewritesIt) {
   }
 
   VARIANT_BOOL result = 0;
-  ASSERT_EQ(document->Save(&result), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().Save(&result), S_OK);
   ASSERT_EQ(result, 1);
   auto reread = Reopen(path);
   EXPECT_EQ(reread->GetModelEntities().GetCount(), 3);
@@ -219,16 +221,19 @@ namespace {
 TEST_F(DrawingRoads, NeitherAnOpenNorAFailedOneAdvancesTheHandleCounter) {
   const fs::path path = dir / "mine.qnb";
   ASSERT_TRUE(document->SaveFile(Name(path)));
-  const std::vector<BYTE> counter(document->GetHandleBytes(), document->GetHandleBytes() + 8);
+  const std::vector<BYTE> counter(KxDocumentHandles::Of(*document).GetBytes(),
+                                  KxDocumentHandles::Of(*document).GetBytes() + 8);
 
   auto opened = KxMakeObject<CQUARNDataBase>();
   ASSERT_EQ(opened->OpenFileGuarded(Name(path), 0, 0), 1);
-  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
+  EXPECT_EQ(std::vector<BYTE>(KxDocumentHandles::Of(*opened).GetBytes(), KxDocumentHandles::Of(*opened).GetBytes() + 8),
+            counter);
 
   WriteAll(dir / "damaged.qnb", Bytes(20, 0x41));
   EXPECT_EQ(opened->OpenFileGuarded(Name(dir / "damaged.qnb"), 0, 0), 0);
-  EXPECT_EQ(std::vector<BYTE>(opened->GetHandleBytes(), opened->GetHandleBytes() + 8), counter);
-  EXPECT_NE(opened->GetPreviousSelectionSet(), nullptr);
+  EXPECT_EQ(std::vector<BYTE>(KxDocumentHandles::Of(*opened).GetBytes(), KxDocumentHandles::Of(*opened).GetBytes() + 8),
+            counter);
+  EXPECT_NE(KxDrawingTables::Of(*opened).GetPreviousSelectionSet(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/document/roads/StandInDocument.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class OpenRoad : public ::testing::Test {
   VARIANT_BOOL OpenName(const CString& name, LONG window = 0) {
     VARIANT_BOOL result = -1;
     BSTR text = SysAllocString(name.GetString());
-    EXPECT_EQ(document->Open(text, window, 0, &result), S_OK);
+    EXPECT_EQ(document->GetDocumentInterface().Open(text, window, 0, &result), S_OK);
     SysFreeString(text);
     return result;
   }
@@ -65,8 +66,8 @@ TEST_F(OpenRoad, NativeFileOpensWithItsVersionAndEvents) {
   EXPECT_EQ(document->GetMajorVersion(), 4);
   EXPECT_EQ(document->GetMinorVersion(), 0);
   EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(document->GetChildFileFound(), 1);
-  EXPECT_NE(document->GetPreviousSelectionSet(), nullptr);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildFileFound(), 1);
+  EXPECT_NE(KxDrawingTables::Of(*document).GetPreviousSelectionSet(), nullptr);
   const auto before = std::find(control.calls.begin(), control.calls.end(), "before");
   const auto after = std::find(control.calls.begin(), control.calls.end(), "after");
   ASSERT_NE(before, control.calls.end());
@@ -86,7 +87,7 @@ TEST_F(OpenRoad, EmptyNameIsRefusedBeforeAnythingChanges) {
 TEST_F(OpenRoad, MissingFileIsNotFoundAndKeepsTheDrawing) {
   EXPECT_EQ(OpenPath(dir / "missing.qnb"), 0);
   EXPECT_EQ(document->GetFileError(), 2);
-  EXPECT_EQ(document->GetChildFileFound(), 2);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildFileFound(), 2);
   ExpectOldDrawing();
 }
 
@@ -100,7 +101,7 @@ TEST_F(OpenRoad, DamagedNativeFileKeepsTheDrawingAndALaterSaveWritesIt) {
   EXPECT_TRUE(Called("caption:" + Text(dir / "old.qnb").ToUtf8()));
 
   VARIANT_BOOL saved = 0;
-  ASSERT_EQ(document->Save(&saved), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().Save(&saved), S_OK);
   EXPECT_EQ(saved, 1);
   // Save writes 5.1 and the drawing that was open, not an empty one.
   EXPECT_EQ(ReadText(dir / "old.qnb"), StandInFile(0.25, 5, 1));
@@ -230,8 +231,8 @@ class OpenRoadUnpackedFiles : public OpenRoad {
   OpenRoadUnpackedFiles() {
     fs::create_directories(dir / "box_1");
     WriteText(dir / "box_1" / "font.shx", "font");
-    document->SetExtractionFolder(Text(dir / "box_1"));
-    document->GetExtractedFiles().Add(Text(dir / "box_1" / "font.shx"));
+    KxFileRoads::Of(*document).GetUnpackedFiles().folder = Text(dir / "box_1");
+    KxFileRoads::Of(*document).GetUnpackedFiles().files.Add(Text(dir / "box_1" / "font.shx"));
   }
 };
 
@@ -239,15 +240,15 @@ TEST_F(OpenRoadUnpackedFiles, AFailedOpenKeepsThem) {
   WriteText(dir / "damaged.qnb", "garbage");
   EXPECT_EQ(OpenPath(dir / "damaged.qnb"), 0);
   EXPECT_TRUE(fs::exists(dir / "box_1" / "font.shx"));
-  ASSERT_EQ(document->GetExtractedFiles().GetSize(), 1);
-  EXPECT_EQ(document->GetExtractionFolder(), Text(dir / "box_1"));
+  ASSERT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().files.GetSize(), 1);
+  EXPECT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().folder, Text(dir / "box_1"));
 }
 
 TEST_F(OpenRoadUnpackedFiles, ASuccessfulOpenRemovesThem) {
   WriteText(dir / "plan.qnb", StandInFile(3.0, 5, 1));
   EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
   EXPECT_FALSE(fs::exists(dir / "box_1"));
-  EXPECT_EQ(document->GetExtractedFiles().GetSize(), 0);
+  EXPECT_EQ(KxFileRoads::Of(*document).GetUnpackedFiles().files.GetSize(), 0);
 }
 
 }  // namespace
@@ -266,7 +267,7 @@ TEST_F(OpenRoad, View3DModesUpToPlanOpenAsPlanAndHigherOnesStay) {
     SCOPED_TRACE(c.stored);
     document->drawModeOnRead = c.stored;
     EXPECT_EQ(OpenPath(dir / "plan.qnb"), 1);
-    EXPECT_EQ(document->GetModelLayout().GetDrawMode(), c.opened);
+    EXPECT_EQ(KxDrawingTables::Of(*document).GetModelLayout().GetDrawMode(), c.opened);
   }
 }
 

@@ -105,8 +105,8 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   DescribeList(out, "text styles", document.GetTextStyles());
   DescribeList(out, "dimension styles", document.GetDimStyles());
   DescribeList(out, "blocks", document.GetBlocks());
-  out << "line types " << document.GetLineTypes().GetCount() << ", hatch patterns "
-      << document.GetHatchPatterns().GetCount() << '\n';
+  out << "line types " << KxDrawingTables::Of(document).GetLineTypes().GetCount() << ", hatch patterns "
+      << KxDrawingTables::Of(document).GetHatchPatterns().GetCount() << '\n';
   out << "lights:";
   for (int i = 0; i < document.GetLights().GetCount(); ++i)
     out << ' ' << document.GetLights().GetItem(i)->GetName().ToUtf8();
@@ -114,11 +114,12 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   for (int i = 0; carries.pictures && i < document.GetPictures().GetCount(); ++i) {
     out << ' ' << document.GetPictures().GetAt(i).name.ToUtf8();
   }
-  out << "\nlayout " << document.GetModelLayout().GetName().ToUtf8() << '\n';
+  out << "\nlayout " << KxDrawingTables::Of(document).GetModelLayout().GetName().ToUtf8() << '\n';
   DescribeEntities(out, document.GetModelEntities(), carries.handles);
-  position = carries.layouts ? document.GetLayouts().GetHeadPosition() : nullptr;
+  position = carries.layouts ? KxDrawingTables::Of(document).GetLayouts().GetHeadPosition() : nullptr;
   while (position) {
-    if (const auto* layout = dynamic_cast<const CKxLayOut*>(document.GetLayouts().GetNext(position))) {
+    if (const auto* layout =
+            dynamic_cast<const CKxLayOut*>(KxDrawingTables::Of(document).GetLayouts().GetNext(position))) {
       out << "layout " << layout->GetName().ToUtf8() << '\n';
       DescribeEntities(out, layout->GetEntities(), carries.handles);
     }

@@ -8,6 +8,7 @@
 #include "tests/document/roads/StandInDocument.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class SaveRoad : public ::testing::Test {
   VARIANT_BOOL SaveAs(const CString& name, LONG code) {
     VARIANT_BOOL result = -1;
     BSTR text = name.IsEmpty() ? nullptr : SysAllocString(name.GetString());
-    EXPECT_EQ(document->SaveAs(text, code, &result), S_OK);
+    EXPECT_EQ(document->GetDocumentInterface().SaveAs(text, static_cast<KxConstFileVer>(code), &result), S_OK);
     SysFreeString(text);
     return result;
   }
@@ -46,7 +47,7 @@ class SaveRoad : public ::testing::Test {
 
 TEST_F(SaveRoad, SaveWritesTheNewestVersionUnderTheFileName) {
   VARIANT_BOOL result = 0;
-  ASSERT_EQ(document->Save(&result), S_OK);
+  ASSERT_EQ(document->GetDocumentInterface().Save(&result), S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(ReadText(dir / "old.qnb"), StandInFile(0.25, 5, 1));
   EXPECT_FALSE(document->IsModified());
@@ -171,7 +172,7 @@ TEST_F(SaveRoad, AHostThatFailsLeavesTheDocumentUnsaved) {
 TEST_F(SaveRoad, AnEmptyNameWithoutADialogIsACancel) {
   auto alone = KxMakeObject<StandInDocument>();
   VARIANT_BOOL result = 1;
-  ASSERT_EQ(alone->SaveAs(nullptr, 100, &result), S_OK);
+  ASSERT_EQ(alone->GetDocumentInterface().SaveAs(nullptr, static_cast<KxConstFileVer>(100), &result), S_OK);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(alone->GetFileError(), 2);
 }

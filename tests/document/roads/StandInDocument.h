@@ -81,7 +81,7 @@ class StandInDocument : public CQUARNDataBase {
     }
     SetNativeVersion(major, minor);
     SetActivePenWidth(width);
-    if (drawModeOnRead >= 0) GetModelLayout().SetDrawModeValue(drawModeOnRead);
+    if (drawModeOnRead >= 0) KxDrawingTables::Of(*this).GetModelLayout().SetDrawModeValue(drawModeOnRead);
     return TRUE;
   }
 

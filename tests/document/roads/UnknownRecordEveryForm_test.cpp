@@ -17,6 +17,7 @@
 #include "entities/point/Point.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
+#include "typelib/generated/document.h"
 #include "typelib/generated/fileerrors_constants.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(UnknownRecordEveryForm, IsDamagedDataInEveryForm) {
   for (const Form& form : forms) {
     BSTR name = SysAllocString(Name(dir / "files" / form.name).GetString());
     VARIANT_BOOL saved = 0;
-    drawing->SaveAs(name, form.code, &saved);
+    drawing->GetDocumentInterface().SaveAs(name, static_cast<KxConstFileVer>(form.code), &saved);
     SysFreeString(name);
     ASSERT_NE(0, saved) << form.name << " " << drawing->GetFileError();
   }

@@ -122,12 +122,12 @@ TEST_F(SelectionModes, NoElevCrossesInThePlaneWhateverTheElevation) {
 }
 
 TEST_F(SelectionModes, PrevAddsThePreviousSelectionThenTheWindow) {
-  document->GetPreviousSelectionSet()->AddItem(p1, true);
+  KxDrawingTables::Of(*document).GetPreviousSelectionSet()->AddItem(p1, true);
   CKxSelectionSet& set = Set();
   set.Select(Text(u"PREV").get(), Point(-1, -1).get(), Point(11, 1).get());
   EXPECT_EQ("P1 L1", Labels(set));
   // The previous selection itself gains nothing from PREV.
-  CKxSelectionSet& previous = *document->GetPreviousSelectionSet();
+  CKxSelectionSet& previous = *KxDrawingTables::Of(*document).GetPreviousSelectionSet();
   previous.Select(Text(u"PREV").get(), CVariant().get(), CVariant().get());
   EXPECT_EQ("P1", Labels(previous));
 }

@@ -74,7 +74,7 @@ TEST_F(SelectionExport, SavedDrawingsHoldNoSelectionSets) {
   HGLOBAL without = document->SaveToGlobalMemory(0);
   CKxSelectionSet& set = Set(u"kept");
   set.AddItem(l1, true);
-  document->GetPreviousSelectionSet()->AddItem(l2, true);
+  KxDrawingTables::Of(*document).GetPreviousSelectionSet()->AddItem(l2, true);
   HGLOBAL with = document->SaveToGlobalMemory(0);
   ASSERT_NE(nullptr, without);
   ASSERT_NE(nullptr, with);
@@ -102,7 +102,7 @@ class SavedSets : public SelectionDrawing, public ::testing::WithParamInterface<
 TEST_P(SavedSets, AnOpenedDrawingHoldsOnlyAnEmptyPreviousSelection) {
   const SavedForm form = GetParam();
   Set(u"kept").AddItem(l1, true);
-  document->GetPreviousSelectionSet()->AddItem(l2, true);
+  KxDrawingTables::Of(*document).GetPreviousSelectionSet()->AddItem(l2, true);
   document->SetNativeVersion(form.major, form.minor);
   TempDir folder;
   const CString name = CString::FromUtf8((folder / (std::string("sets") + form.extension)).string());
@@ -111,8 +111,8 @@ TEST_P(SavedSets, AnOpenedDrawingHoldsOnlyAnEmptyPreviousSelection) {
   auto read = KxMakeObject<CQUARNDataBase>(&control);
   ASSERT_NE(0, read->OpenDocument(name, 0, 0)) << read->GetFileError();
   ASSERT_EQ(1, read->GetSelections().GetCount());
-  ASSERT_NE(nullptr, read->GetPreviousSelectionSet());
-  EXPECT_EQ(0u, read->GetPreviousSelectionSet()->GetCount());
+  ASSERT_NE(nullptr, KxDrawingTables::Of(*read).GetPreviousSelectionSet());
+  EXPECT_EQ(0u, KxDrawingTables::Of(*read).GetPreviousSelectionSet()->GetCount());
   EXPECT_EQ(3, read->GetModelEntities().GetCount());
   read->SetControl(nullptr);
 }

@@ -157,12 +157,12 @@ TEST_F(SelectionSets, TheTableFindsSetsWithoutRegardToCaseAndKeepsNamesOnce) {
 }
 
 TEST_F(SelectionSets, FreeingThePreviousSelectionMakesANewEmptyOne) {
-  CKxSelectionSet* previous = document->GetPreviousSelectionSet();
+  CKxSelectionSet* previous = KxDrawingTables::Of(*document).GetPreviousSelectionSet();
   ASSERT_NE(nullptr, previous);
   previous->AddItem(l1, true);
   previous->ExternalAddRef();  // a client's reference
   previous->Free();
-  CKxSelectionSet* renewed = document->GetPreviousSelectionSet();
+  CKxSelectionSet* renewed = KxDrawingTables::Of(*document).GetPreviousSelectionSet();
   ASSERT_NE(nullptr, renewed);
   EXPECT_NE(previous, renewed);
   EXPECT_EQ(0u, renewed->GetCount());
@@ -172,21 +172,21 @@ TEST_F(SelectionSets, FreeingThePreviousSelectionMakesANewEmptyOne) {
   Set(u"one").AddItem(l1, true);
   document->GetSelections().FreeAll();
   ASSERT_EQ(1, document->GetSelections().GetCount());
-  EXPECT_EQ(document->GetPreviousSelectionSet(), document->GetSelections().get_Item(0));
-  EXPECT_EQ(CString(u"QUARN_PREVIOUS_SELSET"), document->GetPreviousSelectionSet()->GetName());
+  EXPECT_EQ(KxDrawingTables::Of(*document).GetPreviousSelectionSet(), document->GetSelections().get_Item(0));
+  EXPECT_EQ(CString(u"QUARN_PREVIOUS_SELSET"), KxDrawingTables::Of(*document).GetPreviousSelectionSet()->GetName());
 }
 
 TEST_F(SelectionSets, RemovingThePreviousSelectionFromTheTableLeavesNoDanglingReference) {
-  CKxSelectionSet* previous = document->GetPreviousSelectionSet();
+  CKxSelectionSet* previous = KxDrawingTables::Of(*document).GetPreviousSelectionSet();
   ASSERT_TRUE(document->GetSelections().RemoveSet(*previous));
-  EXPECT_EQ(nullptr, document->GetPreviousSelectionSet());
+  EXPECT_EQ(nullptr, KxDrawingTables::Of(*document).GetPreviousSelectionSet());
 }
 
 TEST_F(SelectionSets, ANewDrawingFreesItsSetsAndHoldsOnlyAnEmptyPreviousSelection) {
   Set(u"one").AddItem(l1, true);
   document->NewDocument(true, false, false);
   ASSERT_EQ(1, document->GetSelections().GetCount());
-  EXPECT_EQ(0u, document->GetPreviousSelectionSet()->GetCount());
+  EXPECT_EQ(0u, KxDrawingTables::Of(*document).GetPreviousSelectionSet()->GetCount());
 }
 
 }  // namespace

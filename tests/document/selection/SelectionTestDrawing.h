@@ -48,7 +48,7 @@ class SelectionDrawing : public ::testing::Test {
     l2 = Add(document->GetModelEntities(), new CKxLine({0, 5, 0}, {10, 5, 0}), u"L2", u"B", 3);
     l2->SetPenStyle(2);
     p1 = Add(document->GetModelEntities(), new CKxPoint({20, 20, 0}), u"P1", u"A", 1);
-    sheet = document->GetLayouts().Add(CString(u"Sheet"));
+    sheet = KxDrawingTables::Of(*document).GetLayouts().Add(CString(u"Sheet"));
     l3 = Add(sheet->GetEntities(), new CKxLine({0, 0, 0}, {1, 1, 0}), u"L3", u"A", 5);
     block = KxAddBlock(document->GetBlocks(), CString(u"BLK"), {0, 0, 0});
     l4 = Add(block->GetEntities(), new CKxLine({0, 0, 0}, {2, 2, 0}), u"L4", u"B", 3);

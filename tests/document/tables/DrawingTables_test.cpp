@@ -14,17 +14,17 @@ namespace {
 TEST(DrawingTables, AnObjectsDocumentServicesLeadToTheDrawingsTables) {
   auto document = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(nullptr, KxDrawingTables::Of(nullptr));
-  EXPECT_EQ(&document->GetTables(), KxDrawingTables::Of(document.get()));
-  EXPECT_EQ(&document->GetTables(), KxDrawingTables::Of(document->GetLayers().GetDocument()));
+  EXPECT_EQ(&KxDrawingTables::Of(*document), KxDrawingTables::Of(document.get()));
+  EXPECT_EQ(&KxDrawingTables::Of(*document), KxDrawingTables::Of(document->GetLayers().GetDocument()));
   const CQUARNDataBase& constant = *document;
-  EXPECT_EQ(&document->GetTables(), &KxDrawingTables::Of(constant));
+  EXPECT_EQ(&KxDrawingTables::Of(*document), &KxDrawingTables::Of(constant));
 }
 
 TEST(DrawingTables, ReleasingForgetsTheActiveLayoutAndEntriesAndRecreatingMakesNewTables) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
-  KxDrawingTables& tables = document->GetTables();
-  CKxLayOut* layout = document->GetLayouts().Add(u"Sheet");
+  KxDrawingTables& tables = KxDrawingTables::Of(*document);
+  CKxLayOut* layout = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   document->SetActiveLayOut(layout);
   ASSERT_NE(nullptr, tables.GetActiveLayer());
   const CKxLayerList* layers = &tables.GetLayers();
@@ -59,20 +59,20 @@ TEST(DrawingTables, ReleasingForgetsTheActiveLayoutAndEntriesAndRecreatingMakesN
 TEST(DrawingTables, ANewEntryBelongsToTheRootDocumentAndMarksTheTablesOwn) {
   auto root = KxMakeObject<CQUARNDataBase>();
   auto child = KxMakeObject<CQUARNDataBase>();
-  child->SetRootDocument(root.get());
+  KxExternalReferences::Of(*child).SetRoot(root.get());
   child->SetModifiedFlag(FALSE);
   root->SetModifiedFlag(FALSE);
 
-  CKxLayOut* sheet = child->GetLayouts().Add(u"Sheet");
+  CKxLayOut* sheet = KxDrawingTables::Of(*child).GetLayouts().Add(u"Sheet");
   ASSERT_NE(nullptr, sheet);
   EXPECT_EQ(static_cast<KxDocumentInterface*>(root.get()), sheet->GetDocument());
   EXPECT_TRUE(child->IsModified());
   EXPECT_FALSE(root->IsModified());
 
   child->SetModifiedFlag(FALSE);
-  EXPECT_EQ(sheet, child->GetLayouts().Add(u"SHEET"));  // found: nothing made, nothing marked
+  EXPECT_EQ(sheet, KxDrawingTables::Of(*child).GetLayouts().Add(u"SHEET"));  // found: nothing made, nothing marked
   EXPECT_FALSE(child->IsModified());
-  EXPECT_EQ(1, child->GetLayouts().GetCount());
+  EXPECT_EQ(1, KxDrawingTables::Of(*child).GetLayouts().GetCount());
 }
 
 }  // namespace

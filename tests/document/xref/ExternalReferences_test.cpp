@@ -14,19 +14,19 @@ namespace {
 TEST(ExternalReferences, ARemovedChildForgetsItsRootAndIsReleased) {
   auto owner = KxMakeObject<CQUARNDataBase>();
   auto* child = new CQUARNDataBase;  // the list takes this reference
-  child->SetRootDocument(owner.get());
+  KxExternalReferences::Of(*child).SetRoot(owner.get());
   child->ExternalAddRef();  // a client keeps the child
-  const POSITION at = owner->AddChildDocument(child);
+  const POSITION at = KxExternalReferences::Of(*owner).AddChild(child);
   ASSERT_NE(nullptr, at);
   EXPECT_EQ(child, owner->GetObjectAt(at));
   EXPECT_EQ(owner.get(), child->GetRootDocument());
 
   owner->RemoveChildDocument(at);
-  EXPECT_TRUE(owner->GetChildDocuments().IsEmpty());
+  EXPECT_TRUE(KxExternalReferences::Of(*owner).GetChildren().IsEmpty());
   EXPECT_EQ(child, child->GetRootDocument());  // the owner may go first
   child->ExternalRelease();
   owner->RemoveChildDocument(nullptr);
-  EXPECT_EQ(nullptr, owner->AddChildDocument(nullptr));
+  EXPECT_EQ(nullptr, KxExternalReferences::Of(*owner).AddChild(nullptr));
 }
 
 TEST(ExternalReferences, TheRootOfADocumentsServicesIsItsRootOrItself) {
@@ -34,7 +34,7 @@ TEST(ExternalReferences, TheRootOfADocumentsServicesIsItsRootOrItself) {
   auto child = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(nullptr, KxExternalReferences::RootOf(nullptr));
   EXPECT_EQ(static_cast<KxDocumentInterface*>(child.get()), KxExternalReferences::RootOf(child.get()));
-  child->SetRootDocument(root.get());
+  KxExternalReferences::Of(*child).SetRoot(root.get());
   EXPECT_EQ(static_cast<KxDocumentInterface*>(root.get()), KxExternalReferences::RootOf(child.get()));
 }
 

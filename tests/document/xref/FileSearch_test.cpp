@@ -81,11 +81,16 @@ TEST_F(FileSearch, EveryFolderOfTheListIsSearched) {
   const Case cases[] = {
       {"main document's drawing",
        [](CQUARNDataBase&, CQUARNDataBase& main, const CString& f) { main.SetFileName(f + u"/main.qnb"); }},
-      {"container path", [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) { d.SetContainerPath(f + u"/"); }},
+      {"container path", [](CQUARNDataBase& d, CQUARNDataBase&,
+                            const CString& f) { KxFileRoads::Of(d).GetUnpackedFiles().containerPath = f + u"/"; }},
       {"extraction folder's parent",
-       [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) { d.SetExtractionFolder(f + u"/unpacked_1"); }},
+       [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) {
+         KxFileRoads::Of(d).GetUnpackedFiles().folder = f + u"/unpacked_1";
+       }},
       {"main document's container path",
-       [](CQUARNDataBase&, CQUARNDataBase& main, const CString& f) { main.SetContainerPath(f + u"/"); }},
+       [](CQUARNDataBase&, CQUARNDataBase& main, const CString& f) {
+         KxFileRoads::Of(main).GetUnpackedFiles().containerPath = f + u"/";
+       }},
       // Empty pieces, a leading separator among them, cost no entry.
       {"support path after empty pieces",
        [](CQUARNDataBase& d, CQUARNDataBase&, const CString& f) { d.SetSupportPath(u";;/nowhere;;" + f); }},

@@ -54,9 +54,9 @@ TEST_F(ReloadXRefs, AReloadEndsTheHistoryEvenWhenNothingWasRebound) {
 TEST_F(ReloadXRefs, ClearingTheFlagsMarksEveryChildNotLoaded) {
   CQUARNDataBase* child = document->GetObjectAt(document->FindXRefDocument(CString(u"door")));
   ASSERT_NE(nullptr, child);
-  child->SetChildFileFound(1);
+  KxExternalReferences::Of(*child).SetChildFileFound(1);
   document->ClearXRefFlags();
-  EXPECT_EQ(0, child->GetChildFileFound());
+  EXPECT_EQ(0, KxExternalReferences::Of(*child).GetChildFileFound());
 }
 
 }  // namespace

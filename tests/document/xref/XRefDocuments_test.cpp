@@ -32,12 +32,12 @@ TEST_F(XRefDocuments, OneChildPerTitleAndNeverTheDrawingItself) {
   EXPECT_EQ(document->AddXRefDocument(u"other/DOOR.qnb"), door);
   EXPECT_EQ(document->FindXRefDocument(u"door"), door);
   EXPECT_NE(document->AddXRefDocument(u"window.qnb"), door);
-  EXPECT_EQ(document->GetChildDocuments().GetCount(), 2);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildren().GetCount(), 2);
 
   CQUARNDataBase* child = document->GetObjectAt(door);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetFileName(), CString(u"C:\\x\\door.dwg"));
-  EXPECT_EQ(child->GetChildFileFound(), 0);
+  EXPECT_EQ(KxExternalReferences::Of(*child).GetChildFileFound(), 0);
 }
 
 TEST_F(XRefDocuments, ResolvingLocatesFilesAndPreparesTheChild) {
@@ -49,14 +49,14 @@ TEST_F(XRefDocuments, ResolvingLocatesFilesAndPreparesTheChild) {
 
   // A pass only marks children found: the count cannot grow, so it ends.
   EXPECT_FALSE(document->ResolveXRefs());
-  EXPECT_EQ(found->GetChildFileFound(), 1);
-  EXPECT_EQ(missing->GetChildFileFound(), 0);
+  EXPECT_EQ(KxExternalReferences::Of(*found).GetChildFileFound(), 1);
+  EXPECT_EQ(KxExternalReferences::Of(*missing).GetChildFileFound(), 0);
   EXPECT_EQ(document->CountUnresolvedXRefs(), 1);
   // The registered name stays; the found path is not kept.
   EXPECT_EQ(found->GetFileName(), CString(u"C:\\elsewhere\\door.qnb"));
   EXPECT_EQ(found->GetRootDocument(), found);
-  EXPECT_FALSE(found->IsMainDocument());
-  EXPECT_EQ(found->GetSupportPaths().GetSize(), 2);
+  EXPECT_FALSE(KxExternalReferences::Of(*found).IsMainDocument());
+  EXPECT_EQ(KxExternalReferences::Of(*found).GetSupportPaths().GetSize(), 2);
   EXPECT_EQ(found->GetUndo(), nullptr);
 }
 
@@ -64,23 +64,23 @@ TEST_F(XRefDocuments, LoadXRefResolvesAgainOnlyWhatIsNotLocated) {
   CQUARNDataBase* child = document->GetObjectAt(document->AddXRefDocument(u"door.qnb"));
   std::ofstream(dir / "door.qnb") << "x";
   document->ResolveXRefs();
-  ASSERT_EQ(child->GetChildFileFound(), 1);
+  ASSERT_EQ(KxExternalReferences::Of(*child).GetChildFileFound(), 1);
   EXPECT_FALSE(document->ResolveXRefs());
 
   // A block asks for a reload; the file has gone meanwhile.
-  child->SetChildFileFound(2);
+  KxExternalReferences::Of(*child).SetChildFileFound(2);
   fs::remove(dir / "door.qnb");
   document->LoadXRef(u"door.dwg");
-  EXPECT_EQ(child->GetChildFileFound(), 2);
+  EXPECT_EQ(KxExternalReferences::Of(*child).GetChildFileFound(), 2);
   std::ofstream(dir / "door.qnb") << "x";
   document->LoadXRef(u"door.dwg");
-  EXPECT_EQ(child->GetChildFileFound(), 1);
+  EXPECT_EQ(KxExternalReferences::Of(*child).GetChildFileFound(), 1);
 }
 
 TEST_F(XRefDocuments, NewDrawingReleasesTheChildren) {
   document->AddXRefDocument(u"door.qnb");
   document->NewDocument(false, false, false);
-  EXPECT_EQ(document->GetChildDocuments().GetCount(), 0);
+  EXPECT_EQ(KxExternalReferences::Of(*document).GetChildren().GetCount(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The ellipse's angle tolerances, each pinned from both sides: a case just
-// inside and one just outside it.
+// The ellipse's angle tolerances and the pie tolerance of a filled arc, each
+// pinned from both sides: a case just inside and one just outside it.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "core/geometry/Constants.h"
+#include "core/geometry/Ellipse.h"
+#include "core/geometry/PointList.h"
 #include "core/object/ObjectRef.h"
 #include "core/record/FieldTable.h"
 #include "entities/ellipse/Ellipse.h"
@@ -88,6 +91,43 @@ TEST(EllipseTolerances, TheWholeEllipseIsStartAndEndWithinTheirTolerance) {
     auto ellipse = KxMakeObject<CKxEllipse>();
     SetAngles(*ellipse, c.start, c.end);
     EXPECT_EQ(c.full, ellipse->IsFull()) << c.start << " " << c.end - KX_2PI;
+  }
+}
+
+std::size_t SampleCount(CKxEllipse& ellipse) {
+  std::unique_ptr<PointList> points;
+  ellipse.CalcSamplePoints(100.0, 0.01, points, FALSE);
+  std::size_t count = 0;
+  for (auto it = points->begin(); it != points->end(); ++it) ++count;
+  return count;
+}
+
+// A filled arc whose ends lie more than 1e-5 apart is drawn as a pie: the
+// end, the centre and the start close it (three more points than the
+// unfilled arc); ends just closer than that draw the curve alone.
+TEST(EllipseTolerances, AFilledArcIsAPieWhenItsEndsLieMoreThan1e5Apart) {
+  const double start = KX_PI_2;
+  // The gap in the angle that leaves the ends a given distance apart, from
+  // the distance a small gap gives (the curve is straight at that size).
+  const auto endsApart = [&](double gap) {
+    KxPoint3d a, b;
+    KxEllipseArcEndPoints({}, 0.0, CKxEllipse::kDefaultMajorLength, CKxEllipse::kDefaultMinorLength, start,
+                          start - gap + KX_2PI, a, b);
+    return KxDistance2d(a, b);
+  };
+  const double perUnitGap = endsApart(1e-5) / 1e-5;
+  for (const double factor : {0.9, 1.1}) {
+    SCOPED_TRACE(factor);
+    const double gap = factor * 1e-5 / perUnitGap;
+    ASSERT_NEAR(factor * 1e-5, endsApart(gap), 1e-8);
+    std::size_t counts[2] = {};
+    for (const WORD fill : {0, 1}) {
+      auto ellipse = KxMakeObject<CKxEllipse>();
+      SetAngles(*ellipse, start, start - gap + KX_2PI);
+      ellipse->Fill().SetFillMode(fill);
+      counts[fill] = SampleCount(*ellipse);
+    }
+    EXPECT_EQ(counts[0] + (factor < 1.0 ? 0 : 3), counts[1]);
   }
 }
 

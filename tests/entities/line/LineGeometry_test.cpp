@@ -257,7 +257,7 @@ class LineInDrawing : public quarn::test::LineDrawing {};
 
 TEST_F(LineInDrawing, SectionClipsHideALineOnlyWhenBothEndsAreCut) {
   CKxLine* line = AddLine({0, 0, -2}, {0, 0, -1});
-  auto& layout = document->GetModelLayout();
+  auto& layout = KxDrawingTables::Of(*document).GetModelLayout();
   document->SetActiveLayOut(&layout);
   EXPECT_TRUE(line->IsInsideClip(nullptr));  // no clip yet
 

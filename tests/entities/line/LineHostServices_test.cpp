@@ -9,6 +9,7 @@
 #include "core/figure/FigureControl.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBaseControl.h"
+#include "document/settings/SettingFields.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/LineTypePatternBox.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -96,7 +97,7 @@ class LinePattern : public quarn::test::LineDrawing {
 TEST_F(LinePattern, ThePatternsReachTimesBothScalesWidensTheBox) {
   CKxLine* line = AddLine({0, 0, 0}, {10, 0, 0});
   line->SetLineTypeScale(2.0);
-  document->SetLineTypeScale(3.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 3.0);
   KxSetLineTypePatternBoxProvider(&PatternWithShapes);
   line->Update();
   C_extents box;

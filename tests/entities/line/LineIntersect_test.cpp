@@ -203,6 +203,23 @@ TEST(LineWithConic, TheOptionDecidesWhichCurveAndSegmentBound) {
   }
 }
 
+// The segment test against an ellipse allows 5e-4 of path: a crossing past
+// the line's end by the factor times 2.5e-4 (the way there and back) is on
+// the segment just inside and off it just outside.
+TEST(LineWithConic, AnEllipseCrossingWithin5e4OfPathPastTheEndIsOnTheSegment) {
+  for (const double factor : {0.9, 1.1}) {
+    SCOPED_TRACE(factor);
+    const auto line = Line({0, 0, 0}, {4.0 - factor * 2.5e-4, 0, 0});
+    const auto ellipse = KxMakeObject<FakeConic>(kxTypeEllipse, Ellipse(4, 2));
+    const auto points = Cross(*line, *ellipse, 0);
+    if (factor < 1.0) {
+      ExpectPoints(points, {{4, 0, 0}});
+    } else {
+      EXPECT_TRUE(points.empty());
+    }
+  }
+}
+
 TEST(LineWithConic, CrossingsTakeTheLinesHeightUnlessSwapped) {
   const auto line = Line({-5, 0, 3}, {5, 0, 3});
   const auto circle = KxMakeObject<FakeConic>(kxTypeCircle, Circle(2));

@@ -10,6 +10,7 @@
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureRender.h"
 #include "core/object/ObjectRef.h"
+#include "document/settings/SettingFields.h"
 #include "entities/point/Point.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
@@ -22,8 +23,8 @@ class PointDisplay : public quarn::test::EntityDrawing {
  protected:
   CKxPoint* AddPoint(const KxPoint3d& position) { return AddToModel(new CKxPoint(position)); }
   void Show(LONG mode, double size) {
-    document->SetPtMode(mode);
-    document->SetPtSize(size);
+    document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{mode});
+    document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), double{size});
   }
 };
 
@@ -169,7 +170,7 @@ TEST_F(PointDisplay, ChangingTheDisplaySettingsDropsWhatWasMadeUnderTheOld) {
   point->GetExtents(box, TRUE);
   EXPECT_EQ(box.maxX, 2.0) << "the box follows too";
 
-  document->SetPtSize(3);
+  document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 3.0);
   point->GetExtents(box, TRUE);
   EXPECT_EQ(box.minY, -3.0);
 }

@@ -147,7 +147,7 @@ class PointInDrawing : public quarn::test::EntityDrawing {
 
 TEST_F(PointInDrawing, SectionClipsHideAPointBehindThem) {
   CKxPoint* point = AddPoint({0, 0, -1});
-  auto& layout = document->GetModelLayout();
+  auto& layout = KxDrawingTables::Of(*document).GetModelLayout();
   document->SetActiveLayOut(&layout);
   EXPECT_TRUE(point->IsInsideClip(nullptr));  // no clip yet
 

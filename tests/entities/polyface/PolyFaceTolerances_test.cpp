@@ -1,7 +1,9 @@
-// The mesh's merge distance, pinned from both sides on each coordinate.
+// The mesh's tolerances, pinned from both sides: the merge distance on each
+// coordinate and the degenerate face of the area.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/object/ObjectRef.h"
@@ -23,6 +25,20 @@ TEST(PolyFaceTolerances, CompactMergesVerticesCloserThan1e7OnEveryCoordinate) {
         std::vector<LONG>{1, 3, 4, 2, 5});
     ASSERT_TRUE(mesh->Compact());
     EXPECT_EQ(c.vertices, mesh->GetVertices().size()) << c.apart.x << " " << c.apart.y << " " << c.apart.z;
+  }
+}
+
+// A face counts in the area unless its triangles' cross products are
+// shorter than 1e-6 squared: a unit-wide strip of height h has two triangles
+// whose cross product is h, so h squared just below 1e-6 gives no area and
+// just above gives h.
+TEST(PolyFaceTolerances, AFaceWhoseCrossProductIsBelow1e6SquaredHasNoArea) {
+  for (const double factor : {0.9, 1.1}) {
+    const double h = std::sqrt(factor * 1e-6);
+    const auto mesh =
+        KxMakeObject<CKxPolyFace>(std::vector<PlineVertex>{{0, 0, 0, 0}, {1, 0, 0, 0}, {1, h, 0, 0}, {0, h, 0, 0}},
+                                  std::vector<LONG>{1, 2, 3, 4, 5});
+    EXPECT_NEAR(factor < 1.0 ? 0.0 : h, mesh->GetArea(), 1e-12) << factor;
   }
 }
 

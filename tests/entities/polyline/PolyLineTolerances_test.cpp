@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/geometry/Constants.h"
+#include "core/geometry/PointList.h"
 #include "core/object/ObjectRef.h"
 #include "entities/polyline/PolyLine.h"
+#include "entities/polyline/PolyVertexList.h"
 
 namespace {
 
@@ -70,6 +73,68 @@ TEST(PolyLineTolerances, APointWithin1e6OfASegmentHasADistance) {
       }
     }
   }
+}
+
+// A vertex list appended to another shares the joint vertex when the two
+// meet within 1e-8; a little farther apart, both vertices stay.
+TEST(PolyLineTolerances, ListsMeetingWithin1e8ShareTheirJoint) {
+  for (const double factor : {kInside, kOutside}) {
+    std::vector<PlineVertex> target{{0, 0, 0, 0}, {1, 0, 0, 0}};
+    const std::vector<PlineVertex> source{{1 + factor * 1e-8, 0, 0, 0}, {2, 0, 0, 0}};
+    AppendVertexList(target, source);
+    EXPECT_EQ(factor < 1.0 ? 3u : 4u, target.size()) << factor;
+  }
+}
+
+// A break whose first point lies within 1e-6 of the start leaves two
+// vertices at one point: the polyline is erased; a little farther, it keeps
+// that short piece.
+TEST(PolyLineTolerances, ABreakWithin1e6OfTheStartLeavesNothingThere) {
+  for (const double factor : {kInside, kOutside}) {
+    SCOPED_TRACE(factor);
+    auto polyline = Corner();
+    CKxFigure* self = polyline.get();
+    CKxFigure* made = nullptr;
+    ASSERT_TRUE(polyline->Break(self, {factor * 1e-6, 0, 0}, {5, 0, 0}, made));
+    const KxObjectRef<CKxFigure> held(made);
+    EXPECT_NE(nullptr, made);
+    if (factor < 1.0) {
+      EXPECT_EQ(nullptr, self);
+    } else {
+      EXPECT_EQ(polyline.get(), self);
+      EXPECT_EQ(2u, polyline->GetVertices().size());
+    }
+  }
+}
+
+// Polylines join in the x-y plane only: an extrusion within 1e-8 of the z
+// axis on each coordinate is that plane.
+TEST(PolyLineTolerances, AnExtrusionWithin1e8OfTheZAxisJoins) {
+  for (const double factor : {kInside, kOutside}) {
+    const auto polyline = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{{0, 0, 0, 0}, {1, 0, 0, 0}});
+    const auto other = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{{1, 0, 0, 0}, {2, 0, 0, 0}});
+    other->SetExtrusionValue({factor * 1e-8, 0, 1});
+    EXPECT_EQ(factor < 1.0, polyline->JoinFigure(*other, 1e-6)) << factor;
+    EXPECT_EQ(factor < 1.0 ? 3u : 2u, polyline->GetVertices().size()) << factor;
+  }
+}
+
+// A closed polyline whose last vertex lies within 1e-8 of its first samples
+// no closing segment (as if the two were one point); a little farther
+// apart, the closing segment adds its point.
+TEST(PolyLineTolerances, ALastVertexWithin1e8OfTheFirstClosesWithoutASegment) {
+  const auto samples = [](double apart) {
+    const auto polyline = KxMakeObject<CKxPolyLine>(
+        std::vector<PlineVertex>{{0, 0, 0, 0}, {10, 0, 0, 0}, {10, 10, 0, 0}, {apart, 0, 0, 0}}, kKxPlineClosed);
+    std::unique_ptr<PointList> points;
+    polyline->CalcSamplePoints(100.0, 0.0, points, FALSE);
+    std::size_t count = 0;
+    for (auto it = points->begin(); it != points->end(); ++it) ++count;
+    return count;
+  };
+  const std::size_t joined = samples(0.0);
+  EXPECT_EQ(joined, samples(kInside * 1e-8));
+  EXPECT_LT(joined, samples(kOutside * 1e-8));
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(RectSetters, SectionClipsHideARectangleOnlyWhenEveryCornerIsCut) {
   // Standing in the plane x = 0 below z = 0, but for the corner a rotation lifts.
   auto* rect = AddToModel(new CKxRect({0, 0, -3}, 1.0, 1.0));
   rect->SetExtrusionValue({1, 0, 0});
-  auto& layout = document->GetModelLayout();
+  auto& layout = KxDrawingTables::Of(*document).GetModelLayout();
   document->SetActiveLayOut(&layout);
   auto* clip = new CkxSectionClip(KxPoint3d{0, 0, 0}, KxVector{0, 0, 1});  // keeps z >= 0
   layout.GetSections().Append(clip);

@@ -1,4 +1,5 @@
 #include "platform/win32/Registry.h"
+#include "platform/win32/RegistryStore.h"
 
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -376,6 +377,44 @@ TEST_F(RegistryTest, OversizedInputIsRefused) {
   EXPECT_EQ(ERROR_INVALID_PARAMETER,
             RegCreateKeyExW(key, longName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr));
   RegCloseKey(key);
+}
+
+}  // namespace
+
+namespace {
+
+// A key the platform answers is seen through every call, over what the file
+// holds there, and never reaches the file.
+TEST_F(RegistryTest, SystemKeysAreAnsweredButNeverWritten) {
+  HKEY shadowed = Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\SystemAnswered");
+  ASSERT_EQ(ERROR_SUCCESS, Set(shadowed, u"from file", REG_DWORD, Bytes{1, 0, 0, 0}));
+  RegCloseKey(shadowed);
+  int provided = 0;
+  quarn::registry::Store::Instance().SetSystemKey({u"HKEY_LOCAL_MACHINE", u"SOFTWARE", u"SystemAnswered"}, [&] {
+    ++provided;
+    quarn::registry::Key key;
+    key.SetValue({u"answer", REG_DWORD, {42, 0, 0, 0}});
+    return key;
+  });
+  HKEY key = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"software\\systemanswered", 0, KEY_READ, &key));
+  EXPECT_EQ((std::pair<DWORD, Bytes>{REG_DWORD, Bytes{42, 0, 0, 0}}), Query(key, u"answer"));
+  EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueExW(key, u"from file", nullptr, nullptr, nullptr, nullptr));
+  RegCloseKey(key);
+
+  // Another change is written without the system's key, which stays answered.
+  HKEY other = Create(HKEY_CURRENT_USER, u"SOFTWARE\\Other");
+  ASSERT_EQ(ERROR_SUCCESS, Set(other, u"kept", REG_DWORD, Bytes{7, 0, 0, 0}));
+  RegCloseKey(other);
+  const std::string text = ReadFile(file_);
+  EXPECT_NE(std::string::npos, text.find("kept"));
+  EXPECT_EQ(std::string::npos, text.find("SystemAnswered"));
+  EXPECT_EQ(std::string::npos, text.find("answer"));
+  quarn::registry::CloseStore();
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\SystemAnswered", 0, KEY_READ, &key));
+  EXPECT_EQ(REG_DWORD, Query(key, u"answer").first);
+  RegCloseKey(key);
+  EXPECT_EQ(1, provided);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/settings/SettingFields.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
@@ -80,7 +81,7 @@ class KindSheet : public ::testing::Test, public DrawTestDrawing {
     for (std::size_t i = 0; i < std::size(modes); ++i) {
       points.push_back({Put(block->GetEntities(), new CKxPoint({30.0 + 9.0 * i, 66, 0}), u"0A", 0), modes[i]});
     }
-    document->SetPtSize(3.0);
+    document->ChangeDescribedSetting(KxSettingNamed<u"PtSize">(), 3.0);
   }
 
   KxPicture Draw() {
@@ -96,7 +97,7 @@ class KindSheet : public ::testing::Test, public DrawTestDrawing {
                                      nullptr, 0),
               14);
     for (const auto& [point, mode] : points) {
-      document->SetPtMode(mode);
+      document->ChangeDescribedSetting(KxSettingNamed<u"PtMode">(), LONGLONG{mode});
       EXPECT_EQ(KxDraw::DrawFigure(&render, point, &count, nullptr, 0, true, false, nullptr, nullptr, 0), 1);
     }
     render.ReleaseDevice();

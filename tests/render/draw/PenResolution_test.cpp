@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/settings/SettingFields.h"
 #include "entities/line/Line.h"
 #include "tests/render/draw/DrawTestDrawing.h"
 
@@ -150,7 +151,7 @@ TEST_F(PenResolution, VisibilityFollowsTheLayerAndForLayerZeroTheInsert) {
 TEST_F(PenResolution, LineTypeScaleIsTheFiguresTimesTheDocuments) {
   CKxLine* line = ModelLine(u"RED", 0);
   line->SetLineTypeScale(2.5);
-  document->SetLineTypeScale(4.0);
+  document->ChangeDescribedSetting(KxSettingNamed<u"LineTypeScale">(), 4.0);
   EXPECT_DOUBLE_EQ(KxDraw::GetLineTypeScale(nullptr, *line), 10.0);
   CKxLine loose({0, 0, 0}, {1, 0, 0});
   loose.SetLineTypeScale(2.5);

@@ -3,6 +3,7 @@
 #include "core/geometry/Extents.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/settings/SettingFields.h"
 #include "entities/line/Line.h"
 #include "render/core/Render.h"
 #include "render/draw/PenResolution.h"
@@ -49,7 +50,7 @@ TEST_F(PenWidth, ALineWeightInModelSpaceKeepsItsPixelWidthAtEveryZoom) {
 }
 
 TEST_F(PenWidth, WeightsResolveByLayerByBlockAndByTheDocumentDefault) {
-  document->SetDefaultLineWeight(100);
+  document->ChangeDescribedSetting(KxSettingNamed<u"DefaultLineWeight">(), LONGLONG{100});
   CKxInsert* insert = PutInsert(u"B", u"BLUE", 1);
   insert->SetLineWeight(static_cast<WORD>(KxDraw::kLineWeightByBlock));
   CKxInsert* outer = PutInsert(u"B", u"RED", 1);
@@ -97,13 +98,13 @@ TEST_F(PenWidth, APenWidthOrNoWeightDisplayTakesThePenWidth) {
 
 TEST_F(PenWidth, PaperLayoutsShowWeightsAtTheirPrintScale) {
   CKxLine* line = Line(u"RED", 25);
-  CKxLayOut* paper = document->GetLayouts().Add(CString(u"Sheet"));
+  CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(CString(u"Sheet"));
   paper->GetPrintSettings().printScale = {1000.0, 100.0};  // 10 mm per unit
   render.drawLayout = paper;
   EXPECT_DOUBLE_EQ(KxDraw::ResolvePenWidth(&render, *line, nullptr), 0.025);
   // Model space through a viewport of the active paper layout.
   document->SetActiveLayOut(paper);
-  render.drawLayout = &document->GetModelLayout();
+  render.drawLayout = &KxDrawingTables::Of(*document).GetModelLayout();
   render.unitScale = 4.0;
   EXPECT_DOUBLE_EQ(KxDraw::ResolvePenWidth(&render, *line, nullptr), 0.1);
   // Printing shows the weight on the device whatever the layout.

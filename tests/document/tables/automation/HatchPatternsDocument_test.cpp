@@ -11,15 +11,15 @@ namespace {
 
 TEST(HatchPatternsDocument, CollectionServesTheDocumentsTable) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  kxHatchPatterns* first = document->GetHatchPatternCollection();
-  kxHatchPatterns* second = document->GetHatchPatternCollection();
+  kxHatchPatterns* first = KxDrawingTables::Of(*document).GetHatchPatternCollection();
+  kxHatchPatterns* second = KxDrawingTables::Of(*document).GetHatchPatternCollection();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, second);  // one collection per document
   LONG count = 0;
   ASSERT_EQ(first->get_Count(&count), S_OK);
   EXPECT_EQ(count, 53);
 
-  document->GetHatchPatterns().FreeHatchPatterns();
+  KxDrawingTables::Of(*document).GetHatchPatterns().FreeHatchPatterns();
   ASSERT_EQ(first->get_Count(&count), S_OK);
   EXPECT_EQ(count, 0);
   second->Release();

@@ -13,8 +13,8 @@ namespace {
 TEST(LineTypesDocument, CollectionsServeTheDocumentsTablesAndOutliveIt) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->CreateDefaultLineTypes();
-  kxLineTypes* lineTypes = document->GetLineTypeCollection();
-  kxLineTypes* again = document->GetLineTypeCollection();
+  kxLineTypes* lineTypes = KxDrawingTables::Of(*document).GetLineTypeCollection();
+  kxLineTypes* again = KxDrawingTables::Of(*document).GetLineTypeCollection();
   kxImages* images = document->GetImageCollection();
   ASSERT_NE(lineTypes, nullptr);
   ASSERT_NE(images, nullptr);

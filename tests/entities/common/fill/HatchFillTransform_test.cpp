@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "core/convert/EcsPoints.h"
@@ -87,6 +89,23 @@ TEST(HatchFillTransform, AngleAndScaleFollowTheMatrixAndTheCopyIsTransformed) {
     EXPECT_NEAR(fill.GetHatchScale(), c.scale, kTolerance);
     EXPECT_EQ(CopyOf(fill), expectedCopy);
     EXPECT_EQ(owner.undoRecords, 0);
+  }
+}
+
+// A frame whose scales are opposite within 1e-7 (as a ratio) is a mirror: a
+// named pattern keeps its angle; a little more apart, the angle follows the
+// matrix as for any other transformation.
+TEST(HatchFillTransform, ScalesOppositeWithin1e7AreAMirror) {
+  for (const double factor : {0.9, 1.1}) {
+    SCOPED_TRACE(factor);
+    TestFillOwner owner;
+    KxHatchFill fill(owner);
+    Make(fill, 12);
+    KxEcsFrame frame;
+    frame.xScale = -(1.0 + factor * 1e-7);
+    frame.yScale = 1.0;
+    fill.Transformby(Scaled(-1.0, 1.0), frame);
+    EXPECT_NEAR(factor < 1.0 ? 0.3 : KX_PI - 0.3, fill.GetHatchAngle(), kTolerance);
   }
 }
 

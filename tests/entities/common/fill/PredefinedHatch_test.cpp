@@ -93,6 +93,19 @@ TEST(BuildPredefinedHatch, RefusesWithoutTouchingAnything) {
   EXPECT_TRUE(BuildPredefinedHatch(1.0, 9, 2e-8, 0.0, 1.0, 1.0, 1.0, count, data)) << "2e-8 is a spacing";
 }
 
+// The drawing unit and a fixed style's own spacing (unit x style factor x
+// 0.084) within 1e-8 of 0 count as 0, pinned from both sides.
+TEST(BuildPredefinedHatch, AUnitOrAFixedSpacingWithin1e8OfZeroIsRefused) {
+  for (const double factor : {0.9, 1.1}) {
+    SCOPED_TRACE(factor);
+    WORD count = 0;
+    std::vector<BYTE> data;
+    EXPECT_EQ(factor > 1.0, BuildPredefinedHatch(factor * 1e-8, 9, 1.0, 0.0, 1.0, 1.0, 1.0, count, data)) << "unit";
+    EXPECT_EQ(factor > 1.0, BuildPredefinedHatch(1.0, 3, 1.0, 0.0, 1.0, 1.0, factor * 1e-8 / 0.084, count, data))
+        << "fixed style";
+  }
+}
+
 TEST(MakeHatchLineFamily, SpacesTheLinesForTheDevice) {
   // A plain view scaled by 4: lines 2 device units apart are 0.5 apart.
   const auto plain = MakeHatchLineFamily(2.0, 4.0, 4.0, 0.0);

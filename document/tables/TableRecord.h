@@ -1,0 +1,70 @@
+#pragma once
+
+// KxTableRecord<Kind, Base>: the figure base of a table record (a style, a
+// block, a layout) whose own fields are one field table
+// (Kind::StoredFields(), core/record/FieldTable.h). It writes once what
+// every such record would repeat:
+//
+//   class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
+//
+// - the native record: the table-record head (from 4.5 the progress tick,
+//   label, handle and extended properties; before it the common figure
+//   record), then the table; the internet record: the table alone;
+// - a record's name read is noted before the read, so that a record cut
+//   after the name leaves no stale name look-up;
+// - the undo record: the common figure part, then from mode 2 the table,
+//   read whole into a scratch record before the record takes it over;
+// - the copy: a new Kind with the common properties and the table's fields.
+//
+// What a record adds (its entities, a flag recomputed, a font resolved) is
+// one of the hooks below. The members are defined in TableRecordMembers.h,
+// which the record's records file includes before instantiating the
+// template for its kind.
+
+#include "core/figure/Figure.h"
+#include "core/record/FieldTable.h"
+#include "document/tables/NamedTableEntry.h"
+#include "platform/win32/Types.h"
+
+class CKxArchive;
+class CUndo;
+
+// The head of the native record of a table record; loading takes the
+// archive's document first.
+void KxSerializeTableRecordHead(CKxFigure& figure, CKxArchive& archive);
+
+template <class Kind, class Base = CKxFigure>
+class KxTableRecord : public Base, public KxNamedTableEntry {
+ public:
+  void SerializeNative(CKxArchive& archive) override;
+  void SerializeInternet(CKxArchive& archive) override;
+  using CKxFigure::ReadUndo;
+  using CKxFigure::SaveUndo;
+  // The common undo record, then for modes from 2 the table's undo fields.
+  LONG SaveUndo(CUndo* undo, int mode) override;
+  // False at the first short read, with nothing of the record's own changed.
+  bool ReadUndo(CUndo* undo, int mode) override;
+  // A free copy (no table, no handle) under the same name.
+  CKxFigure* Clone() override;
+
+ protected:
+  using Base::Base;
+
+  // The head of the native record before the table.
+  virtual void SerializeNativeHead(CKxArchive& archive) { KxSerializeTableRecordHead(*this, archive); }
+  // Before either archive record is written.
+  virtual void BeforeRecordWritten() {}
+  // What follows the table in an archive record.
+  virtual void SerializeAfterFields(CKxArchive& /*archive*/, KxRecordForm /*form*/) {}
+  // After an archive record was read.
+  virtual void AfterRecordRead(KxRecordForm /*form*/) {}
+  // After a whole undo record was read.
+  virtual void AfterUndoRead() {}
+  // After the copy took the figure's properties and the table's fields.
+  virtual void AfterCopy(Kind& /*clone*/) const {}
+
+ private:
+  void SerializeRecord(CKxArchive& archive, KxRecordForm form);
+  Kind& Self() { return static_cast<Kind&>(*this); }
+  const Kind& Self() const { return static_cast<const Kind&>(*this); }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// KxKindFigure<Kind>: the figure base of every entity kind (through
+// KxTableFigure when its records are its field table alone). It reads the
+// kind's one declaration (EntityKind.h): the figure's type code and name
+// come from Kind::kTypeCode, and the kind's interface from Kind::kKind, so
+// that IUnknown, IDispatch, kxObject, kxPrimary, kxFigure and the kind's
+// own interface answer through one part, made when a client first asks.
+
+#include <type_traits>
+
+#include "core/automation/AutomationPart.h"
+#include "core/figure/Figure.h"
+#include "core/object/ObjectFactory.h"
+#include "entities/common/EntityKind.h"
+#include "platform/win32/Types.h"
+
+template <class Kind>
+class KxKindFigure : public CKxFigure {
+ public:
+  LPUNKNOWN GetEntityInterface(const IID& iid) override {
+    using Interface = typename std::remove_cvref_t<decltype(Kind::kKind)>::Interface;
+    return KxAutomationPartOnDemand<Interface, Kind>::AnswerFor(static_cast<Kind&>(*this), iid);
+  }
+
+ protected:
+  KxKindFigure() : CKxFigure(Kind::kTypeCode, KxTypeNameOf(Kind::kTypeCode)) {}
+  // For a kind built on another: its own code and type name.
+  KxKindFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure(typeCode, typeName) {}
+};

@@ -1,0 +1,95 @@
+#include "platform/gdi/FontEnumCalls.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/font/FontCatalog.h"
+#include "platform/gdi/font/GdiFont.h"
+#include "platform/win32/Registry.h"
+#include "platform/win32/RegistryStore.h"
+#include "platform/win32/Utf.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+// The size at which a family's metrics are reported.
+constexpr LONG kEnumHeight = -12;
+
+template <size_t N>
+void CopyName(std::u16string_view name, WCHAR (&out)[N]) {
+  const size_t n = std::min(name.size(), N - 1);
+  std::copy_n(name.begin(), n, out);
+  out[n] = u'\0';
+}
+
+struct Entry {
+  ENUMLOGFONTW font;
+  NEWTEXTMETRICW metrics;
+};
+
+// Fonts installed while a process runs are not seen by it: each document
+// enumerates the families, and opening every family each time would cost more
+// than the document.
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = [] {
+    std::vector<Entry> out;
+    for (const KxInstalledFamily& f : KxInstalledFamilies()) {
+      Entry e{};
+      LOGFONTW& lf = e.font.elfLogFont;
+      lf.lfHeight = kEnumHeight;
+      lf.lfWeight = FW_NORMAL;
+      lf.lfCharSet = static_cast<BYTE>(f.charSet);
+      lf.lfOutPrecision = OUT_STROKE_PRECIS;
+      lf.lfClipPrecision = CLIP_STROKE_PRECIS;
+      CopyName(f.face, lf.lfFaceName);
+      CopyName(f.fullName, e.font.elfFullName);
+      CopyName(u"Regular", e.font.elfStyle);
+      KxGdiFont font(lf);
+      if (const KxFontFace* face = font.Face()) {
+        static_cast<TEXTMETRICW&>(e.metrics) = KxTextMetricsOf(font, face->Metrics());
+        e.metrics.ntmSizeEM = face->Metrics().unitsPerEm;
+        e.metrics.ntmCellHeight = static_cast<UINT>(e.metrics.tmHeight);
+        e.metrics.ntmAvgWidth = static_cast<UINT>(e.metrics.tmAveCharWidth);
+      }
+      const BYTE pitch = e.metrics.tmPitchAndFamily;
+      lf.lfPitchAndFamily =
+          static_cast<BYTE>((pitch & 0xF0) | ((pitch & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH));
+      out.push_back(e);
+    }
+    return out;
+  }();
+  return entries;
+}
+
+}  // namespace
+
+int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
+  if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
+  KxAnswerFontRegistry();
+  int answer = 1;
+  for (const Entry& e : Entries()) {
+    if (family != nullptr && !KxSameFaceName(e.font.elfLogFont.lfFaceName, family)) continue;
+    answer = proc(&e.font.elfLogFont, &e.metrics, TRUETYPE_FONTTYPE, data);
+    if (answer == 0) break;
+  }
+  return answer;
+}
+
+void KxAnswerFontRegistry() {
+  static std::once_flag answered;
+  std::call_once(answered, [] {
+    quarn::registry::Store::Instance().SetSystemKey(
+        {std::u16string(quarn::registry::kLocalMachine), u"SOFTWARE", u"Microsoft", u"Windows NT", u"CurrentVersion",
+         u"Fonts"},
+        [] {
+          quarn::registry::Key key;
+          for (const KxInstalledFace& face : KxInstalledFaces()) {
+            const std::u16string file = quarn::utf::ToUtf16(face.file);
+            const auto* bytes = reinterpret_cast<const BYTE*>(file.c_str());
+            key.SetValue({face.fullName + u" (TrueType)", REG_SZ,
+                          std::vector<BYTE>(bytes, bytes + (file.size() + 1) * sizeof(WCHAR))});
+          }
+          return key;
+        });
+  });
+}
