@@ -15,6 +15,7 @@
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
+#include "document/tables/DrawingTables.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/entities/common/FieldGateTests.h"
 
@@ -156,7 +157,7 @@ TYPED_TEST(TableRecordCopy, EveryFieldComesBackThroughTheCopy) {
 void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.GetTextStyles().Add(style.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxDimStyle> style) { document.GetDimStyles().Add(style.release()); }
-void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) { document.GetLayouts().Add(layout.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) { KxDrawingTables::Of(document).GetLayouts().Add(layout.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxLayer> layer) { document.GetLayers().Add(layer.release()); }
 
 template <class Kind>
