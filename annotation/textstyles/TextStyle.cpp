@@ -13,14 +13,11 @@ bool CKxTextStyle::SetTableEntryName(const CString& name) {
   return true;
 }
 
-void CKxTextStyle::ResolveFont() {
-  m_resolvedFontFile.Empty();
-  m_resolvedBigFontFile.Empty();
-}
-
 void CKxTextStyle::Update() {
   CKxFigure::Update();
+  ShxFreeFont(&m_shapeFont);
   ResolveFont();
+  CreateFont();
 }
 
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }

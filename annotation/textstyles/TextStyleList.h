@@ -5,6 +5,8 @@
 // erased styles stay members but no look-up sees them. Its records are the
 // plain object-list records.
 
+#include <vector>
+
 #include "annotation/textstyles/TextStyle.h"
 #include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
@@ -29,3 +31,9 @@ class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
 // active through the document, which finds it when table is the document's
 // own.
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name);
+
+class CQUARNDataBase;
+
+// The shape fonts and big fonts of the document's live text styles, each
+// style resolved afresh; every path once, in table order.
+std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document);
