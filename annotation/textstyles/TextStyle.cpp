@@ -23,3 +23,8 @@ void CKxTextStyle::Update() {
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }
 LONG CKxTextStyle::AddStyles(CKxObList* /*target*/) { return 0; }
 LONG CKxTextStyle::AddLayers(CKxObList* /*target*/) { return 0; }
+
+LPUNKNOWN CKxTextStyle::GetInterfaceHook(const void* iid) {
+  if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
+  return KxTableRecord::GetInterfaceHook(iid);
+}

@@ -11,9 +11,11 @@
 // drawing.
 
 #include "annotation/shapefonts/ShapeFont.h"
+#include "core/automation/AutomationPart.h"
 #include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/textstyles.h"
 
 // KxConstTextstyleFlag.
 inline constexpr WORD kKxTextStyleBackward = 2;
@@ -109,6 +111,27 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   void SetFlagValue(WORD flag) { m_flag = flag; }
   DWORD GetCharSet() const { return m_charSet; }
 
+  // --- kxTextstyle: its own members (the kxPrimary ones are the figure's) ------
+  CString get_FontFile() const { return m_fontFile; }
+  void put_FontFile(const CString& file) { SetFontFile(file); }
+  CString get_StyleName() const { return m_styleName; }
+  HRESULT put_StyleName(const CString& name) { return SetStyleName(name); }
+  double get_Height() const { return m_height; }
+  void put_Height(double height) { SetHeight(height); }
+  double get_Width() const { return m_width; }
+  void put_Width(double width) { SetWidth(width); }
+  // The low 16 bits.
+  SHORT get_Extra() const { return static_cast<SHORT>(m_extra & 0xFFFFu); }
+  void put_Extra(SHORT extra) { SetExtra(extra); }
+  CString get_BigFontFile() const { return m_bigFontFile; }
+  void put_BigFontFile(const CString& file) { SetBigFontFile(file); }
+  SHORT get_Flag() const { return static_cast<SHORT>(m_flag); }
+  void put_Flag(SHORT flag) { SetFlag(static_cast<WORD>(flag)); }
+  CString get_FontFullName() const { return GetFontFullName(); }
+
+  kxTextstyle& Interface() { return m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
  private:
   void AfterRecordRead(KxRecordForm form) override;
   void AfterUndoRead() override;
@@ -128,4 +151,5 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   double m_width = 0.0;
   DWORD m_charSet = 1;
   ShxFont m_shapeFont;
+  KxAutomationPart<kxTextstyle, CKxTextStyle> m_interface{*this};
 };
