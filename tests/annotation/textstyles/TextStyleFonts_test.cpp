@@ -133,6 +133,29 @@ TEST_F(TextStyleFonts, UpdateReloadsTheFontOfChangedNames) {
   EXPECT_EQ(1, style.GetShapeFont().loaded);
 }
 
+TEST_F(TextStyleFonts, ADrawingReopensWithItsShapeFontBesideItAndItsFace) {
+  const fs::path folder = temp.path() / "drawings";
+  WriteFile(folder / "beside.shx", HandFont());
+  KxAddTextStyle(document->GetTextStyles(), u"Shapes")->SetFontFileValue(u"beside");
+  KxAddTextStyle(document->GetTextStyles(), u"Faces")->SetFontFileValue(u"Arial");
+  const CString path = Name(folder / "Plan.qnb");
+  ASSERT_TRUE(document->SaveDocument(path));
+
+  auto reopened = KxMakeObject<CQUARNDataBase>();
+  reopened->NewDocument(true, false, false);
+  ASSERT_TRUE(reopened->OpenDocument(path, 0, 0));
+  CKxTextStyle* shapes = reopened->GetTextStyles().FindName(u"Shapes");
+  CKxTextStyle* faces = reopened->GetTextStyles().FindName(u"Faces");
+  ASSERT_NE(nullptr, shapes);
+  ASSERT_NE(nullptr, faces);
+  ASSERT_TRUE(shapes->IsShapeFont());
+  EXPECT_EQ(fs::canonical(folder / "beside.shx"),
+            fs::canonical(KxToNativePath(shapes->GetResolvedFontFile()).value_or(fs::path())));
+  EXPECT_TRUE(shapes->CreateFont());
+  EXPECT_FALSE(faces->IsShapeFont());
+  EXPECT_EQ(CString(u"Arial"), faces->GetFontFile());
+}
+
 std::set<std::string> Tree(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
