@@ -15,7 +15,7 @@ class KxPictureFiles {
   // The packed DIB of an image file in a new global block, or none; the
   // reader may set quality and keyColour.
   virtual HGLOBAL Read(const CString& path, DWORD& quality, LONG& keyColour) const = 0;
-  // Writes dib in the format path's extension names; false when the format is
-  // unknown or the write fails.
-  virtual bool Save(HGLOBAL dib, const CString& path, DWORD quality, LONG keyColour) const = 0;
+  // Writes a packed DIB or a DIB section in the format path's extension
+  // names; false when the format is unknown or the write fails.
+  virtual bool Save(HANDLE dibOrSection, const CString& path, DWORD quality, LONG keyColour) const = 0;
 };

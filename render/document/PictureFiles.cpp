@@ -6,6 +6,6 @@ HGLOBAL KxRenderPictureFiles::Read(const CString& path, DWORD& quality, LONG& ke
   return ReadImageFile(path, quality, keyColour, false);
 }
 
-bool KxRenderPictureFiles::Save(HGLOBAL dib, const CString& path, DWORD quality, LONG keyColour) const {
-  return SaveDIBToFile(dib, path, quality, keyColour);
+bool KxRenderPictureFiles::Save(HANDLE dibOrSection, const CString& path, DWORD quality, LONG keyColour) const {
+  return SaveDIBToFile(dibOrSection, path, quality, keyColour);
 }

@@ -8,5 +8,5 @@
 class KxRenderPictureFiles final : public KxPictureFiles {
  public:
   HGLOBAL Read(const CString& path, DWORD& quality, LONG& keyColour) const override;
-  bool Save(HGLOBAL dib, const CString& path, DWORD quality, LONG keyColour) const override;
+  bool Save(HANDLE dibOrSection, const CString& path, DWORD quality, LONG keyColour) const override;
 };
