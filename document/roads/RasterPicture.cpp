@@ -6,6 +6,7 @@
 #include "document/DataBaseControl.h"
 #include "document/layouts/LayOut.h"
 #include "document/pictures/PictureFiles.h"
+#include "document/roads/MissingWriter.h"
 #include "document/tables/DrawingTables.h"
 #include "platform/gdi/Gdi.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -63,9 +64,14 @@ std::optional<PictureFrame> FrameOf(CKxLayOut& layout) {
 int KxSaveRasterPicture(CQUARNDataBase& document, const CString& path) {
   const KxDocumentControl* control = document.GetControl();
   const KxPictureFiles* files = control ? control->GetPictureFiles() : nullptr;
+  if (files == nullptr) {
+    // Nothing here writes the kind: the same answer as for any writer not built.
+    KxReportWriterNotBuilt(document, path.Right(3).MakeUpper());
+    return 0;
+  }
   const std::optional<PictureFrame> frame = FrameOf(KxDrawingTables::Of(document).GetDrawnLayout());
   KxBitmapResult bitmap;
-  if (files != nullptr && frame) {
+  if (frame) {
     KxBitmapRequest request;
     request.lo = KxPoint3d{frame->box.minX, frame->box.minY, 0.0};
     request.hi = KxPoint3d{frame->box.maxX, frame->box.maxY, 0.0};

@@ -7,7 +7,8 @@
 
 class CQUARNDataBase;
 
-// 1 when written; 0, with the file error of a picture that cannot be
-// created, when the drawing is empty, the bitmap cannot be made or the
-// control has no image files to write it with.
+// 1 when written. 0 with the unsupported-kind report when the control has no
+// image files to write with; 0 with the file error of a picture that cannot
+// be created when the drawing is empty or the bitmap cannot be made or
+// written.
 int KxSaveRasterPicture(CQUARNDataBase& document, const CString& path);
