@@ -14,6 +14,9 @@
 template <class Derived, class Interface, class Table, class ItemInterface>
 class KxNamedRecordsCollection : public KxValueObject<Derived, Interface> {
  public:
+  using TableType = Table;
+  using InterfaceType = Interface;
+
   Table* GetTable() const { return m_table; }
   void SetTable(Table* table) { m_table = table; }
 
