@@ -26,8 +26,8 @@
 
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
-#include "document/DataBase.h"
 #include "document/layers/LayerList.h"
+#include "document/tables/DrawingTables.h"
 #include "entities/line/Line.h"
 #include "platform/gdi/Gdi.h"
 
@@ -84,9 +84,9 @@ void SaveDrawing() {
   std::vector<CString> layers;
   for (int i = 0; i < kLayerCount; ++i) {
     layers.push_back(CString::FromUtf8("LAYER" + std::to_string(i)));
-    document.GetLayers().Add(layers.back());
+    KxDrawingTables::Of(document).GetLayers().Add(layers.back());
   }
-  CKxObList& entities = document.GetModelEntities();
+  CKxObList& entities = KxDrawingTables::Of(document).GetModelEntities();
   for (int i = 0; i < kLineCount; ++i) {
     auto* line = new CKxLine(Start(i), End(i));
     line->SetDocument(&document);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "control/headless/HeadlessControl.h"
-#include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
+#include "document/tables/DrawingTables.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/dib/PngWriter.h"
 

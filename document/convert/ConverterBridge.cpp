@@ -74,6 +74,24 @@ GlobalBlock DrawingImage(CQUARNDataBase& document) {
   return GlobalBlock(document.SaveToGlobalMemory(2));
 }
 
+// What a library writing the drawing is given: its image and the path of the
+// replacement it writes, committed over the target once it has written.
+struct ConverterWrite {
+  GlobalBlock image;
+  std::optional<kxfile::FileReplacement> replacement;
+  std::string ansiPath;
+};
+
+// False when the target path has no converter form, the drawing no image or
+// the replacement cannot be made (the document's file error then says why).
+bool PrepareWrite(CQUARNDataBase& document, const CString& path, ConverterWrite& write) {
+  if (!KxConverterPath(path, write.ansiPath)) return false;
+  write.image = DrawingImage(document);
+  if (!write.image) return false;
+  if (!KxMakeReplacement(document, path, write.replacement)) return false;
+  return KxConverterPath(CString::FromUtf8(write.replacement->HandOverByName().string()), write.ansiPath);
+}
+
 }  // namespace
 
 KxConverterModules KxGetLoadedConverters() {
@@ -121,13 +139,8 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   if (!document) return FALSE;
   auto* save = library.FindFunction<KxConverterSave>(kKxConverterSaveEntry);
   if (!save) return FALSE;
-  std::string ansiPath;
-  if (!KxConverterPath(path, ansiPath)) return FALSE;
-  const GlobalBlock image = DrawingImage(*document);
-  if (!image) return FALSE;
-  std::optional<kxfile::FileReplacement> replacement;
-  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
-  if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
+  ConverterWrite write;
+  if (!PrepareWrite(*document, path, write)) return FALSE;
 
   const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
   std::vector<BYTE> block = document->GetFilePropertiesBuffer();
@@ -135,10 +148,10 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   auto propertiesLength = static_cast<std::uint32_t>(block.size());
   // No preview is passed: the view's bitmap is the renderer's.
   KxConverterCall call(document->GetControl());
-  const std::int32_t written =
-      call.Run<std::int32_t>(0, save, ansiPath.c_str(), dxf, version, std::uint8_t{0}, KxConverterCall::Progress(),
-                             image.get(), nullptr, std::uint32_t{0}, &properties, &propertiesLength);
-  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
+  const std::int32_t written = call.Run<std::int32_t>(0, save, write.ansiPath.c_str(), dxf, version, std::uint8_t{0},
+                                                      KxConverterCall::Progress(), write.image.get(), nullptr,
+                                                      std::uint32_t{0}, &properties, &propertiesLength);
+  return written != 0 && KxCommitWrittenReplacement(*document, *write.replacement) ? TRUE : FALSE;
 }
 
 BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
@@ -148,20 +161,15 @@ BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LON
   if (!document) return FALSE;
   auto* exportFile = library.FindFunction<KxConverterExport>(kKxConverterExportEntry);
   if (!exportFile) return FALSE;
-  std::string ansiPath;
-  if (!KxConverterPath(path, ansiPath)) return FALSE;
-  const GlobalBlock image = DrawingImage(*document);
-  if (!image) return FALSE;
-  std::optional<kxfile::FileReplacement> replacement;
-  if (!KxMakeReplacement(*document, path, replacement)) return FALSE;
-  if (!KxConverterPath(CString::FromUtf8(replacement->HandOverByName().string()), ansiPath)) return FALSE;
+  ConverterWrite write;
+  if (!PrepareWrite(*document, path, write)) return FALSE;
 
   KxDocumentControl* control = document->GetControl();
   const std::array<DWORD, kKxPaletteSize> palette = ExportPalette(control);
   const std::array<std::int32_t, 4> box{rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
   KxConverterCall call(control);
   const std::int32_t written = call.Run<std::int32_t>(
-      0, exportFile, ansiPath.c_str(), image.get(), KxConverterCall::Progress(), std::int32_t{svg ? 1 : 0},
+      0, exportFile, write.ansiPath.c_str(), write.image.get(), KxConverterCall::Progress(), std::int32_t{svg ? 1 : 0},
       static_cast<std::int32_t>(fileVersion), palette.data(), std::int32_t{kKxPaletteSize}, box.data());
-  return written != 0 && KxCommitWrittenReplacement(*document, *replacement) ? TRUE : FALSE;
+  return written != 0 && KxCommitWrittenReplacement(*document, *write.replacement) ? TRUE : FALSE;
 }

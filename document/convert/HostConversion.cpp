@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -48,6 +49,20 @@ class WaitCursor {
   KxDocumentControl& m_control;
 };
 
+// The module's own temporary drawing of one conversion, made empty in the
+// temporary folder and removed when done; the wait cursor shows meanwhile.
+class ConversionTemp {
+ public:
+  explicit ConversionTemp(KxDocumentControl& control);
+  bool IsMade() const { return m_removed.has_value(); }
+  const CString& GetName() const { return m_name; }
+
+ private:
+  WaitCursor m_wait;
+  CString m_name;
+  std::optional<RemovedWhenDone> m_removed;
+};
+
 }  // namespace
 
 bool KxMakeTempFileName(CString& name, const CString& base, const CString& extension) {
@@ -69,16 +84,18 @@ bool KxMakeTempFileName(CString& name, const CString& base, const CString& exten
   return false;
 }
 
+ConversionTemp::ConversionTemp(KxDocumentControl& control) : m_wait(control) {
+  if (KxMakeTempFileName(m_name, u"kxcnv", u".qnb")) m_removed.emplace(m_name);
+}
+
 BOOL KxOpenByHostConversion(CQUARNDataBase* document, const CString& path) {
   if (!document || !document->GetControl()) return FALSE;
   KxDocumentControl& control = *document->GetControl();
-  WaitCursor wait(control);
-  CString temp;
-  if (!KxMakeTempFileName(temp, u"kxcnv", u".qnb")) return FALSE;
-  const RemovedWhenDone removeTemp(temp);
+  const ConversionTemp temp(control);
+  if (!temp.IsMade()) return FALSE;
 
   CString source = path;
-  CString target = temp;
+  CString target = temp.GetName();
   CString saved;
   if (!control.ConvertByHost(source, target, kHostOpenVersion, saved)) return FALSE;
   // The drawing the host names is read; only the module's own temporary
@@ -91,10 +108,8 @@ BOOL KxOpenByHostConversion(CQUARNDataBase* document, const CString& path) {
 BOOL KxSaveByHostConversion(CQUARNDataBase* document, const CString& path, LONG version) {
   if (!document || !document->GetControl()) return FALSE;
   KxDocumentControl& control = *document->GetControl();
-  WaitCursor wait(control);
-  CString temp;
-  if (!KxMakeTempFileName(temp, u"kxcnv", u".qnb")) return FALSE;
-  const RemovedWhenDone removeTemp(temp);
+  const ConversionTemp temp(control);
+  if (!temp.IsMade()) return FALSE;
 
   const LONG major = document->GetMajorVersion();
   const LONG minor = document->GetMinorVersion();
@@ -104,7 +119,7 @@ BOOL KxSaveByHostConversion(CQUARNDataBase* document, const CString& path, LONG 
   document->SetNativeVersion(CQUARNDataBase::kNewDrawingMajorVersion, CQUARNDataBase::kNewDrawingMinorVersion);
   BOOL written = FALSE;
   try {
-    written = document->SaveFile(temp);
+    written = document->SaveFile(temp.GetName());
   } catch (...) {
     document->SetNativeVersion(major, minor);
     document->SetModifiedFlag(static_cast<BOOL>(modified));
@@ -114,7 +129,7 @@ BOOL KxSaveByHostConversion(CQUARNDataBase* document, const CString& path, LONG 
   document->SetModifiedFlag(static_cast<BOOL>(modified));
   if (!written) return FALSE;
 
-  CString source = temp;
+  CString source = temp.GetName();
   CString target = path;
   CString saved;
   return control.ConvertByHost(source, target, version, saved) ? TRUE : FALSE;

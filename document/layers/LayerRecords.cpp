@@ -20,45 +20,43 @@ namespace {
 constexpr int kShortRecordMajor = 4;
 constexpr int kShortRecordMinor = 5;
 
+// The figure's properties: its own copy takes them.
+constexpr void (*kNoCopy)(CKxLayer&, const CKxLayer&) = [](CKxLayer&, const CKxLayer&) {};
+
+// A property kept behind the layer's accessors: exchanged as a copy of its
+// value and, when read, stored back through the setter.
+template <auto Get, auto Set, auto Exchange>
+constexpr KxHookPart<CKxLayer> kByAccessors{[](CKxArchive& archive, CKxLayer& layer, KxRecordForm) {
+                                              auto value = (layer.*Get)();
+                                              Exchange(archive, value);
+                                              if (archive.IsLoading()) (layer.*Set)(value);
+                                            },
+                                            nullptr, nullptr, kNoCopy};
+
 }  // namespace
 
 const KxFieldTable<CKxLayer>& CKxLayer::StoredFields() {
   using L = CKxLayer;
-  // The figure's properties: its own copy takes them.
-  static constexpr void (*kNoCopy)(L&, const L&) = [](L&, const L&) {};
   static constexpr auto Internet = [](const char* name, KxHookPart<L> hook) {
     return KxHook(name, hook).NotNative().NotInUndo().NotCopied();
   };
+  // By hand: the name's setter is overloaded for a shared name.
   static constexpr KxHookPart<L> kName{[](CKxArchive& archive, L& layer, KxRecordForm) {
                                          CString name = layer.GetLayerName();
                                          KxExchangeString(archive, name);
                                          if (archive.IsLoading()) layer.SetLayerNameText(name);
                                        },
                                        nullptr, nullptr, kNoCopy};
-  static constexpr KxHookPart<L> kPenWidth{[](CKxArchive& archive, L& layer, KxRecordForm) {
-                                             double width = layer.GetPenWidth();
-                                             KxExchangeDouble(archive, width);
-                                             if (archive.IsLoading()) layer.SetPenWidthValue(width);
-                                           },
-                                           nullptr, nullptr, kNoCopy};
   static constexpr KxHookPart<L> kPenColor{
       [](CKxArchive& archive, L& layer, KxRecordForm) { KxExchangeColorIndex(archive, layer.PenColor()); }, nullptr,
       nullptr, kNoCopy};
-  static constexpr KxHookPart<L> kPenStyle{[](CKxArchive& archive, L& layer, KxRecordForm) {
-                                             WORD style = layer.GetPenStyle();
-                                             KxExchange(archive, style);
-                                             if (archive.IsLoading()) layer.SetPenStyleValue(style);
-                                           },
-                                           nullptr, nullptr, kNoCopy};
-  static constexpr KxHookPart<L> kThickness{[](CKxArchive& archive, L& layer, KxRecordForm) {
-                                              double thickness = layer.GetThickness();
-                                              KxExchangeDouble(archive, thickness);
-                                              if (archive.IsLoading()) layer.SetThicknessValue(thickness);
-                                            },
-                                            nullptr, nullptr, kNoCopy};
   static constexpr KxStoredField<L> kFields[] = {
-      Internet("Name", kName),         KxField("Flags", &L::m_flags),   Internet("PenWidth", kPenWidth),
-      Internet("PenColor", kPenColor), Internet("PenStyle", kPenStyle), Internet("Thickness", kThickness),
+      Internet("Name", kName),
+      KxField("Flags", &L::m_flags),
+      Internet("PenWidth", kByAccessors<&L::GetPenWidth, &L::SetPenWidthValue, KxExchangeDouble>),
+      Internet("PenColor", kPenColor),
+      Internet("PenStyle", kByAccessors<&L::GetPenStyle, &L::SetPenStyleValue, KxExchange<WORD>>),
+      Internet("Thickness", kByAccessors<&L::GetThickness, &L::SetThicknessValue, KxExchangeDouble>),
   };
   static constexpr auto kTable = KxFieldTable<L>::Of<kFields>();
   return kTable;

@@ -17,6 +17,24 @@ namespace {
 constexpr double kDefaultClientWidth = 1024.0;
 constexpr double kDefaultClientHeight = 768.0;
 
+// One of a layout's frames both ways: from the world into it and back.
+struct Frame {
+  KxMatrix fromWorld;
+  KxMatrix toWorld;
+};
+
+Frame UcsFrameOf(const CKxLayOut& layout) {
+  Frame frame;
+  layout.GetUcsFrame(frame.fromWorld, frame.toWorld);
+  return frame;
+}
+
+Frame ViewFrameOf(const CKxLayOut& layout) {
+  Frame frame;
+  layout.GetViewFrame(frame.fromWorld, frame.toWorld);
+  return frame;
+}
+
 }  // namespace
 
 void CKxLayOut::GetUcsFrame(KxMatrix& worldToUcs, KxMatrix& ucsToWorld) const {
@@ -62,76 +80,36 @@ void CKxLayOut::GetViewNormal(KxVector& out) const {
 }
 
 void CKxLayOut::UcsPointToWorld(const KxPoint3d& in, KxPoint3d& out) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  KxMatrix::TransformPoint(toWorld, in, out);
+  KxMatrix::TransformPoint(UcsFrameOf(*this).toWorld, in, out);
 }
 
 void CKxLayOut::WorldPointToUcs(const KxPoint3d& in, KxPoint3d& out) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  KxMatrix::TransformPoint(toUcs, in, out);
+  KxMatrix::TransformPoint(UcsFrameOf(*this).fromWorld, in, out);
 }
 
 void CKxLayOut::ViewPointToWorld(const KxPoint3d& in, KxPoint3d& out) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  KxMatrix::TransformPoint(toWorld, in, out);
+  KxMatrix::TransformPoint(ViewFrameOf(*this).toWorld, in, out);
 }
 
 void CKxLayOut::WorldPointToView(const KxPoint3d& in, KxPoint3d& out) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  KxMatrix::TransformPoint(toView, in, out);
+  KxMatrix::TransformPoint(ViewFrameOf(*this).fromWorld, in, out);
 }
 
-void CKxLayOut::TransformEntityFromUcs(CKxFigure& entity) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  entity.Transformby(toWorld, 1);
-}
+void CKxLayOut::TransformEntityFromUcs(CKxFigure& entity) const { entity.Transformby(UcsFrameOf(*this).toWorld, 1); }
 
-void CKxLayOut::TransformEntityToUcs(CKxFigure& entity) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  entity.Transformby(toUcs, 1);
-}
+void CKxLayOut::TransformEntityToUcs(CKxFigure& entity) const { entity.Transformby(UcsFrameOf(*this).fromWorld, 1); }
 
-void CKxLayOut::TransformViewToWorld(CKxFigure& entity) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  entity.Transformby(toWorld, 1);
-}
+void CKxLayOut::TransformViewToWorld(CKxFigure& entity) const { entity.Transformby(ViewFrameOf(*this).toWorld, 1); }
 
-void CKxLayOut::TransformWorldToView(CKxFigure& entity) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  entity.Transformby(toView, 1);
-}
+void CKxLayOut::TransformWorldToView(CKxFigure& entity) const { entity.Transformby(ViewFrameOf(*this).fromWorld, 1); }
 
-void CKxLayOut::ExtentsUcsToWorld(C_extents& box) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  C_extents::Transform(box, toWorld);
-}
+void CKxLayOut::ExtentsUcsToWorld(C_extents& box) const { C_extents::Transform(box, UcsFrameOf(*this).toWorld); }
 
-void CKxLayOut::ExtentsWorldToUcs(C_extents& box) const {
-  KxMatrix toUcs, toWorld;
-  GetUcsFrame(toUcs, toWorld);
-  C_extents::Transform(box, toUcs);
-}
+void CKxLayOut::ExtentsWorldToUcs(C_extents& box) const { C_extents::Transform(box, UcsFrameOf(*this).fromWorld); }
 
-void CKxLayOut::ExtentsViewToWorld(C_extents& box) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  C_extents::Transform(box, toWorld);
-}
+void CKxLayOut::ExtentsViewToWorld(C_extents& box) const { C_extents::Transform(box, ViewFrameOf(*this).toWorld); }
 
-void CKxLayOut::ExtentsWorldToView(C_extents& box) const {
-  KxMatrix toView, toWorld;
-  GetViewFrame(toView, toWorld);
-  C_extents::Transform(box, toView);
-}
+void CKxLayOut::ExtentsWorldToView(C_extents& box) const { C_extents::Transform(box, ViewFrameOf(*this).fromWorld); }
 
 void CKxLayOut::TransformExtents(const C_extents& in, C_extents& out) const {
   out = in;

@@ -5,9 +5,14 @@
 #include "document/persist/FileReplacement.h"
 #include "document/roads/FileErrorOf.h"
 
-bool KxSaveTargetIsFit(CQUARNDataBase& document, const CString& name) {
+namespace {
+
+// Runs a step on the target's name; a failure or a refusal becomes the
+// document's file error and false.
+template <typename Step>
+bool ReportingFileError(CQUARNDataBase& document, Step step) {
   try {
-    kxfile::FileReplacement::CheckTarget(name);
+    step();
     return true;
   } catch (const CFileException& failure) {
     document.SetFileError(KxFileErrorOf(failure));
@@ -17,17 +22,15 @@ bool KxSaveTargetIsFit(CQUARNDataBase& document, const CString& name) {
   return false;
 }
 
+}  // namespace
+
+bool KxSaveTargetIsFit(CQUARNDataBase& document, const CString& name) {
+  return ReportingFileError(document, [&] { kxfile::FileReplacement::CheckTarget(name); });
+}
+
 bool KxMakeReplacement(CQUARNDataBase& document, const CString& name,
                        std::optional<kxfile::FileReplacement>& replacement) {
-  try {
-    replacement.emplace(name);
-    return true;
-  } catch (const CFileException& failure) {
-    document.SetFileError(KxFileErrorOf(failure));
-  } catch (const kxfile::FileErrorException& refusal) {
-    document.SetFileError(refusal.code);
-  }
-  return false;
+  return ReportingFileError(document, [&] { replacement.emplace(name); });
 }
 
 bool KxCommitWrittenReplacement(CQUARNDataBase& document, kxfile::FileReplacement& replacement) {

@@ -21,8 +21,9 @@
 #include "document/tables/HatchPatternTable.h"
 #include "document/tables/LineTypeTable.h"
 #include "document/tables/NamedTable.h"
-#include "document/tables/automation/HatchPatternsHolder.h"
-#include "document/tables/automation/LineTypesHolder.h"
+#include "document/tables/automation/CollectionHolder.h"
+#include "document/tables/automation/HatchPatterns.h"
+#include "document/tables/automation/LineTypes.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
@@ -131,9 +132,9 @@ class KxDrawingTables {
   KxObjectRef<CKxLayOutList> m_layouts;
   KxHatchPatternTable m_hatchPatterns;
   // After its table: the collection is cut off from it before it goes.
-  KxHatchPatternsHolder m_hatchPatternCollection{&m_hatchPatterns};
+  KxCollectionHolder<CkxHatchPatterns> m_hatchPatternCollection{&m_hatchPatterns};
   KxLineTypeTable m_lineTypes;
-  KxLineTypesHolder m_lineTypeCollection{&m_lineTypes};
+  KxCollectionHolder<CkxLineTypes> m_lineTypeCollection{&m_lineTypes};
   CKxLayOut* m_activeLayout = nullptr;
   CKxObject* m_activeLayer = nullptr;
   CKxObject* m_activeTextStyle = nullptr;

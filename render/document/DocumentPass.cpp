@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/color/EntityColor.h"
-#include "document/DataBase.h"
 #include "document/layouts/LayOut.h"
+#include "document/tables/DrawingTables.h"
 #include "platform/gdi/Gdi.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawList.h"

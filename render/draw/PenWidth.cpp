@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "annotation/inserts/Insert.h"
-#include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layouts/LayOut.h"
+#include "document/settings/DocumentSettings.h"
+#include "document/tables/DrawingTables.h"
 #include "render/core/Render.h"
 #include "render/draw/PenResolution.h"
 
@@ -22,13 +23,13 @@ double PrintScaleOf(CKxLayOut& layout) {
 }
 
 // The width in drawing units of a weight in millimetres, as the render shows it.
-double WeightWidth(KxgeoRender& render, const CQUARNDataBase& document, double mm) {
+double WeightWidth(KxgeoRender& render, const KxDrawingTables& tables, double mm) {
   render.lineWeightWidth = 1;
-  CKxLayOut& model = KxDrawingTables::Of(document).GetModelLayout();
+  CKxLayOut& model = tables.GetModelLayout();
   CKxLayOut* drawn = render.drawLayout ? render.drawLayout : &model;
   if (render.printMode < PRINT_PRINTER) {
     if (drawn != &model) return std::fabs(mm) / PrintScaleOf(*drawn);
-    if (CKxLayOut* active = document.GetActiveLayOut(); active && active != &model) {
+    if (CKxLayOut* active = tables.GetActiveLayOut(); active && active != &model) {
       return std::fabs(mm) / PrintScaleOf(*active) * render.unitScale;
     }
   }
@@ -45,10 +46,11 @@ double KxDraw::ResolvePenWidth(KxgeoRender* render, const CKxFigure& figure, con
   for (int depth = 0;; ++depth) {
     const double w = f->GetPenWidth();
     SHORT lw = static_cast<SHORT>(f->GetLineWeight());
-    const CQUARNDataBase* document = CQUARNDataBase::From(f->GetDocument());
+    const KxDrawingTables* tables = KxDrawingTables::Of(f->GetDocument());
+    const KxDocumentSettings* documentSettings = KxDocumentSettings::Of(f->GetDocument());
     const CKxLayer* layer = f->ResolveLayer();
-    if (lw == 0 || w > 0.0 || !render || !render->hdc || !document || !layer) return w;
-    const KxDrawingSettings& settings = KxDocumentSettings::Of(*document).GetValues();
+    if (lw == 0 || w > 0.0 || !render || !render->hdc || !tables || !documentSettings || !layer) return w;
+    const KxDrawingSettings& settings = documentSettings->GetValues();
     if (settings.lineWeightDisplay == 0) return w;
     const SHORT def = settings.defaultLineWeight;
     SHORT layerLw = static_cast<SHORT>(layer->GetLineWeight());
@@ -65,6 +67,6 @@ double KxDraw::ResolvePenWidth(KxgeoRender* render, const CKxFigure& figure, con
     if (lw == kLineWeightDocumentDefault) lw = def;
     if (lw == kLineWeightByBlock || lw == kLineWeightByLayer) lw = layerLw;
     if (lw <= 0) return 0.0;
-    return WeightWidth(*render, *document, static_cast<double>(lw) / 100.0);
+    return WeightWidth(*render, *tables, static_cast<double>(lw) / 100.0);
   }
 }
