@@ -167,6 +167,9 @@ struct KxStoredField {
   bool drawingString = false;
   bool copied = true;
   double (*stored)(double) = nullptr;
+  // Kept beside the pointer: some compilers (GCC with sanitizers) cannot
+  // compare a function's address with null in a constant expression.
+  bool hasStored = false;
 
   constexpr KxStoredField NativeFrom(int major, int minor) const {
     return With(&KxStoredField::native, {major, minor});
@@ -203,6 +206,7 @@ struct KxStoredField {
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
     KxStoredField field = *this;
     field.stored = transform;
+    field.hasStored = transform != nullptr;
     return field;
   }
   constexpr KxStoredField Default(double value) const {
@@ -515,7 +519,7 @@ class KxFieldCodec {
   template <std::size_t I>
   static double StoredValue(const Owner& owner) {
     const double value = static_cast<double>(Ref<I>(owner));
-    if constexpr (kFields[I].stored != nullptr) {
+    if constexpr (kFields[I].hasStored) {
       return kFields[I].stored(value);
     } else {
       return value;
@@ -526,7 +530,7 @@ class KxFieldCodec {
   static auto Unadjusted(const Owner& owner) {
     if constexpr (!kIsNumber<I>) {
       return 0.0;
-    } else if constexpr (kFields[I].stored != nullptr) {
+    } else if constexpr (kFields[I].hasStored) {
       return StoredValue<I>(owner);
     } else {
       return Ref<I>(owner);
