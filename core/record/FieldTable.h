@@ -167,7 +167,7 @@ struct KxStoredField {
   bool drawingString = false;
   bool copied = true;
   double (*stored)(double) = nullptr;
-  // Kept beside the pointer: some compilers (GCC with sanitizers) cannot
+  // Kept beside the pointer: GCC with the null-pointer sanitizer cannot
   // compare a function's address with null in a constant expression.
   bool hasStored = false;
 
@@ -206,7 +206,7 @@ struct KxStoredField {
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
     KxStoredField field = *this;
     field.stored = transform;
-    field.hasStored = transform != nullptr;
+    field.hasStored = true;  // StoredAs always names a transform
     return field;
   }
   constexpr KxStoredField Default(double value) const {
