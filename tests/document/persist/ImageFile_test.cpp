@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
-#include "entities/EntityClasses.h"
 #include "entities/image/Image.h"
 #include "tests/support/TempDir.h"
 
@@ -20,15 +18,6 @@ namespace {
 
 using quarn::test::TempDir;
 namespace fs = std::filesystem;
-
-class ClassesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    KxRegisterEntityClasses();
-    KxRegisterAnnotationClasses();
-  }
-};
-const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
 
 struct Version {
   int major;
@@ -89,7 +78,12 @@ bool CarriesClip(Version version, const char* extension) {
   return !internetBody && (version.major > 5 || (version.major == 5 && version.minor >= 1));
 }
 
-class ImageFile : public ::testing::TestWithParam<Version> {};
+// The folder's global environment registers every class; the image alone is
+// registered here, so that no other suite's stand-in for a code is replaced.
+class ImageFile : public ::testing::TestWithParam<Version> {
+ protected:
+  static void SetUpTestSuite() { CKxImage::kKind.Register(); }
+};
 
 TEST_P(ImageFile, ImagesSurviveSaveAndOpen) {
   const Version version = GetParam();
