@@ -9,6 +9,7 @@
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectFactory.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/fonts/StyleFontFiles.h"
 #include "document/tables/DrawingTables.h"
 #include "document/tables/TableClasses.h"
 
@@ -48,6 +49,7 @@ void KxRegisterAnnotationClasses() {
       .blockObject = [](CKxBlock* block) -> CKxObject* { return block; },
   });
   KxInstallHatchBlockServices();
+  KxRegisterStyleFontFiles(&KxTextStyleFontFiles);
   KxRegisterTableClasses(KxTableClasses{
       .makeBlocks = &MakeTable<CKxBlockList, CKxBlock>,
       .makeTextStyles = &MakeTable<CKxTextStyleList, CKxTextStyle>,

@@ -38,13 +38,13 @@
 #include "core/undo/UndoDocument.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/draw/DrawRequests.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/formats/FileForm.h"
 #include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
 #include "document/pictures/PictureList.h"
 #include "document/roads/FileRoads.h"
 #include "document/settings/CodePageNames.h"
-#include "document/fonts/InstalledFonts.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
 #include "document/tables/DrawingTables.h"
@@ -322,8 +322,8 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // A 24-bit bottom-up DIB section (width rounded up to 4) of the window,
   // drawn by DrawAll at left and top 0; the caller owns it. Null when none
   // could be made or nothing can be drawn.
-  HBITMAP RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoint3d& hi, LONG width, LONG height,
-                      CKxObList* entities, bool fit);
+  HBITMAP RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoint3d& hi, LONG width, LONG height, CKxObList* entities,
+                      bool fit);
   // The bitmap of printing, export and thumbnails; lo and hi of the request
   // become the window the pixels cover.
   KxBitmapResult DrawToBitmap(KxBitmapRequest& request);

@@ -13,6 +13,7 @@ class KxDocumentInterface;
 class KxFigureControl;
 class KxPalette;
 class KxDrawingPassMaker;
+class KxPictureFiles;
 class KxSelectionView;
 struct C_extents;
 struct KxMaterialRecords;
@@ -103,6 +104,9 @@ class KxDocumentControl {
   // What makes the render objects the document draws into devices with, or
   // null when the control cannot draw.
   virtual KxDrawingPassMaker* GetDrawingPassMaker() { return nullptr; }
+  // Who reads and writes image files of every format the control knows, or
+  // null (the pictures are then bitmap files only).
+  virtual const KxPictureFiles* GetPictureFiles() const { return nullptr; }
   // The drawing view's services for automation, or null without a view.
   virtual KxDocumentView* GetDocumentView() { return nullptr; }
   // The box of the view's current render object; false when there is none.

@@ -2,6 +2,7 @@
 // automation member that adds one from a client's bytes.
 
 #include "document/DataBase.h"
+#include "document/DataBaseControl.h"
 #include "platform/com/HResult.h"
 
 namespace {
@@ -20,6 +21,7 @@ KxPictureList::Context CQUARNDataBase::GetPictureContext() {
     return FindFile(name, found) ? found : CString();
   };
   context.monochromeCopies = MakesMonochromeCopies(GetActionValidates());
+  if (const KxDocumentControl* control = GetControl()) context.files = control->GetPictureFiles();
   return context;
 }
 

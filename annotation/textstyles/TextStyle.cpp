@@ -13,16 +13,18 @@ bool CKxTextStyle::SetTableEntryName(const CString& name) {
   return true;
 }
 
-void CKxTextStyle::ResolveFont() {
-  m_resolvedFontFile.Empty();
-  m_resolvedBigFontFile.Empty();
-}
-
 void CKxTextStyle::Update() {
   CKxFigure::Update();
+  ShxFreeFont(&m_shapeFont);
   ResolveFont();
+  CreateFont();
 }
 
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }
 LONG CKxTextStyle::AddStyles(CKxObList* /*target*/) { return 0; }
 LONG CKxTextStyle::AddLayers(CKxObList* /*target*/) { return 0; }
+
+LPUNKNOWN CKxTextStyle::GetInterfaceHook(const void* iid) {
+  if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
+  return KxTableRecord::GetInterfaceHook(iid);
+}

@@ -5,12 +5,17 @@
 // shape-font file, an optional big font, height, width factor, generation
 // flags and face flags. Object-type code 10. Texts refer to a style by name.
 //
-// The loaded shape font and the 3D outline lists come with the text
-// drawing; only the fields that the records carry live here.
+// A font name that matches an installed TrueType face makes a TrueType
+// style; any other is a shape font, searched through the document's file
+// search and loaded on first use. The 3D outline lists come with the text
+// drawing.
 
+#include "annotation/shapefonts/ShapeFont.h"
+#include "core/automation/AutomationPart.h"
 #include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/textstyles.h"
 
 // KxConstTextstyleFlag.
 inline constexpr WORD kKxTextStyleBackward = 2;
@@ -36,18 +41,49 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   // whole undo record ends in Update.
   static const KxFieldTable<CKxTextStyle>& StoredFields();
 
-  // The figure's update, then the font names resolved again.
+  // The figure's update, then the shape font dropped, the font names
+  // resolved again and the shape font loaded.
   void Update() override;
   // A style refers to nothing another drawing must receive.
   LONG AddBlocks(CKxObList* target) override;
   LONG AddStyles(CKxObList* target) override;
   LONG AddLayers(CKxObList* target) override;
 
-  // Clears the resolved paths. Finding shape-font files and matching
-  // installed TrueType faces belongs to the text drawing, which is not
-  // there yet: until it is, every style counts as TrueType.
+  // Without a document the style is TrueType. Otherwise a font file that
+  // names an installed TrueType face (case ignored) takes the face's
+  // spelling; any other is searched as a shape font, as are the big font's
+  // names. Names are searched by their last component only, so a drawing
+  // cannot point the search anywhere outside the document's folders. A
+  // shape font loaded from other files than those found is dropped.
   void ResolveFont();
   bool IsShapeFont() const { return !m_resolvedFontFile.IsEmpty(); }
+  // Loads the resolved shape font and big font once; true when a shape
+  // font is loaded afterwards. A TrueType style has none to load: false.
+  bool CreateFont();
+  const ShxFont& GetShapeFont() const { return m_shapeFont; }
+  // The font's file: a shape font's name as stored; a TrueType face's file
+  // as the "Fonts" registry key lists it, else the face name with ".TTF".
+  CString GetFontFullName() const;
+  // Renames the style and, in the control's main document, every line-type
+  // shape and dimension style that names it. False (nothing changed) when
+  // another style of the table has the name; a change of case always goes.
+  bool Rename(const CString& name);
+
+  // --- client setters: an undo record first and the document marked ---------
+  // A font name equal to the stored one (case counts) changes nothing.
+  void SetFontFile(const CString& file);
+  // A big font not found or not a big font is stored as an empty name.
+  void SetBigFontFile(const CString& file);
+  // A negative or non-finite height is ignored.
+  void SetHeight(double height);
+  // A non-finite factor is ignored.
+  void SetWidth(double width);
+  // The short sign-extended.
+  void SetExtra(SHORT extra);
+  void SetFlag(WORD flag);
+  // The undo record keeps the old name; a taken name reports its run-time
+  // error and changes nothing.
+  HRESULT SetStyleName(const CString& name);
 
   // --- table entry --------------------------------------------------------------
   CString GetTableEntryName() const override { return m_styleName; }
@@ -75,6 +111,27 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   void SetFlagValue(WORD flag) { m_flag = flag; }
   DWORD GetCharSet() const { return m_charSet; }
 
+  // --- kxTextstyle: its own members (the kxPrimary ones are the figure's) ------
+  CString get_FontFile() const { return m_fontFile; }
+  void put_FontFile(const CString& file) { SetFontFile(file); }
+  CString get_StyleName() const { return m_styleName; }
+  HRESULT put_StyleName(const CString& name) { return SetStyleName(name); }
+  double get_Height() const { return m_height; }
+  void put_Height(double height) { SetHeight(height); }
+  double get_Width() const { return m_width; }
+  void put_Width(double width) { SetWidth(width); }
+  // The low 16 bits.
+  SHORT get_Extra() const { return static_cast<SHORT>(m_extra & 0xFFFFu); }
+  void put_Extra(SHORT extra) { SetExtra(extra); }
+  CString get_BigFontFile() const { return m_bigFontFile; }
+  void put_BigFontFile(const CString& file) { SetBigFontFile(file); }
+  SHORT get_Flag() const { return static_cast<SHORT>(m_flag); }
+  void put_Flag(SHORT flag) { SetFlag(static_cast<WORD>(flag)); }
+  CString get_FontFullName() const { return GetFontFullName(); }
+
+  kxTextstyle& Interface() { return m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
  private:
   void AfterRecordRead(KxRecordForm form) override;
   void AfterUndoRead() override;
@@ -93,4 +150,6 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   CString m_styleName{u"STANDARD"};
   double m_width = 0.0;
   DWORD m_charSet = 1;
+  ShxFont m_shapeFont;
+  KxAutomationPart<kxTextstyle, CKxTextStyle> m_interface{*this};
 };

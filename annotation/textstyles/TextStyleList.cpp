@@ -1,5 +1,6 @@
 #include "annotation/textstyles/TextStyleList.h"
 
+#include "core/object/ListMembers.h"
 #include "document/DataBase.h"
 
 IMPLEMENT_DYNCREATE(CKxTextStyleList, KxNamedTableBase)
@@ -21,4 +22,20 @@ CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& n
     document->SetActiveTextStyle(name);
   }
   return style;
+}
+
+std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document) {
+  std::vector<CString> files;
+  const auto add = [&files](const CString& path) {
+    if (path.IsEmpty()) return;
+    for (const CString& file : files)
+      if (file.CompareNoCase(path.GetString()) == 0) return;
+    files.push_back(path);
+  };
+  for (CKxTextStyle& style : KxLiveMembers<CKxTextStyle>(document.GetTextStyles())) {
+    style.ResolveFont();
+    add(style.GetResolvedFontFile());
+    add(style.GetResolvedBigFontFile());
+  }
+  return files;
 }

@@ -5,10 +5,15 @@
 // erased styles stay members but no look-up sees them. Its records are the
 // plain object-list records.
 
+#include <optional>
+#include <vector>
+
 #include "annotation/textstyles/TextStyle.h"
+#include "core/automation/AutomationPart.h"
 #include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
+#include "typelib/generated/textstyles.h"
 
 class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
   DECLARE_DYNCREATE(CKxTextStyleList)
@@ -22,6 +27,27 @@ class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
   // modified). Its IDispatch, no reference added; null when the append fails.
   IDispatch* Add(const CString& name);
   using KxNamedTable::Add;
+  // Appends a client's style (the reference it came with passes to the
+  // list) in the table's document; no name test. False for anything else
+  // and for a style already in this list.
+  bool AddItem(IDispatch* object);
+  // Erases a live member, which stays in the list; false for anything else.
+  bool RemoveItem(IDispatch* object);
+
+  // --- kxTextstyles (the shared members are CKxObList's) ------------------------
+  using CKxObList::SetPosition;
+  std::optional<bool> SetPosition(IDispatch* style) { return SetPositionOf<CKxTextStyle>(style); }
+  HRESULT get__NewEnum(IUnknown** enumerator);
+  HRESULT Add(BSTR name, kxTextstyle** style);
+  // A null object leaves the result as it was.
+  HRESULT AddItem(IDispatch* object, VARIANT_BOOL* added);
+  HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* removed);
+
+  kxTextstyles& Interface() { return m_interface; }
+  LPUNKNOWN GetInterfaceHook(const void* iid) override;
+
+ private:
+  KxAutomationPart<kxTextstyles, CKxTextStyleList> m_interface{*this};
 };
 
 // Add of the table, on any text-style table (the document's is a plain named
@@ -29,3 +55,9 @@ class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
 // active through the document, which finds it when table is the document's
 // own.
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name);
+
+class CQUARNDataBase;
+
+// The shape fonts and big fonts of the document's live text styles, each
+// style resolved afresh; every path once, in table order.
+std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document);

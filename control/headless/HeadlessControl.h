@@ -22,6 +22,7 @@
 #include "platform/win32/Types.h"
 #include "render/colour/ColorTable.h"
 #include "render/document/DocumentPass.h"
+#include "render/document/PictureFiles.h"
 
 class KxHeadlessControl final : public KxDocumentControl {
  public:
@@ -69,6 +70,7 @@ class KxHeadlessControl final : public KxDocumentControl {
   // The palette drawing takes its colours from (entry 0 the background).
   CColorTable& GetColorTable() const { return *m_palette; }
   KxDrawingPassMaker* GetDrawingPassMaker() override { return &m_passMaker; }
+  const KxPictureFiles* GetPictureFiles() const override { return &m_pictureFiles; }
   void OnUndoStreamFailed(int cause) override { m_lastUndoFailure = cause; }
   KxMaterialRecords* GetMaterials() override { return &m_materials; }
   void SetPaletteEntries(const DWORD* entries) override;
@@ -80,6 +82,7 @@ class KxHeadlessControl final : public KxDocumentControl {
   // Drawing passes copy the table as they start, so it needs no owner.
   KxColorTableRef m_palette;
   KxRenderPassMaker m_passMaker{*m_palette};
+  KxRenderPictureFiles m_pictureFiles;
   KxMaterialRecords m_materials;
   KxControlProgress m_progress;
   DWORD m_actionValidates = kInitialActionValidates;

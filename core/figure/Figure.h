@@ -97,6 +97,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
                                 BOOL objectPlane);
   // The base has no geometry: 1, box unchanged.
   virtual int GetExtents(C_extents& box, BOOL filter);
+  // The box GetExtents gives, for the passes of a draw: a kind cheap to
+  // measure again works it out without making a cache record (filling the
+  // one it keeps); the others answer GetExtents.
+  virtual int GetDrawExtents(C_extents& box, BOOL filter) { return GetExtents(box, filter); }
   virtual void Transformby(const KxMatrix& m, int flag);
   virtual void ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle);
   virtual void MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ);
@@ -381,6 +385,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   }
   std::unique_ptr<PointList>& SamplePoints() { return Caches().samplePoints; }
   C_extents& CachedExtents() { return Caches().extents; }
+  // The cached box of a figure that keeps a cache record, else null: a box
+  // worked out for a figure without one is handed back and not kept.
+  C_extents* CachedExtentsIfMade() { return m_caches ? &m_caches->extents : nullptr; }
   // The GetExtents of a kind that keeps its box: the kept box while it is
   // clean (1); else compute(kept) works the box out into box, keeps it and
   // gives GetExtents' answer.

@@ -6,6 +6,7 @@
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureDocument.h"
 #include "core/figure/FigureRender.h"
+#include "core/figure/LayerLookupScope.h"
 #include "core/undo/Undo.h"
 
 namespace {
@@ -31,6 +32,8 @@ void FireWrapped(KxFigureControl& control, const char16_t* name, Event&& event) 
   control.TraceEvent(kTraceCode, u"CQUARN4Ctrl", name);
   const ControlLock lock(control);
   event();
+  // The host may have changed the tables the open lookup scope remembers.
+  KxLayerLookupScope::ForgetOpen();
 }
 
 // The render is held for as long as the host may use it.

@@ -4,11 +4,21 @@
 
 #include "core/figure/Figure.h"
 #include "core/figure/FigureDocument.h"
+#include "core/figure/LayerLookupScope.h"
 #include "core/object/ListMembers.h"
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"
 
 CKxLayer* CKxFigure::ResolveLayer() const {
+  // Within a lookup scope (a draw) a figure without a record gets none.
+  if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
+    CKxLayer* layer = nullptr;
+    if (scope->Recall(this, layer)) return layer;
+    const KxFigureDocument* document = FigureDocument();
+    layer = document ? scope->Resolve(*document, m_layerName) : nullptr;
+    scope->Remember(this, layer);
+    return layer;
+  }
   const KxFigureDocument* document = FigureDocument();
   if (!document) return m_caches ? m_caches->layer : nullptr;
   CKxLayer*& layer = Caches().layer;

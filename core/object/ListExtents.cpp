@@ -12,7 +12,7 @@ namespace {
 void AddFigure(C_extents& box, CKxFigure& figure, bool filter) {
   if (figure.IsDeleted() || (filter && !figure.IsVisible())) return;
   C_extents figureBox;
-  figure.GetExtents(figureBox, filter ? TRUE : FALSE);
+  figure.GetDrawExtents(figureBox, filter ? TRUE : FALSE);
   C_extents::Unite(box, figureBox);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/figure/LayerLookupScope.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/draw/DrawWindow.h"
@@ -129,6 +130,9 @@ void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
     const KxLayoutPrintSettings& print = layout.GetPrintSettings();
     pass->BeginPrintPass(print.penWidths, print.blackAndWhite);
   }
+  // The extents and the draw ask every figure for its layer: they do so
+  // without leaving a cache record behind on each.
+  const KxLayerLookupScope layerLookup;
   C_extents box;
   C_extents::AddList(box, entities, true);
   pass->SetExtents(box);

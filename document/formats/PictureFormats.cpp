@@ -1,14 +1,15 @@
 // The pictures: enhanced and Windows metafiles, read as entities and written
 // by rendering the active layout, and the raster images, read as a drawing of
-// one image entity and written by rendering too. No metafile loader and no
-// renderer are part of this build, so the entries have no such reader or
-// writer (the roads say so); the layers that bring them register theirs over
-// these.
+// one image entity and written by rendering too, through the control's image
+// files. No metafile loader or writer is part of this build, so those entries
+// have none (the roads say so); the layers that bring them register theirs
+// over these.
 
 #include "document/DataBase.h"
 #include "document/entities/EntityList.h"
 #include "document/formats/BuiltInFormats.h"
 #include "document/formats/FileFormats.h"
+#include "document/roads/RasterPicture.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/fileerrors_constants.h"
@@ -48,6 +49,7 @@ KxFileFormat Metafile(const char16_t* key, const char16_t* openLabel, int openPl
 KxFileFormat RasterImage(const char16_t* key, const char16_t* saveLabel, int openPlace, int savePlace) {
   return {.key = key,
           .read = OpenImageDrawing,
+          .write = KxSaveRasterPicture,
           .openListing = KxOpenListing::kPicture,
           .openPlace = openPlace,
           .saveChoices = {{saveLabel, u""}},

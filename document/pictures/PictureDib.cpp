@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "core/util/NativePath.h"
 #include "document/pictures/DibPixels.h"
@@ -25,6 +26,16 @@ std::optional<KxLoadedDib> KxLoadDibFromBitmapFile(std::span<const BYTE> file) {
   KxLoadedDib loaded{KxGlobalBlock::CopyOf(*dib), *KxCheckPackedDib(*dib)};
   if (!loaded.block) return std::nullopt;
   return loaded;
+}
+
+std::optional<KxLoadedDib> KxAdoptPackedDib(KxGlobalBlock block) {
+  std::optional<KxDibLayout> layout;
+  {
+    const KxGlobalBytes bytes(block.Get());
+    if (!bytes.Bytes().empty()) layout = KxCheckPackedDib(bytes.Bytes());
+  }
+  if (!layout) return std::nullopt;
+  return KxLoadedDib{std::move(block), *layout};
 }
 
 std::vector<BYTE> KxPictureRgbCopy(const KxLoadedDib& dib, bool monochromeCopies) {

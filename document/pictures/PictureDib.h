@@ -20,6 +20,10 @@ struct KxLoadedDib {
 // new global block; nullopt for a damaged file or a failed allocation.
 std::optional<KxLoadedDib> KxLoadDibFromBitmapFile(std::span<const BYTE> file);
 
+// A packed DIB another reader made, taken over; nullopt (the block freed)
+// unless it is sound.
+std::optional<KxLoadedDib> KxAdoptPackedDib(KxGlobalBlock block);
+
 // The RGB copy of a picture: every picture but a monochrome one, which gets
 // one only when monochromeCopies is set.
 std::vector<BYTE> KxPictureRgbCopy(const KxLoadedDib& dib, bool monochromeCopies);

@@ -4,6 +4,7 @@
 
 #include "core/util/PathNames.h"
 #include "document/pictures/PictureDib.h"
+#include "document/pictures/PictureFiles.h"
 #include "platform/com/SafeArray.h"
 
 CString KxPictureKey(const CString& name) {
@@ -38,6 +39,32 @@ const BYTE* KxPictureList::GetPictureObject(const CString& name) const {
   return GetAt(index).rgb.data();
 }
 
+namespace {
+
+// The picture of a found file; files, when given, also report its quality and
+// key colour into picture.
+std::optional<KxLoadedDib> ReadPictureFile(const CString& path, const KxPictureFiles* files,
+                                           KxPictureList::Picture& picture) {
+  if (path.IsEmpty()) return std::nullopt;
+  if (files != nullptr) {
+    DWORD quality = KxPictureList::kDefaultQuality;
+    LONG key = KxPictureList::kNoTransparency;
+    auto loaded = KxAdoptPackedDib(KxGlobalBlock(files->Read(path, quality, key)));
+    if (loaded) {
+      picture.quality = static_cast<LONG>(quality);
+      picture.transparency = key;
+    }
+    return loaded;
+  }
+  const auto file = KxReadBitmapFile(path);
+  const auto header = KxParseBitmapFileHeader(file);
+  // Bytes behind the size the file header states are not the picture's.
+  if (!header || header->fileSize > file.size()) return std::nullopt;
+  return KxLoadDibFromBitmapFile(std::span<const BYTE>(file).first(header->fileSize));
+}
+
+}  // namespace
+
 void KxPictureList::Store(Picture picture, int existingIndex) {
   if (existingIndex >= 0)
     m_pictures[static_cast<std::size_t>(existingIndex)] = std::move(picture);
@@ -51,19 +78,12 @@ HGLOBAL KxPictureList::AddPicture(const CString& name, const Context& context) {
   if (index >= 0 && GetAt(index).dib) return GetAt(index).dib.Get();
 
   const CString path = context.findFile ? context.findFile(name) : name;
-  std::optional<KxLoadedDib> loaded;
-  if (!path.IsEmpty()) {
-    const auto file = KxReadBitmapFile(path);
-    const auto header = KxParseBitmapFileHeader(file);
-    // Bytes behind the size the file header states are not the picture's.
-    if (header && header->fileSize <= file.size())
-      loaded = KxLoadDibFromBitmapFile(std::span<const BYTE>(file).first(header->fileSize));
-  }
+  Picture picture{name, {}, {}, kDefaultQuality, kNoTransparency};
+  std::optional<KxLoadedDib> loaded = ReadPictureFile(path, context.files, picture);
   if (!loaded) {
     if (index < 0) m_pictures.push_back(Picture{name, {}, {}, kDefaultQuality, kNoTransparency});
     return nullptr;
   }
-  Picture picture{name, {}, {}, kDefaultQuality, kNoTransparency};
   KxPictureMonochromeColor(*loaded, picture.transparency);
   picture.rgb = KxPictureRgbCopy(*loaded, context.monochromeCopies);
   picture.dib = std::move(loaded->block);
@@ -123,6 +143,13 @@ void KxPictureList::RemovePictureAt(int index) {
 
 void KxPictureList::SetQualityAt(int index, LONG quality) {
   if (index >= 0 && index < GetCount()) m_pictures[static_cast<std::size_t>(index)].quality = quality;
+}
+
+bool KxPictureList::ExportPicture(const CString& name, const CString& path, const KxPictureFiles* files) const {
+  const int index = FindPictureIndex(name);
+  if (files == nullptr || index < 0 || !GetAt(index).dib) return false;
+  const Picture& picture = GetAt(index);
+  return files->Save(picture.dib.Get(), path, static_cast<DWORD>(picture.quality), picture.transparency);
 }
 
 void KxPictureList::SetTransparencyAt(int index, LONG colour) {

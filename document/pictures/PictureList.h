@@ -16,6 +16,7 @@
 #include "platform/win32/Types.h"
 
 class CKxArchive;
+class KxPictureFiles;
 
 class KxPictureList {
  public:
@@ -32,11 +33,13 @@ class KxPictureList {
   };
 
   // What the drawing decides around the list: where a picture file is found
-  // (the document's file search; empty text: not found), and whether
-  // monochrome pictures get an RGB copy too.
+  // (the document's file search; empty text: not found), whether
+  // monochrome pictures get an RGB copy too, and who reads and writes image
+  // files (none: bitmap files only).
   struct Context {
     std::function<CString(const CString&)> findFile;
     bool monochromeCopies = false;
+    const KxPictureFiles* files = nullptr;
   };
 
   KxPictureList() = default;
@@ -57,8 +60,8 @@ class KxPictureList {
   const BYTE* GetPictureObject(const CString& name) const;
   bool IsPictureInList(const CString& name) const { return FindPictureIndex(name) >= 0; }
 
-  // Loads the picture from its file (bitmaps only until the raster image
-  // module takes the other kinds). A name that cannot be read still gets its
+  // Loads the picture from the file the context's search finds, of any
+  // format the context's files read (bitmaps only without them). A name that cannot be read still gets its
   // entry, without a DIB, so that a later call can fill it in.
   HGLOBAL AddPicture(const CString& name, const Context& context);
   // From the bytes of a BMP file; null (list unchanged) unless they start with
@@ -76,6 +79,10 @@ class KxPictureList {
   void SetQualityAt(int index, LONG quality);
   void SetTransparencyAt(int index, LONG colour);
   void FreePictureList() { m_pictures.clear(); }
+  // Writes the DIB of the picture whose file-name part matches name's, with
+  // its quality and key colour, in the format path's extension names. False
+  // when there is no such picture, no DIB, no files or the write fails.
+  bool ExportPicture(const CString& name, const CString& path, const KxPictureFiles* files) const;
 
   // The picture-list record. writeNoPictures stores a count of 0.
   void ReadPictureList(CKxArchive& archive, const Context& context);

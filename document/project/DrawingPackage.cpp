@@ -1,12 +1,18 @@
 #include "document/project/DrawingPackage.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "core/figure/Figure.h"
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectRef.h"
+#include "core/util/NativePath.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
+#include "document/fonts/StyleFontFiles.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 #include "document/pictures/GlobalBlock.h"
@@ -21,6 +27,8 @@
 namespace {
 
 constexpr char16_t kUnnamedDrawing[] = u"BasicDrawing";
+// Font files are small; a bigger one is not taken into a package.
+constexpr std::uintmax_t kSupportFileLimit = 64u << 20;
 
 bool HasExtension(const CString& name, const char16_t* extension) {
   const CString lower = name.Right(4);
@@ -83,6 +91,31 @@ void ExportPictures(const CQUARNDataBase& copy, KxPackageFolder& package) {
     if (!HasExtension(entry, u".bmp") || !picture.dib) continue;
     const KxGlobalBytes dib(picture.dib.Get());
     package.WriteEntry(entry, KxBitmapFileOfPackedDib(dib.Bytes()));
+  }
+}
+
+// The file's bytes; empty when it cannot be read whole or passes the limit.
+std::vector<BYTE> SupportFileBytes(const CString& path) {
+  const auto native = KxToNativePath(path);
+  if (!native) return {};
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(*native, error);
+  if (error || size == 0 || size > kSupportFileLimit) return {};
+  std::ifstream in(*native, std::ios::binary);
+  std::vector<BYTE> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
+}
+
+// The shape fonts and big fonts the text styles found, each under the name
+// of the file found (its extension with it, so the style's own name finds
+// it again in the package); one not readable is skipped.
+void ExportFontFiles(CQUARNDataBase& document, KxPackageFolder& package) {
+  for (const CString& path : KxStyleFontFiles(document)) {
+    const CString entry = KxBareFileName(path);
+    if (package.IsListed(entry)) continue;
+    const std::vector<BYTE> bytes = SupportFileBytes(path);
+    if (!bytes.empty()) package.WriteEntry(entry, bytes);
   }
 }
 
@@ -161,8 +194,9 @@ int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPack
   ExportExternalReferences(document, *copy, package);
   TakeInImages(*copy);
   ExportPictures(*copy, package);
-  // Font files of the text styles and the control's material images join
-  // here, each through package.WriteEntry, when they are kept as files.
+  ExportFontFiles(document, package);
+  // The control's material images join here, through package.WriteEntry,
+  // when they are kept as files.
 
   return SaveIntoPackage(*copy, name, package);
 }

@@ -32,7 +32,9 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
                       C_extents& out) {
   if (!box.IsEmpty()) {
     KxWidenObjectBox(figure, box);
-    if (const KxDocumentSettings* settings = KxDocumentSettings::Of(figure.GetDocument())) {
+    const KxDocumentSettings* settings =
+        KxGetLineTypePatternBoxProvider() ? KxDocumentSettings::Of(figure.GetDocument()) : nullptr;
+    if (settings) {
       const double pattern = KxLineTypePatternHalfWidth(figure);
       if (pattern != 0.0) KxGrowBox(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
     }

@@ -40,6 +40,7 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   KX_FIGURE_GEOMETRY_OVERRIDES;
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
+  int GetDrawExtents(C_extents& box, BOOL filter) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
 
@@ -67,6 +68,8 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
 
  private:
+  // The box from cached when that is valid, else worked out and kept there.
+  int MeasureInto(C_extents& cached, C_extents& box) const;
   bool IntersectLine(const CKxLine& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                      bool swapped) const;
   bool IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,

@@ -7,16 +7,32 @@
 #include "entities/common/WorldPointsTransform.h"
 #include "entities/line/Line.h"
 
-int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) {
-  return KeptExtentsOr(box, [&](C_extents& kept) {
-    KxMatrix toWorld;
+int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) { return MeasureInto(CachedExtents(), box); }
+
+int CKxLine::GetDrawExtents(C_extents& box, BOOL /*filter*/) {
+  C_extents unkept;
+  C_extents* cached = CachedExtentsIfMade();
+  return MeasureInto(cached ? *cached : unkept, box);
+}
+
+int CKxLine::MeasureInto(C_extents& cached, C_extents& box) const {
+  if (!cached.IsEmpty()) {
+    box = cached;
+    return 1;
+  }
+  KxMatrix toWorld;
+  C_extents result;
+  if (HasDefaultExtrusion()) {
+    // Object and world coordinates are the same: no frame to make.
+    C_extents::AddPoint(result, m_start);
+    C_extents::AddPoint(result, m_end);
+  } else {
     KxMatrix toObject;
     KxExtrusionFrame(*this, toWorld, toObject);
-    C_extents result;
     C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_start));
     C_extents::AddPoint(result, KxMatrix::TransformPoint(toObject, m_end));
-    return KxFinishObjectBox(*this, result, toWorld, kept, box);
-  });
+  }
+  return KxFinishObjectBox(*this, result, toWorld, cached, box);
 }
 
 void CKxLine::Transformby(const KxMatrix& m, int flag) {

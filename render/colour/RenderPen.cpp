@@ -50,9 +50,13 @@ double Distance(const KxPoint3d& a, const KxPoint3d& b) {
 }  // namespace
 
 void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double width, int scaleByTransform) {
-  // Only the colour's value is taken (its palette stays with the caller);
-  // values are compared as they are, so the cached path makes no colour.
-  DWORD requested = color.GetColorValue();
+  // Only the colour's value is taken (its palette stays with the caller).
+  SelectPenValue(style, color.GetColorValue(), width, scaleByTransform);
+}
+
+void KxgeoRender::SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform) {
+  // Values are compared as they are, so the cached path makes no colour.
+  DWORD requested = colorValue;
   LONG requestedStyle = style;
   if (scaleByTransform != 0 && width > 0.0 && lineWeightWidth == 0) {
     // Widths of blocks scaled by their inserts grow with the insert.

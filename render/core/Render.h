@@ -239,6 +239,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // Makes the requested pen current; scaleByTransform non-zero scales the
   // width by the current matrix.
   void SelectPen(int style, const kxCmEntityColor& color, double width, int scaleByTransform) override;
+  // The same for a packed colour value: the dispatcher makes no colour object.
+  void SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform);
   // The colour drawn for color (the black-and-white rule).
   kxCmEntityColor ResolveDrawColor(const kxCmEntityColor& color) const;
   // The palette index of the pen colour under the render's palette.

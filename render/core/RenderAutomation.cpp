@@ -1,13 +1,22 @@
 // kxRender slots 7-54: the render as draw-event handlers call it. Every slot
 // answers S_OK; outputs are written only through the pointers given. Slots of
-// features not built yet (text, fills, pictures, entity drawing) do nothing
+// features not built yet (text, fills) do nothing
 // and give neutral outputs.
 
 #include <algorithm>
 #include <cstdint>
 
+#include "core/figure/Figure.h"
+#include "core/figure/automation/FromDispatch.h"
 #include "core/values/MatrixValue.h"
+#include "core/values/PointValue.h"
+#include "document/DataBase.h"
+#include "platform/com/ComRef.h"
+#include "platform/com/Picture.h"
 #include "render/core/Render.h"
+#include "render/draw/DrawFigure.h"
+#include "render/raster/DibConversions.h"
+#include "render/raster/ImageDrawing.h"
 
 namespace {
 
@@ -174,11 +183,56 @@ HRESULT KxgeoRender::SetMatrix(kxmatrix* matrix) {
   return S_OK;
 }
 
-HRESULT KxgeoRender::DrawImage(IDispatch* /*picture*/, kxxyz* /*point*/, double /*height*/, SHORT /*flags*/) {
+HRESULT KxgeoRender::DrawImage(IDispatch* picture, kxxyz* point, double height, SHORT flags) {
+  const Ckxxyz* at = Ckxxyz::FromUnknown(point);
+  if (picture == nullptr || (at == nullptr && flags == 0)) return S_OK;
+  void* asked = nullptr;
+  if (FAILED(picture->QueryInterface(IID_IPicture, &asked)) || asked == nullptr) return S_OK;
+  const auto ole = KxComRef<IPicture>::Attach(static_cast<IPicture*>(asked));
+  OLE_HANDLE bitmap = 0, palette = 0;
+  OLE_XSIZE_HIMETRIC wm = 0;
+  OLE_YSIZE_HIMETRIC hm = 0;
+  ole->get_Handle(&bitmap);
+  ole->get_hPal(&palette);
+  ole->get_Width(&wm);
+  ole->get_Height(&hm);
+  // A picture without a size has no aspect: drawn as nothing.
+  if (bitmap == 0 || wm <= 0 || hm <= 0) return S_OK;
+  HGLOBAL dib = BitmapToDIB(reinterpret_cast<HBITMAP>(bitmap), reinterpret_cast<HPALETTE>(palette), 100, BI_RGB);
+  if (dib == nullptr) return S_OK;
+  const double aspect = static_cast<double>(hm) / wm;
+  double drawnHeight = height;
+  double drawnWidth = height / aspect;
+  KxPoint3d origin = at != nullptr ? KxPoint3d{at->Point().x, at->Point().y, 0.0} : KxPoint3d{};
+  if (flags == 1) {
+    const double pixel = std::max(kMinPixelSize, viewHeight / pixelHeight);
+    if (static_cast<double>(pixelWidth) / wm < static_cast<double>(pixelHeight) / hm) {
+      drawnWidth = pixelWidth * pixel;
+      drawnHeight = drawnWidth * aspect;
+    } else {
+      drawnHeight = viewHeight;
+      drawnWidth = drawnHeight / aspect;
+    }
+    origin = KxPoint3d{viewCentre.x - drawnWidth / 2, viewCentre.y - drawnHeight / 2, 0.0};
+  }
+  KxImagePlacement placement;
+  placement.corners = {origin, KxPoint3d{origin.x + drawnWidth, origin.y, 0.0},
+                       KxPoint3d{origin.x + drawnWidth, origin.y + drawnHeight, 0.0},
+                       KxPoint3d{origin.x, origin.y + drawnHeight, 0.0}};
+  placement.width = drawnWidth;
+  placement.height = drawnHeight;
+  DrawImageDIB(*this, placement, 0, dib, nullptr, static_cast<WORD>(flags));
+  GlobalFree(dib);
   return S_OK;
 }
 
-HRESULT KxgeoRender::DrawEntity(kxFigure* /*figure*/) { return S_OK; }
+HRESULT KxgeoRender::DrawEntity(kxFigure* figure) {
+  CKxFigure* object = FromDispatchAs<CKxFigure>(figure, IID_IDispatch);
+  if (object == nullptr) return S_OK;
+  if (object->GetDocument() == nullptr && document != nullptr) object->SetDocument(document);
+  KxDraw::DrawFigure(this, object, nullptr, nullptr, 0, false, false, nullptr, nullptr, 0);
+  return S_OK;
+}
 
 HRESULT KxgeoRender::SetOverrideByIndex(LONG penIndex, LONG fillIndex, LONG fillBackgroundIndex, LONG style,
                                         double width) {

@@ -193,8 +193,22 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
   if (Is3DMode()) return true;
   KxPoint3d a{x1, y1, z1};
   KxPoint3d b{x2, y2, z2};
-  const bool edges = thickness != 0.0 && !KxIsEqualPoint(n, ViewDirection());
   const bool zAxis = KxIsZAxis(n);
+  if (zAxis && thickness == 0.0) {
+    // The common road: the object frame is the world's and there are no
+    // edges, so the pushed matrix is the current one, with nothing to
+    // multiply or invert.
+    const KxMatrix current = CurrentMatrix();
+    PushMatrix();
+    SetCurrentMatrix(current);
+    if (!DrawLineTypedSegment(a, b)) {
+      MoveTo(a);
+      LineTo(b);
+    }
+    PopMatrix();
+    return true;
+  }
+  const bool edges = thickness != 0.0 && !KxIsEqualPoint(n, ViewDirection());
   KxMatrix object;
   if (!zAxis) {
     ExtrusionToOcsMatrix(n, object);

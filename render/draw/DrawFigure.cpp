@@ -198,14 +198,13 @@ int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxIn
   if (figure->IsDeleted() || !IsFigureVisible(*figure, insert) || !ClassMatchesCode(*figure)) return 0;
   if (testExtents) {
     C_extents box;
-    if (!figure->GetExtents(box, TRUE) || !IsBoxInView(render, box)) return 0;
+    if (!figure->GetDrawExtents(box, TRUE) || !IsBoxInView(render, box)) return 0;
   }
 
-  kxCmEntityColor colour;
-  colour.SetColorValue(ResolveColor(render, *figure, insert));
+  const DWORD colour = ResolveColor(render, *figure, insert);
   const double width = ResolvePenWidth(render, *figure, insert);
   const WORD style = ResolvePenStyle(render, *figure, insert);
-  render->SelectPen(style, colour, width, TRUE);
+  render->SelectPenValue(style, colour, width, TRUE);
   const double scale = GetLineTypeScale(render, *figure);
   if (scale != render->lineTypeScale) render->lineTypeScale = std::max(scale, kMinLineTypeScale);
   render->currentFigure = figure;

@@ -9,6 +9,7 @@
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureDocument.h"
 #include "core/figure/FigureRender.h"
+#include "core/figure/LayerLookupScope.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectKind.h"
 #include "platform/win32/Messages.h"
@@ -61,6 +62,8 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
   // Drawing gives way only once more figures than this have been drawn.
   const int threshold = picking ? -1 : (interval > 0.0 ? 1 : 0);
 
+  // Each figure's layer is asked for without a cache record left behind.
+  const KxLayerLookupScope layerLookup;
   int result = 0;
   POSITION position = list->GetHeadPosition();
   while (position != nullptr) {

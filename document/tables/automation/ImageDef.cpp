@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "document/tables/automation/Images.h"
 #include "platform/com/Bstr.h"
@@ -143,10 +144,16 @@ HRESULT CkxImageDef::put_Transparency(LONG colour) {
   return S_OK;
 }
 
-HRESULT CkxImageDef::ExportToFile(BSTR, LONG* success) {
+HRESULT CkxImageDef::ExportToFile(BSTR fileName, LONG* success) {
   if (success == nullptr) return E_POINTER;
   *success = 0;
-  return E_NOTIMPL;
+  const KxPictureList* list = List();
+  if (list == nullptr) return S_OK;
+  return KxGuardedMember([&] {
+    const CString path(std::u16string_view(fileName ? fileName : u"", SysStringLen(fileName)));
+    *success = list->ExportPicture(m_fileName, path, m_owner->GetContext().files) ? 1 : 0;
+    return S_OK;
+  });
 }
 
 HRESULT CkxImageDef::get_Quality(LONG* quality) {

@@ -26,8 +26,8 @@ class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
   HRESULT get_NumColors(LONG* size) override;
   HRESULT get_Transparency(LONG* colour) override;
   HRESULT put_Transparency(LONG colour) override;
-  // Writing bitmaps to files needs the bitmap writer of the renderer: E_NOTIMPL,
-  // success 0, until it exists.
+  // Writes the listed picture in the format fileName's extension names, with
+  // its quality and key colour; success 1 when it was written, else 0.
   HRESULT ExportToFile(BSTR fileName, LONG* success) override;
   HRESULT get_Quality(LONG* quality) override;
   HRESULT put_Quality(LONG quality) override;

@@ -48,7 +48,7 @@ HRESULT CkxImages::Add(BSTR imageFileName, kxImageDef** image) {
   return KxGuardedMember([&] {
     const CString name = FromBstr(imageFileName);
     if (!m_list->IsPictureInList(name)) {
-      m_list->AddPicture(name, m_context ? m_context() : KxPictureList::Context{});
+      m_list->AddPicture(name, GetContext());
     }
     *image = NewItem(m_list->FindPictureIndex(name));
     return S_OK;

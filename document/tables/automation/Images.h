@@ -21,6 +21,8 @@ class CkxImages final : public KxValueObject<CkxImages, kxImages> {
   explicit CkxImages(KxPictureList* list = nullptr, ContextSource context = {});
 
   KxPictureList* GetList() const { return m_list; }
+  // Where the list's pictures are found and who reads and writes their files.
+  KxPictureList::Context GetContext() const { return m_context ? m_context() : KxPictureList::Context{}; }
   void SetList(KxPictureList* list) { m_list = list; }
 
   // A new definition filled from picture index, or null outside the list.

@@ -157,7 +157,9 @@ TYPED_TEST(TableRecordCopy, EveryFieldComesBackThroughTheCopy) {
 void Join(CQUARNDataBase& document, KxObjectRef<CKxTextStyle> style) { document.GetTextStyles().Add(style.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxBlock> block) { document.GetBlocks().Add(block.release()); }
 void Join(CQUARNDataBase& document, KxObjectRef<CKxDimStyle> style) { document.GetDimStyles().Add(style.release()); }
-void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) { KxDrawingTables::Of(document).GetLayouts().Add(layout.release()); }
+void Join(CQUARNDataBase& document, KxObjectRef<CKxLayOut> layout) {
+  KxDrawingTables::Of(document).GetLayouts().Add(layout.release());
+}
 void Join(CQUARNDataBase& document, KxObjectRef<CKxLayer> layer) { document.GetLayers().Add(layer.release()); }
 
 template <class Kind>

@@ -79,7 +79,7 @@ TEST_F(DrawingSession, FailedRoadsGiveTheirFileError) {
   EXPECT_EQ("", session.FailureReason());
   // Kinds no writer of this build takes say why; the next road forgets it.
   const std::pair<const char*, const char*> missing[] = {
-      {"view.png", "no PNG writer is part of this build"},
+      {"view.emf", "no EMF writer is part of this build"},
       {"out.abc", "no writer of this kind of file is installed"},
       {"out.xml", "no XML writer is installed"},
       {"out.dwg", "no DWG writer is installed"},

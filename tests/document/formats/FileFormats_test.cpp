@@ -44,17 +44,17 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
       {u".WMF", KxFileForm::kExport, KxOpenListing::kDrawing, KxFormatConverter::kNone, KxVersionRule::kNone, 1, false,
        false},
       {u".BMP", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       {u".GIF", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       {u".JPG", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       {u".TIF", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       {u".TGA", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       {u".PNG", KxFileForm::kExport, KxOpenListing::kPicture, KxFormatConverter::kNone, KxVersionRule::kNone, 1, true,
-       false},
+       true},
       // Exported by their own writer, opened and saved by the host's.
       {u".SVG", KxFileForm::kExport, KxOpenListing::kNotListed, KxFormatConverter::kNone, KxVersionRule::kNone, 0},
       {u".DWF", KxFileForm::kExport, KxOpenListing::kNotListed, KxFormatConverter::kNone, KxVersionRule::kNone, 0},
@@ -67,7 +67,7 @@ TEST(FileFormats, TheDocumentsOwnKinds) {
     SCOPED_TRACE(CString(c.key).ToUtf8());
     const KxFileFormat* format = formats.Find(c.key);
     ASSERT_NE(format, nullptr);
-    // No metafile loader and no renderer are built.
+    // No metafile loader or writer is built; pictures are written by drawing.
     EXPECT_EQ(c.reads, static_cast<bool>(format->read));
     EXPECT_EQ(c.writes, static_cast<bool>(format->write));
     EXPECT_EQ(c.form, format->form);

@@ -16,6 +16,7 @@
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
+#include "platform/gdi/Gdi.h"
 #include "render/core/Render.h"
 #include "tests/render/draw/DrawTestDrawing.h"
 
@@ -250,3 +251,28 @@ TEST_F(FilledPick, AHoleOfAFilledHatchIsNoHitEvenListedBeforeItsOuterLoop) {
 }
 
 }  // namespace
+
+TEST_F(DrawFigure, TheRenderSlotDrawsAFigureThroughTheDrawingUnit) {
+  auto* line = Model(new CKxLine({0, 0, 0}, {10, 0, 0}), u"line");
+  KxgeoRender render;
+  render.CreateMemoryDC(20, 20);
+  ASSERT_TRUE(render.SetView(20, 20, 0, 0, 20.0, 5.0, 0.0, 0.0, nullptr));
+  void* asked = nullptr;
+  ASSERT_EQ(line->GetIDispatch(FALSE)->QueryInterface(IID_kxFigure, &asked), S_OK);
+  auto* figure = static_cast<kxFigure*>(asked);
+  EXPECT_EQ(render.DrawEntity(figure), S_OK);
+  figure->Release();
+  EXPECT_EQ(control.events, (std::vector<std::string>{"draw line", "after line"}));
+  // The line's row holds drawn pixels; a row away from it does not.
+  int drawn = 0, away = 0;
+  for (int x = 0; x < 20; ++x) {
+    drawn += GetPixel(render.hdc, x, 10) != GetPixel(render.hdc, 19, 0);
+    away += GetPixel(render.hdc, x, 3) != GetPixel(render.hdc, 19, 0);
+  }
+  EXPECT_GE(drawn, 9);
+  EXPECT_EQ(away, 0);
+  // Anything else is no figure: nothing is drawn, S_OK all the same.
+  control.events.clear();
+  EXPECT_EQ(render.DrawEntity(nullptr), S_OK);
+  EXPECT_TRUE(control.events.empty());
+}

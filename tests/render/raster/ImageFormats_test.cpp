@@ -22,12 +22,17 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "platform/com/Picture.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/dib/DibConvert.h"
 #include "platform/gdi/dib/DibPixels.h"
+#include "platform/mfc/GlobalStream.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
 #include "render/raster/BitmapFile.h"
+#include "render/raster/DibView.h"
 #include "render/raster/ImageModule.h"
+#include "render/raster/PictureLoad.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
@@ -655,4 +660,79 @@ TEST_F(ImageFormats, TheRasterHelpersReachTheModuleByTheNamesExtension) {
       EXPECT_EQ(ColoursOf(wide), ColoursOf(back));
     }
   }
+}
+
+namespace {
+
+// The picture OleLoadPicture makes of the bytes, or its failure.
+struct LoadedPicture {
+  HRESULT result = E_FAIL;
+  SHORT type = 0;
+  LONG width = 0, height = 0;            // HIMETRIC
+  LONG pixelWidth = 0, pixelHeight = 0;  // of its bitmap
+};
+
+LoadedPicture LoadPicture(const Bytes& bytes, LONG size = 0) {
+  LoadedPicture loaded;
+  IStream* stream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(ToGlobal(bytes), TRUE, &stream))) return loaded;
+  void* made = nullptr;
+  loaded.result = OleLoadPicture(stream, size, FALSE, IID_IPicture, &made);
+  stream->Release();
+  if (FAILED(loaded.result)) {
+    EXPECT_EQ(made, nullptr);
+    return loaded;
+  }
+  auto* picture = static_cast<IPicture*>(made);
+  picture->get_Type(&loaded.type);
+  picture->get_Width(&loaded.width);
+  picture->get_Height(&loaded.height);
+  OLE_HANDLE handle = 0;
+  picture->get_Handle(&handle);
+  BITMAP bitmap{};
+  if (GetObject(reinterpret_cast<HBITMAP>(handle), sizeof bitmap, &bitmap) != 0) {
+    loaded.pixelWidth = bitmap.bmWidth;
+    loaded.pixelHeight = bitmap.bmHeight;
+  }
+  picture->Release();
+  return loaded;
+}
+
+}  // namespace
+
+TEST_F(ImageFormats, PicturesLoadFromStreamsOfBitmapPngAndJpegBytes) {
+  // 96 x 48 pixels: one inch by half an inch in HIMETRIC.
+  const Bytes dib = MakeDib(96, 48, 24);
+  ASSERT_TRUE(Save(dib, "picture.png"));
+  ASSERT_TRUE(Save(dib, "picture.jpg"));
+  const auto view = KxViewDib(dib);
+  ASSERT_TRUE(view);
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"bitmap file", KxBitmapFileOf(*view)},
+      {"PNG", ReadFile(dir.path() / "picture.png")},
+      {"JPEG", ReadFile(dir.path() / "picture.jpg")},
+  };
+  for (const auto& c : cases) {
+    const LoadedPicture loaded = LoadPicture(c.bytes);
+    ASSERT_EQ(loaded.result, S_OK) << c.what;
+    EXPECT_EQ(loaded.type, PICTYPE_BITMAP) << c.what;
+    EXPECT_EQ(loaded.width, 2540) << c.what;
+    EXPECT_EQ(loaded.height, 1270) << c.what;
+    EXPECT_EQ(loaded.pixelWidth, 96) << c.what;
+    EXPECT_EQ(loaded.pixelHeight, 48) << c.what;
+  }
+  // A size shorter than the file cuts it: the bitmap reader refuses it.
+  EXPECT_EQ(LoadPicture(cases[0].bytes, 100).result, E_FAIL);
+  EXPECT_EQ(LoadPicture(Bytes{'B', 'M', 1, 2, 3}).result, E_FAIL);
+  EXPECT_EQ(LoadPicture(Bytes(64, 0x55)).result, E_FAIL);
+  EXPECT_EQ(LoadPicture(Bytes{}).result, E_FAIL);
+
+  // Without the image module only the bitmap file loads.
+  const quarn::test::TempDir empty;
+  environment.Set("QUARN_INSTALL_DIR", empty.path().string().c_str());
+  EXPECT_EQ(LoadPicture(cases[1].bytes).result, E_FAIL);
+  EXPECT_EQ(LoadPicture(cases[0].bytes).result, S_OK);
 }

@@ -114,7 +114,8 @@ TEST_F(ImagesDispatch, QualityAndTransparencyPutsReachTheListedPicture) {
 TEST_F(ImagesDispatch, UnavailableMembersSayNotDone) {
   VARIANT item = Get(*m_images, u"Item", {Long(0)});
   ASSERT_EQ(item.vt, VT_DISPATCH);
-  Call(*item.pdispVal, u"ExportToFile", DISPATCH_METHOD, {Text(u"out.xyz")}, E_NOTIMPL);
+  // Without image files to write through, nothing is written.
+  EXPECT_EQ(Call(*item.pdispVal, u"ExportToFile", DISPATCH_METHOD, {Text(u"out.bmp")}).lVal, 0);
   Call(*m_images, u"Purge", DISPATCH_METHOD, {}, E_NOTIMPL);
 }
 

@@ -1,0 +1,95 @@
+// The text style's fonts: telling a TrueType face from a shape font,
+// finding shape fonts where the document keeps its files, and loading them.
+
+#include <exception>
+#include <filesystem>
+
+#include "annotation/shapefonts/ShapeFontLoader.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "annotation/textstyles/TextStyleFontSearch.h"
+#include "core/util/NativePath.h"
+#include "core/util/PathNames.h"
+#include "core/util/StringLists.h"
+#include "document/DataBase.h"
+#include "platform/win32/Registry.h"
+
+namespace {
+
+constexpr char16_t kShapeFontExtension[] = u".shx";
+constexpr char16_t kFontsKey[] = u"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+constexpr DWORD kFontFileChars = 512;
+
+// The registry's file name of a face's full name; empty when not listed.
+CString RegisteredFontFile(const CString& fullName) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kFontsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+  const CString value = fullName + u" (TrueType)";
+  WCHAR buffer[kFontFileChars] = {};
+  DWORD size = sizeof(buffer) - sizeof(WCHAR);
+  DWORD type = 0;
+  const LSTATUS status =
+      RegQueryValueExW(key, value.GetString(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS || type != REG_SZ) return {};
+  return CString(buffer);
+}
+
+// Found paths use the drawing's separators; empty stays empty.
+std::filesystem::path PathOf(const CString& path) {
+  if (path.IsEmpty()) return {};
+  return KxToNativePath(path).value_or(std::filesystem::path());
+}
+
+}  // namespace
+
+CString KxFindStyleFontFile(CQUARNDataBase& document, const CString& name) {
+  CString title = name;
+  KxGetFileTitle(title, FALSE);
+  if (title.IsEmpty()) return {};
+  if (title.Right(4).CompareNoCase(kShapeFontExtension) != 0) title += kShapeFontExtension;
+  CString found;
+  return document.FindFile(title, found) ? found : CString();
+}
+
+void CKxTextStyle::ResolveFont() {
+  const CString font = m_resolvedFontFile;
+  const CString bigFont = m_resolvedBigFontFile;
+  m_resolvedFontFile.Empty();
+  m_resolvedBigFontFile.Empty();
+  if (CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
+    m_charSet = static_cast<DWORD>(document->GetFontCharSet(m_fontFile, 0));
+    if (!KxFindStringNoCase(document->GetInstalledFonts().FaceNames(), m_fontFile)) {
+      m_resolvedFontFile = KxFindStyleFontFile(*document, m_fontFile);
+      m_resolvedBigFontFile = KxFindStyleFontFile(*document, m_bigFontFile);
+    }
+  }
+  // A font loaded from other files is not this style's any more.
+  if (font != m_resolvedFontFile || bigFont != m_resolvedBigFontFile) ShxFreeFont(&m_shapeFont);
+}
+
+bool CKxTextStyle::CreateFont() {
+  if (m_shapeFont.loaded) return true;
+  if (m_resolvedFontFile.IsEmpty()) return false;
+  const std::filesystem::path font = PathOf(m_resolvedFontFile);
+  if (font.empty()) return false;
+  try {
+    return ShxLoadFont(&m_shapeFont, font, PathOf(m_resolvedBigFontFile)) && m_shapeFont.loaded;
+  } catch (const std::exception&) {
+    ShxFreeFont(&m_shapeFont);
+    return false;
+  }
+}
+
+CString CKxTextStyle::GetFontFullName() const {
+  if (IsShapeFont()) return m_fontFile;
+  const CString fallback = m_fontFile + u".TTF";
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  if (!document) return fallback;
+  const KxInstalledFonts& fonts = document->GetInstalledFonts();
+  for (INT_PTR i = 0; i < fonts.FaceNames().GetSize() && i < fonts.FullNames().GetSize(); ++i) {
+    if (fonts.FaceNames()[i].CompareNoCase(m_fontFile.GetString()) != 0) continue;
+    const CString file = RegisteredFontFile(fonts.FullNames()[i]);
+    return file.IsEmpty() ? fallback : file;
+  }
+  return fallback;
+}

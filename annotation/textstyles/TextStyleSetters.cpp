@@ -1,0 +1,123 @@
+// The text style's client setters and its rename: each change a file would
+// hold is recorded for undo first and marks the document modified.
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "annotation/dimstyles/DimStyle.h"
+#include "annotation/shapefonts/ShapeFontSignature.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "annotation/textstyles/TextStyleFontSearch.h"
+#include "annotation/textstyles/TextStyleList.h"
+#include "core/errors/RunTimeError.h"
+#include "core/object/ListMembers.h"
+#include "core/util/NativePath.h"
+#include "document/DataBase.h"
+#include "document/tables/DrawingTables.h"
+#include "document/xref/ExternalReferences.h"
+
+namespace {
+
+bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b.GetString()) == 0; }
+
+// Line-type shapes and dimension styles that name the old style name the
+// new one. Texts and attributes re-point themselves when they exist.
+void RenameStyleReferences(CQUARNDataBase& document, const CString& oldName, const CString& newName) {
+  KxDrawingTables& tables = KxDrawingTables::Of(document);
+  KxLineTypeTable& lineTypes = tables.GetLineTypes();
+  for (int i = 0; i < lineTypes.GetCount(); ++i) {
+    KxLineTypeRecord* lineType = lineTypes.GetAt(i);
+    for (int dash = 0; dash < lineType->dashCount && dash < KxLineTypeRecord::kMaxDashes; ++dash) {
+      const KxLineTypeElement* element = lineType->GetElement(dash);
+      if (element && element->flag != 0 && SameNameNoCase(lineType->GetShapeStyleAt(dash), oldName)) {
+        lineType->SetShapeStyleAt(dash, newName);
+      }
+    }
+  }
+  for (CKxDimStyle& style : KxLiveMembers<CKxDimStyle>(tables.GetDimStyles())) {
+    if (!SameNameNoCase(style.GetTextStyle(), oldName)) continue;
+    style.SetTextStyleValue(newName);
+    style.Update();
+  }
+}
+
+}  // namespace
+
+bool CKxTextStyle::Rename(const CString& name) {
+  const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
+  if (SameNameNoCase(name, m_styleName) || !table) {
+    SetStyleNameValue(name);
+    return true;
+  }
+  if (table->FindName(name)) return false;
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  // External-reference children share the control but not its entities.
+  if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
+    RenameStyleReferences(*document, m_styleName, name);
+  }
+  SetStyleNameValue(name);
+  return true;
+}
+
+HRESULT CKxTextStyle::SetStyleName(const CString& name) {
+  const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
+  if (table && !SameNameNoCase(name, m_styleName) && table->FindName(name)) {
+    return ReportRunTimeError(KX_ERR_TEXTSTYLE_SETSTYLENAME);
+  }
+  // The record keeps the style as it was, so undo brings the old name back.
+  RecordModification();
+  Rename(name);
+  MarkModified();
+  return S_OK;
+}
+
+void CKxTextStyle::SetFontFile(const CString& file) {
+  if (file == m_fontFile) return;
+  RecordModification();
+  m_fontFile = file;
+  Update();
+  MarkModified();
+}
+
+void CKxTextStyle::SetBigFontFile(const CString& file) {
+  if (file == m_bigFontFile) return;
+  RecordModification();
+  MarkModified();
+  CString stored = file;
+  if (CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
+    const CString found = KxFindStyleFontFile(*document, file);
+    const auto path = found.IsEmpty() ? std::nullopt : KxToNativePath(found);
+    if (!path || !ShxIsBigFont(*path)) stored.Empty();
+  }
+  m_bigFontFile = stored;
+  Update();
+}
+
+void CKxTextStyle::SetHeight(double height) {
+  if (!std::isfinite(height) || height < 0.0) return;
+  RecordModification();
+  m_height = height;
+  MarkModified();
+}
+
+void CKxTextStyle::SetWidth(double width) {
+  if (!std::isfinite(width)) return;
+  RecordModification();
+  m_width = width;
+  Update();
+  MarkModified();
+}
+
+void CKxTextStyle::SetExtra(SHORT extra) {
+  RecordModification();
+  m_extra = static_cast<DWORD>(static_cast<LONG>(extra));
+  Update();
+  MarkModified();
+}
+
+void CKxTextStyle::SetFlag(WORD flag) {
+  RecordModification();
+  m_flag = flag;
+  MarkModified();
+}

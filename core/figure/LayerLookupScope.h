@@ -1,0 +1,64 @@
+#pragma once
+
+// KxLayerLookupScope: while one is open on a thread, a figure that keeps no
+// cache record of its own resolves its layer through the scope's memo
+// instead of making a record: a draw of a large drawing would otherwise
+// leave one behind for every figure it asked, or ask the layer table by
+// name for every figure. The memo holds while the tables stand still, as
+// they do through a draw; an event handed to the host, who may change them,
+// empties it.
+
+#include <array>
+#include <cstddef>
+
+#include "core/util/SharedName.h"
+
+class CKxLayer;
+class KxFigureDocument;
+
+class KxLayerLookupScope {
+ public:
+  // Opens a scope unless one is open on this thread already, which then
+  // serves this one's span as well.
+  KxLayerLookupScope();
+  ~KxLayerLookupScope();
+  KxLayerLookupScope(const KxLayerLookupScope&) = delete;
+  KxLayerLookupScope& operator=(const KxLayerLookupScope&) = delete;
+
+  // The scope open on this thread, or null.
+  static KxLayerLookupScope* Open();
+  // Empties the open scope's memo, if there is one.
+  static void ForgetOpen();
+
+  // The layer of that name in document, else its layer "0".
+  CKxLayer* Resolve(const KxFigureDocument& document, const KxSharedName& name);
+  // A draw asks one figure for its layer several times running: the answer
+  // for the figure asked last.
+  bool Recall(const void* figure, CKxLayer*& layer) const {
+    if (figure != m_lastFigure) return false;
+    layer = m_lastLayer;
+    return true;
+  }
+  void Remember(const void* figure, CKxLayer* layer) {
+    m_lastFigure = figure;
+    m_lastLayer = layer;
+  }
+
+ private:
+  struct Entry {
+    const KxFigureDocument* document = nullptr;
+    // Held, so that the text cannot go and another take its place.
+    KxSharedName name;
+    CKxLayer* layer = nullptr;
+  };
+  // A drawing's figures name few layers; past this many, the oldest
+  // remembered one gives way.
+  static constexpr std::size_t kEntries = 16;
+
+  std::array<Entry, kEntries> m_entries;
+  std::size_t m_count = 0;
+  std::size_t m_next = 0;
+  const void* m_lastFigure = nullptr;
+  CKxLayer* m_lastLayer = nullptr;
+  bool m_owner = false;
+};

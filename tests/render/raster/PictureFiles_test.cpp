@@ -1,0 +1,162 @@
+// A drawing's pictures in every image format: the picture list reads them
+// through the render layer's files and exports them the same way, and without
+// those files it knows bitmap files only.
+
+#include "render/document/PictureFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/pictures/PictureList.h"
+#include "document/tables/automation/ImageDef.h"
+#include "document/tables/automation/Images.h"
+#include "platform/com/Bstr.h"
+#include "render/raster/BitmapFile.h"
+#include "render/raster/DibColours.h"
+#include "tests/render/raster/DibFixtures.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
+
+namespace quarn::test {
+namespace {
+
+// A 24-bit DIB of one colour, which a JPEG keeps within a few levels.
+std::vector<BYTE> FlatDib(LONG width, LONG height, BYTE red, BYTE green, BYTE blue) {
+  std::vector<BYTE> bytes = MakeDibBytes({width, height, 24});
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  for (LONG y = 0; y < height; ++y)
+    for (LONG x = 0; x < width; ++x) {
+      BYTE* pixel = bytes.data() + 40 + y * stride + x * 3;
+      pixel[0] = blue;
+      pixel[1] = green;
+      pixel[2] = red;
+    }
+  return bytes;
+}
+
+int LargestDifference(const std::vector<BYTE>& a, const std::vector<BYTE>& b) {
+  if (a.size() != b.size()) return 256;
+  int largest = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(int{a[i]} - int{b[i]}));
+  return largest;
+}
+
+class PictureFiles : public ::testing::Test {
+ protected:
+  PictureFiles() { environment.Set("QUARN_INSTALL_DIR", QUARN_IMAGE_MODULE_DIR); }
+
+  CString PathOf(const std::string& name) const { return CString((dir / name).u16string().c_str()); }
+  CString PathOfName(const CString& name) const { return PathOf(name.ToUtf8()); }
+  // Finds names in the test's folder only, as the document's search would.
+  KxPictureList::Context Context(const KxPictureFiles* with) const {
+    KxPictureList::Context context;
+    context.findFile = [this](const CString& name) { return PathOfName(KxPictureKey(name)); };
+    context.files = with;
+    return context;
+  }
+
+  ScopedEnvironment environment;
+  TempDir dir;
+  KxRenderPictureFiles files;
+};
+
+TEST_F(PictureFiles, PicturesOfEveryFormatJoinTheList) {
+  struct Case {
+    const char* name;
+    WORD bitCount;
+    LONG width;
+    LONG height;
+  };
+  const Case cases[] = {
+      {"a.png", 24, 9, 4}, {"b.tif", 24, 5, 7}, {"c.TGA", 24, 6, 3}, {"d.gif", 8, 7, 5}, {"e.bmp", 4, 3, 2},
+  };
+  KxPictureList list;
+  for (const Case& c : cases) {
+    const Block source(MakeDibBytes({c.width, c.height, c.bitCount}));
+    ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf(c.name), 75, -1)) << c.name;
+    const HGLOBAL dib = list.AddPicture(CString(u"C:/elsewhere/") + CString(c.name), Context(&files));
+    ASSERT_NE(dib, nullptr) << c.name;
+    const int index = list.FindPictureIndex(CString(c.name));
+    ASSERT_GE(index, 0) << c.name;
+    const KxPictureList::Picture& picture = list.GetAt(index);
+    EXPECT_EQ(picture.rgb, DIBToRGBBuffer(source.get())) << c.name;
+    EXPECT_EQ(DIBToRGBBuffer(dib), DIBToRGBBuffer(source.get())) << c.name;
+  }
+  EXPECT_EQ(list.GetCount(), 5);
+}
+
+TEST_F(PictureFiles, JpegAndKeyedPicturesKeepTheirQualityAndKey) {
+  const Block source(FlatDib(16, 8, 200, 90, 30));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("flat.jpg"), 90, -1));
+  KxPictureList list;
+  ASSERT_NE(list.AddPicture(u"flat.jpg", Context(&files)), nullptr);
+  const KxPictureList::Picture& picture = list.GetAt(0);
+  EXPECT_EQ(picture.rgb.size(), 16u * 8u * 3u);
+  EXPECT_LE(LargestDifference(picture.rgb, DIBToRGBBuffer(source.get())), 4);
+  EXPECT_EQ(picture.quality, 90);
+  EXPECT_EQ(picture.transparency, -1);
+
+  // A key colour stored with a picture comes back as its transparency.
+  const Block keyed(MakeDibBytes({5, 5, 24}));
+  ASSERT_TRUE(SaveDIBToFile(keyed.get(), PathOf("keyed.png"), 75, RGB(10, 200, 30)));
+  ASSERT_NE(list.AddPicture(u"keyed.png", Context(&files)), nullptr);
+  EXPECT_EQ(list.GetAt(1).transparency, RGB(10, 200, 30));
+  EXPECT_EQ(list.GetAt(1).quality, 75);
+}
+
+TEST_F(PictureFiles, WithoutFilesOnlyBitmapsLoad) {
+  const Block source(MakeDibBytes({4, 4, 24}));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("p.png"), 75, -1));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("p.bmp"), 75, -1));
+  KxPictureList list;
+  EXPECT_EQ(list.AddPicture(u"p.png", Context(nullptr)), nullptr);
+  EXPECT_NE(list.AddPicture(u"p.bmp", Context(nullptr)), nullptr);
+  // The unread one keeps its entry, which a reader filling it in later takes.
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_NE(list.AddPicture(u"p.png", Context(&files)), nullptr);
+  EXPECT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetAt(0).rgb, DIBToRGBBuffer(source.get()));
+}
+
+TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
+  const Block source(MakeDibBytes({6, 5, 24}));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("brick.png"), 75, -1));
+  KxPictureList list;
+  ASSERT_NE(list.AddPicture(u"brick.png", Context(&files)), nullptr);
+  list.SetQualityAt(0, 60);
+
+  const KxPictureList::Context context = Context(&files);
+  auto* images = new CkxImages(&list, [context] { return context; });
+  kxImageDef* item = nullptr;
+  ASSERT_EQ(images->get_Item(0, &item), S_OK);
+  ASSERT_NE(item, nullptr);
+  const auto exportTo = [&](const std::string& name) {
+    LONG success = -1;
+    const CBstr path(PathOf(name).GetString());
+    EXPECT_EQ(item->ExportToFile(path.get(), &success), S_OK) << name;
+    return success;
+  };
+  for (const char* name : {"out.bmp", "out.tif", "out.tga", "out.PNG"}) {
+    ASSERT_EQ(exportTo(name), 1) << name;
+    DWORD quality = 0;
+    LONG key = 0;
+    const Block back(ReadImageFile(PathOf(name), quality, key, false));
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(DIBToRGBBuffer(back.get()), DIBToRGBBuffer(source.get())) << name;
+  }
+  EXPECT_EQ(exportTo("out.xyz"), 0);
+  EXPECT_EQ(exportTo("x"), 0);
+
+  // A collection whose context has no files writes nothing.
+  images->SetList(nullptr);
+  EXPECT_EQ(exportTo("gone.bmp"), 0);
+  item->Release();
+  images->Release();
+}
+
+}  // namespace
+}  // namespace quarn::test
