@@ -23,6 +23,7 @@
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/PenResolution.h"
+#include "render/raster/ImageDrawing.h"
 
 namespace {
 
@@ -123,8 +124,13 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
     case kxTypePolyHatch:
       return KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
     case kxTypeImage: {
-      // Its border until the picture painter draws the picture inside it.
+      // The picture (not in pick passes), then its border.
       const auto& image = static_cast<CKxImage&>(figure);
+      if ((image.GetDisplay() & CKxImage::kDrawPicture) != 0 && !IsPicking(render) && image.GetPicture()) {
+        const KxImagePlacement placement{image.GetWorldCorners(), image.GetWidth(), image.GetHeight(),
+                                         image.GetExtrusion()};
+        DrawImageDIB(render, placement, 0, image.GetPicture(), nullptr, image.GetDisplay());
+      }
       if ((image.GetDisplay() & CKxImage::kNoBorder) == 0)
         render.snapState.hitSubElement = KxDraw::DrawRectOutline(render, image);
       return true;
