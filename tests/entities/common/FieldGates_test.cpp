@@ -65,8 +65,10 @@ struct Gates<CKxRect> {
 template <>
 struct Gates<CKxImage> {
   static std::vector<Gate> Pinned() {
-    return {{"PictureSize", KxRecordForm::kNative, 4, 5},  {"PictureSize", KxRecordForm::kInternet, 0, 0},
-            {"PictureSize", KxRecordForm::kUndo, 0, 0},    {"ClipBoundary", KxRecordForm::kNative, 5, 1},
+    return {{"PictureSize", KxRecordForm::kNative, 4, 5},
+            {"PictureSize", KxRecordForm::kInternet, 0, 0},
+            {"PictureSize", KxRecordForm::kUndo, 0, 0},
+            {"ClipBoundary", KxRecordForm::kNative, 5, 1},
             {"ClipBoundary", KxRecordForm::kInternet, 0, 0}};
   }
 };
@@ -75,8 +77,8 @@ struct Gates<CKxLight> {
   static std::vector<Gate> Pinned() { return {}; }
 };
 
-using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKxImage, CKx3DFace,
-                               CKxPolyLine>;
+using Kinds =
+    ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKxImage, CKx3DFace, CKxPolyLine>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Kinds, FieldGates, Kinds);
 using TableRecords = ::testing::Types<CKxLight>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
