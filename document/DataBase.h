@@ -345,6 +345,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // list; a picture added or already there marks the drawing modified. Any
   // other VARIANT does nothing. Always S_OK.
   HRESULT AddPictureToList(BSTR name, const VARIANT& byteArray);
+  // The picture of that name in the picture list, read from its file (found
+  // by the document's file search) when not there yet; null for "" or a
+  // picture that cannot be read. The list keeps the block.
+  HGLOBAL AddPicture(const CString& name);
 
   // --- code pages (KxDocumentCodePage) -------------------------------------------
   static int CodePageIdFromName(const CString* name) { return KxCodePageIdFromName(name); }

@@ -25,6 +25,8 @@ KxPictureList::Context CQUARNDataBase::GetPictureContext() {
   return context;
 }
 
+HGLOBAL CQUARNDataBase::AddPicture(const CString& name) { return m_pictures.AddPicture(name, GetPictureContext()); }
+
 HRESULT CQUARNDataBase::AddPictureToList(BSTR name, const VARIANT& byteArray) {
   const CString text = name ? CString(name, static_cast<int>(SysStringLen(name))) : CString();
   if (m_pictures.AddPictureFromVariant(text, byteArray, MakesMonochromeCopies(GetActionValidates())))

@@ -6,6 +6,7 @@
 #include "entities/common/EntityKind.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
+#include "entities/image/Image.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/polyface/FigurePolyFace.h"
@@ -22,6 +23,7 @@ void KxRegisterEntityClasses() {
   CKxEllipse::kKind.Register();
   CKxPolyLine::kKind.Register();
   CKxRect::kKind.Register();
+  CKxImage::kKind.Register();
   CKxPolyHatch::kKind.Register();
   CKx3DFace::kKind.Register();
   CKxPolyFace::kKind.Register();

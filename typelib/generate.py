@@ -553,9 +553,10 @@ class Writer:
             base = i.base.name if i.base else "IDispatch"
             lines.append(f"// {i.name}: {i.help}" if i.help else f"// {i.name}")
             if i.vtable_only:
+                # Described all the same, so that an interface built on it
+                # dispatches its members too.
                 lines.append("// Reached through the vtable only: no IID, no entry in the type library.")
-            else:
-                lines.append(f"extern const KxInterfaceDesc {i.name}_Description;")
+            lines.append(f"extern const KxInterfaceDesc {i.name}_Description;")
             lines.append("")
             lines.append(f"struct {i.name} : {base} {{")
             slot = d.first_slot(i)
@@ -700,7 +701,7 @@ class Writer:
 
     def source(self, stem):
         d = self.d
-        mine = [i for i in d.interfaces if i.source == stem and not i.vtable_only]
+        mine = [i for i in d.interfaces if i.source == stem]
         used = {stem}
         for i in mine:
             for m in i.members:
@@ -750,7 +751,8 @@ class Writer:
         for i in mine:
             base = f"&{i.base.name}_Description" if i.base else "nullptr"
             members = f"{i.name}_Members" if i.members else "nullptr"
-            lines.append(f"const KxInterfaceDesc {i.name}_Description{{{u16(i.name)}, IID_{i.name}, {base}, "
+            iid = "IID_NULL" if i.vtable_only else f"IID_{i.name}"
+            lines.append(f"const KxInterfaceDesc {i.name}_Description{{{u16(i.name)}, {iid}, {base}, "
                          f"{members}, {len(i.members)}, {u16(i.help)}}};")
         if d.library.source == stem:
             lib = d.library

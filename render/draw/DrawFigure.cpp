@@ -13,6 +13,7 @@
 #include "document/tables/DrawingTables.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
+#include "entities/image/Image.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/polyface/PolyFace.h"
@@ -22,6 +23,7 @@
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/PenResolution.h"
+#include "render/raster/ImageDrawing.h"
 
 namespace {
 
@@ -121,6 +123,18 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
       return true;
     case kxTypePolyHatch:
       return KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
+    case kxTypeImage: {
+      // The picture (not in pick passes), then its border.
+      const auto& image = static_cast<CKxImage&>(figure);
+      if ((image.GetDisplay() & CKxImage::kDrawPicture) != 0 && !IsPicking(render) && image.GetPicture()) {
+        const KxImagePlacement placement{image.GetWorldCorners(), image.GetWidth(), image.GetHeight(),
+                                         image.GetExtrusion()};
+        DrawImageDIB(render, placement, 0, image.GetPicture(), nullptr, image.GetDisplay());
+      }
+      if ((image.GetDisplay() & CKxImage::kNoBorder) == 0)
+        render.snapState.hitSubElement = KxDraw::DrawRectOutline(render, image);
+      return true;
+    }
     default:
       // Blocks, layers, styles and the kinds whose drawing comes later.
       return false;
@@ -145,6 +159,8 @@ bool ClassMatchesCode(CKxFigure& figure) {
       return KxObjectAs<CKxPolyLine>(&figure) != nullptr;
     case kxTypeRect:
       return KxObjectAs<CKxRect>(&figure) != nullptr;
+    case kxTypeImage:
+      return KxObjectAs<CKxImage>(&figure) != nullptr;
     case kxTypePolyHatch:
       return KxObjectAs<CKxPolyHatch>(&figure) != nullptr;
     default:

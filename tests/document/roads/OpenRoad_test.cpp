@@ -140,17 +140,17 @@ TEST_F(OpenRoad, AnUntouchedUnnamedDrawingNeedsNoCopy) {
   EXPECT_DOUBLE_EQ(fresh->GetActivePenWidth(), 3.0);
 }
 
-// Each key and what a build without image entity, metafile loader, servers,
-// converter libraries or host answer makes of it.
+// Each key and what a build without metafile loader, servers, converter
+// libraries or host answer makes of it (raster images: below).
 TEST_F(OpenRoad, ReadersByKeyOfTheFoundPath) {
   const struct {
     const char* file;
     LONG error;
     size_t conversions;
   } cases[] = {
-      {"photo.JPG", 5, 0}, {"photo.png", 5, 0}, {"photo.jpeg", 18, 1}, {"shapes.emf", 18, 0}, {"shapes.WMF", 18, 0},
-      {"data.xml", 18, 0}, {"plan.dgn", 18, 1}, {"plan.DWG", 18, 1},   {"plan.dxf", 18, 1},   {"notes.abc", 18, 1},
-      {"plan.qnb", 15, 0}, {"plan.QNW", 15, 0}, {"plan.qnj", 15, 0},   {"qnb", 18, 1},
+      {"photo.jpeg", 18, 1}, {"shapes.emf", 18, 0}, {"shapes.WMF", 18, 0}, {"data.xml", 18, 0},
+      {"plan.dgn", 18, 1},   {"plan.DWG", 18, 1},   {"plan.dxf", 18, 1},   {"notes.abc", 18, 1},
+      {"plan.qnb", 15, 0},   {"plan.QNW", 15, 0},   {"plan.qnj", 15, 0},   {"qnb", 18, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -160,6 +160,20 @@ TEST_F(OpenRoad, ReadersByKeyOfTheFoundPath) {
     EXPECT_EQ(document->GetFileError(), c.error);
     EXPECT_EQ(control.conversions.size(), c.conversions);
     ExpectOldDrawing();
+  }
+}
+
+// A raster picture opens as a new drawing of one image of that file, even
+// when its picture cannot be read (the image then shows its border only).
+TEST_F(OpenRoad, ARasterPictureOpensAsADrawingOfOneImage) {
+  for (const char* file : {"photo.JPG", "photo.png"}) {
+    SCOPED_TRACE(file);
+    WriteText(dir / file, "x");
+    EXPECT_EQ(OpenPath(dir / file), 1);
+    EXPECT_EQ(document->GetFileError(), 0);
+    EXPECT_EQ(document->GetFileName(), Text(dir / file));
+    EXPECT_EQ(document->GetModelEntities().GetCount(), 1);
+    EXPECT_TRUE(control.conversions.empty());
   }
 }
 

@@ -13,6 +13,7 @@
 #include "entities/circle/Circle.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
+#include "entities/image/Image.h"
 #include "entities/line/Line.h"
 #include "entities/point/Point.h"
 #include "entities/polyline/PolyLine.h"
@@ -62,11 +63,22 @@ struct Gates<CKxRect> {
   static std::vector<Gate> Pinned() { return {{"Rotation", KxRecordForm::kNative, 3, 0}}; }
 };
 template <>
+struct Gates<CKxImage> {
+  static std::vector<Gate> Pinned() {
+    return {{"PictureSize", KxRecordForm::kNative, 4, 5},
+            {"PictureSize", KxRecordForm::kInternet, 0, 0},
+            {"PictureSize", KxRecordForm::kUndo, 0, 0},
+            {"ClipBoundary", KxRecordForm::kNative, 5, 1},
+            {"ClipBoundary", KxRecordForm::kInternet, 0, 0}};
+  }
+};
+template <>
 struct Gates<CKxLight> {
   static std::vector<Gate> Pinned() { return {}; }
 };
 
-using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKx3DFace, CKxPolyLine>;
+using Kinds =
+    ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKxImage, CKx3DFace, CKxPolyLine>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Kinds, FieldGates, Kinds);
 using TableRecords = ::testing::Types<CKxLight>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
