@@ -36,6 +36,7 @@ class CKxLayOut;
 class CKxViewPort;
 class CQUARNDataBase;
 class COpenGLImage;
+class KxDocumentInterface;
 class KxLineTypeTable;
 
 // The output modes of printing and bitmap output (printMode).
@@ -341,6 +342,9 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   LONG regionOutcode = -1;
   BYTE regionPick = 0;
   CKxFigure* currentFigure = nullptr;
+  // While a list of this document is drawn and its control fires no draw
+  // events, the dispatcher does not ask for them figure by figure.
+  const KxDocumentInterface* silentDrawDocument = nullptr;
   BYTE pointsOnly = 0;
   CQUARNDataBase* document = nullptr;
   DWORD moveCount = 0;
