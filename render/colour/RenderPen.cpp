@@ -62,8 +62,8 @@ void KxgeoRender::SelectPenValue(int style, DWORD colorValue, double width, int 
     // Widths of blocks scaled by their inserts grow with the insert.
     KxPoint3d origin;
     KxPoint3d unit;
-    TransformPoint(CurrentMatrix(), KxPoint3d{0.0, 0.0, 0.0}, origin);
-    TransformPoint(CurrentMatrix(), KxPoint3d{1.0, 0.0, 0.0}, unit);
+    TransformByCurrent(KxPoint3d{0.0, 0.0, 0.0}, origin);
+    TransformByCurrent(KxPoint3d{1.0, 0.0, 0.0}, unit);
     width *= Distance(origin, unit);
   }
   if (overrideActive != 0) {

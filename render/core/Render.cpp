@@ -97,6 +97,7 @@ void KxgeoRender::ResetState() {
   viewCentre = KxPoint3d{};
   stackDepth = 0;
   matrixStack.fill(KxMatrix{});
+  matrixIsIdentity.fill(true);
   worldWindow.fill(0.0);
   perspectiveNear = 0.05;
   lensAngle = 45.0;

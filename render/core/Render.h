@@ -36,6 +36,7 @@ class CKxLayOut;
 class CKxViewPort;
 class CQUARNDataBase;
 class COpenGLImage;
+class KxDocumentInterface;
 class KxLineTypeTable;
 
 // The output modes of printing and bitmap output (printMode).
@@ -191,7 +192,20 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
 
   // --- matrix stack --------------------------------------------------------
   const KxMatrix& CurrentMatrix() const { return matrixStack[stackDepth % kStackSize]; }
+  // True when the current matrix is the exact identity; kept with each level
+  // so that the primitives do not compare the matrix for every point.
+  bool CurrentMatrixIsIdentity() const { return matrixIsIdentity[stackDepth % kStackSize]; }
   void SetCurrentMatrix(const KxMatrix& m);
+  // Pushes a copy of the current level.
+  void PushCurrentMatrix();
+  // p through the current matrix.
+  void TransformByCurrent(const KxPoint3d& p, KxPoint3d& out) const {
+    if (CurrentMatrixIsIdentity()) {
+      out = p;
+    } else {
+      KxMatrix::MultiplyPoint(CurrentMatrix(), p, out);
+    }
+  }
   // Depth + 1, at most 49; the new level is set by the caller.
   HRESULT PushMatrix() override;
   // Depth - 1; a pop at depth 0 moves to 49.
@@ -328,6 +342,9 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   LONG regionOutcode = -1;
   BYTE regionPick = 0;
   CKxFigure* currentFigure = nullptr;
+  // While a list of this document is drawn and its control fires no draw
+  // events, the dispatcher does not ask for them figure by figure.
+  const KxDocumentInterface* silentDrawDocument = nullptr;
   BYTE pointsOnly = 0;
   CQUARNDataBase* document = nullptr;
   DWORD moveCount = 0;
@@ -405,6 +422,12 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   KxPoint3d currentPosition;
   double lineTypeScale = 1.0;
   std::array<KxMatrix, kStackSize> matrixStack{};
+  // Whether each level of matrixStack is the exact identity.
+  std::array<bool, kStackSize> matrixIsIdentity = [] {
+    std::array<bool, kStackSize> all{};
+    all.fill(true);
+    return all;
+  }();
   BYTE stackDepth = 0;
   BYTE ownContext = 1;
   HANDLE glContext = nullptr;

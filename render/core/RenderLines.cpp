@@ -41,7 +41,7 @@ void KxgeoRender::MoveTo(const KxPoint3d& p) {
   currentPosition = p;
   if (Is3DMode()) return;
   KxPoint3d q;
-  TransformPoint(CurrentMatrix(), p, q);
+  TransformByCurrent(p, q);
   const POINT pixel = MapToPixel(q);
   if (renderMode > 1) {
     ++moveCount;
@@ -56,16 +56,16 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
   KxPoint3d a;
   KxPoint3d b;
   if (regionPick != 0 && renderMode == 1) {
-    TransformPoint(CurrentMatrix(), from, a);
-    TransformPoint(CurrentMatrix(), p, b);
+    TransformByCurrent(from, a);
+    TransformByCurrent(p, b);
     double ax, ay, bx, by;
     const LONG code = ClipSegment(a, b, &ax, &ay, &bx, &by);
     regionOutcode = (regionOutcode == -1 ? 0 : regionOutcode) | code;
     return true;
   }
   if (Is3DMode()) return true;
-  TransformPoint(CurrentMatrix(), from, a);
-  TransformPoint(CurrentMatrix(), p, b);
+  TransformByCurrent(from, a);
+  TransformByCurrent(p, b);
   LONG code = 0;
   if (pathFilled == 0) {
     code = ClipSegment(a, b, &a.x, &a.y, &b.x, &b.y);
@@ -198,9 +198,7 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
     // The common road: the object frame is the world's and there are no
     // edges, so the pushed matrix is the current one, with nothing to
     // multiply or invert.
-    const KxMatrix current = CurrentMatrix();
-    PushMatrix();
-    SetCurrentMatrix(current);
+    PushCurrentMatrix();
     if (!DrawLineTypedSegment(a, b)) {
       MoveTo(a);
       LineTo(b);

@@ -5,7 +5,18 @@
 #include "platform/gdi/Gdi.h"
 #include "render/core/Render.h"
 
-void KxgeoRender::SetCurrentMatrix(const KxMatrix& m) { matrixStack[stackDepth % kStackSize] = m; }
+void KxgeoRender::SetCurrentMatrix(const KxMatrix& m) {
+  matrixStack[stackDepth % kStackSize] = m;
+  matrixIsIdentity[stackDepth % kStackSize] = !KxMatrix::NotEqual(m, KxMatrix{});
+}
+
+void KxgeoRender::PushCurrentMatrix() {
+  const int from = stackDepth % kStackSize;
+  PushMatrix();
+  const int to = stackDepth % kStackSize;
+  matrixStack[to] = matrixStack[from];
+  matrixIsIdentity[to] = matrixIsIdentity[from];
+}
 
 HRESULT KxgeoRender::PushMatrix() {
   if (stackDepth < kStackSize - 1) ++stackDepth;

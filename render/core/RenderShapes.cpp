@@ -64,7 +64,7 @@ LONG KxgeoRender::Fill3DFace(const KxPoint3d corners[4]) {
   pixels.reserve(4);
   for (int i = 0; i < 4; ++i) {
     KxPoint3d q;
-    TransformPoint(CurrentMatrix(), corners[i], q);
+    TransformByCurrent(corners[i], q);
     pixels.push_back(MapToPixel(q));
   }
   FillPixelPolygon(pixels, PenColorRef());
@@ -81,7 +81,7 @@ LONG KxgeoRender::DrawFilledPolygon(const PointList* points, const KxVector& n) 
   pixels.reserve(points->Count());
   for (const PointNode& node : *points) {
     KxPoint3d q;
-    TransformPoint(CurrentMatrix(), node.Point(), q);
+    TransformByCurrent(node.Point(), q);
     pixels.push_back(MapToPixel(q));
   }
   PopMatrix();

@@ -149,7 +149,7 @@ void KxgeoRender::RestrictViewToRect(const RECT* r) {
 
 bool KxgeoRender::IsWorldPointInView(const KxPoint3d& point) const {
   KxPoint3d p;
-  TransformPoint(CurrentMatrix(), point, p);
+  TransformByCurrent(point, p);
   const double s = GetPixelSize();
   return worldWindow[0] - s <= p.x && p.x <= worldWindow[2] + s && worldWindow[1] - s <= p.y &&
          p.y <= worldWindow[3] + s;

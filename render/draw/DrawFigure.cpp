@@ -216,7 +216,8 @@ int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxIn
   render->currentFigure = figure;
 
   const bool drawing = render->renderMode >= 2;
-  if (drawing && figure->FireDrawEntity(render)) return 0;
+  const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);
+  if (events && figure->FireDrawEntity(render)) return 0;
   const WORD own = figure->GetHighLight();
   if (insert && own != kKxHighLightInvisible) figure->SetHighLightState(insert->GetHighLight());
 
@@ -225,7 +226,7 @@ int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxIn
 
   figure->SetHighLightState(own);
   if (!drawing && render->pickHit) RecordHit(*render, *figure, insert);
-  if (drawing) figure->FireDrawAfterEntity(render);
+  if (events) figure->FireDrawAfterEntity(render);
   if (!drawing) return render->pickHit ? 1 : 0;
   return 1;
 }

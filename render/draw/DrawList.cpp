@@ -48,6 +48,35 @@ bool InputWaits() {
   return true;
 }
 
+// The document whose figures fire no draw events, decided once for the list:
+// nothing the host could change runs while none fire.
+const KxDocumentInterface* SilentDocument(const CKxObList& list, const KxgeoRender& render) {
+  KxDocumentInterface* document = list.GetDocument();
+  if (!document || render.renderMode < 2) return nullptr;
+  const KxFigureDocument* figures = document->GetFigureDocument();
+  const KxFigureControl* control = figures ? figures->GetFigureControl() : nullptr;
+  const bool fires = control && control->GetEntityDrawSwitch16() == 0 && control->GetEntityDrawSwitch32() == 0 &&
+                     control->CanFireEvents();
+  return fires ? nullptr : document;
+}
+
+// Sets the render's silent document for one list and puts back the one
+// before, as a list drawn inside another ends.
+class SilentDocumentScope {
+ public:
+  SilentDocumentScope(KxgeoRender& render, const KxDocumentInterface* document)
+      : m_render(render), m_before(render.silentDrawDocument) {
+    m_render.silentDrawDocument = document;
+  }
+  ~SilentDocumentScope() { m_render.silentDrawDocument = m_before; }
+  SilentDocumentScope(const SilentDocumentScope&) = delete;
+  SilentDocumentScope& operator=(const SilentDocumentScope&) = delete;
+
+ private:
+  KxgeoRender& m_render;
+  const KxDocumentInterface* m_before;
+};
+
 }  // namespace
 
 int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKxInsert* insert, int limit,
@@ -64,6 +93,7 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
 
   // Each figure's layer is asked for without a cache record left behind.
   const KxLayerLookupScope layerLookup;
+  const SilentDocumentScope silent(*render, SilentDocument(*list, *render));
   int result = 0;
   POSITION position = list->GetHeadPosition();
   while (position != nullptr) {

@@ -237,6 +237,46 @@ TEST(RenderStack, IdentityTransformReturnsTheInputBitForBit) {
   EXPECT_EQ(out.z, 1e308);
 }
 
+// The primitives map through TransformByCurrent, which keeps with each level
+// whether it is the identity: the mark follows every set, copy and pop.
+TEST(RenderStack, EachLevelKeepsWhetherItIsTheIdentity) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  KxgeoRender render;
+  KxMatrix shift;
+  KxMatrix::Translation(5.0, 0.0, 0.0, shift);
+  render.SetCurrentMatrix(shift);
+  render.PushCurrentMatrix();
+  EXPECT_EQ(render.stackDepth, 1);
+  KxPoint3d p;
+  render.TransformByCurrent(KxPoint3d{1.0, 0.0, 0.0}, p);
+  EXPECT_EQ(p, (KxPoint3d{6.0, 0.0, 0.0}));
+
+  render.SetCurrentMatrix(KxMatrix{});
+  EXPECT_TRUE(render.CurrentMatrixIsIdentity());
+  render.TransformByCurrent(KxPoint3d{nan, -0.0, 1e308}, p);
+  EXPECT_TRUE(std::isnan(p.x));
+  EXPECT_TRUE(std::signbit(p.y));
+  EXPECT_EQ(p.z, 1e308);
+
+  render.PopMatrix();
+  EXPECT_FALSE(render.CurrentMatrixIsIdentity());
+  render.TransformByCurrent(KxPoint3d{1.0, 0.0, 0.0}, p);
+  EXPECT_EQ(p, (KxPoint3d{6.0, 0.0, 0.0}));
+
+  // A NaN element is not the identity, as the matrix comparison has it.
+  KxMatrix broken;
+  broken.m[5] = nan;
+  render.SetCurrentMatrix(broken);
+  EXPECT_FALSE(render.CurrentMatrixIsIdentity());
+
+  // At the deepest level a copy push stays where it is.
+  render.stackDepth = 49;
+  render.SetCurrentMatrix(shift);
+  render.PushCurrentMatrix();
+  EXPECT_EQ(render.stackDepth, 49);
+  EXPECT_FALSE(render.CurrentMatrixIsIdentity());
+}
+
 TEST(RenderView, IsPointInViewAllowsOnePixelSizeBeyondTheWindow) {
   KxgeoRender render;
   SetSmallView(render);

@@ -71,6 +71,24 @@ TEST_F(DrawList, DrawingModesReturnTheRunningCount) {
   EXPECT_EQ(Draw(&count, false), 10);
 }
 
+// The list asks once whether the control fires draw events: when it fires
+// none, every figure is still drawn and counted, and the next list asks again.
+TEST_F(DrawList, DrawEventsFollowWhetherTheControlFiresThemAtEachList) {
+  KxObjectAs<CKxFigure>(list().GetHead())->SetLabelText(CString(u"line"));
+  int count = 0;
+  control.canFire = false;
+  EXPECT_EQ(Draw(&count, false), 3);
+  EXPECT_TRUE(control.events.empty());
+  EXPECT_EQ(render.silentDrawDocument, nullptr);
+
+  control.canFire = true;
+  count = 0;
+  EXPECT_EQ(Draw(&count, false), 3);
+  EXPECT_EQ(control.events.size(), 6u);
+  EXPECT_EQ(control.events.front(), "draw line");
+  EXPECT_EQ(control.events[1], "after line");
+}
+
 TEST_F(DrawList, AReachedLimitGivesOneOrZeroNotTheCount) {
   int count = 3;
   EXPECT_EQ(Draw(&count, false, nullptr, nullptr, 3), 1);

@@ -32,7 +32,7 @@ class DrawTestControl : public RecordingControl, public QuietFigureControl {
   DWORD GetActionValidates() const override { return 0; }
   KxPalette* GetPalette() const override { return nullptr; }
   KxFigureControl* GetFigureControl() const override { return const_cast<DrawTestControl*>(this); }
-  bool CanFireEvents() const override { return true; }
+  bool CanFireEvents() const override { return canFire; }
   void FireDrawEntity(IDispatch*, IDispatch* figure, SHORT* cancel) override {
     const CKxFigure* drawn = FigureOf(figure);
     events.push_back("draw " + Label(drawn));
@@ -51,6 +51,7 @@ class DrawTestControl : public RecordingControl, public QuietFigureControl {
   std::vector<std::string> events;
   std::vector<WORD> highlightsSeen;
   std::string cancelLabel;
+  bool canFire = true;
 };
 
 class DrawTestDrawing {
