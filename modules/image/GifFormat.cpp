@@ -26,7 +26,7 @@ int ReadBytes(GifFileType* gif, GifByteType* data, int length) {
   auto* input = static_cast<Input*>(gif->UserData);
   if (length < 0) return 0;
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(length), input->bytes.size() - input->at);
-  std::memcpy(data, input->bytes.data() + input->at, count);
+  if (count > 0) std::memcpy(data, input->bytes.data() + input->at, count);
   input->at += count;
   return static_cast<int>(count);
 }

@@ -136,7 +136,7 @@ HGLOBAL MakeDib(LONG width, LONG height, WORD bits, DWORD compression, const std
   info.biCompression = compression;
   info.biClrUsed = bits <= 8 ? static_cast<DWORD>(table.size()) : (compression == BI_BITFIELDS ? 0 : 0);
   std::memcpy(bytes, &info, sizeof info);
-  std::memcpy(bytes + sizeof info, table.data(), 4 * table.size());
+  if (!table.empty()) std::memcpy(bytes + sizeof info, table.data(), 4 * table.size());
   for (LONG y = 0; y < std::abs(height); ++y)
     for (LONG x = 0; x < width; ++x) pixel(bytes + header + stride * static_cast<std::size_t>(y), x, y);
   GlobalUnlock(block);

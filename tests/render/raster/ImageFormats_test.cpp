@@ -98,7 +98,7 @@ std::vector<COLORREF> ColoursOf(const Bytes& dib) {
 
 HGLOBAL ToGlobal(const Bytes& bytes) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
   GlobalUnlock(block);
   return block;
 }
