@@ -70,11 +70,11 @@ bool Faces(const KxVector& extrusion, const KxVector& view) {
          std::fabs(extrusion.z - view.z) <= kFacingTolerance;
 }
 
-// The memory DC holding a picture's device bitmap, with the old bitmap, the
-// graphics mode and the world transform put back when it goes.
+// The memory DC holding a picture's device bitmap, with its old bitmap put
+// back and the bitmap deleted when it goes.
 class PictureBlitter {
  public:
-  PictureBlitter(HDC target, HBITMAP bitmap) : m_target(target), m_bitmap(bitmap) {
+  PictureBlitter(HDC target, HBITMAP bitmap) : m_bitmap(bitmap) {
     if (m_bitmap == nullptr) return;
     m_memory = CreateCompatibleDC(target);
     if (m_memory != nullptr) m_old = SelectObject(m_memory, m_bitmap);
@@ -91,7 +91,6 @@ class PictureBlitter {
   HDC Memory() const { return m_memory; }
 
  private:
-  HDC m_target;
   HBITMAP m_bitmap;
   HDC m_memory = nullptr;
   HGDIOBJ m_old = nullptr;
