@@ -9,6 +9,7 @@
 
 #include "platform/gdi/dib/DibTypes.h"
 #include "render/draw/DrawHelpers.h"
+#include "render/raster/DibView.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ constexpr std::uint64_t kMaxRotatedPixels = std::uint64_t{1} << 28;
 constexpr std::uint64_t kMaxTurnedSide = std::uint64_t{1} << 30;
 
 bool IsDepth(WORD bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
-
-// Locked for the lifetime of the object.
-class LockedBlock {
- public:
-  explicit LockedBlock(HGLOBAL block) : m_block(block), m_bytes(static_cast<BYTE*>(GlobalLock(block))) {}
-  ~LockedBlock() {
-    if (m_bytes) GlobalUnlock(m_block);
-  }
-  LockedBlock(const LockedBlock&) = delete;
-  LockedBlock& operator=(const LockedBlock&) = delete;
-  BYTE* Bytes() const { return m_bytes; }
-
- private:
-  HGLOBAL m_block;
-  BYTE* m_bytes;
-};
 
 std::uint64_t StrideOf(std::uint64_t width, std::uint64_t bits) {
   return ((width * bits + 31) & ~std::uint64_t{31}) / 8;
@@ -126,11 +111,13 @@ void CopyPixel(WORD bits, const BYTE* sourceRow, LONG sourceX, BYTE* row, LONG x
 HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
   if (!block) return nullptr;
   const std::uint64_t size = GlobalSize(block);
-  const LockedBlock source(block);
-  const BYTE* base = source.Bytes();
+  const KxLockedDib source(block);
+  const BYTE* base = source.Bytes().data();
   if (!base || size < kHeaderSize) return nullptr;
   BITMAPINFOHEADER info;
   std::memcpy(&info, base, kHeaderSize);
+  // The table and pixels are found after a 40-byte header; any other header would be misread.
+  if (info.biSize != kHeaderSize) return nullptr;
   const LONG width = info.biWidth;
   const LONG height = info.biHeight;
   const WORD bits = info.biBitCount;
@@ -172,8 +159,8 @@ HGLOBAL KxDraw::RotateDIB(HGLOBAL block, float angle, COLORREF background) {
 
   HGLOBAL rotated = GlobalAlloc(GMEM_ZEROINIT, static_cast<SIZE_T>(header + image));
   if (!rotated) return nullptr;
-  const LockedBlock target(rotated);
-  BYTE* out = target.Bytes();
+  const KxLockedDib target(rotated);
+  BYTE* out = target.Bytes().data();
   std::memcpy(out, base, static_cast<std::size_t>(header));
   BITMAPINFOHEADER outInfo = info;
   outInfo.biWidth = newWidth;

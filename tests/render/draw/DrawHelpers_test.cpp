@@ -268,6 +268,13 @@ TEST(RotateDIB, RefusesTopDownCompressedAndShortBlocks) {
   EXPECT_EQ(KxDraw::RotateDIB(shortBlock, 1.0f, 0), nullptr);
   HGLOBAL tiny = GlobalAlloc(GMEM_ZEROINIT, 12);
   EXPECT_EQ(KxDraw::RotateDIB(tiny, 1.0f, 0), nullptr);
+  // A header of another size would put the table and pixels in the wrong place.
+  HGLOBAL longHeader = MakeDib(4, 4, 24, BI_RGB, {}, fill);
+  bytes = static_cast<BYTE*>(GlobalLock(longHeader));
+  const DWORD v4Size = 108;
+  std::memcpy(bytes, &v4Size, 4);
+  GlobalUnlock(longHeader);
+  EXPECT_EQ(KxDraw::RotateDIB(longHeader, 1.0f, 0), nullptr);
   EXPECT_EQ(KxDraw::RotateDIB(nullptr, 1.0f, 0), nullptr);
   HGLOBAL plain = MakeDib(4, 4, 24, BI_RGB, {}, fill);
   EXPECT_EQ(KxDraw::RotateDIB(plain, std::numeric_limits<float>::quiet_NaN(), 0), nullptr) << "no angle";
@@ -285,7 +292,7 @@ TEST(RotateDIB, RefusesTopDownCompressedAndShortBlocks) {
   HGLOBAL unturned = KxDraw::RotateDIB(thin, 0.0f, 0);
   EXPECT_NE(unturned, nullptr) << "unturned it fits";
   GlobalFree(unturned);
-  for (HGLOBAL block : {topDown, rle, shortBlock, tiny, plain, odd, empty, thin}) GlobalFree(block);
+  for (HGLOBAL block : {topDown, rle, shortBlock, tiny, longHeader, plain, odd, empty, thin}) GlobalFree(block);
 }
 
 }  // namespace
