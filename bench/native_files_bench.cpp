@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMeasures.h"
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
 #include "document/DataBase.h"
@@ -52,32 +53,14 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The resident set now, after the allocator has given back what it holds free.
-double ResidentBytes() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0;
-}
+using quarn::bench::ResidentBytes;
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double BestSeconds(const std::function<void()>& work) {
-  double best = Seconds(work);
-  for (int round = 1; round < kRounds; ++round) best = std::min(best, Seconds(work));
-  return best;
-}
+double BestSeconds(const std::function<void()>& work) { return quarn::bench::BestSeconds(work, kRounds); }
 
 // A private folder for the run's files, removed at exit.
 class BenchFolder {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMeasures.h"
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
 #include "document/layers/LayerList.h"
@@ -38,27 +39,9 @@ constexpr int kLayerCount = 10;
 constexpr LONG kSide = 2048;
 constexpr int kRounds = 3;
 
-// The resident set now, after the allocator has given back what it holds free.
-double ResidentBytes() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0;
-}
+using quarn::bench::ResidentBytes;
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double BestSeconds(const std::function<void()>& work) {
-  double best = Seconds(work);
-  for (int round = 1; round < kRounds; ++round) best = std::min(best, Seconds(work));
-  return best;
-}
+double BestSeconds(const std::function<void()>& work) { return quarn::bench::BestSeconds(work, kRounds); }
 
 // The drawing of the open benchmark: a 1000 x 1000 grid of short diagonals.
 KxPoint3d Start(int i) { return {static_cast<double>(i % 1000), static_cast<double>(i / 1000), 0.0}; }
