@@ -55,6 +55,12 @@ class KxFigureRender {
   ~KxFigureRender() = default;
 };
 
+// Drawing units per pixel of a render: its view height over its pixel
+// height, at least 1e-8.
+double KxRenderPixelSize(const KxFigureRender& render);
+// The render's own pixel rectangle: its size at its offsets.
+KxPixelRect KxRenderPixelRect(const KxFigureRender& render);
+
 class KxFigureView {
  public:
   virtual void Invalidate(const KxPixelRect& rect, bool erase) = 0;
