@@ -2,11 +2,21 @@
 
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
 #include "document/persist/FileContainer.h"
+#include "document/persist/FilePreview.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/PreviewDib.h"
 
 namespace kxfile {
+
+namespace {
+
+// ActionValidates: saved files carry no preview.
+constexpr DWORD kValidateNoSavePreview = 1u << 22;
+
+}  // namespace
 
 bool IsHeaderForm(int major, int minor) {
   return KxCompareVersion(major, minor, kHeaderFormMajor, kHeaderFormMinor) >= 0;
@@ -23,6 +33,12 @@ void WriteTag(CKxArchive& archive) {
   for (int i = 0; i < tag.GetLength(); ++i) archive << static_cast<BYTE>(tag[i]);
 }
 
-void WritePreview(CKxArchive& archive) { WritePreviewDib(nullptr, archive); }
+void WritePreview(CKxArchive& archive, CQUARNDataBase& document, KxPreviewRule rule) {
+  const KxDocumentControl* control = document.GetControl();
+  const bool leftOut = control == nullptr || (rule == KxPreviewRule::kContainer &&
+                                              (control->GetActionValidates() & kValidateNoSavePreview) != 0);
+  const KxGlobalBlock preview = leftOut ? KxGlobalBlock() : KxRenderFilePreview(document);
+  WritePreviewDib(preview.Get(), archive);
+}
 
 }  // namespace kxfile
