@@ -67,7 +67,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   DeleteExtractedFiles();
   FreeLineTypeTable();
   FreeHatchPatterns();
-  FreePictureList();
+  m_pictures.GetList().FreePictureList();
   DeleteUndoStream();
 
   m_tables.ReleaseMembers();
@@ -140,7 +140,7 @@ void CQUARNDataBase::ReleaseAll() {
   FreeHatchPatterns();
   DeleteExtractedFiles();
   FreeLineTypeTable();
-  FreePictureList();
+  m_pictures.GetList().FreePictureList();
   DeleteUndoStream();
 
   m_tables.Release();

@@ -128,8 +128,8 @@ bool CQUARNDataBase::IsPictureUsed(const CString& name) const {
 
 void CQUARNDataBase::PurgeImages() {
   CStringArray unused;
-  for (int i = 0; i < m_pictures.GetCount(); ++i) {
-    if (!IsPictureUsed(m_pictures.GetAt(i).name)) unused.Add(m_pictures.GetAt(i).name);
+  for (int i = 0; i < m_pictures.GetList().GetCount(); ++i) {
+    if (!IsPictureUsed(m_pictures.GetList().GetAt(i).name)) unused.Add(m_pictures.GetList().GetAt(i).name);
   }
-  for (INT_PTR i = 0; i < unused.GetSize(); ++i) m_pictures.RemovePictureByName(unused[i]);
+  for (INT_PTR i = 0; i < unused.GetSize(); ++i) m_pictures.GetList().RemovePictureByName(unused[i]);
 }

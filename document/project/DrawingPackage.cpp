@@ -71,11 +71,12 @@ void VisitImages(CQUARNDataBase& document, const Visit& visit) {
 // Each image's file joins the copy's picture list (read where the drawing
 // finds it) and the image names its bare file name.
 void TakeInImages(CQUARNDataBase& copy) {
-  const KxPictureList::Context context = copy.GetPictureContext();
+  const KxPictureList::Context context = KxDocumentPictures::Of(copy).GetContext();
   VisitImages(copy, [&](KxImageFileReference& image) {
     const CString file = image.GetImageFileName();
     if (file.IsEmpty()) return;
-    if (!copy.GetPictures().IsPictureInList(file)) copy.GetPictures().AddPicture(file, context);
+    if (!KxDocumentPictures::Of(copy).GetList().IsPictureInList(file))
+      KxDocumentPictures::Of(copy).GetList().AddPicture(file, context);
     image.SetImageFileNameValue(KxBareFileName(file));
   });
 }
@@ -84,7 +85,7 @@ void TakeInImages(CQUARNDataBase& copy) {
 // waits for the raster module, a picture without its bitmap has nothing to
 // write.
 void ExportPictures(const CQUARNDataBase& copy, KxPackageFolder& package) {
-  const KxPictureList& pictures = copy.GetPictures();
+  const KxPictureList& pictures = KxDocumentPictures::Of(copy).GetList();
   for (int i = 0; i < pictures.GetCount(); ++i) {
     const KxPictureList::Picture& picture = pictures.GetAt(i);
     const CString entry = KxBareFileName(picture.name);

@@ -27,7 +27,7 @@ ListedPicture PictureOf(const CKxImage& image) {
   ListedPicture picture{image.GetPicture()};
   const CQUARNDataBase* document = CQUARNDataBase::From(image.GetDocument());
   if (!document) return picture;
-  const KxPictureList& list = document->GetPictures();
+  const KxPictureList& list = KxDocumentPictures::Of(*document).GetList();
   const int index = list.FindPictureIndex(image.GetImageFileName());
   if (index < 0) return picture;
   const KxPictureList::Picture& listed = list.GetAt(index);

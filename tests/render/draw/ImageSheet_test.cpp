@@ -74,8 +74,8 @@ std::vector<PlineVertex> PictureGon(int n, double radius) {
 class ImageSheet : public ::testing::Test, public DrawTestDrawing {
  protected:
   ImageSheet() {
-    EXPECT_NE(document->GetPictures().AddPictureToList(u"grid.bmp", PictureFile(), false), nullptr);
-    document->GetPictures().SetTransparencyAt(0, static_cast<LONG>(kKey));
+    EXPECT_NE(KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"grid.bmp", PictureFile(), false), nullptr);
+    KxDocumentPictures::Of(*document).GetList().SetTransparencyAt(0, static_cast<LONG>(kKey));
   }
 
   // An image of the picture 80 units wide (60 high) in panel (column, row),

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
+#include "document/pictures/DocumentPictures.h"
 #include "document/pictures/PictureList.h"
 #include "document/tables/automation/ImageDef.h"
 #include "document/tables/automation/Images.h"
 #include "platform/com/Bstr.h"
 #include "render/raster/BitmapFile.h"
 #include "render/raster/DibColours.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/render/raster/DibFixtures.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -122,15 +126,24 @@ TEST_F(PictureFiles, WithoutFilesOnlyBitmapsLoad) {
   EXPECT_EQ(list.GetAt(0).rgb, DIBToRGBBuffer(source.get()));
 }
 
+// A control that hands the document the render layer's image files, or none.
+class FilesControl : public RecordingControl {
+ public:
+  const KxPictureFiles* GetPictureFiles() const override { return files; }
+  const KxPictureFiles* files = nullptr;
+};
+
 TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
   const Block source(MakeDibBytes({6, 5, 24}));
   ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("brick.png"), 75, -1));
-  KxPictureList list;
-  ASSERT_NE(list.AddPicture(u"brick.png", Context(&files)), nullptr);
-  list.SetQualityAt(0, 60);
+  FilesControl control;
+  control.files = &files;
+  const auto document = KxMakeObject<CQUARNDataBase>(&control);
+  KxDocumentPictures& pictures = KxDocumentPictures::Of(*document);
+  ASSERT_NE(pictures.GetList().AddPicture(u"brick.png", Context(&files)), nullptr);
+  pictures.GetList().SetQualityAt(0, 60);
 
-  const KxPictureList::Context context = Context(&files);
-  auto* images = new CkxImages(&list, [context] { return context; });
+  auto* images = new CkxImages(&pictures);
   kxImageDef* item = nullptr;
   ASSERT_EQ(images->get_Item(0, &item), S_OK);
   ASSERT_NE(item, nullptr);
@@ -151,8 +164,12 @@ TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
   EXPECT_EQ(exportTo("out.xyz"), 0);
   EXPECT_EQ(exportTo("x"), 0);
 
-  // A collection whose context has no files writes nothing.
-  images->SetList(nullptr);
+  // A control without image files writes nothing, and neither does a
+  // collection cut off from its pictures.
+  control.files = nullptr;
+  EXPECT_EQ(exportTo("none.bmp"), 0);
+  control.files = &files;
+  images->SetTable(nullptr);
   EXPECT_EQ(exportTo("gone.bmp"), 0);
   item->Release();
   images->Release();
