@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/pictures/DocumentPictures.h"
 #include "document/pictures/PictureList.h"
 #include "document/tables/automation/ImageDef.h"
 #include "document/tables/automation/Images.h"
+#include "entities/EntityClasses.h"
+#include "entities/image/Image.h"
 #include "platform/com/Bstr.h"
 #include "render/raster/BitmapFile.h"
 #include "render/raster/DibColours.h"
@@ -173,6 +177,49 @@ TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
   EXPECT_EQ(exportTo("gone.bmp"), 0);
   item->Release();
   images->Release();
+}
+
+// A package of the drawing takes in the files its image entities name, of
+// any kind the control's image files read, and writes each under its bare
+// name in its own format; the image then names the bare file.
+TEST_F(PictureFiles, APackageWritesThePicturesOfEveryKind) {
+  KxRegisterEntityClasses();
+  KxRegisterAnnotationClasses();
+  const Block source(MakeDibBytes({6, 5, 24}));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("brick.png"), 75, -1));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("tile.tga"), 75, -1));
+  FilesControl control;
+  control.files = &files;
+  const auto document = KxMakeObject<CQUARNDataBase>(&control);
+  document->NewDocument(true, false, false);
+  // The drawing's folder is where its pictures are found.
+  document->SetFileName(PathOf("plan.qnb"));
+  for (const char16_t* name : {u"C:/elsewhere/brick.png", u"tile.tga"}) {
+    auto* image = new CKxImage;
+    document->GetModelEntities().Add(image);
+    image->SetImageFileNameValue(CString(name));
+  }
+  std::filesystem::create_directory(dir / "package");
+  CStringArray written;
+  ASSERT_EQ(document->ExportDistributionPackage(PathOf("package"), u".qnb", 501, written), 1);
+  std::vector<std::string> names;
+  for (INT_PTR i = 0; i < written.GetSize(); ++i) names.push_back(written[i].ToUtf8());
+  EXPECT_EQ(names, (std::vector<std::string>{"brick.png", "tile.tga", "plan.qnb"}));
+  for (const char* name : {"package/brick.png", "package/tile.tga"}) {
+    DWORD quality = 0;
+    LONG key = 0;
+    const Block back(ReadImageFile(PathOf(name), quality, key, false));
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(DIBToRGBBuffer(back.get()), DIBToRGBBuffer(source.get())) << name;
+  }
+  // Without the control's image files only bitmaps travel.
+  control.files = nullptr;
+  std::filesystem::create_directory(dir / "bare");
+  CStringArray bare;
+  ASSERT_EQ(document->ExportDistributionPackage(PathOf("bare"), u".qnb", 501, bare), 1);
+  ASSERT_EQ(bare.GetSize(), 1);
+  EXPECT_EQ(bare[0], CString(u"plan.qnb"));
+  document->SetControl(nullptr);
 }
 
 }  // namespace
