@@ -18,6 +18,7 @@
 #include "document/layouts/LayOutList.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/ImageFileReference.h"
+#include "document/pictures/ImageReferences.h"
 #include "document/pictures/PackedDib.h"
 #include "document/pictures/PictureFiles.h"
 #include "document/project/PackageFolder.h"
@@ -54,22 +55,6 @@ KxObjectRef<CQUARNDataBase> CopyOf(CQUARNDataBase& document) {
   return copy;
 }
 
-template <class Visit>
-void VisitImages(CQUARNDataBase& document, const Visit& visit) {
-  const auto visitList = [&](const CKxObList& entities) {
-    for (CKxFigure& entity : KxLiveMembers<CKxFigure>(entities)) {
-      if (auto* image = dynamic_cast<KxImageFileReference*>(&entity)) visit(*image);
-    }
-  };
-  visitList(document.GetModelEntities());
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetBlocks()),
-                                  static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts())}) {
-    for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
-      if (const CKxObList* entities = owner.GetEntityList()) visitList(*entities);
-    }
-  }
-}
-
 // The image files of every kind the drawing's control reads and writes;
 // none without a control (bitmap files only).
 const KxPictureFiles* PictureFilesOf(const CQUARNDataBase& document) {
@@ -83,7 +68,7 @@ const KxPictureFiles* PictureFilesOf(const CQUARNDataBase& document) {
 void TakeInImages(CQUARNDataBase& copy, const KxPictureFiles* files) {
   KxPictureList::Context context = KxDocumentPictures::Of(copy).GetContext();
   context.files = files;
-  VisitImages(copy, [&](KxImageFileReference& image) {
+  KxVisitImageReferences(KxDrawingTables::Of(copy), [&](KxImageFileReference& image) {
     const CString file = image.GetImageFileName();
     if (file.IsEmpty()) return;
     // Listed without its bitmap when the copy's own read, which has no image
