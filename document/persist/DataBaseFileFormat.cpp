@@ -2,21 +2,12 @@
 
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
-#include "document/DataBase.h"
-#include "document/DataBaseControl.h"
 #include "document/persist/FileContainer.h"
 #include "document/persist/FilePreview.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/PreviewDib.h"
 
 namespace kxfile {
-
-namespace {
-
-// ActionValidates: saved files carry no preview.
-constexpr DWORD kValidateNoSavePreview = 1u << 22;
-
-}  // namespace
 
 bool IsHeaderForm(int major, int minor) {
   return KxCompareVersion(major, minor, kHeaderFormMajor, kHeaderFormMinor) >= 0;
@@ -34,10 +25,8 @@ void WriteTag(CKxArchive& archive) {
 }
 
 void WritePreview(CKxArchive& archive, CQUARNDataBase& document, KxPreviewRule rule) {
-  const KxDocumentControl* control = document.GetControl();
-  const bool leftOut = control == nullptr || (rule == KxPreviewRule::kContainer &&
-                                              (control->GetActionValidates() & kValidateNoSavePreview) != 0);
-  const KxGlobalBlock preview = leftOut ? KxGlobalBlock() : KxRenderFilePreview(document);
+  const KxGlobalBlock preview =
+      rule == KxPreviewRule::kContainer ? KxSavePreview(document) : KxRenderFilePreview(document);
   WritePreviewDib(preview.Get(), archive);
 }
 

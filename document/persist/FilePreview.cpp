@@ -78,3 +78,9 @@ KxGlobalBlock KxRenderFilePreview(CQUARNDataBase& document) {
   if (bitmap.Get() == nullptr) return {};
   return PackedDibOf(bitmap.Get(), kKxFilePreviewWidth, kKxFilePreviewHeight);
 }
+
+KxGlobalBlock KxSavePreview(CQUARNDataBase& document) {
+  const KxDocumentControl* control = document.GetControl();
+  if (control == nullptr || (control->GetActionValidates() & kKxValidateNoSavePreview) != 0) return {};
+  return KxRenderFilePreview(document);
+}
