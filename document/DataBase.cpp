@@ -68,6 +68,7 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   FreeLineTypeTable();
   FreeHatchPatterns();
   m_pictures.GetList().FreePictureList();
+  m_fileRoads.SetPreview({});
   DeleteUndoStream();
 
   m_tables.ReleaseMembers();
@@ -141,6 +142,7 @@ void CQUARNDataBase::ReleaseAll() {
   DeleteExtractedFiles();
   FreeLineTypeTable();
   m_pictures.GetList().FreePictureList();
+  m_fileRoads.SetPreview({});
   DeleteUndoStream();
 
   m_tables.Release();

@@ -26,7 +26,7 @@ void WriteTag(CKxArchive& archive) {
 
 void WritePreview(CKxArchive& archive, CQUARNDataBase& document, KxPreviewRule rule) {
   const KxGlobalBlock preview =
-      rule == KxPreviewRule::kContainer ? KxSavePreview(document) : KxRenderFilePreview(document);
+      rule == KxPreviewRule::kContainer ? KxSavePreview(document) : KxDocumentPreview(document);
   WritePreviewDib(preview.Get(), archive);
 }
 

@@ -1,19 +1,26 @@
 #include "document/persist/FilePreview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "core/geometry/Extents.h"
+#include "core/object/ObList.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/layouts/LayOut.h"
 #include "document/pictures/PackedDib.h"
+#include "document/roads/FileRoads.h"
 #include "document/tables/DrawingTables.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
 
 constexpr std::size_t kPixelBytes = 3;
+// Entities of no extent (a point) are shown in a window this high.
+constexpr double kFlat = 1e-8;
+constexpr double kPointPreviewHeight = 1.0;
 
 class OwnedBitmap {
  public:
@@ -58,29 +65,60 @@ KxGlobalBlock PackedDibOf(HBITMAP section, LONG width, LONG height) {
   return KxGlobalBlock::CopyOf(dib);
 }
 
-}  // namespace
-
-KxGlobalBlock KxRenderFilePreview(CQUARNDataBase& document) {
-  KxDocumentControl* control = document.GetControl();
-  if (control == nullptr || control->GetDrawingPassMaker() == nullptr || KxDrawingTables::Of(document).IsReleased())
-    return {};
-  // The view's window: its centre and height, as wide as the preview's
-  // aspect makes it.
-  const CKxLayOut& layout = KxDrawingTables::Of(document).GetDrawnLayout();
-  const double height = layout.GetViewSize();
-  const KxPoint3d& centre = layout.GetViewCenter();
+// The window of that centre and height, as wide as the preview's aspect
+// makes it, drawn into the preview's pixels: the drawn layout's entities, or
+// the given ones. None for a window that cannot be shown.
+KxGlobalBlock RenderWindow(CQUARNDataBase& document, const KxPoint3d& centre, double height, CKxObList* entities) {
   if (!std::isfinite(height) || !(height > 0.0) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return {};
   const double halfHeight = height / 2.0;
   const double halfWidth = halfHeight * kKxFilePreviewWidth / kKxFilePreviewHeight;
   const OwnedBitmap bitmap(document.RenderToDIB(0, {centre.x - halfWidth, centre.y - halfHeight, 0.0},
                                                 {centre.x + halfWidth, centre.y + halfHeight, 0.0}, kKxFilePreviewWidth,
-                                                kKxFilePreviewHeight, nullptr, false));
+                                                kKxFilePreviewHeight, entities, false));
   if (bitmap.Get() == nullptr) return {};
   return PackedDibOf(bitmap.Get(), kKxFilePreviewWidth, kKxFilePreviewHeight);
+}
+
+// A control that makes drawing passes, over tables that are there.
+bool CanDraw(CQUARNDataBase& document) {
+  KxDocumentControl* control = document.GetControl();
+  return control != nullptr && control->GetDrawingPassMaker() != nullptr && !KxDrawingTables::Of(document).IsReleased();
+}
+
+}  // namespace
+
+KxGlobalBlock KxRenderFilePreview(CQUARNDataBase& document) {
+  if (!CanDraw(document)) return {};
+  // The view's window: its centre and height.
+  const CKxLayOut& layout = KxDrawingTables::Of(document).GetDrawnLayout();
+  return RenderWindow(document, layout.GetViewCenter(), layout.GetViewSize(), nullptr);
+}
+
+KxGlobalBlock KxRenderEntitiesPreview(CQUARNDataBase& document) {
+  if (!CanDraw(document)) return {};
+  CKxObList& entities = KxDrawingTables::Of(document).GetModelEntities();
+  C_extents box;
+  C_extents::AddList(box, entities, true);
+  if (box.IsEmpty()) return {};
+  // The box fitted both ways, with a pixel to spare on each side; a flat
+  // box (a single line along x, a point) still gets a window of some height.
+  const double width = box.maxX - box.minX;
+  const double fitted = std::max(box.maxY - box.minY, width * kKxFilePreviewHeight / kKxFilePreviewWidth);
+  const double height =
+      (fitted > kFlat ? fitted : kPointPreviewHeight) * (kKxFilePreviewHeight + 2.0) / kKxFilePreviewHeight;
+  return RenderWindow(document, {(box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0, 0.0}, height, &entities);
+}
+
+KxGlobalBlock KxDocumentPreview(CQUARNDataBase& document) {
+  if (const HGLOBAL held = KxFileRoads::Of(document).GetPreview()) {
+    const KxGlobalBytes bytes(held);
+    return KxGlobalBlock::CopyOf(bytes.Bytes());
+  }
+  return KxRenderFilePreview(document);
 }
 
 KxGlobalBlock KxSavePreview(CQUARNDataBase& document) {
   const KxDocumentControl* control = document.GetControl();
   if (control == nullptr || (control->GetActionValidates() & kKxValidateNoSavePreview) != 0) return {};
-  return KxRenderFilePreview(document);
+  return KxDocumentPreview(document);
 }
