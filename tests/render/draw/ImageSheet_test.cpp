@@ -185,6 +185,40 @@ TEST_F(ImageSheet, TheDevicesClipIsBackAfterAClippedImage) {
   for (LONG y = 0; y < kHeight; ++y) EXPECT_EQ(At(sheet, 4, y), background) << y;
 }
 
+// Under a block's matrix (as an insert draws its block) the clip region
+// follows the matrix: the image moved two panels to the right by the
+// render's matrix draws the same pixels as the image drawn there in place.
+TEST_F(ImageSheet, AClippedImageIsClippedWhereTheMatrixPutsIt) {
+  const WORD clipped = CKxImage::kDrawPicture | CKxImage::kClipToPolygon;
+  CKxImage* moved = Add(0, 0, clipped, PictureGon(3, 15));
+  CKxImage* inPlace = Add(2, 1, clipped, PictureGon(3, 15));
+  KxgeoRender render;
+  const COLORREF background = render.palette->GetColor(0);
+  KxTestSurface surface(kWidth, kHeight, 24, background);
+  ASSERT_TRUE(render.AttachDC(surface.dc(), false, nullptr));
+  ASSERT_TRUE(render.SetView(kWidth, kHeight, 0, 0, kHeight, kWidth / 2.0, kHeight / 2.0, 0.0, nullptr));
+  int count = 0;
+  KxDraw::DrawFigure(&render, inPlace, &count, nullptr, 0, false, false, nullptr, nullptr, 0);
+  KxMatrix shift;
+  KxMatrix::Translation(2.0 * kPanelWidth, 0, 0, shift);
+  render.PushObjectMatrix(shift);
+  KxDraw::DrawFigure(&render, moved, &count, nullptr, 0, false, false, nullptr, nullptr, 0);
+  render.PopMatrix();
+  render.ReleaseDevice();
+  std::size_t shown = 0;
+  for (LONG y = 0; y < kPanelHeight; ++y) {
+    for (LONG x = 0; x < kPanelWidth; ++x) {
+      const COLORREF drawn = surface.At(2 * kPanelWidth + x, y);
+      ASSERT_EQ(drawn, surface.At(2 * kPanelWidth + x, kPanelHeight + y)) << x << "," << y;
+      shown += drawn != background;
+    }
+  }
+  EXPECT_GT(shown, 500u);
+  // Nothing where the image stands without the matrix.
+  for (LONG y = 0; y < kPanelHeight; ++y)
+    for (LONG x = 0; x < kPanelWidth; ++x) ASSERT_EQ(surface.At(x, y), background) << x << "," << y;
+}
+
 // Picking: the image is hit anywhere inside its outline, the clip polygon
 // where it clips to it.
 TEST_F(ImageSheet, AnImageIsPickedInsideItsOutline) {
