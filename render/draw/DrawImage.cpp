@@ -1,9 +1,10 @@
 #include "render/draw/DrawImage.h"
 
-#include <optional>
+#include <array>
 #include <vector>
 
 #include "core/figure/Figure.h"
+#include "core/figure/FigureRender.h"
 #include "document/DataBase.h"
 #include "entities/image/Image.h"
 #include "platform/gdi/Gdi.h"
@@ -92,13 +93,18 @@ class OwnedRegion {
   HRGN m_region;
 };
 
+// The picture within its outline: the clip polygon's when the image clips to
+// it, else its rectangle's, so that nothing a road paints beyond the picture
+// (the corners of a picture turned in memory) reaches the drawing around it.
 void DrawPicture(KxgeoRender& render, const CKxImage& image, const std::vector<KxPoint3d>& clipOutline) {
   const ListedPicture picture = PictureOf(image);
   if (picture.dib == nullptr || render.hdc == nullptr) return;
-  const OwnedRegion region(clipOutline.empty() ? nullptr : image.CreateClipRegion(render, clipOutline));
-  std::optional<ClipToRegion> clip;
-  if (region.Get() != nullptr) clip.emplace(render, region.Get());
-  const KxImagePlacement placement{image.GetWorldCorners(), image.GetWidth(), image.GetHeight(), image.GetExtrusion()};
+  const std::array<KxPoint3d, 4> corners = image.GetWorldCorners();
+  const OwnedRegion region(clipOutline.empty()
+                               ? KxRenderPolygonRegion(render, std::vector<KxPoint3d>(corners.begin(), corners.end()))
+                               : image.CreateClipRegion(render, clipOutline));
+  const ClipToRegion clip(render, region.Get());
+  const KxImagePlacement placement{corners, image.GetWidth(), image.GetHeight(), image.GetExtrusion()};
   render.imageKeyColor = picture.keyColour;
   DrawImageDIB(render, placement, picture.id, picture.dib, picture.rgb, image.GetDisplay());
   render.imageKeyColor = -1;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -217,6 +218,44 @@ TEST_F(ImageSheet, AClippedImageIsClippedWhereTheMatrixPutsIt) {
   // Nothing where the image stands without the matrix.
   for (LONG y = 0; y < kPanelHeight; ++y)
     for (LONG x = 0; x < kPanelWidth; ++x) ASSERT_EQ(surface.At(x, y), background) << x << "," << y;
+}
+
+// A picture turned in memory (the paper preview's road) fills the corners of
+// its turned bitmap with the background colour; clipped to the image's
+// rectangle, none of that reaches the drawing around it.
+TEST_F(ImageSheet, ATurnedPictureStaysInsideItsRectangle) {
+  CKxImage* image = Add(1, 0, CKxImage::kDrawPicture | CKxImage::kNoBorder, {}, std::numbers::pi / 6);
+  KxgeoRender render;
+  const COLORREF paper = RGB(255, 255, 255);
+  KxTestSurface surface(kWidth, kHeight, 24, paper);
+  ASSERT_TRUE(render.AttachDC(surface.dc(), false, nullptr));
+  ASSERT_TRUE(render.SetView(kWidth, kHeight, 0, 0, kHeight, kWidth / 2.0, kHeight / 2.0, 0.0, nullptr));
+  render.printMode = PRINT_PREVIEW_PAPER;
+  int count = 0;
+  KxDraw::DrawFigure(&render, image, &count, nullptr, 0, false, false, nullptr, nullptr, 0);
+  render.ReleaseDevice();
+  // Every pixel painted lies inside the turned rectangle (a pixel of slack
+  // at its edges); the picture itself is there.
+  const std::array<KxPoint3d, 4> corners = image->GetWorldCorners();
+  const auto inside = [&](double x, double y) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      const KxPoint3d& a = corners[i];
+      const KxPoint3d& b = corners[(i + 1) % 4];
+      const double cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+      if (cross < -1.5 * std::hypot(b.x - a.x, b.y - a.y)) return false;
+    }
+    return true;
+  };
+  std::size_t painted = 0;
+  for (LONG y = 0; y < kHeight; ++y) {
+    for (LONG x = 0; x < kWidth; ++x) {
+      if (surface.At(x, y) == paper) continue;
+      ++painted;
+      // Device rows grow downwards; the world's y upwards.
+      ASSERT_TRUE(inside(x + 0.5, kHeight - (y + 0.5))) << x << "," << y;
+    }
+  }
+  EXPECT_GT(painted, 3000u);
 }
 
 // Picking: the image is hit anywhere inside its outline, the clip polygon
