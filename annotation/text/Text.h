@@ -20,6 +20,7 @@
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "document/entities/EntitySettingsTargets.h"
+#include "document/selection/FilterSubjects.h"
 #include "entities/common/TableFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/String.h"
@@ -28,7 +29,7 @@
 class CKxTextStyle;
 class CQUARNDataBase;
 
-class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity {
+class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public KxStyledFigure {
   DECLARE_DYNCREATE(CKxText)
 
  public:
@@ -167,6 +168,9 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity {
   void SetTextStyle(CKxObject* style, const CString& styleName) override;
   void SetTextHeight(double height) override;
   void SetTextJustify(WORD horJustify, WORD verJustify) override;
+
+  // --- KxStyledFigure: the selection filter's text-style criterion -----------------
+  CString GetFilterStyleName() const override { return m_styleName; }
 
   // --- kxText ---------------------------------------------------------------------
   void get_InsertionPoint(VARIANT& out) const;
