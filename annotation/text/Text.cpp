@@ -223,8 +223,8 @@ HRESULT CKxText::SetStyleName(const CString& name) {
   if (name.CompareNoCase(m_styleName.GetString()) == 0) return S_OK;
   // Only the drawing a control shows refuses a name: a drawing being built
   // or read may name its styles before it holds them.
-  const KxExternalReferences* references = KxExternalReferences::Of(GetDocument());
-  if (FigureControl() && references && references->IsMainDocument()) {
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
     const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
     if (!tables || tables->IsReleased() || !tables->GetTextStyles().FindName(name)) {
       return ReportRunTimeError(KX_ERR_TEXT_SETSTYLENAME);
