@@ -6,12 +6,11 @@
 // box.
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "annotation/text/Text.h"
 #include "core/convert/EcsPoints.h"
-#include "core/geometry/Angle.h"
-#include "core/geometry/Constants.h"
 #include "document/settings/DocumentSettings.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -31,6 +30,13 @@ bool IsPlaneMirror(const KxMatrix& m) {
   return std::abs(sx - 1.0) <= kMirrorTolerance && std::abs(sy + 1.0) <= kMirrorTolerance &&
          std::abs(sz - 1.0) <= kMirrorTolerance && std::abs(n.x) <= kMirrorTolerance &&
          std::abs(n.y) <= kMirrorTolerance && std::abs(n.z - 1.0) <= kMirrorTolerance;
+}
+
+// Into [0, 2pi), a value a rounding short of a full turn taken as 0.
+double NormalizedTurn(double angle) {
+  double turned = std::fmod(angle, 2.0 * std::numbers::pi);
+  if (turned < 0.0) turned += 2.0 * std::numbers::pi;
+  return 2.0 * std::numbers::pi - turned <= kFlatTolerance ? 0.0 : turned;
 }
 
 WORD SwappedLeftRight(WORD justify) {
@@ -55,8 +61,7 @@ void CKxText::Transformby(const KxMatrix& m, int flag) {
   m_alignment = KxMatrix::TransformPoint(m, m_alignment);
   for (KxPoint3d& corner : m_box) corner = KxMatrix::TransformPoint(m, corner);
   m_height *= std::abs(frame.yScale);
-  m_rotation = frame.angle1;
-  KxNormalizeAngle(m_rotation);
+  m_rotation = NormalizedTurn(frame.angle1);
   // A matrix that collapses the text's y axis leaves the factor as it is.
   if (frame.yScale != 0.0) m_widthFactor *= std::abs(frame.xScale / frame.yScale);
   if (frame.xScale < 0.0) m_flag ^= kBackward;
@@ -82,14 +87,11 @@ void CKxText::KeepReadable(double rotationBefore) {
     ShiftInsertion(insertion, boxHeight, extra);
   }
   if ((m_flag & kBackward) && (m_flag & kUpsideDown)) {
-    m_rotation += KX_PI;
-    KxNormalizeAngle(m_rotation);
+    m_rotation = NormalizedTurn(m_rotation + std::numbers::pi);
     m_flag = 0;
   }
-  double turned = m_rotation - rotationBefore;
-  KxNormalizeAngle(turned);
-  if (std::abs(turned - KX_PI) <= kHalfTurnTolerance) {
-    m_rotation -= KX_PI;
+  if (std::abs(NormalizedTurn(m_rotation - rotationBefore) - std::numbers::pi) <= kHalfTurnTolerance) {
+    m_rotation -= std::numbers::pi;
     m_horJustify = SwappedLeftRight(m_horJustify);
     ShiftInsertion(insertion, boxHeight, extra);
   }
@@ -125,6 +127,6 @@ void CKxText::ShiftInsertion(KxPoint3d& objectInsertion, double boxHeight, doubl
       return;
   }
   const double z = objectInsertion.z;
-  objectInsertion = KxPolarPoint(objectInsertion, m_rotation + KX_PI / 2.0, distance);
+  objectInsertion = KxPolarPoint(objectInsertion, m_rotation + std::numbers::pi / 2.0, distance);
   objectInsertion.z = z;
 }
