@@ -246,7 +246,11 @@ void CKxText::SetTextHeight(double height) { SetHeightValue(height); }
 void CKxText::SetTextJustify(WORD horJustify, WORD verJustify) {
   SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : kHorLeft);
   SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : kVerBottom);
-  if (IsAlignedOrFit()) SetVerJustifyValue(kVerBaseLine);
+  // A new text is measured once it is in its list, in its drawing.
+  if (IsAlignedOrFit()) {
+    SetVerJustifyValue(kVerBaseLine);
+    m_alignmentToPlace = true;
+  }
 }
 
 // --- kxText -----------------------------------------------------------------------
