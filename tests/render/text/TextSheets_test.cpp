@@ -7,7 +7,9 @@
 #include <numbers>
 #include <string>
 
+#include "annotation/shapefonts/ShapeFontLoader.h"
 #include "annotation/textlayout/TextDraw.h"
+#include "tests/annotation/shapefonts/ShapeFontImages.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/core/RenderCanvas.h"
 
@@ -53,6 +55,31 @@ void Show(RenderCanvas& canvas, KxTextDrawArgs args) {
   Cross(canvas, args.insertion);
 }
 
+void Grid(RenderCanvas& canvas, LONG columns, LONG rows, LONG cellWidth, LONG cellHeight) {
+  canvas.UsePen(kGrid);
+  const double width = columns * cellWidth;
+  const double height = rows * cellHeight;
+  for (LONG column = 1; column < columns; ++column)
+    Line(canvas, KxPoint3d{column * cellWidth + 0.5, 0, 0}, KxPoint3d{column * cellWidth + 0.5, height, 0});
+  for (LONG row = 1; row < rows; ++row)
+    Line(canvas, KxPoint3d{0, row * cellHeight + 0.5, 0}, KxPoint3d{width, row * cellHeight + 0.5, 0});
+}
+
+// "F" and "L" of a hand-built shape font (above 10, below 2), each 8 wide,
+// so that a mirrored text shows which way it was turned.
+ShxFont LetterFont() {
+  using quarn::test::Description;
+  using quarn::test::ShapeDefinition;
+  const std::vector<ShapeDefinition> shapes{
+      Description(10, 2),
+      {70, "F", {1, 0xA4, 0x60, 2, 8, 0xFA, 0xFB, 1, 0x40, 2, 8, 4, 0xFB, 0}},
+      {76, "L", {1, 0xA4, 2, 0xAC, 1, 0x60, 2, 0x20, 0}},
+  };
+  ShxFont font;
+  EXPECT_TRUE(ShxLoadFontImages(&font, quarn::test::ShapeFileImage(shapes), {}));
+  return font;
+}
+
 }  // namespace
 
 TEST(TextSheets, JustificationChart) {
@@ -88,4 +115,61 @@ TEST(TextSheets, JustificationChart) {
     }
   }
   EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "text-justification-chart", Sheet(canvas)));
+}
+
+TEST(TextSheets, MirroredTurnedAndStretchedTexts) {
+  constexpr LONG kColumns = 4;
+  constexpr LONG kRows = 3;
+  constexpr LONG kCellWidth = 150;
+  constexpr LONG kCellHeight = 80;
+  const LONG width = kColumns * kCellWidth;
+  const LONG height = kRows * kCellHeight;
+  RenderCanvas canvas(width, height);
+  ASSERT_TRUE(canvas.render.SetView(width, height, 0, 0, height, width / 2.0, height / 2.0, 0, nullptr));
+  Grid(canvas, kColumns, kRows, kCellWidth, kCellHeight);
+  const ShxFont letters = LetterFont();
+
+  struct Cell {
+    const char16_t* text;
+    WORD generation;
+    double rotation;  // degrees
+    double widthFactor;
+    DWORD extra;
+    bool shapeFont;
+  };
+  // Row by row from the top: the mirrorings of a TrueType text, the same
+  // turned, stretched and outlined, then the mirrorings in a shape font.
+  const Cell cells[kRows][kColumns] = {
+      {{u"Quarn", 0, 0, 1, 0, false},
+       {u"Quarn", kKxTextBackward, 0, 1, 0, false},
+       {u"Quarn", kKxTextUpsideDown, 0, 1, 0, false},
+       {u"Quarn", kKxTextBackward | kKxTextUpsideDown, 0, 1, 0, false}},
+      {{u"Quarn", 0, 30, 1, 0, false},
+       {u"Quarn", 0, 30, 1, 1024, false},
+       {u"Quarn", 0, 0, 1.6, 0, false},
+       {u"Quarn", 0, 0, 0.6, 0, false}},
+      {{u"FLF", 0, 0, 1, 0, true},
+       {u"FLF", kKxTextBackward, 0, 1, 0, true},
+       {u"FLF", kKxTextUpsideDown, 0, 1, 0, true},
+       {u"FLF", 0, 30, 1.5, 0, true}},
+  };
+  for (LONG row = 0; row < kRows; ++row) {
+    for (LONG column = 0; column < kColumns; ++column) {
+      const Cell& cell = cells[row][column];
+      KxTextDrawArgs args;
+      args.text = cell.text;
+      args.height = 18.0;
+      args.generation = cell.generation;
+      args.rotation = cell.rotation * std::numbers::pi / 180.0;
+      args.widthFactor = cell.widthFactor;
+      args.extra = cell.extra;
+      args.shapeFont = cell.shapeFont ? &letters : nullptr;
+      args.horJust = kKxTextHorCenter;
+      args.verJust = kKxTextVerCen;
+      args.insertion =
+          KxPoint3d{column * kCellWidth + kCellWidth / 2.0, (kRows - 1 - row) * kCellHeight + kCellHeight / 2.0, 0};
+      Show(canvas, args);
+    }
+  }
+  EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "text-mirrored", Sheet(canvas)));
 }
