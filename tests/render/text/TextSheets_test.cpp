@@ -9,6 +9,9 @@
 
 #include "annotation/shapefonts/ShapeFontLoader.h"
 #include "annotation/textlayout/TextDraw.h"
+#include "annotation/textlayout/TextExplode.h"
+#include "entities/polyhatch/PolyHatch.h"
+#include "entities/polyline/PolyLine.h"
 #include "tests/annotation/shapefonts/ShapeFontImages.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/core/RenderCanvas.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr COLORREF kGrid = RGB(70, 70, 70);
 constexpr COLORREF kBox = RGB(0, 160, 255);
 constexpr COLORREF kCross = RGB(255, 60, 60);
+constexpr COLORREF kExplosion = RGB(255, 0, 0);
 
 KxPicture Sheet(const RenderCanvas& canvas) {
   KxPicture sheet{canvas.render.pixelWidth, canvas.render.pixelHeight, {}};
@@ -172,4 +176,60 @@ TEST(TextSheets, MirroredTurnedAndStretchedTexts) {
     }
   }
   EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "text-mirrored", Sheet(canvas)));
+}
+
+TEST(TextSheets, ExplosionInRedOverItsText) {
+  constexpr LONG kColumns = 2;
+  constexpr LONG kRows = 2;
+  constexpr LONG kCellWidth = 200;
+  constexpr LONG kCellHeight = 90;
+  const LONG width = kColumns * kCellWidth;
+  const LONG height = kRows * kCellHeight;
+  RenderCanvas canvas(width, height);
+  ASSERT_TRUE(canvas.render.SetView(width, height, 0, 0, height, width / 2.0, height / 2.0, 0, nullptr));
+  Grid(canvas, kColumns, kRows, kCellWidth, kCellHeight);
+
+  struct Cell {
+    WORD generation;
+    double rotation;  // degrees
+    double widthFactor;
+    LONG horJust;
+  };
+  // The direct road, the outline road turned, mirrored and stretched: the
+  // explosion's contours lie on the drawn glyphs in each.
+  const Cell cells[kRows][kColumns] = {
+      {{0, 0, 1, kKxTextHorCenter}, {0, 15, 1, kKxTextHorCenter}},
+      {{kKxTextBackward, 0, 1, kKxTextHorCenter}, {0, 0, 1.4, kKxTextHorRight}},
+  };
+  for (LONG row = 0; row < kRows; ++row) {
+    for (LONG column = 0; column < kColumns; ++column) {
+      const Cell& cell = cells[row][column];
+      KxTextDrawArgs args;
+      args.text = u"Quarn&8";
+      args.height = 28.0;
+      args.generation = cell.generation;
+      args.rotation = cell.rotation * std::numbers::pi / 180.0;
+      args.widthFactor = cell.widthFactor;
+      args.horJust = cell.horJust;
+      args.verJust = kKxTextVerCen;
+      const double right = cell.horJust == kKxTextHorRight ? kCellWidth * 0.45 : 0.0;
+      args.insertion = KxPoint3d{column * kCellWidth + kCellWidth / 2.0 + right,
+                                 (kRows - 1 - row) * kCellHeight + kCellHeight / 2.0, 0};
+      KxTextBox box;
+      ASSERT_TRUE(KxDraw::DrawText(args, box));
+      args.mode = kKxTextDraw;
+      args.render = &canvas.render;
+      canvas.UsePen(kCanvasPen);
+      ASSERT_TRUE(KxDraw::DrawText(args, box));
+      const KxObjectRef<CKxPolyHatch> hatch = KxDraw::ExplodeText(args, box);
+      ASSERT_NE(nullptr, hatch);
+      canvas.UsePen(kExplosion);
+      for (const CKxPolyLine* contour : hatch->GetBoundaries()) {
+        const std::vector<PlineVertex>& vertices = contour->GetVertices();
+        canvas.render.MoveTo(vertices.back().GetPoint());
+        for (const PlineVertex& v : vertices) canvas.render.LineTo(v.GetPoint());
+      }
+    }
+  }
+  EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "text-explosion", KxZoomed(Sheet(canvas), 2)));
 }
