@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "annotation/text/TextControlCodes.h"
+#include "annotation/textlayout/TextControlCodes.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/errors/RunTimeError.h"
 #include "core/object/ObjectKind.h"
@@ -69,7 +69,7 @@ WORD CKxText::GetGenerationFlags() const {
 CString CKxText::GetDisplayString(const CString& text) const {
   const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   const UINT codePage = document ? KxDocumentCodePage::Of(*document).GetWindowsCodePage() : 0;
-  return KxConvertTextControlCodes(text, codePage);
+  return CString(ConvertTextControlCodes(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
 }
 
 CString CKxText::GetFaceName(const CKxTextStyle& style) const {

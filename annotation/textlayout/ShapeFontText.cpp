@@ -50,5 +50,5 @@ KxMatrix KxShapeFontPlacement(const KxTextDrawArgs& args, const ShxFont& font, d
   const double above = std::fabs(double(font.aboveHeight));
   const double below = std::fabs(double(font.belowHeight));
   const KxTextOffsets offsets = KxJustificationOffsets(args.horJust, args.verJust, width, above, below);
-  return KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * args.widthFactor, k, 1.0), toWorld);
+  return KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * KxWidthFactorOf(args), k, 1.0), toWorld);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// A TrueType text's glyph outlines as drawing geometry: laid out as the
-// measuring mode lays the text out, each glyph contour flattened into a
-// closed polyline of one new polyhatch, in world coordinates.
+// A TrueType text exploded into drawing geometry: the glyph outlines laid
+// out exactly as the outline road draws them, flattened, as the closed
+// boundaries of one polyhatch in world coordinates. Shape-font texts explode
+// through their glyph strokes instead (annotation/shapefonts).
 
 #include "annotation/textlayout/TextDraw.h"
 #include "core/object/ObjectRef.h"
@@ -11,10 +12,11 @@ class CKxPolyHatch;
 
 namespace KxDraw {
 
-// box: the text's last measured box, whose first edge gives the laid-out
-// width. Each boundary's loop flag is 0 for a clockwise contour and 16 for
-// the others. None when the font cannot be made or no glyph has an outline
-// (a text of blanks).
+// The text of args (its render, shape font and mode are not used) with box
+// the text's last measured box, which gives its width. Each contour is a
+// closed polyline, its combine value 0 when it runs clockwise and 16
+// otherwise. None for a text whose glyphs leave no outline (spaces only),
+// or when no font can be made.
 KxObjectRef<CKxPolyHatch> ExplodeText(const KxTextDrawArgs& args, const KxTextBox& box);
 
 }  // namespace KxDraw

@@ -12,6 +12,8 @@ KxTextOffsets KxJustificationOffsets(LONG horJust, LONG verJust, double width, d
   return offsets;
 }
 
+double KxWidthFactorOf(const KxTextDrawArgs& args) { return args.widthFactor == 0.0 ? 1.0 : args.widthFactor; }
+
 KxTextScale KxMirroredScale(WORD generation, double sx, double sy, double sz) {
   return KxTextScale{(generation & kKxTextBackward) != 0 ? -sx : sx, (generation & kKxTextUpsideDown) != 0 ? -sy : sy,
                      sz};

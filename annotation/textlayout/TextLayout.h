@@ -18,6 +18,9 @@ struct KxTextOffsets {
 // other value (left, aligned, fit, baseline) gives no shift.
 KxTextOffsets KxJustificationOffsets(LONG horJust, LONG verJust, double width, double ascent, double descent);
 
+// The text's width factor; 0, which would make no scaling at all, is 1.
+double KxWidthFactorOf(const KxTextDrawArgs& args);
+
 // Scaling by (sx, sy, sz), mirrored in x for a backward text and in y for an
 // upside-down one; then the rotation about z.
 struct KxTextScale {

@@ -43,7 +43,7 @@ bool KxMeasureTrueTypeText(const KxTextDrawArgs& args, KxTextBox& box) {
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, width, metrics.ascent, metrics.descent);
   const KxMatrix m =
-      KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * args.widthFactor, k, 1.0), false);
+      KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * KxWidthFactorOf(args), k, 1.0), false);
   box = KxPlaceBox(m, 0.0, -metrics.descent, width, metrics.ascent);
   return true;
 }

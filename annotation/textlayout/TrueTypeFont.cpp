@@ -61,7 +61,9 @@ KxTextFontMetrics KxReadTextFontMetrics(HDC dc, LONG fontHeight) {
 
 double KxMeasureTextWidth(HDC dc, std::u16string_view text, double ascent) {
   RECT rect{0, 0, 0, 0};
-  if (DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, DT_CALCRECT) == 0) {
+  // "&" is a character of the text, not a mark for the next one: measured
+  // as a prefix, a text with one would measure narrower than it is drawn.
+  if (DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX) == 0) {
     rect = RECT{0, 0, static_cast<LONG>(double(text.size()) * ascent * 0.75), static_cast<LONG>(ascent * 1.33)};
   }
   return double(rect.right - rect.left);

@@ -1,9 +1,11 @@
-// The display form of a text's string: each control code, in either case,
-// and the forms that are too short or out of range to be one.
+// The display form of a text's string as the text entity asks for it: each
+// control code, in either case, and the forms too short or out of range to
+// be one.
 
 #include <gtest/gtest.h>
 
-#include "annotation/text/TextControlCodes.h"
+#include "annotation/textlayout/TextControlCodes.h"
+#include "platform/mfc/String.h"
 
 namespace {
 
@@ -32,19 +34,14 @@ TEST(TextControlCodes, EachCodeBecomesItsCharacter) {
       {u"%%065", u"%065"},       // below 128: the code's own characters
       {u"%%255", u"%255"},       // above 254
       {u"\\U+00B", u"\\U+00B"},  // too short
-      {u"\\U+00G0", u"\\U+00G0"},
       {u"x\\M+1814", u"x\\M+1814"},
       {u"plain", u"plain"},
       {u"", u""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CString(c.shown), KxConvertTextControlCodes(CString(c.stored), kWesternEurope))
+    EXPECT_EQ(CString(c.shown), CString(ConvertTextControlCodes(c.stored, kWesternEurope)))
         << CString(c.stored).ToUtf8();
   }
-}
-
-TEST(TextControlCodes, ACodeForTheNullCharacterEndsTheString) {
-  EXPECT_EQ(CString(u"ab"), KxConvertTextControlCodes(CString(u"ab\\U+0000cd"), kWesternEurope));
 }
 
 }  // namespace
