@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/figure/automation/FromDispatch.h"
+#include "document/tables/NamedTableEntry.h"
 #include "tests/annotation/text/TextTestSupport.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
@@ -65,6 +66,47 @@ TEST_F(TextMaker, AFitJustificationRunsTheNewTextToItsPresentLength) {
   EXPECT_NEAR(2.0, text->GetAlignmentPoint().y, 1e-9);
   EXPECT_NEAR(1.0, text->GetWidthFactor(), 1e-9);
   EXPECT_NEAR(0.0, text->GetRotation(), 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+class TextStyleUse : public quarn::test::TextDrawing {};
+
+// The purge lists the styles no text uses; a text's style, in a block too,
+// is used.
+TEST_F(TextStyleUse, APurgeListsOnlyTheStylesNoTextUses) {
+  AddText(u"faces", u"ABC");
+  CKxBlock* block = quarn::test::AddBlock(*document, u"B");
+  auto* inBlock = new CKxText({0, 0, 0}, CString(u"A"));
+  inBlock->SetStyleNameValue(u"Shapes");
+  block->GetEntities().Add(inBlock);
+  KxAddTextStyle(document->GetTextStyles(), u"Unused");
+  document->SetActiveTextStyle(u"STANDARD");  // an active style is never listed
+  const KxObjectRef<CKxObList> unused = quarn::test::ReferringList();
+  document->PurgeTables(nullptr, unused.get(), nullptr, nullptr);
+  std::vector<CString> names;
+  for (POSITION pos = unused->GetHeadPosition(); pos;) names.push_back(KxTableEntryName(unused->GetNext(pos)));
+  EXPECT_EQ(std::vector<CString>{CString(u"Unused")}, names);
+}
+
+// Another drawing's table takes a copy of the style, once.
+TEST_F(TextStyleUse, AddStylesCopiesTheStyleIntoAnotherDrawingOnce) {
+  CKxText& text = AddText(u"Faces", u"ABC");
+  auto other = KxMakeObject<CQUARNDataBase>();
+  other->NewDocument(true, false, false);
+  CKxObList& styles = other->GetTextStyles();
+  const int before = styles.GetCount();
+  EXPECT_EQ(1, text.AddStyles(&styles));
+  EXPECT_EQ(1, text.AddStyles(&styles));
+  EXPECT_EQ(before + 1, styles.GetCount());
+  CKxTextStyle* copy = other->GetTextStyles().FindName(u"Faces");
+  ASSERT_NE(nullptr, copy);
+  EXPECT_NE(document->GetTextStyles().FindName(u"Faces"), copy);
+  EXPECT_EQ(CString(u"Arial"), copy->GetFontFile());
+  text.SetStyleNameValue(u"Missing");
+  EXPECT_EQ(0, text.AddStyles(&styles));
 }
 
 }  // namespace
