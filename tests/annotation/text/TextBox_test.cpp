@@ -73,6 +73,50 @@ TEST_F(TextBox, ATrueTypeTextStandsOnItsInsertionPoint) {
   EXPECT_NEAR(20.0 - 2 * kFaceDescentShare, corners[0].y, 1e-3);
 }
 
+// Every justification against the offsets: dx of the width W (right -W,
+// centre -W/2, else 0) and dy of the ascent A and descent D (top -A, bottom
+// +D, centre D - (D + A)/2, baseline 0), in font units before the scale
+// height / A. Aligned and fit shift like left (their points derive the
+// rest, which this leaves out).
+TEST_F(TextBox, EachJustificationOffsetsTheBoxByItsFormula) {
+  const WORD hors[] = {CKxText::kHorLeft, CKxText::kHorRight, CKxText::kHorCenter, CKxText::kHorAligned,
+                       CKxText::kHorFit};
+  const WORD vers[] = {CKxText::kVerTop, CKxText::kVerBottom, CKxText::kVerBaseLine, CKxText::kVerCenter};
+  struct Font {
+    const char16_t* style;
+    const char16_t* string;
+    double ascent, descent;  // font units
+    double left, bottom;     // where the laid-out strokes begin, font units
+    double tolerance;        // the face's metrics are its own, rounded
+  };
+  // The face: 905 and 212 of its em; the hand font: above 10, below 2, "AB"
+  // drawn from (0, 0) up to (6, 4).
+  const Font fonts[] = {{u"Faces", u"ABC", 905.0, 212.0, 0.0, -212.0, 1e-3},
+                        {u"Shapes", u"AB", 10.0, 2.0, 0.0, 0.0, 1e-9}};
+  for (const Font& f : fonts) {
+    CKxText& text = AddText(f.style, f.string);
+    Extents(text);
+    const double scale = 2.0 / f.ascent;
+    const double width = Distance(text.GetTextBox()[0], text.GetTextBox()[1]) / scale;
+    for (const WORD hor : hors) {
+      for (const WORD ver : vers) {
+        SCOPED_TRACE(testing::Message() << CString(f.style).ToUtf8() << " " << hor << "/" << ver);
+        text.SetHorJustifyValue(hor);
+        text.SetVerJustifyValue(ver);
+        Extents(text);
+        const double dx = hor == CKxText::kHorRight ? -width : hor == CKxText::kHorCenter ? -width / 2 : 0.0;
+        const double dy = ver == CKxText::kVerTop      ? -f.ascent
+                          : ver == CKxText::kVerBottom ? f.descent
+                          : ver == CKxText::kVerCenter ? f.descent - (f.descent + f.ascent) / 2
+                                                       : 0.0;
+        ExpectAt(text.GetTextBox()[0], 10 + (f.left + dx) * scale, 20 + (f.bottom + dy) * scale, f.tolerance,
+                 "corner 0");
+        EXPECT_NEAR(width * scale, text.GetTextBox()[1].x - text.GetTextBox()[0].x, 1e-9);
+      }
+    }
+  }
+}
+
 TEST_F(TextBox, MirrorFlagsOfTheTextOrItsStyleTurnTheBox) {
   CKxText& text = AddText(u"Faces", u"ABC");
   text.SetFlagValue(CKxText::kBackward);
