@@ -12,6 +12,7 @@
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleList.h"
 #include "entities/line/Line.h"
+#include "entities/polyhatch/PolyHatch.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawFigure.h"
 #include "render/draw/DrawList.h"
@@ -112,6 +113,30 @@ TEST_F(TextFigure, TextsOnTheSheetByJustificationMirrorAndFont) {
   EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "texts", picture));
 }
 
+// Exploded with keep, the parts (red) lie on the texts (blue) they came
+// from: shape-font strokes as polylines, exactly over the drawn strokes; a
+// face's outlines as a polyhatch around the drawn glyphs.
+TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
+  CKxText* shapes = Text(u"Shapes", u"ABAB", {10, 55, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 5);
+  shapes->SetHeightValue(12.0);
+  shapes->SetRotationValue(-0.2);
+  CKxText* faces = Text(u"Faces", u"Qu%%d", {50, 20, 0}, CKxText::kHorCenter, CKxText::kVerCenter, 5);
+  faces->SetHeightValue(16.0);
+  faces->SetFlagValue(CKxText::kBackward);
+  for (CKxText* text : {shapes, faces}) {
+    text->Update();
+    auto parts = KxMakeObject<CKxObList>();
+    parts->SetOwnsObjects(false);
+    text->Explode(*parts, 1, 1);
+    EXPECT_GT(parts->GetCount(), 0);
+    for (CKxFigure& part : KxLiveMembers<CKxFigure>(*parts)) {
+      part.PenColor().SetColorIndex(1);
+      if (auto* hatch = KxObjectAs<CKxPolyHatch>(&part)) hatch->Fill().SetFillMode(0);
+    }
+  }
+  EXPECT_EQ("", KxCompareGolden(KxGoldenFolder(__FILE__), "text-explode", Draw()));
+}
+
 // The text is in the picture: its colour shows inside its box and nowhere
 // outside it.
 TEST_F(TextFigure, ATextDrawsInsideItsBox) {
@@ -129,13 +154,32 @@ TEST_F(TextFigure, ATextDrawsInsideItsBox) {
   for (LONG y = 0; y < picture.height; ++y) {
     for (LONG x = 0; x < picture.width; ++x) {
       if (picture.pixels[static_cast<std::size_t>(y * picture.width + x)] == background) continue;
-      const bool within = x >= column(box.minX) - 1 && x <= column(box.maxX) + 1 && y >= row(box.maxY) - 1 &&
-                          y <= row(box.minY) + 1;
+      const bool within =
+          x >= column(box.minX) - 1 && x <= column(box.maxX) + 1 && y >= row(box.maxY) - 1 && y <= row(box.minY) + 1;
       ++(within ? inside : outside);
     }
   }
   EXPECT_GT(inside, 50);
   EXPECT_EQ(0, outside);
+}
+
+// Figures are drawn in list order: a line after a text lies over it.
+TEST_F(TextFigure, AFigureAfterATextDrawsOverIt) {
+  Text(u"Faces", u"HHHH", {20, 30, 0}, CKxText::kHorLeft, CKxText::kVerBaseLine, 5)->SetHeightValue(12.0);
+  Put(document->GetModelEntities(), new CKxLine({10, 36, 0}, {90, 36, 0}), u"0", 1);
+  const KxPicture picture = Draw();
+  const LONG row = static_cast<LONG>((37.5 - 36.0) / 0.25 + kHeight / 2.0);
+  const auto at = [&](LONG x) { return picture.pixels[static_cast<std::size_t>(row * picture.width + x)]; };
+  // x = 12 lies on the line, left of the text.
+  const COLORREF line = at(static_cast<LONG>((12.0 - 50.0) / 0.25 + kWidth / 2.0));
+  ASSERT_NE(picture.pixels.front(), line);
+  int crossings = 0;
+  for (LONG x = static_cast<LONG>((10.0 - 50.0) / 0.25 + kWidth / 2.0) + 1;
+       x < static_cast<LONG>((90.0 - 50.0) / 0.25 + kWidth / 2.0); ++x) {
+    EXPECT_EQ(line, at(x)) << "column " << x;
+    ++crossings;
+  }
+  EXPECT_GT(crossings, 100);
 }
 
 }  // namespace
