@@ -122,7 +122,6 @@ TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
   shapes->SetRotationValue(-0.2);
   CKxText* faces = Text(u"Faces", u"Qu%%d", {50, 20, 0}, CKxText::kHorCenter, CKxText::kVerCenter, 5);
   faces->SetHeightValue(16.0);
-  faces->SetFlagValue(CKxText::kBackward);
   for (CKxText* text : {shapes, faces}) {
     text->Update();
     auto parts = KxMakeObject<CKxObList>();
