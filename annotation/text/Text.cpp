@@ -69,7 +69,8 @@ WORD CKxText::GetGenerationFlags() const {
 CString CKxText::GetDisplayString(const CString& text) const {
   const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   const UINT codePage = document ? KxDocumentCodePage::Of(*document).GetWindowsCodePage() : 0;
-  return CString(ConvertTextControlCodes(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
+  return CString(ConvertTextControlCodes(
+      std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
 }
 
 CString CKxText::GetFaceName(const CKxTextStyle& style) const {
