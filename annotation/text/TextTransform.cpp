@@ -76,8 +76,10 @@ void CKxText::KeepReadable(double rotationBefore) {
   KxPoint3d insertion = KxMatrix::TransformPoint(toObject, m_insertion);
   const double boxHeight = std::hypot(m_box[3].x - m_box[0].x, m_box[3].y - m_box[0].y);
   const double extra = boxHeight - m_height;
+  // A text that cannot be measured has no box to read its sides from: it
+  // keeps the mirror flags the matrix gave it.
   C_extents box;
-  GetExtents(box, TRUE);
+  if (!GetExtents(box, TRUE)) return;
   if (m_box[1].x - m_box[0].x <= kFlatTolerance) {
     m_flag ^= kBackward;
     m_horJustify = SwappedLeftRight(m_horJustify);

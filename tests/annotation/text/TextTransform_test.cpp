@@ -118,6 +118,16 @@ TEST_F(TextTransform, AReadableMirrorAboutTheXAxisPutsTheGlyphsWhereTheMirrorDid
   }
 }
 
+TEST_F(TextTransform, AReadableMirrorOfATextWithoutItsStyleOnlyTogglesTheFlag) {
+  document->SetMirrorText(0);
+  CKxText& text = AddText(u"Missing", u"ABC");
+  text.Transformby(Scaling(-1, 1, 1), 0);
+  EXPECT_EQ(CKxText::kUpsideDown, text.GetFlag());
+  EXPECT_NEAR(std::numbers::pi, text.GetRotation(), 1e-12);
+  EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
+  ExpectPoint(text.GetInsertionPoint(), {-10, 20, 0});
+}
+
 TEST_F(TextTransform, AMirrorWithScalingIsNoReadableMirror) {
   document->SetMirrorText(0);
   CKxText& text = AddText(u"Faces", u"ABC");
