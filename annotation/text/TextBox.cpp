@@ -89,6 +89,14 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
   const KxPoint3d from = KxMatrix::TransformPoint(toObject, m_insertion);
   const KxPoint3d to = KxMatrix::TransformPoint(toObject, m_alignment);
   const double along = PlaneDistance(from, to);
+  // Two points at one place give no direction and no length: the text
+  // keeps its own (a height of 0 would mean the style's).
+  if (along == 0.0) {
+    m_widthFactor = widthFactor;
+    m_rotation = rotation;
+    MarkExtentsDirty();
+    return;
+  }
   m_rotation = KxAngle2d(from, to);
   if (m_horJustify == kHorFit) {
     m_widthFactor = along / width;

@@ -260,6 +260,22 @@ TEST_F(TextBox, AFitTextWithoutItsStyleKeepsItsStretchAndRotation) {
   EXPECT_NEAR(std::numbers::pi / 2, text.GetRotation(), 1e-12);
 }
 
+TEST_F(TextBox, AnAlignmentPointOnTheInsertionPointKeepsTheTextAsItIs) {
+  for (const KxConstHorJust justify : {KxTextHorFit, KxTextHorAligned}) {
+    CKxText& text = AddText(u"Faces", u"ABC");
+    text.put_HorJustify(justify);
+    text.put_AlignmentPoint(ClientPoint(10, 30, 0).get());
+    const double factor = text.GetWidthFactor();
+    const double height = text.GetHeight();
+    text.put_AlignmentPoint(ClientPoint(10, 20, 0).get());
+    EXPECT_EQ(factor, text.GetWidthFactor());
+    EXPECT_EQ(height, text.GetHeight());
+    EXPECT_GT(text.GetHeight(), 0.0);
+    EXPECT_NEAR(std::numbers::pi / 2, text.GetRotation(), 1e-12);
+    EXPECT_EQ(text.GetAlignmentPoint(), (KxPoint3d{10, 20, 0}));
+  }
+}
+
 TEST_F(TextBox, GripsAndSnaps) {
   CKxText& text = AddText(u"Faces", u"ABC");
   std::vector<CKxDoublePoint> grips;
