@@ -45,7 +45,10 @@ bool CKxText::MeasureExtents(C_extents& kept) {
 }
 
 int CKxText::GetExtents(C_extents& box, BOOL /*filter*/) {
-  if (m_textString.IsEmpty()) return 0;
+  if (m_textString.IsEmpty()) {
+    m_box = TextBox{};
+    return 0;
+  }
   return KeptExtentsOr(box, [&](C_extents& kept) {
     if (!MeasureExtents(kept)) return 0;
     box = kept;

@@ -170,13 +170,16 @@ TEST_F(TextBox, TextsWithNothingToShowHaveNoExtentsAndAnEmptyBox) {
     EXPECT_EQ(0, text.GetExtents(box, TRUE));
     EXPECT_TRUE(box.IsEmpty());
   }
-  // A measured text whose style goes: the box empties, not the old corners.
-  CKxText& text = AddText(u"Faces", u"ABC");
-  Extents(text);
-  text.SetStyleNameValue(u"Missing");
-  C_extents box;
-  EXPECT_EQ(0, text.GetExtents(box, TRUE));
-  for (const KxPoint3d& corner : text.GetTextBox()) EXPECT_EQ(corner, KxPoint3d{});
+  // A measured text whose style or string goes: the box empties, not the
+  // old corners.
+  for (const bool emptied : {false, true}) {
+    CKxText& text = AddText(u"Faces", u"ABC");
+    Extents(text);
+    emptied ? text.SetTextStringValue(u"") : text.SetStyleNameValue(u"Missing");
+    C_extents box;
+    EXPECT_EQ(0, text.GetExtents(box, TRUE));
+    for (const KxPoint3d& corner : text.GetTextBox()) EXPECT_EQ(corner, KxPoint3d{});
+  }
 }
 
 TEST_F(TextBox, TheHeightZeroTakesTheStylesHeight) {
