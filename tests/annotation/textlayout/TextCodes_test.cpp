@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "annotation/textlayout/TextControlCodes.h"
+#include "annotation/text/TextControlCodes.h"
 #include "annotation/textlayout/TextEscapes.h"
 
 namespace {
@@ -34,8 +34,8 @@ TEST(TextControlCodes, EachCodeBecomesItsCharacter) {
       {u"%%065", u"%065"},
       {u"%%255", u"%255"},
       {u"\\U+00410", u"A0"},
-      // Not hexadecimal digits count as 0.
-      {u"\\u+00zA", u"\u000A"},
+      // Only hexadecimal digits make a character.
+      {u"\\u+00zA", u"\\u+00zA"},
       {u"\\M+18140", u"\u4081"},
       {u"\\m+1814", u"\\m+1814"},
       {u"\\U+004", u"\\U+004"},
@@ -43,7 +43,8 @@ TEST(TextControlCodes, EachCodeBecomesItsCharacter) {
       {u"", u""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.shown, ConvertTextControlCodes(c.text, kWesternCodePage)) << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(CString(c.shown), KxConvertTextControlCodes(CString(c.text), kWesternCodePage))
+        << std::string(c.text.begin(), c.text.end());
   }
 }
 
