@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kMinScale = 1e-8;
 constexpr double kMinFontPixels = 3.0;
 // A little room, so rounding the pixel height never makes the text smaller
 // than its box.
@@ -89,7 +88,7 @@ void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   HDC dc = render.hdc;
   const TrueTypeSetup setup(dc, DirectFontDescription(render, args, box));
   if (!setup.font.ok()) return;
-  const double k = std::max(kMinScale, args.height / setup.metrics.ascent);
+  const double k = KxTrueTypeScale(args.height, setup.metrics);
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, 0.0, setup.metrics.ascent, setup.metrics.descent);
   if (args.horJust == kKxTextHorRight || args.horJust == kKxTextHorCenter) {
@@ -125,39 +124,12 @@ void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   SetBkMode(dc, savedMode);
 }
 
-// The glyph outlines of the text at the -1000 font, flattened, in the DC's
-// units (y down), with their point types.
-struct FlatOutline {
-  std::vector<POINT> points;
-  std::vector<BYTE> types;
-};
-FlatOutline TextOutline(HDC dc, std::u16string_view text) {
-  FlatOutline outline;
-  MoveToEx(dc, 0, 0, nullptr);
-  const int savedMode = SetBkMode(dc, TRANSPARENT);
-  BeginPath(dc);
-  TextOutW(dc, 0, 0, text.data(), static_cast<int>(text.size()));
-  EndPath(dc);
-  FlattenPath(dc);
-  SetBkMode(dc, savedMode);
-  const int count = GetPath(dc, nullptr, nullptr, 0);
-  if (count <= 0) {
-    AbortPath(dc);
-    return outline;
-  }
-  outline.points.resize(static_cast<std::size_t>(count));
-  outline.types.resize(static_cast<std::size_t>(count));
-  if (GetPath(dc, outline.points.data(), outline.types.data(), count) != count) outline = FlatOutline{};
-  AbortPath(dc);
-  return outline;
-}
-
 void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   HDC dc = render.hdc;
   const LOGFONTW description = KxTextFontDescription(args);
   const TrueTypeSetup setup(dc, description);
   if (!setup.font.ok()) return;
-  const double k = std::max(kMinScale, args.height / setup.metrics.ascent);
+  const double k = KxTrueTypeScale(args.height, setup.metrics);
   const double width = KxDistance3d(box[0], box[1]) / (k * KxWidthFactorOf(args));
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, width, setup.metrics.ascent, setup.metrics.descent);
@@ -166,7 +138,7 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
       KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * KxWidthFactorOf(args), k, sz), true);
   render.PushObjectMatrix(placement);
 
-  const FlatOutline outline = TextOutline(dc, args.text);
+  const KxFlatTextOutline outline = KxTextOutline(dc, args.text);
   if (!outline.points.empty()) {
     const COLORREF colour = TextColour(render);
     const SelectedBrush brush(
