@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "annotation/text/TextControlCodes.h"
+#include "annotation/textlayout/TextControlCodes.h"
 #include "annotation/textlayout/TextEscapes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const UINT codePage = kCodePages[data[0] % 4];
   std::u16string wide;
   for (std::size_t i = 1; i + 1 < size; i += 2) wide.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
-  (void)KxConvertTextControlCodes(CString(wide), codePage);
+  (void)ConvertTextControlCodes(wide, codePage);
   std::string narrow(reinterpret_cast<const char*>(data + 1), size - 1);
   // Every escape writes fewer bytes than it takes.
   if (KxDecodeTextEscapes(narrow) > size - 1) __builtin_trap();

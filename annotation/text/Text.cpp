@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "annotation/text/TextControlCodes.h"
+#include "annotation/textlayout/TextControlCodes.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/errors/RunTimeError.h"
 #include "core/object/ObjectKind.h"
@@ -69,7 +69,7 @@ WORD CKxText::GetGenerationFlags() const {
 CString CKxText::GetDisplayString(const CString& text) const {
   const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   const UINT codePage = document ? KxDocumentCodePage::Of(*document).GetWindowsCodePage() : 0;
-  return KxConvertTextControlCodes(text, codePage);
+  return CString(ConvertTextControlCodes(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
 }
 
 CString CKxText::GetFaceName(const CKxTextStyle& style) const {
@@ -246,7 +246,11 @@ void CKxText::SetTextHeight(double height) { SetHeightValue(height); }
 void CKxText::SetTextJustify(WORD horJustify, WORD verJustify) {
   SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : kHorLeft);
   SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : kVerBottom);
-  if (IsAlignedOrFit()) SetVerJustifyValue(kVerBaseLine);
+  // A new text is measured once it is in its list, in its drawing.
+  if (IsAlignedOrFit()) {
+    SetVerJustifyValue(kVerBaseLine);
+    m_alignmentToPlace = true;
+  }
 }
 
 // --- kxText -----------------------------------------------------------------------

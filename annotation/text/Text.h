@@ -83,6 +83,9 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   KX_FIGURE_GEOMETRY_OVERRIDES;
   // The figure's update, then aligned and fit texts derived again.
   void Update() override;
+  // A new aligned or fit text of the entity list's settings gets its
+  // alignment point at the end of its present length.
+  void OnJoinOwningList(CKxObList* list) override;
   // Shape fonts: the glyph strokes as polylines; TrueType faces: one solid
   // polyhatch of the glyph outlines. Nothing without a document, a style,
   // extents or glyphs, and then the text stays whatever keep says.
@@ -212,6 +215,9 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   // The distance from box corner 0 to corner 1 after a fresh measurement;
   // 1 when it is 0.
   double MeasuredWidth();
+  // The alignment point at the end of the text's present length along its
+  // rotation; the vertical justification the baseline.
+  void PlaceAlignmentAtPresentEnd();
   bool ExplodeShapeFont(const CKxTextStyle& style, const CString& display, CKxObList& target, LONG addToOwner);
   bool ExplodeTrueType(CKxObList& target, LONG addToOwner);
   // What transforming does to keep a mirrored text readable.
@@ -230,4 +236,6 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   double m_widthFactor;
   KxPoint3d m_alignment;
   TextBox m_box{};
+  // Set by the entity list's justification until the text joins its list.
+  bool m_alignmentToPlace = false;
 };

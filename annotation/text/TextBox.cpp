@@ -105,21 +105,31 @@ void CKxText::SetHorJustify(WORD value) {
   }
   RecordModification();
   m_horJustify = value;
-  if (IsAlignedOrFit()) {
-    // The alignment point goes where the text now ends, so that switching
-    // keeps its length (fit) or its height (aligned).
-    const double width = MeasuredWidth();
-    KxMatrix toWorld, toObject;
-    KxExtrusionFrame(*this, toWorld, toObject);
-    const KxPoint3d from = KxMatrix::TransformPoint(toObject, m_insertion);
-    KxPoint3d end = KxPolarPoint(from, m_rotation, width);
-    end.z = from.z;
-    m_alignment = KxMatrix::TransformPoint(toWorld, end);
-    m_verJustify = kVerBaseLine;
-  }
+  // Switching keeps the text's length (fit) or its height (aligned).
+  if (IsAlignedOrFit()) PlaceAlignmentAtPresentEnd();
   MarkExtentsDirty();
   UpdateAlignment();
   MarkModified();
+}
+
+void CKxText::PlaceAlignmentAtPresentEnd() {
+  const double width = MeasuredWidth();
+  KxMatrix toWorld, toObject;
+  KxExtrusionFrame(*this, toWorld, toObject);
+  const KxPoint3d from = KxMatrix::TransformPoint(toObject, m_insertion);
+  KxPoint3d end = KxPolarPoint(from, m_rotation, width);
+  end.z = from.z;
+  m_alignment = KxMatrix::TransformPoint(toWorld, end);
+  m_verJustify = kVerBaseLine;
+  MarkExtentsDirty();
+}
+
+void CKxText::OnJoinOwningList(CKxObList* list) {
+  KxTableFigure::OnJoinOwningList(list);
+  if (!m_alignmentToPlace) return;
+  m_alignmentToPlace = false;
+  PlaceAlignmentAtPresentEnd();
+  UpdateAlignment();
 }
 
 void CKxText::GetTextBox(VARIANT& out) {

@@ -24,8 +24,8 @@
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/PenResolution.h"
+#include "render/draw/TextFigure.h"
 #include "render/raster/ImageDrawing.h"
-#include "render/text/TextFigure.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "render/draw/DrawFigure.h"
-#include "render/text/TextFigure.h"
+#include "render/draw/TextFigure.h"
 #include "tests/annotation/text/TextTestSupport.h"
 #include "tests/render/core/RenderCanvas.h"
 
 namespace {
 
-class TextFigure : public quarn::test::TextDrawing {
+class TextEntityDrawing : public quarn::test::TextDrawing {
  protected:
   // The pixels a text draws on a canvas of one unit per pixel round the
   // origin.
@@ -24,7 +24,7 @@ class TextFigure : public quarn::test::TextDrawing {
 
 }  // namespace
 
-TEST_F(TextFigure, ATextDrawsWithinItsBoxInItsStylesFont) {
+TEST_F(TextEntityDrawing, ATextDrawsWithinItsBoxInItsStylesFont) {
   for (const char16_t* style : {u"Faces", u"Shapes"}) {
     SCOPED_TRACE(CString(style).ToUtf8());
     CKxText& text = AddText(style, u"ABAB", KxPoint3d{-40, -10, 0});
@@ -43,7 +43,7 @@ TEST_F(TextFigure, ATextDrawsWithinItsBoxInItsStylesFont) {
   }
 }
 
-TEST_F(TextFigure, APickInsideTheBoxHitsTheText) {
+TEST_F(TextEntityDrawing, APickInsideTheBoxHitsTheText) {
   CKxText& text = AddText(u"Faces", u"ABC");
   text.SetHeightValue(2.0);
   text.Update();
@@ -57,7 +57,7 @@ TEST_F(TextFigure, APickInsideTheBoxHitsTheText) {
   }
 }
 
-TEST_F(TextFigure, ABlankTextDrawsNothing) {
+TEST_F(TextEntityDrawing, ABlankTextDrawsNothing) {
   CKxText& text = AddText(u"Faces", u"   ");
   EXPECT_TRUE(Drawn(text, false).empty());
 }

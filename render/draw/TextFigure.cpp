@@ -1,15 +1,16 @@
-#include "render/text/TextFigure.h"
+#include "render/draw/TextFigure.h"
 
 #include <optional>
 
 #include "annotation/text/Text.h"
 #include "annotation/text/TextDrawArguments.h"
+#include "annotation/textlayout/TextDraw.h"
 #include "render/core/Render.h"
 
 bool KxDraw::DrawTextFigure(KxgeoRender& render, CKxText& text) {
-  // The extents measure the box when it is stale; drawing takes its width.
+  // The drawing takes the text's width from its box: bring it up to date.
   C_extents extents;
-  if (text.GetExtents(extents, TRUE) == 0) return false;
+  if (!text.GetExtents(extents, TRUE)) return false;
   std::optional<KxTextDrawArgs> args = KxTextDrawArgumentsOf(text, text.GetDrawnString(), kKxTextDraw);
   if (!args) return false;
   args->render = &render;
