@@ -212,3 +212,34 @@ TEST(TextRoads, AnUnderlinedShapeFontTextGetsOneLineAlongItsBoxBottom) {
   for (LONG x = 20; x <= 52; ++x) EXPECT_NE(kCanvasBackground, canvas.At(x, 36)) << x;
   EXPECT_EQ(plain + 30, canvas.Drawn().size());
 }
+
+TEST(TextRoads, ABlocksMatrixScalesAndMovesTheTextOnEveryRoad) {
+  // The same text drawn at twice the size lands where the render's current
+  // matrix (a block's insert: scale 2, moved by (-40, -20)) puts it, by the
+  // direct road and by the outline road alike.
+  for (const DWORD extra : {DWORD{0}, DWORD{1024}}) {
+    SCOPED_TRACE(extra);
+    RenderCanvas plain(200, 100);
+    RenderCanvas scaled(200, 100);
+    KxTextDrawArgs args = Abc(10.0, KxPoint3d{-40.0, -20.0, 0.0});
+    // On the baseline, which "ABC" stands on at any size.
+    args.verJust = kKxTextVerBaseLine;
+    args.extra = extra;
+    KxTextBox box = Measure(args);
+    ASSERT_TRUE(Draw(plain.render, args, box));
+    KxMatrix insert;
+    KxMatrix::Scaling(2.0, 2.0, 1.0, insert);
+    KxMatrix move;
+    KxMatrix::Translation(-40.0, -20.0, 0.0, move);
+    KxMatrix::Multiply(insert, move, insert);
+    scaled.render.SetCurrentMatrix(insert);
+    args.insertion = KxPoint3d{};
+    ASSERT_TRUE(Draw(scaled.render, args, box));
+    const PixelBounds a = BoundsOf(plain.Drawn());
+    const PixelBounds b = BoundsOf(scaled.Drawn());
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.bottom, b.bottom, 1);
+    EXPECT_NEAR(2.0 * (a.right - a.left), b.right - b.left, 3);
+    EXPECT_NEAR(2.0 * (a.bottom - a.top), b.bottom - b.top, 3);
+  }
+}
