@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double kMinFontPixels = 3.0;
+// Past this the device's glyph bitmaps grow without bound (a text zoomed
+// far in): the outline road fills such a text instead.
+constexpr double kMaxDirectFontPixels = 2048.0;
 // A little room, so rounding the pixel height never makes the text smaller
 // than its box.
 constexpr double kFontPixelAllowance = 1.015;
@@ -78,16 +81,19 @@ LOGFONTW DirectFontDescription(const KxgeoRender& render, const KxTextDrawArgs& 
   const double angle = KxAngle2d(a, b);
   const double h = std::max(KxDistance2d(box[0], box[3]), args.height);
   const double pixels = std::max(kMinFontPixels, h * unit * kFontPixelAllowance / render.GetPixelSize());
-  font.lfHeight = static_cast<LONG>(std::min(pixels, 1e6));
+  font.lfHeight = static_cast<LONG>(std::min(pixels, 2.0 * kMaxDirectFontPixels));
   font.lfEscapement = static_cast<LONG>(angle * 1800.0 / std::numbers::pi);
   font.lfOrientation = font.lfEscapement;
   return font;
 }
 
-void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
+// False (nothing drawn) for a text too large for device text.
+bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   HDC dc = render.hdc;
-  const TrueTypeSetup setup(dc, DirectFontDescription(render, args, box));
-  if (!setup.font.ok()) return;
+  const LOGFONTW description = DirectFontDescription(render, args, box);
+  if (description.lfHeight > kMaxDirectFontPixels) return false;
+  const TrueTypeSetup setup(dc, description);
+  if (!setup.font.ok()) return false;
   const double k = KxTrueTypeScale(args.height, setup.metrics);
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, 0.0, setup.metrics.ascent, setup.metrics.descent);
@@ -122,6 +128,7 @@ void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   }
   SetTextColor(dc, savedColour);
   SetBkMode(dc, savedMode);
+  return true;
 }
 
 void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
@@ -171,10 +178,6 @@ bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args
 
 bool KxDrawTrueTypeText(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   if (render.hdc == nullptr) return false;
-  if (KxTakesDirectTextRoad(render, args)) {
-    DrawDirect(render, args, box);
-  } else {
-    DrawOutline(render, args, box);
-  }
+  if (!KxTakesDirectTextRoad(render, args) || !DrawDirect(render, args, box)) DrawOutline(render, args, box);
   return true;
 }

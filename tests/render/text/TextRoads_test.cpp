@@ -243,3 +243,18 @@ TEST(TextRoads, ABlocksMatrixScalesAndMovesTheTextOnEveryRoad) {
     EXPECT_NEAR(2.0 * (a.bottom - a.top), b.bottom - b.top, 3);
   }
 }
+
+TEST(TextRoads, ATextFarLargerThanTheViewIsStillDrawn) {
+  // Zoomed in on the stem of "I": 50 pixels a unit make the text 50000
+  // pixels tall, past any font the device makes; the outline road fills it.
+  RenderCanvas canvas(100, 100, 2.0);
+  KxTextDrawArgs args = Abc(1000.0, KxPoint3d{0.0, 0.0, 0.0});
+  args.text = u"I";
+  KxTextBox box = Measure(args);
+  // The stem's middle, half way up the cap height.
+  const double stem = (box[1].x - box[0].x) / 2.0;
+  args.insertion = KxPoint3d{-stem, -350.0, 0.0};
+  box = Measure(args);
+  ASSERT_TRUE(Draw(canvas.render, args, box));
+  EXPECT_EQ(std::size_t(100 * 100), canvas.Drawn().size());
+}
