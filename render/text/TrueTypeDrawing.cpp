@@ -171,9 +171,13 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
 }  // namespace
 
 bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args) {
-  return args.generation == 0 && KxIsZAxis(args.extrusion) && KxIsZAxis(KxDraw::GetViewDirection(render)) &&
-         render.renderMode <= 4 && KxIsEqual(KxWidthFactorOf(args), 1.0, 1e-6) &&
-         (args.extra & kKxTextStyleDrawOutline) == 0;
+  // A mirroring block matrix keeps the view along z, but device text cannot
+  // be mirrored: it would come out turned half a turn instead.
+  const KxMatrix& m = render.CurrentMatrix();
+  const bool mirrored = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0) < 0.0;
+  return !mirrored && args.generation == 0 && KxIsZAxis(args.extrusion) &&
+         KxIsZAxis(KxDraw::GetViewDirection(render)) && render.renderMode <= 4 &&
+         KxIsEqual(KxWidthFactorOf(args), 1.0, 1e-6) && (args.extra & kKxTextStyleDrawOutline) == 0;
 }
 
 bool KxDrawTrueTypeText(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {

@@ -140,6 +140,11 @@ TEST(TextRoads, OnlyAPlainTextOnAPlainViewTakesTheDirectRoad) {
   KxMatrix::RotationX(0.5, tilted);
   render.SetCurrentMatrix(tilted);
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  // Inside a mirrored block.
+  KxMatrix mirrored;
+  KxMatrix::Scaling(-1.0, 1.0, 1.0, mirrored);
+  render.SetCurrentMatrix(mirrored);
+  EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
   render.SetCurrentMatrix(KxMatrix{});
   render.renderMode = 5;
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
@@ -257,4 +262,24 @@ TEST(TextRoads, ATextFarLargerThanTheViewIsStillDrawn) {
   box = Measure(args);
   ASSERT_TRUE(Draw(canvas.render, args, box));
   EXPECT_EQ(std::size_t(100 * 100), canvas.Drawn().size());
+}
+
+TEST(TextRoads, ATextInAMirroredBlockIsDrawnMirroredInsideItsBox) {
+  RenderCanvas canvas(200, 100);
+  KxMatrix mirrored;
+  KxMatrix::Scaling(-1.0, 1.0, 1.0, mirrored);
+  canvas.render.SetCurrentMatrix(mirrored);
+  // Left-justified at (-20, -10) in the block: it runs from x = 20 leftwards.
+  const KxTextDrawArgs args = Abc(20.0, KxPoint3d{-20.0, -10.0, 0.0});
+  KxTextBox box = Measure(args);
+  ASSERT_TRUE(Draw(canvas.render, args, box));
+  const PixelBounds b = BoundsOf(canvas.Drawn());
+  const double width = box[1].x - box[0].x;
+  EXPECT_LE(b.right, 100 + 20 + 1);
+  EXPECT_GE(b.left, 100 + 20 - width - 1);
+  EXPECT_GT(b.right, 100 + 20 - 3) << "the first letter starts at the insertion point";
+  // Mirrored, not turned half a turn: the capitals rise from the baseline
+  // (pixel row 55) to above row 50, where an upside-down text would hang
+  // below it.
+  EXPECT_LT(b.top, 50);
 }
