@@ -37,6 +37,16 @@ struct TrueTypeSetup {
   KxTextFontMetrics metrics;
 };
 
+// Whether the matrix only turns and scales evenly in the plane. A block
+// matrix that mirrors, stretches or slants keeps the view along z, but
+// device text can do none of these: mirrored it would come out turned half a
+// turn, stretched at the wrong size.
+bool IsTurnAndScale(const KxMatrix& m) {
+  const double size = std::fabs(m(0, 0)) + std::fabs(m(0, 1)) + std::fabs(m(1, 0)) + std::fabs(m(1, 1));
+  const double tolerance = 1e-9 * size;
+  return size > 0.0 && std::fabs(m(0, 0) - m(1, 1)) <= tolerance && std::fabs(m(0, 1) + m(1, 0)) <= tolerance;
+}
+
 // The device colour the text is drawn in: the render's pen colour resolved.
 COLORREF TextColour(const KxgeoRender& render) {
   const COLORREF colour = render.ColorRefOf(render.ResolveDrawColor(render.penColor));
@@ -171,11 +181,7 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
 }  // namespace
 
 bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args) {
-  // A mirroring block matrix keeps the view along z, but device text cannot
-  // be mirrored: it would come out turned half a turn instead.
-  const KxMatrix& m = render.CurrentMatrix();
-  const bool mirrored = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0) < 0.0;
-  return !mirrored && args.generation == 0 && KxIsZAxis(args.extrusion) &&
+  return IsTurnAndScale(render.CurrentMatrix()) && args.generation == 0 && KxIsZAxis(args.extrusion) &&
          KxIsZAxis(KxDraw::GetViewDirection(render)) && render.renderMode <= 4 &&
          KxIsEqual(KxWidthFactorOf(args), 1.0, 1e-6) && (args.extra & kKxTextStyleDrawOutline) == 0;
 }

@@ -12,8 +12,8 @@
 class KxgeoRender;
 
 // Whether the direct road can draw the text: no generation flags, the
-// extrusion and the view direction along z, a current matrix that does not
-// mirror, a 2D render mode, a width factor of 1 (within 1e-6) and no
+// extrusion and the view direction along z, a current matrix that only
+// turns and scales evenly (no mirror, stretch or slant), a 2D render mode, a width factor of 1 (within 1e-6) and no
 // outline asked for.
 bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args);
 

@@ -145,6 +145,18 @@ TEST(TextRoads, OnlyAPlainTextOnAPlainViewTakesTheDirectRoad) {
   KxMatrix::Scaling(-1.0, 1.0, 1.0, mirrored);
   render.SetCurrentMatrix(mirrored);
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  // Inside a block stretched along x; one scaled evenly and turned is fine.
+  KxMatrix stretched;
+  KxMatrix::Scaling(2.0, 1.0, 1.0, stretched);
+  render.SetCurrentMatrix(stretched);
+  EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  KxMatrix even;
+  KxMatrix::Scaling(3.0, 3.0, 3.0, even);
+  KxMatrix turn;
+  KxMatrix::RotationZ(0.7, turn);
+  KxMatrix::Multiply(even, turn, even);
+  render.SetCurrentMatrix(even);
+  EXPECT_TRUE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
   render.SetCurrentMatrix(KxMatrix{});
   render.renderMode = 5;
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
