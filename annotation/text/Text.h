@@ -208,8 +208,6 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   void ApplyAlignmentPoint(const KxPoint3d& point);
 
  private:
-  friend struct KxTextRecords;
-
   void AfterFieldsRead() override;
   void AfterUndoRead() override;
   // The distance from box corner 0 to corner 1 after a fresh measurement;

@@ -6,6 +6,7 @@
 
 #include "core/automation/TypeLibrary.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/SafeArray.h"
 #include "tests/annotation/text/TextTestSupport.h"
 #include "tests/entities/common/EntityTestSupport.h"
 #include "tests/support/LateBoundClient.h"
@@ -66,6 +67,23 @@ TEST_F(TextAutomation, TheMembersWork) {
   EXPECT_EQ(DISP_E_EXCEPTION, PutByName(text, u"StyleName", CVariant(std::u16string_view(u"Missing"))));
   EXPECT_EQ(CString(u"Faces"), entity.GetStyleName());
   EXPECT_EQ(CString(u"KXTEXT"), CString(GetByName(text, u"Type").get().bstrVal));
+}
+
+// The parts go to the caller as kxFigure interfaces, and stay in the
+// text's list after the caller lets go.
+TEST_F(TextAutomation, ExplodeHandsOutThePartsAndKeepsThemInTheList) {
+  CKxText& entity = AddText(u"Shapes", u"AB");
+  IDispatch& text = Face(entity);
+  {
+    CVariant parts;
+    EXPECT_EQ(S_OK, MethodByName(text, u"Explode", {CVariant(VARIANT_TRUE)}, parts.out()));
+    ASSERT_EQ(VT_ARRAY | VT_DISPATCH, parts.get().vt);
+    LONG upper = -1;
+    SafeArrayGetUBound(parts.get().parray, 1, &upper);
+    EXPECT_EQ(2, upper) << "three strokes";
+  }
+  EXPECT_EQ(4, document->GetModelEntities().GetCount());
+  EXPECT_FALSE(entity.IsDeleted());
 }
 
 }  // namespace

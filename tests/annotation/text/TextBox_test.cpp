@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/geometry/PointList.h"
+#include "core/section/SectionClips.h"
+#include "document/layouts/LayOut.h"
+#include "document/tables/DrawingTables.h"
 #include "platform/com/SafeArray.h"
 #include "tests/annotation/text/TextTestSupport.h"
 #include "tests/entities/common/EntityTestSupport.h"
@@ -233,6 +236,37 @@ TEST_F(TextBox, GripsAndSnaps) {
   ASSERT_EQ(1u, points.Count());
   EXPECT_EQ(11.0, points.begin()->x);
   EXPECT_EQ(8, points.begin()->flag);
+}
+
+// A text on the plane facing -z: its box in its object plane, whose x axis
+// is world -x; its extents in the world.
+TEST_F(TextBox, TheBoxLiesInTheObjectPlaneAndTheExtentsInTheWorld) {
+  CKxText& text = AddText(u"Faces", u"ABC");
+  C_extents flat = Extents(text);
+  text.SetExtrusionValue({0, 0, -1});
+  text.Update();
+  const C_extents turned = Extents(text);
+  ExpectAt(text.GetTextBox()[0], -10, 20, 1e-9, "the insertion point in object coordinates");
+  EXPECT_NEAR(-flat.maxX + 20.0, turned.minX, 1e-9);
+  EXPECT_NEAR(10.0, turned.maxX, 1e-9);
+  EXPECT_NEAR(flat.maxY, turned.maxY, 1e-9);
+}
+
+TEST_F(TextBox, SectionClipsHideATextOnlyWhenEveryCornerIsCut) {
+  CKxText& text = AddText(u"Faces", u"ABC", {0, 0, -1});
+  auto& layout = KxDrawingTables::Of(*document).GetModelLayout();
+  document->SetActiveLayOut(&layout);
+  // Keeps z >= 0.
+  auto* clip = new CkxSectionClip(KxPoint3d{0, 0, 0}, KxVector{0, 0, 1});
+  layout.GetSections().Append(clip);
+  clip->Release();
+  layout.SetDrawModeValue(4);
+  EXPECT_TRUE(text.IsInsideClip(nullptr)) << "plane views ignore clips";
+  layout.SetDrawModeValue(5);
+  EXPECT_FALSE(text.IsInsideClip(nullptr));
+  KxMatrix up;
+  KxMatrix::Translation(0, 0, 2, up);
+  EXPECT_TRUE(text.IsInsideClip(&up));
 }
 
 TEST_F(TextBox, LengthAndAreaAreZero) {
