@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kMinScale = 1e-8;
 constexpr LONG kClockwiseLoop = 0;
 constexpr LONG kCounterClockwiseLoop = 16;
 
@@ -51,7 +50,7 @@ KxObjectRef<CKxPolyHatch> KxDraw::ExplodeText(const KxTextDrawArgs& args, const 
   const KxSelectedTextFont font(dc.get(), description);
   if (!font.ok()) return nullptr;
   const KxTextFontMetrics metrics = KxReadTextFontMetrics(dc.get(), description.lfHeight);
-  const double k = std::max(kMinScale, args.height / metrics.ascent);
+  const double k = KxTrueTypeScale(args.height, metrics);
   const double widthFactor = KxWidthFactorOf(args);
   const double width = KxDistance3d(box[0], box[1]) / (k * widthFactor);
   const KxTextOffsets offsets =
@@ -59,25 +58,15 @@ KxObjectRef<CKxPolyHatch> KxDraw::ExplodeText(const KxTextDrawArgs& args, const 
   const KxMatrix placement =
       KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * widthFactor, k, 1.0), true);
 
-  HDC device = dc.get();
-  MoveToEx(device, 0, 0, nullptr);
-  const int savedMode = SetBkMode(device, TRANSPARENT);
-  BeginPath(device);
-  TextOutW(device, 0, 0, args.text.data(), static_cast<int>(args.text.size()));
-  EndPath(device);
-  FlattenPath(device);
-  SetBkMode(device, savedMode);
-  const int count = GetPath(device, nullptr, nullptr, 0);
-  if (count < 1) return nullptr;
-  std::vector<POINT> points(static_cast<std::size_t>(count));
-  std::vector<BYTE> types(static_cast<std::size_t>(count));
-  if (GetPath(device, points.data(), types.data(), count) != count) return nullptr;
+  const KxFlatTextOutline outline = KxTextOutline(dc.get(), args.text);
+  if (outline.points.empty()) return nullptr;
 
   KxObjectRef<CKxPolyHatch> hatch = KxMakeObject<CKxPolyHatch>();
   ContourCollector contours(*hatch);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const KxPoint3d p = KxMatrix::TransformPoint(placement, KxPoint3d{double(points[i].x), -double(points[i].y), 0.0});
-    switch (types[i]) {
+  for (std::size_t i = 0; i < outline.points.size(); ++i) {
+    const POINT& point = outline.points[i];
+    const KxPoint3d p = KxMatrix::TransformPoint(placement, KxPoint3d{double(point.x), -double(point.y), 0.0});
+    switch (outline.types[i]) {
       case PT_MOVETO:
         contours.Start(p);
         break;

@@ -1,16 +1,8 @@
 #include "annotation/textlayout/TextMeasure.h"
 
-#include <algorithm>
-
 #include "annotation/shapefonts/ShapeGlyphExtents.h"
 #include "annotation/textlayout/ShapeFontText.h"
 #include "annotation/textlayout/TrueTypeFont.h"
-
-namespace {
-
-constexpr double kMinScale = 1e-8;
-
-}  // namespace
 
 bool KxMeasureShapeFontText(const KxTextDrawArgs& args, KxTextBox& box) {
   box = KxTextBox{};
@@ -38,7 +30,7 @@ bool KxMeasureTrueTypeText(const KxTextDrawArgs& args, KxTextBox& box) {
   if (!font.ok()) return false;
   const KxTextFontMetrics metrics = KxReadTextFontMetrics(dc.get(), description.lfHeight);
   if (metrics.ascent <= 0.0) return false;
-  const double k = std::max(kMinScale, args.height / metrics.ascent);
+  const double k = KxTrueTypeScale(args.height, metrics);
   const double width = KxMeasureTextWidth(dc.get(), args.text, metrics.ascent);
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, width, metrics.ascent, metrics.descent);

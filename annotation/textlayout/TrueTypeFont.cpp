@@ -10,6 +10,7 @@
 namespace {
 
 constexpr LONG kTextFontHeight = -1000;
+constexpr double kMinScale = 1e-8;
 
 }  // namespace
 
@@ -67,4 +68,27 @@ double KxMeasureTextWidth(HDC dc, std::u16string_view text, double ascent) {
     rect = RECT{0, 0, static_cast<LONG>(double(text.size()) * ascent * 0.75), static_cast<LONG>(ascent * 1.33)};
   }
   return double(rect.right - rect.left);
+}
+
+double KxTrueTypeScale(double height, const KxTextFontMetrics& metrics) {
+  return std::max(kMinScale, height / metrics.ascent);
+}
+
+KxFlatTextOutline KxTextOutline(HDC dc, std::u16string_view text) {
+  KxFlatTextOutline outline;
+  MoveToEx(dc, 0, 0, nullptr);
+  const int savedMode = SetBkMode(dc, TRANSPARENT);
+  BeginPath(dc);
+  TextOutW(dc, 0, 0, text.data(), static_cast<int>(text.size()));
+  EndPath(dc);
+  FlattenPath(dc);
+  SetBkMode(dc, savedMode);
+  const int count = GetPath(dc, nullptr, nullptr, 0);
+  if (count > 0) {
+    outline.points.resize(static_cast<std::size_t>(count));
+    outline.types.resize(static_cast<std::size_t>(count));
+    if (GetPath(dc, outline.points.data(), outline.types.data(), count) != count) outline = KxFlatTextOutline{};
+  }
+  AbortPath(dc);
+  return outline;
 }

@@ -5,6 +5,7 @@
 // metrics and the width are in those font units whatever the text's height.
 
 #include <string_view>
+#include <vector>
 
 #include "annotation/textlayout/TextDraw.h"
 #include "platform/gdi/GdiTypes.h"
@@ -56,6 +57,19 @@ struct KxTextFontMetrics {
 };
 KxTextFontMetrics KxReadTextFontMetrics(HDC dc, LONG fontHeight);
 
+// Drawing units per font unit: the text's height is the font's ascent;
+// never below 1e-8.
+double KxTrueTypeScale(double height, const KxTextFontMetrics& metrics);
+
 // The width of the text's rectangle as the DC's font lays it out on one
 // line; 0.75 of the ascent per character when it cannot be measured.
 double KxMeasureTextWidth(HDC dc, std::u16string_view text, double ascent);
+
+// The glyph outlines of the text in the DC's font, written into a path at
+// (0, 0) and flattened: device points (y down) and their path types. Empty
+// when the text leaves no outline. The DC's path is used up.
+struct KxFlatTextOutline {
+  std::vector<POINT> points;
+  std::vector<BYTE> types;
+};
+KxFlatTextOutline KxTextOutline(HDC dc, std::u16string_view text);

@@ -7,6 +7,7 @@
 #include "annotation/textstyles/TextStyle.h"
 #include "document/DataBase.h"
 #include "render/core/Render.h"
+#include "render/text/SavedPen.h"
 #include "render/text/ShapeGlyphDrawing.h"
 #include "render/text/TextStyleFace.h"
 
@@ -31,25 +32,10 @@ KxPoint3d ElementPoint(const KxgeoRender& render, const KxLineTypePlacement& ele
   return KxPolarPoint(along, element.segmentAngle + std::numbers::pi / 2, l * element.offsetY);
 }
 
-// The render's pen, put back as it was when the element is done.
-class SavedPen {
+// The pen kept, and a solid hair-line pen of its colour selected.
+class HairLinePen : public KxSavedPen {
  public:
-  explicit SavedPen(KxgeoRender& render)
-      : render_(render), style_(render.penStyle), pixels_(render.penWidthPixels), colour_(render.penColor) {
-    render_.SelectPen(0, colour_, 0.0, 0);
-  }
-  ~SavedPen() {
-    // Half a pixel more, so the width comes back whole after the division.
-    render_.SelectPen(static_cast<int>(style_), colour_, (pixels_ + 0.5) * render_.GetPixelSize(), 0);
-  }
-  SavedPen(const SavedPen&) = delete;
-  SavedPen& operator=(const SavedPen&) = delete;
-
- private:
-  KxgeoRender& render_;
-  LONG style_;
-  LONG pixels_;
-  kxCmEntityColor colour_;
+  explicit HairLinePen(KxgeoRender& render) : KxSavedPen(render) { render.SelectPen(0, colour(), 0.0, 0); }
 };
 
 }  // namespace
@@ -89,7 +75,7 @@ bool KxgeoRender::DrawLineTypeShape(const CString& styleName, WORD shapeNumber, 
       C_extents::Unite(*element.extents, box);
     }
   } else {
-    const SavedPen saved(*this);
+    const HairLinePen hairLine(*this);
     MoveTo(KxPoint3d{});
     KxShapeGlyphDrawing drawing(*this);
     ShxInterpretGlyph(&font, *glyph, pen, origin, factor, drawing);
@@ -131,7 +117,7 @@ bool KxgeoRender::DrawLineTypeText(const CString& styleName, const CString& text
   PushMatrix();
   SetCurrentMatrix(KxMatrix{});
   {
-    const SavedPen saved(*this);
+    const HairLinePen hairLine(*this);
     KxDraw::DrawText(args, box);
   }
   PopMatrix();

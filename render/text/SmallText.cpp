@@ -4,6 +4,7 @@
 
 #include "core/geometry/RenderGeometry.h"
 #include "render/core/Render.h"
+#include "render/text/SavedPen.h"
 
 namespace {
 
@@ -36,14 +37,10 @@ void KxDrawSmallText(KxgeoRender& render, const KxTextDrawArgs& args, const KxTe
       render.pickHit = 1;
     }
   } else {
-    const LONG style = render.penStyle;
-    const LONG pixels = render.penWidthPixels;
-    const kxCmEntityColor colour = render.penColor;
-    render.SelectPen(0, colour, KxDistance3d(box[0], box[3]), 1);
+    const KxSavedPen saved(render);
+    render.SelectPen(0, saved.colour(), KxDistance3d(box[0], box[3]), 1);
     render.MoveTo(Middle(box[0], box[3]));
     render.LineTo(Middle(box[1], box[2]));
-    // Half a pixel more, so the width comes back whole after the division.
-    render.SelectPen(static_cast<int>(style), colour, (pixels + 0.5) * render.GetPixelSize(), 0);
   }
   render.PopMatrix();
 }

@@ -18,8 +18,10 @@
 
 namespace {
 
-constexpr double kMinScale = 1e-8;
 constexpr double kMinFontPixels = 3.0;
+// Past this the device's glyph bitmaps grow without bound (a text zoomed
+// far in): the outline road fills such a text instead.
+constexpr double kMaxDirectFontPixels = 2048.0;
 // A little room, so rounding the pixel height never makes the text smaller
 // than its box.
 constexpr double kFontPixelAllowance = 1.015;
@@ -34,6 +36,16 @@ struct TrueTypeSetup {
   KxSelectedTextFont font;
   KxTextFontMetrics metrics;
 };
+
+// Whether the matrix only turns and scales evenly in the plane. A block
+// matrix that mirrors, stretches or slants keeps the view along z, but
+// device text can do none of these: mirrored it would come out turned half a
+// turn, stretched at the wrong size.
+bool IsTurnAndScale(const KxMatrix& m) {
+  const double size = std::fabs(m(0, 0)) + std::fabs(m(0, 1)) + std::fabs(m(1, 0)) + std::fabs(m(1, 1));
+  const double tolerance = 1e-9 * size;
+  return size > 0.0 && std::fabs(m(0, 0) - m(1, 1)) <= tolerance && std::fabs(m(0, 1) + m(1, 0)) <= tolerance;
+}
 
 // The device colour the text is drawn in: the render's pen colour resolved.
 COLORREF TextColour(const KxgeoRender& render) {
@@ -79,17 +91,20 @@ LOGFONTW DirectFontDescription(const KxgeoRender& render, const KxTextDrawArgs& 
   const double angle = KxAngle2d(a, b);
   const double h = std::max(KxDistance2d(box[0], box[3]), args.height);
   const double pixels = std::max(kMinFontPixels, h * unit * kFontPixelAllowance / render.GetPixelSize());
-  font.lfHeight = static_cast<LONG>(std::min(pixels, 1e6));
+  font.lfHeight = static_cast<LONG>(std::min(pixels, 2.0 * kMaxDirectFontPixels));
   font.lfEscapement = static_cast<LONG>(angle * 1800.0 / std::numbers::pi);
   font.lfOrientation = font.lfEscapement;
   return font;
 }
 
-void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
+// False (nothing drawn) for a text too large for device text.
+bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   HDC dc = render.hdc;
-  const TrueTypeSetup setup(dc, DirectFontDescription(render, args, box));
-  if (!setup.font.ok()) return;
-  const double k = std::max(kMinScale, args.height / setup.metrics.ascent);
+  const LOGFONTW description = DirectFontDescription(render, args, box);
+  if (description.lfHeight > kMaxDirectFontPixels) return false;
+  const TrueTypeSetup setup(dc, description);
+  if (!setup.font.ok()) return false;
+  const double k = KxTrueTypeScale(args.height, setup.metrics);
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, 0.0, setup.metrics.ascent, setup.metrics.descent);
   if (args.horJust == kKxTextHorRight || args.horJust == kKxTextHorCenter) {
@@ -123,33 +138,7 @@ void DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   }
   SetTextColor(dc, savedColour);
   SetBkMode(dc, savedMode);
-}
-
-// The glyph outlines of the text at the -1000 font, flattened, in the DC's
-// units (y down), with their point types.
-struct FlatOutline {
-  std::vector<POINT> points;
-  std::vector<BYTE> types;
-};
-FlatOutline TextOutline(HDC dc, std::u16string_view text) {
-  FlatOutline outline;
-  MoveToEx(dc, 0, 0, nullptr);
-  const int savedMode = SetBkMode(dc, TRANSPARENT);
-  BeginPath(dc);
-  TextOutW(dc, 0, 0, text.data(), static_cast<int>(text.size()));
-  EndPath(dc);
-  FlattenPath(dc);
-  SetBkMode(dc, savedMode);
-  const int count = GetPath(dc, nullptr, nullptr, 0);
-  if (count <= 0) {
-    AbortPath(dc);
-    return outline;
-  }
-  outline.points.resize(static_cast<std::size_t>(count));
-  outline.types.resize(static_cast<std::size_t>(count));
-  if (GetPath(dc, outline.points.data(), outline.types.data(), count) != count) outline = FlatOutline{};
-  AbortPath(dc);
-  return outline;
+  return true;
 }
 
 void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
@@ -157,7 +146,7 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
   const LOGFONTW description = KxTextFontDescription(args);
   const TrueTypeSetup setup(dc, description);
   if (!setup.font.ok()) return;
-  const double k = std::max(kMinScale, args.height / setup.metrics.ascent);
+  const double k = KxTrueTypeScale(args.height, setup.metrics);
   const double width = KxDistance3d(box[0], box[1]) / (k * KxWidthFactorOf(args));
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, width, setup.metrics.ascent, setup.metrics.descent);
@@ -166,7 +155,7 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
       KxTextPlacement(args, offsets, KxMirroredScale(args.generation, k * KxWidthFactorOf(args), k, sz), true);
   render.PushObjectMatrix(placement);
 
-  const FlatOutline outline = TextOutline(dc, args.text);
+  const KxFlatTextOutline outline = KxTextOutline(dc, args.text);
   if (!outline.points.empty()) {
     const COLORREF colour = TextColour(render);
     const SelectedBrush brush(
@@ -192,17 +181,13 @@ void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBo
 }  // namespace
 
 bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args) {
-  return args.generation == 0 && KxIsZAxis(args.extrusion) && KxIsZAxis(KxDraw::GetViewDirection(render)) &&
-         render.renderMode <= 4 && KxIsEqual(KxWidthFactorOf(args), 1.0, 1e-6) &&
-         (args.extra & kKxTextStyleDrawOutline) == 0;
+  return IsTurnAndScale(render.CurrentMatrix()) && args.generation == 0 && KxIsZAxis(args.extrusion) &&
+         KxIsZAxis(KxDraw::GetViewDirection(render)) && render.renderMode <= 4 &&
+         KxIsEqual(KxWidthFactorOf(args), 1.0, 1e-6) && (args.extra & kKxTextStyleDrawOutline) == 0;
 }
 
 bool KxDrawTrueTypeText(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   if (render.hdc == nullptr) return false;
-  if (KxTakesDirectTextRoad(render, args)) {
-    DrawDirect(render, args, box);
-  } else {
-    DrawOutline(render, args, box);
-  }
+  if (!KxTakesDirectTextRoad(render, args) || !DrawDirect(render, args, box)) DrawOutline(render, args, box);
   return true;
 }

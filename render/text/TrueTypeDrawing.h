@@ -12,8 +12,9 @@
 class KxgeoRender;
 
 // Whether the direct road can draw the text: no generation flags, the
-// extrusion and the view direction along z, a 2D render mode, a width
-// factor of 1 (within 1e-6) and no outline asked for.
+// extrusion and the view direction along z, a current matrix that only
+// turns and scales evenly (no mirror, stretch or slant), a 2D render mode, a width factor of 1 (within 1e-6) and no
+// outline asked for.
 bool KxTakesDirectTextRoad(const KxgeoRender& render, const KxTextDrawArgs& args);
 
 // Draws the text on the render's device by the road it takes; false without

@@ -140,6 +140,23 @@ TEST(TextRoads, OnlyAPlainTextOnAPlainViewTakesTheDirectRoad) {
   KxMatrix::RotationX(0.5, tilted);
   render.SetCurrentMatrix(tilted);
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  // Inside a mirrored block.
+  KxMatrix mirrored;
+  KxMatrix::Scaling(-1.0, 1.0, 1.0, mirrored);
+  render.SetCurrentMatrix(mirrored);
+  EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  // Inside a block stretched along x; one scaled evenly and turned is fine.
+  KxMatrix stretched;
+  KxMatrix::Scaling(2.0, 1.0, 1.0, stretched);
+  render.SetCurrentMatrix(stretched);
+  EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
+  KxMatrix even;
+  KxMatrix::Scaling(3.0, 3.0, 3.0, even);
+  KxMatrix turn;
+  KxMatrix::RotationZ(0.7, turn);
+  KxMatrix::Multiply(even, turn, even);
+  render.SetCurrentMatrix(even);
+  EXPECT_TRUE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
   render.SetCurrentMatrix(KxMatrix{});
   render.renderMode = 5;
   EXPECT_FALSE(KxTakesDirectTextRoad(render, Abc(2.0, KxPoint3d{})));
@@ -211,4 +228,70 @@ TEST(TextRoads, AnUnderlinedShapeFontTextGetsOneLineAlongItsBoxBottom) {
   // The bars at x = -30, -14, 2; the line joins them along y = -6 (row 36).
   for (LONG x = 20; x <= 52; ++x) EXPECT_NE(kCanvasBackground, canvas.At(x, 36)) << x;
   EXPECT_EQ(plain + 30, canvas.Drawn().size());
+}
+
+TEST(TextRoads, ABlocksMatrixScalesAndMovesTheTextOnEveryRoad) {
+  // The same text drawn at twice the size lands where the render's current
+  // matrix (a block's insert: scale 2, moved by (-40, -20)) puts it, by the
+  // direct road and by the outline road alike.
+  for (const DWORD extra : {DWORD{0}, DWORD{1024}}) {
+    SCOPED_TRACE(extra);
+    RenderCanvas plain(200, 100);
+    RenderCanvas scaled(200, 100);
+    KxTextDrawArgs args = Abc(10.0, KxPoint3d{-40.0, -20.0, 0.0});
+    // On the baseline, which "ABC" stands on at any size.
+    args.verJust = kKxTextVerBaseLine;
+    args.extra = extra;
+    KxTextBox box = Measure(args);
+    ASSERT_TRUE(Draw(plain.render, args, box));
+    KxMatrix insert;
+    KxMatrix::Scaling(2.0, 2.0, 1.0, insert);
+    KxMatrix move;
+    KxMatrix::Translation(-40.0, -20.0, 0.0, move);
+    KxMatrix::Multiply(insert, move, insert);
+    scaled.render.SetCurrentMatrix(insert);
+    args.insertion = KxPoint3d{};
+    ASSERT_TRUE(Draw(scaled.render, args, box));
+    const PixelBounds a = BoundsOf(plain.Drawn());
+    const PixelBounds b = BoundsOf(scaled.Drawn());
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.bottom, b.bottom, 1);
+    EXPECT_NEAR(2.0 * (a.right - a.left), b.right - b.left, 3);
+    EXPECT_NEAR(2.0 * (a.bottom - a.top), b.bottom - b.top, 3);
+  }
+}
+
+TEST(TextRoads, ATextFarLargerThanTheViewIsStillDrawn) {
+  // Zoomed in on the stem of "I": 50 pixels a unit make the text 50000
+  // pixels tall, past any font the device makes; the outline road fills it.
+  RenderCanvas canvas(100, 100, 2.0);
+  KxTextDrawArgs args = Abc(1000.0, KxPoint3d{0.0, 0.0, 0.0});
+  args.text = u"I";
+  KxTextBox box = Measure(args);
+  // The stem's middle, half way up the cap height.
+  const double stem = (box[1].x - box[0].x) / 2.0;
+  args.insertion = KxPoint3d{-stem, -350.0, 0.0};
+  box = Measure(args);
+  ASSERT_TRUE(Draw(canvas.render, args, box));
+  EXPECT_EQ(std::size_t(100 * 100), canvas.Drawn().size());
+}
+
+TEST(TextRoads, ATextInAMirroredBlockIsDrawnMirroredInsideItsBox) {
+  RenderCanvas canvas(200, 100);
+  KxMatrix mirrored;
+  KxMatrix::Scaling(-1.0, 1.0, 1.0, mirrored);
+  canvas.render.SetCurrentMatrix(mirrored);
+  // Left-justified at (-20, -10) in the block: it runs from x = 20 leftwards.
+  const KxTextDrawArgs args = Abc(20.0, KxPoint3d{-20.0, -10.0, 0.0});
+  KxTextBox box = Measure(args);
+  ASSERT_TRUE(Draw(canvas.render, args, box));
+  const PixelBounds b = BoundsOf(canvas.Drawn());
+  const double width = box[1].x - box[0].x;
+  EXPECT_LE(b.right, 100 + 20 + 1);
+  EXPECT_GE(b.left, 100 + 20 - width - 1);
+  EXPECT_GT(b.right, 100 + 20 - 3) << "the first letter starts at the insertion point";
+  // Mirrored, not turned half a turn: the capitals rise from the baseline
+  // (pixel row 55) to above row 50, where an upside-down text would hang
+  // below it.
+  EXPECT_LT(b.top, 50);
 }
