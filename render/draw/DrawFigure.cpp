@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "annotation/inserts/Insert.h"
+#include "annotation/text/Text.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "document/tables/DrawingTables.h"
@@ -24,6 +25,7 @@
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/DrawImage.h"
 #include "render/draw/PenResolution.h"
+#include "render/draw/TextFigure.h"
 
 namespace {
 
@@ -123,6 +125,8 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
       return true;
     case kxTypePolyHatch:
       return KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
+    case kxTypeText:
+      return KxDraw::DrawTextFigure(render, static_cast<CKxText&>(figure));
     case kxTypeImage:
       render.snapState.hitSubElement = KxDraw::DrawImageFigure(render, static_cast<CKxImage&>(figure));
       return true;
@@ -154,6 +158,8 @@ bool ClassMatchesCode(CKxFigure& figure) {
       return KxObjectAs<CKxImage>(&figure) != nullptr;
     case kxTypePolyHatch:
       return KxObjectAs<CKxPolyHatch>(&figure) != nullptr;
+    case kxTypeText:
+      return KxObjectAs<CKxText>(&figure) != nullptr;
     default:
       return true;
   }
