@@ -28,6 +28,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "render/colour/ColorTable.h"
+#include "render/draw/DrawMemo.h"
 #include "typelib/generated/layouts_constants.h"
 #include "typelib/generated/render.h"
 
@@ -440,4 +441,6 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // The hit record's first figure hit (not owned) and the matrix then.
   CKxFigure* hitFigure = nullptr;
   KxMatrix hitMatrix;
+  // What the list drawer's walks settled for their figures.
+  KxDrawMemo drawMemo;
 };
