@@ -454,6 +454,8 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     CKxLayer* layer = nullptr;
   };
   FigureCaches& Caches() const;
+  // ResolveLayer for the figure's document services, already asked for.
+  CKxLayer* ResolveLayerIn(const KxFigureDocument* document) const;
 
   kxCmEntityColor* PenColorObject() const { return SeldomIfMade() ? SeldomIfMade()->penColor.get() : nullptr; }
   // "0", one text for every figure made.

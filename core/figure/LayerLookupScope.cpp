@@ -1,5 +1,7 @@
 #include "core/figure/LayerLookupScope.h"
 
+#include <cstdint>
+
 #include "core/figure/FigureDocument.h"
 
 namespace {
@@ -26,18 +28,29 @@ KxLayerLookupScope* KxLayerLookupScope::Open() { return t_open; }
 void KxLayerLookupScope::ForgetOpen() {
   if (!t_open) return;
   t_open->m_entries = {};
-  t_open->m_count = 0;
-  t_open->m_next = 0;
   t_open->Remember(nullptr, nullptr);
 }
 
+std::size_t KxLayerLookupScope::SlotOf(const KxSharedName& name) {
+  // A mixer's every output bit depends on every input bit: texts made one
+  // after another lie a fixed step apart, which alone would keep falling on
+  // few slots.
+  auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+  mixed ^= mixed >> 33;
+  mixed *= 0xFF51AFD7ED558CCDull;
+  mixed ^= mixed >> 33;
+  return static_cast<std::size_t>(mixed % kEntries);
+}
+
 CKxLayer* KxLayerLookupScope::Resolve(const KxFigureDocument& document, const KxSharedName& name) {
-  for (std::size_t i = 0; i < m_count; ++i) {
-    const Entry& entry = m_entries[i];
+  const std::size_t slot = SlotOf(name);
+  for (const std::size_t way : {slot, slot ^ 1}) {
+    const Entry& entry = m_entries[way];
     if (entry.document == &document && entry.name.SharesTextWith(name)) return entry.layer;
   }
   CKxLayer* layer = LookUpLayer(document, name.Get());
-  Entry& entry = m_count < kEntries ? m_entries[m_count++] : m_entries[m_next++ % kEntries];
-  entry = Entry{&document, name, layer};
+  // The first of the pair unless it is taken and the second is not.
+  const bool firstTaken = m_entries[slot].document != nullptr;
+  m_entries[firstTaken && m_entries[slot ^ 1].document == nullptr ? slot ^ 1 : slot] = Entry{&document, name, layer};
   return layer;
 }

@@ -51,13 +51,13 @@ class KxLayerLookupScope {
     KxSharedName name;
     CKxLayer* layer = nullptr;
   };
-  // A drawing's figures name few layers; past this many, the oldest
-  // remembered one gives way.
-  static constexpr std::size_t kEntries = 16;
+  // Each name has two slots, a pair, picked by its text's address; a
+  // drawing's figures name few layers, and past what a pair holds the
+  // layers met later give way to one another.
+  static constexpr std::size_t kEntries = 32;
+  static std::size_t SlotOf(const KxSharedName& name);
 
   std::array<Entry, kEntries> m_entries;
-  std::size_t m_count = 0;
-  std::size_t m_next = 0;
   const void* m_lastFigure = nullptr;
   CKxLayer* m_lastLayer = nullptr;
   bool m_owner = false;

@@ -161,7 +161,10 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
 
   // --- view mapping --------------------------------------------------------
   // max(1e-8, view height / pixel height); NaN stays NaN.
-  double GetPixelSize() const;
+  double GetPixelSize() const {
+    const double size = viewHeight / static_cast<double>(pixelHeight);
+    return size < kMinPixelSize ? kMinPixelSize : size;
+  }
   void ComputeWorldWindow();
   // False once a refused view has emptied the window.
   bool HasViewWindow() const { return worldWindow[0] <= worldWindow[2] && worldWindow[1] <= worldWindow[3]; }
@@ -222,6 +225,8 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // --- primitives ----------------------------------------------------------
   void MoveTo(const KxPoint3d& p);
   bool LineTo(const KxPoint3d& p);
+  // MoveTo(a), then LineTo(b).
+  void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
   void LineToPixel(LONG x, LONG y);

@@ -86,6 +86,43 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
   return true;
 }
 
+void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
+  if (Is3DMode() || (regionPick != 0 && renderMode == 1)) {
+    MoveTo(a);
+    LineTo(b);
+    return;
+  }
+  // MoveTo(a) and LineTo(b), each end taken through the matrix once.
+  currentPosition = b;
+  KxPoint3d from;
+  KxPoint3d to;
+  TransformByCurrent(a, from);
+  TransformByCurrent(b, to);
+  if (renderMode > 1) {
+    const POINT start = MapToPixel(from);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+  }
+  LONG code = 0;
+  if (pathFilled == 0) {
+    code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+    if (code == 1) return;
+  }
+  if (renderMode <= 1) {
+    pickHit = 1;
+    return;
+  }
+  if (code == 2) {
+    const POINT start = MapToPixel(from);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+  }
+  const POINT end = MapToPixel(to);
+  LineToPixel(end.x, end.y);
+}
+
 LONG KxgeoRender::ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx,
                               double* by) const {
   double x1 = a.x;
@@ -196,14 +233,13 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
   const bool zAxis = KxIsZAxis(n);
   if (zAxis && thickness == 0.0) {
     // The common road: the object frame is the world's and there are no
-    // edges, so the pushed matrix is the current one, with nothing to
-    // multiply or invert.
-    PushCurrentMatrix();
-    if (!DrawLineTypedSegment(a, b)) {
-      MoveTo(a);
-      LineTo(b);
-    }
-    PopMatrix();
+    // edges, so the level a push would make is the current one, with
+    // nothing to multiply or invert. Only at the top of the stack, where a
+    // push stays put and the pop after it moves down, is the pair made.
+    const bool atTop = stackDepth >= kStackSize - 1;
+    if (atTop) PushCurrentMatrix();
+    if (!DrawLineTypedSegment(a, b)) MoveLineTo(a, b);
+    if (atTop) PopMatrix();
     return true;
   }
   const bool edges = thickness != 0.0 && !KxIsEqualPoint(n, ViewDirection());

@@ -24,11 +24,6 @@ bool KxgeoRender::IsDrawableView(LONG width, LONG height, double visibleHeight) 
   return width >= 0 && height > 0 && std::isfinite(visibleHeight);
 }
 
-double KxgeoRender::GetPixelSize() const {
-  const double size = viewHeight / static_cast<double>(pixelHeight);
-  return size < kMinPixelSize ? kMinPixelSize : size;
-}
-
 HRESULT KxgeoRender::WorldToPixel(double x, double y, LONG* px, LONG* py) {
   const double s = GetPixelSize();
   if (px != nullptr) *px = TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5) + pixelOffsetX;
