@@ -206,7 +206,7 @@ KxDrawSettled Settle(KxgeoRender& render, CKxFigure& figure, const CKxInsert* in
 // nothing yet.
 const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert,
                                   std::uint64_t walk) {
-  const KxDrawMemoKey key = KxDrawMemoKey::Of(figure, insert);
+  const KxDrawMemoKey key = render.drawMemo.KeyOf(walk, figure, insert);
   if (const KxDrawSettled* known = render.drawMemo.Find(walk, key)) return *known;
   return render.drawMemo.Store(walk, key, Settle(render, figure, insert));
 }

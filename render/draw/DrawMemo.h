@@ -6,12 +6,14 @@
 // mostly the same stored fields, so each combination is worked out once by
 // the full rules and read back for the figures that repeat it.
 //
-// The settled values follow from the figure's layer name, document and
-// stored drawing fields, the insert it is drawn through (whose chain stands
-// still through a walk), and the tables: a walk may use the memo only while
-// nothing can change them, that is while no draw event reaches the host.
-// A walk's entries serve that walk alone, so a nested list's walk (an
-// insert's block) never reads what its parent's settled, nor the reverse.
+// The settled values follow from the figure's layer name (compared as
+// text: figures read from a file share one, figures made one by one hold
+// their own), its document and stored drawing fields, the insert it is
+// drawn through (whose chain stands still through a walk), and the tables:
+// a walk may use the memo only while nothing can change them, that is
+// while no draw event reaches the host. A walk's entries serve that walk
+// alone, so a nested list's walk (an insert's block) never reads what its
+// parent's settled, nor the reverse.
 
 #include <array>
 #include <cstddef>
@@ -47,15 +49,16 @@ struct KxDrawMemoKey {
   WORD penStyle = 0;
   WORD lineWeight = 0;
   WORD highLight = 0;
-
-  // The key of figure drawn through insert.
-  static KxDrawMemoKey Of(const CKxFigure& figure, const CKxInsert* insert);
+  // Of the name's characters.
+  std::uint64_t nameHash = 0;
 };
 
 class KxDrawMemo {
  public:
   // A walk of its own: nothing remembered before serves it. Never 0.
   std::uint64_t BeginWalk() { return ++m_walks; }
+  // The key of figure drawn through insert in walk.
+  KxDrawMemoKey KeyOf(std::uint64_t walk, const CKxFigure& figure, const CKxInsert* insert);
   // What walk settled for key, or null.
   const KxDrawSettled* Find(std::uint64_t walk, const KxDrawMemoKey& key) const;
   // Remembers settled for key in walk; the remembered copy.
@@ -64,7 +67,6 @@ class KxDrawMemo {
  private:
   struct Entry {
     std::uint64_t walk = 0;
-    // Held, so that the text cannot go and another take its place.
     KxSharedName layerName;
     KxDrawMemoKey key;
     KxDrawSettled settled;
@@ -75,6 +77,19 @@ class KxDrawMemo {
   static std::size_t SlotOf(const KxDrawMemoKey& key);
   static bool Matches(const Entry& entry, std::uint64_t walk, const KxDrawMemoKey& key);
 
+  // The hash of the characters of a text a walk met, found by the text's
+  // address: figures read from a file share their layer's text, whose
+  // characters need not be read again. An address a freed text left to
+  // another only costs a miss.
+  struct NameHash {
+    std::uint64_t walk = 0;
+    const CString* text = nullptr;
+    std::uint64_t hash = 0;
+  };
+  static constexpr std::size_t kNameHashes = 16;
+  std::uint64_t HashOf(std::uint64_t walk, const CString& text);
+
   std::array<Entry, kSlots> m_entries{};
+  std::array<NameHash, kNameHashes> m_nameHashes{};
   std::uint64_t m_walks = 0;
 };
