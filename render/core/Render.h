@@ -12,6 +12,7 @@
 // is used by one thread at a time.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -187,6 +188,18 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
                  double tz, const RECT* rect);
   void SetViewRotation(double ax, double ay, double az, double tx, double ty, double tz);
   void RestrictViewToRect(const RECT* rect);
+  // Truncation toward zero into 32 bits; what does not fit is clamped (the
+  // mapping does not define such pixels, and a clamp keeps them harmless).
+  static LONG TruncatePixel(double value) {
+    if (!(value > -2147483648.0)) return std::isnan(value) ? 0 : INT32_MIN;
+    if (!(value < 2147483647.0)) return INT32_MAX;
+    return static_cast<LONG>(value);
+  }
+  // The pixel of a world point for the pixel size s, with the 0.499 term.
+  POINT PixelAt(double x, double y, double s) const {
+    return POINT{TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5) + pixelOffsetX,
+                 TruncatePixel((viewCentre.y - y) / s + 0.499 + pixelHeight * 0.5) + pixelOffsetY};
+  }
   // Automation road of the pixel mapping (slots 7, 8, 53).
   HRESULT WorldToPixel(double x, double y, LONG* px, LONG* py) override;
   HRESULT PixelToWorld(LONG px, LONG py, double* x, double* y) override;

@@ -31,10 +31,8 @@ LONG Outcode(double x, double y, const std::array<double, 4>& window, double mar
 }  // namespace
 
 POINT KxgeoRender::MapToPixel(const KxPoint3d& world) {
-  POINT pixel{};
   // Not through the table: the primitives map with this render's own rule.
-  KxgeoRender::WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
-  return pixel;
+  return PixelAt(world.x, world.y, GetPixelSize());
 }
 
 void KxgeoRender::MoveTo(const KxPoint3d& p) {
@@ -98,16 +96,22 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
   KxPoint3d to;
   TransformByCurrent(a, from);
   TransformByCurrent(b, to);
+  const double s = GetPixelSize();
   if (renderMode > 1) {
-    const POINT start = MapToPixel(from);
+    const POINT start = PixelAt(from.x, from.y, s);
     ++moveCount;
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
   }
   LONG code = 0;
   if (pathFilled == 0) {
-    code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
-    if (code == 1) return;
+    // Both ends inside the widened window (ClipSegment's outcodes both 0)
+    // leave them as they are; only a segment that reaches out is clipped.
+    const double margin = renderMode > 1 ? (penWidthPixels + 1.0) * s : 0.0;
+    if (Outcode(from.x, from.y, worldWindow, margin) != 0 || Outcode(to.x, to.y, worldWindow, margin) != 0) {
+      code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+      if (code == 1) return;
+    }
   }
   if (renderMode <= 1) {
     pickHit = 1;
@@ -119,7 +123,7 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
   }
-  const POINT end = MapToPixel(to);
+  const POINT end = PixelAt(to.x, to.y, s);
   LineToPixel(end.x, end.y);
 }
 
