@@ -204,8 +204,7 @@ KxDrawSettled Settle(KxgeoRender& render, CKxFigure& figure, const CKxInsert* in
 
 // What a walk's memo has for the figure, worked out and stored when it has
 // nothing yet.
-const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert,
-                                  std::uint64_t walk) {
+const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
   const KxDrawMemoKey key = render.drawMemo.KeyOf(walk, figure, insert);
   if (const KxDrawSettled* known = render.drawMemo.Find(walk, key)) return *known;
   return render.drawMemo.Store(walk, key, Settle(render, figure, insert));

@@ -25,8 +25,7 @@ int DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* in
                bool interruptible, double* lastTick, HDC target, int redrawKind);
 // The same for a figure of the list drawer's walk of the render's memo
 // (KxDrawMemo; 0 for none), which settles repeated layers and fields once.
-int DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit,
-                     bool testExtents, bool interruptible, double* lastTick, HDC target, int redrawKind,
-                     std::uint64_t walk);
+int DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit, bool testExtents,
+                     bool interruptible, double* lastTick, HDC target, int redrawKind, std::uint64_t walk);
 
 }  // namespace KxDraw
