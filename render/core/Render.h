@@ -11,6 +11,7 @@
 // so two renders can draw at the same time on different threads. One render
 // is used by one thread at a time.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -197,8 +198,14 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   }
   // The pixel of a world point for the pixel size s, with the 0.499 term.
   POINT PixelAt(double x, double y, double s) const {
-    return POINT{TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5) + pixelOffsetX,
-                 TruncatePixel((viewCentre.y - y) / s + 0.499 + pixelHeight * 0.5) + pixelOffsetY};
+    return POINT{Offset(TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5), pixelOffsetX),
+                 Offset(TruncatePixel((viewCentre.y - y) / s + 0.499 + pixelHeight * 0.5), pixelOffsetY)};
+  }
+  // pixel + offset, clamped as TruncatePixel clamps: a far pixel moved by
+  // the view's offset stays far instead of wrapping round.
+  static LONG Offset(LONG pixel, LONG offset) {
+    const std::int64_t sum = static_cast<std::int64_t>(pixel) + offset;
+    return static_cast<LONG>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
   }
   // Automation road of the pixel mapping (slots 7, 8, 53).
   HRESULT WorldToPixel(double x, double y, LONG* px, LONG* py) override;
