@@ -11,7 +11,6 @@
 // so two renders can draw at the same time on different threads. One render
 // is used by one thread at a time.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -204,8 +203,9 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   // pixel + offset, clamped as TruncatePixel clamps: a far pixel moved by
   // the view's offset stays far instead of wrapping round.
   static LONG Offset(LONG pixel, LONG offset) {
-    const std::int64_t sum = static_cast<std::int64_t>(pixel) + offset;
-    return static_cast<LONG>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    LONG sum = 0;
+    if (__builtin_add_overflow(pixel, offset, &sum)) return offset > 0 ? INT32_MAX : INT32_MIN;
+    return sum;
   }
   // Automation road of the pixel mapping (slots 7, 8, 53).
   HRESULT WorldToPixel(double x, double y, LONG* px, LONG* py) override;
