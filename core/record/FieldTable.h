@@ -180,40 +180,18 @@ struct KxStoredField {
   constexpr KxStoredField NotNative() const { return With(&KxStoredField::native, {0, 0, false}); }
   constexpr KxStoredField NotInternet() const { return With(&KxStoredField::internet, {0, 0, false}); }
   constexpr KxStoredField NotInUndo() const { return With(&KxStoredField::undo, {0, 0, false}); }
-  constexpr KxStoredField RawNative() const {
-    KxStoredField field = *this;
-    field.rawNative = true;
-    return field;
-  }
-  constexpr KxStoredField RawInternet() const {
-    KxStoredField field = *this;
-    field.rawInternet = true;
-    return field;
-  }
+  constexpr KxStoredField RawNative() const { return With(&KxStoredField::rawNative, true); }
+  constexpr KxStoredField RawInternet() const { return With(&KxStoredField::rawInternet, true); }
   // A field the kind's copy leaves at the new object's value (undo still
   // restores it).
-  constexpr KxStoredField NotCopied() const {
-    KxStoredField field = *this;
-    field.copied = false;
-    return field;
-  }
+  constexpr KxStoredField NotCopied() const { return With(&KxStoredField::copied, false); }
   // A string the native record holds in the drawing's code page.
-  constexpr KxStoredField DrawingString() const {
-    KxStoredField field = *this;
-    field.drawingString = true;
-    return field;
-  }
+  constexpr KxStoredField DrawingString() const { return With(&KxStoredField::drawingString, true); }
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
-    KxStoredField field = *this;
-    field.stored = transform;
-    field.hasStored = true;  // StoredAs always names a transform
-    return field;
+    // StoredAs always names a transform.
+    return With(&KxStoredField::stored, transform).With(&KxStoredField::hasStored, true);
   }
-  constexpr KxStoredField Default(double value) const {
-    KxStoredField field = *this;
-    field.defaultValue = value;
-    return field;
-  }
+  constexpr KxStoredField Default(double value) const { return With(&KxStoredField::defaultValue, value); }
 
   constexpr const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
@@ -272,9 +250,11 @@ struct KxStoredField {
   }
 
  private:
-  constexpr KxStoredField With(KxRecordGate KxStoredField::*form, KxRecordGate gate) const {
+  // This field with one property changed.
+  template <class Value>
+  constexpr KxStoredField With(Value KxStoredField::*property, std::type_identity_t<Value> value) const {
     KxStoredField field = *this;
-    field.*form = gate;
+    field.*property = value;
     return field;
   }
 
