@@ -283,6 +283,13 @@ template <class Owner, class Value>
 constexpr KxStoredField<Owner> KxField(const char* name, Value Owner::*member) {
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
 }
+// A number member the kind takes from a base of its own, named with the
+// kind: KxField<CKxArc>("Radius", &CKxArc::m_radius).
+template <class Owner, class Base, class Value>
+requires(std::is_base_of_v<Base, Owner> &&
+         !std::is_same_v<Base, Owner>) constexpr KxStoredField<Owner> KxField(const char* name, Value Base::*member) {
+  return KxField(name, static_cast<Value Owner::*>(member));
+}
 template <class Owner>
 constexpr KxStoredField<Owner> KxField(const char* name, KxPoint3d Owner::*point, double KxPoint3d::*coordinate) {
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(KxPointPart<Owner>{point, coordinate}));
@@ -529,6 +536,23 @@ class KxFieldCodec {
     }
   }
 
+  // Each field the form carries at the version, in record order, value by
+  // value through the archive: a number through number.operator()<I>(),
+  // a string or a hook through ExchangeOther.
+  template <KxRecordForm form, class Number>
+  static void ForEachCarried(CKxArchive& archive, Owner& owner, std::int64_t version, Number number) {
+    ForEach([&]<std::size_t I>() {
+      if constexpr (!kNeverCarried<I, form>) {
+        if (!CarriedAt<I, form>(version)) return;
+        if constexpr (!kIsNumber<I>) {
+          ExchangeOther<I, form>(archive, owner);
+        } else {
+          number.template operator()<I>();
+        }
+      }
+    });
+  }
+
   // A record the buffer has room for is written there in one step, but
   // for doubles the rule makes floats of.
   template <KxRecordForm form, class ValueAt>
@@ -542,22 +566,15 @@ class KxFieldCodec {
         if (WriteBuffered<form, false>(archive, version, valueAt)) return;
       }
     }
-    ForEach([&]<std::size_t I>() {
-      if constexpr (!kNeverCarried<I, form>) {
-        if (!CarriedAt<I, form>(version)) return;
-        if constexpr (!kIsNumber<I>) {
-          ExchangeOther<I, form>(archive, owner);
-        } else {
-          const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
-          if constexpr (ByRule<I, form>()) {
-            if (floats) {
-              WriteByRule<form>(archive, value);
-              return;
-            }
-          }
-          archive << value;
+    ForEachCarried<form>(archive, owner, version, [&]<std::size_t I>() {
+      const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
+      if constexpr (ByRule<I, form>()) {
+        if (floats) {
+          WriteByRule<form>(archive, value);
+          return;
         }
       }
+      archive << value;
     });
   }
 
@@ -635,23 +652,16 @@ class KxFieldCodec {
         return;
       }
     }
-    ForEach([&]<std::size_t I>() {
-      if constexpr (!kNeverCarried<I, form>) {
-        if (!CarriedAt<I, form>(version)) return;
-        if constexpr (!kIsNumber<I>) {
-          ExchangeOther<I, form>(archive, owner);
-        } else {
-          if constexpr (ByRule<I, form>()) {
-            if (floats) {
-              float single;
-              archive >> single;
-              Ref<I>(owner) = single;
-              return;
-            }
-          }
-          archive >> Ref<I>(owner);
+    ForEachCarried<form>(archive, owner, version, [&]<std::size_t I>() {
+      if constexpr (ByRule<I, form>()) {
+        if (floats) {
+          float single;
+          archive >> single;
+          Ref<I>(owner) = single;
+          return;
         }
       }
+      archive >> Ref<I>(owner);
     });
   }
 
