@@ -7,7 +7,6 @@
 #include "core/geometry/GeometrySettings.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
-#include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 
 IMPLEMENT_DYNCREATE(CKxArc, CKxFigure)
@@ -28,8 +27,6 @@ CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double
   m_endAngle = endAngle;
 }
 
-CKxArc::~CKxArc() = default;
-
 // --- fields ---------------------------------------------------------------------------
 
 bool CKxArc::IsFullCircle() const {
@@ -43,16 +40,6 @@ double CKxArc::MiddleAngle() const {
   return KxNormalized(GetSweep() * 0.5 + m_startAngle);
 }
 
-void CKxArc::SetCenterValue(const KxPoint3d& centre) {
-  m_center = centre;
-  MarkExtentsDirty();
-}
-
-void CKxArc::SetRadiusValue(double radius) {
-  m_radius = radius;
-  MarkExtentsDirty();
-}
-
 void CKxArc::SetStartAngleValue(double angle) {
   m_startAngle = angle;
   MarkExtentsDirty();
@@ -61,16 +48,6 @@ void CKxArc::SetStartAngleValue(double angle) {
 void CKxArc::SetEndAngleValue(double angle) {
   m_endAngle = angle;
   MarkExtentsDirty();
-}
-
-void CKxArc::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
-
-void CKxArc::SetCenterPoint(const VARIANT& point) {
-  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
-}
-
-void CKxArc::SetRadius(double radius) {
-  KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
 }
 
 void CKxArc::SetStartAngle(double angle) {

@@ -1,5 +1,5 @@
-// The arc's sample points, box, grips, transformations, section-clip test
-// and fill explosion.
+// The arc's sample points, box, grips, transformations and section-clip
+// test.
 
 #include <array>
 #include <cmath>
@@ -17,7 +17,6 @@
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/ellipse/EllipseOfCircle.h"
 
@@ -100,8 +99,4 @@ BOOL CKxArc::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* fi
   AppendTransformedCopy(KxEllipseOfCircle(*this, Fill(), m_center, m_radius, m_startAngle, m_endAngle), m, first,
                         second);
   return TRUE;
-}
-
-void CKxArc::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
 }

@@ -5,8 +5,6 @@
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
-#include "core/variant/PointVariants.h"
-#include "entities/common/ClientSetters.h"
 
 IMPLEMENT_DYNCREATE(CKxCircle, CKxFigure)
 
@@ -24,29 +22,7 @@ CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
   m_radius = radius;
 }
 
-CKxCircle::~CKxCircle() = default;
-
 // --- fields ---------------------------------------------------------------------------
-
-void CKxCircle::SetCenterValue(const KxPoint3d& centre) {
-  m_center = centre;
-  MarkExtentsDirty();
-}
-
-void CKxCircle::SetRadiusValue(double radius) {
-  m_radius = radius;
-  MarkExtentsDirty();
-}
-
-void CKxCircle::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
-
-void CKxCircle::SetCenterPoint(const VARIANT& point) {
-  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
-}
-
-void CKxCircle::SetRadius(double radius) {
-  KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
-}
 
 KxConicShape CKxCircle::GetConicShape() const {
   KxConicShape shape;

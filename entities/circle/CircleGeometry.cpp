@@ -1,5 +1,5 @@
 // The circle's sample points, box, grips, snaps, crossings, break,
-// transformations, section-clip test and fill explosion.
+// transformations and section-clip test.
 
 #include <cmath>
 
@@ -20,7 +20,6 @@
 #include "entities/common/RoundIntersect.h"
 #include "entities/common/SnapOutput.h"
 #include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/ellipse/EllipseOfCircle.h"
 #include "typelib/generated/figure_constants.h"
@@ -146,8 +145,4 @@ BOOL CKxCircle::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList*
   if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
   AppendTransformedCopy(KxEllipseOfCircle(*this, Fill(), m_center, m_radius, 0.0, kFullTurn), m, first, second);
   return TRUE;
-}
-
-void CKxCircle::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
 }

@@ -7,7 +7,6 @@
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
-#include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 
 IMPLEMENT_DYNCREATE(CKxEllipse, CKxFigure)
@@ -19,8 +18,6 @@ constexpr double kFullTolerance = 1e-5;
 }  // namespace
 
 CKxEllipse::CKxEllipse() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
-
-CKxEllipse::~CKxEllipse() = default;
 
 // --- fields ---------------------------------------------------------------------------
 
@@ -39,11 +36,6 @@ void CKxEllipse::NormalizeAxes() {
   KxNormalizeAngle(m_endAngle);
 }
 
-void CKxEllipse::SetCenterValue(const KxPoint3d& centre) {
-  m_center = centre;
-  MarkExtentsDirty();
-}
-
 void CKxEllipse::SetAxesValue(double majorAngle, double majorLength, double minorLength) {
   m_majorAngle = majorAngle;
   m_majorLength = majorLength;
@@ -56,12 +48,6 @@ void CKxEllipse::SetAnglesValue(double startAngle, double endAngle) {
   m_startAngle = startAngle;
   m_endAngle = endAngle;
   MarkExtentsDirty();
-}
-
-void CKxEllipse::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
-
-void CKxEllipse::SetCenterPoint(const VARIANT& point) {
-  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
 }
 
 void CKxEllipse::SetMajorLength(double length) {

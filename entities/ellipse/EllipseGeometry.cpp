@@ -1,6 +1,6 @@
 // The ellipse's sample points and what is measured on them (box, length,
-// area, point at a distance), its grips, transformation, section-clip test
-// and fill explosion.
+// area, point at a distance), its grips, transformation and section-clip
+// test.
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,6 @@
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
 #include "entities/ellipse/Ellipse.h"
 
 namespace {
@@ -178,8 +177,4 @@ void CKxEllipse::Transformby(const KxMatrix& m, int flag) {
   Fill().Transformby(m, frame);
   KxTransformFigureFrame(*this, frame, m, flag);
   CKxFigure::Transformby(m, flag);
-}
-
-void CKxEllipse::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
 }

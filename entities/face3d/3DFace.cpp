@@ -16,8 +16,6 @@ CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
   m_edgeFlags = edgeFlags;
 }
 
-CKx3DFace::~CKx3DFace() = default;
-
 // --- corners and edges ----------------------------------------------------------------
 
 void CKx3DFace::SetCornersValue(const Corners& corners) {

@@ -25,8 +25,6 @@ CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
   m_end = end;
 }
 
-CKxLine::~CKxLine() = default;
-
 // --- points ------------------------------------------------------------------------
 
 void CKxLine::SetStartValue(const KxPoint3d& point) {

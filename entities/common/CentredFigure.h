@@ -1,0 +1,72 @@
+#pragma once
+
+// The figure bases of the round kinds, which write once the centre (world
+// coordinates) and the radius with their stores, client setters and
+// interface members:
+//
+//   class CKxEllipse : public KxCentredFigure<CKxEllipse>, ...  // the centre
+//   class CKxArc : public KxRoundFigure<CKxArc>, ...            // and a radius
+//
+// Each derives from the kind's KxTableFigure; the kind's field table names
+// the members as its own: KxField<CKxArc>("Radius", &CKxArc::m_radius).
+//
+// Stores (Set...Value) write no undo record and no modified mark (loaders,
+// factories, geometry) and mark the cached box dirty. Client setters refuse
+// a value that is not finite (or not a point) before anything is recorded
+// and store an accepted one after the undo record; the document is marked
+// modified either way.
+
+#include "core/geometry/Point3d.h"
+#include "core/variant/PointVariants.h"
+#include "entities/common/ClientSetters.h"
+#include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigure.h"
+#include "platform/com/Variant.h"
+
+template <class Kind>
+class KxCentredFigure : public KxTableFigure<Kind> {
+ public:
+  const KxPoint3d& GetCenter() const { return m_center; }
+  void SetCenterValue(const KxPoint3d& centre) {
+    m_center = centre;
+    this->MarkExtentsDirty();
+  }
+  void GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
+  void SetCenterPoint(const VARIANT& point) {
+    KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
+  }
+
+  // --- the kind's interface ---------------------------------------------------------------
+  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
+  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+
+ protected:
+  KxCentredFigure() = default;
+
+  // Its default is the field table's.
+  KxPoint3d m_center;
+};
+
+template <class Kind>
+class KxRoundFigure : public KxCentredFigure<Kind> {
+ public:
+  double GetRadius() const { return m_radius; }
+  void SetRadiusValue(double radius) {
+    m_radius = radius;
+    this->MarkExtentsDirty();
+  }
+  void SetRadius(double radius) {
+    KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
+  }
+
+  // --- the kind's interface ---------------------------------------------------------------
+  double get_radius() const { return m_radius; }
+  void put_radius(double radius) { SetRadius(radius); }
+
+ protected:
+  KxRoundFigure() = default;
+  KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
+
+  // Its default is the field table's.
+  double m_radius;
+};
