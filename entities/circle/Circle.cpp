@@ -24,13 +24,7 @@ CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
 
 // --- fields ---------------------------------------------------------------------------
 
-KxConicShape CKxCircle::GetConicShape() const {
-  KxConicShape shape;
-  shape.centre = m_center;
-  shape.a = m_radius;
-  shape.b = m_radius;
-  return shape;
-}
+KxConicShape CKxCircle::GetConicShape() const { return {.centre = m_center, .a = m_radius, .b = m_radius}; }
 
 // --- measures -------------------------------------------------------------------------
 

@@ -10,6 +10,10 @@
 // Each derives from the kind's KxTableFigure; the kind's field table names
 // the members as its own: KxField<CKxArc>("Radius", &CKxArc::m_radius).
 //
+// The round kinds' transformation and transformed copy are
+// KxRoundFigure's too (RoundFigureMembers.h, which their geometry files
+// include).
+//
 // Stores (Set...Value) write no undo record and no modified mark (loaders,
 // factories, geometry) and mark the cached box dirty. Client setters refuse
 // a value that is not finite (or not a point) before anything is recorded
@@ -66,6 +70,17 @@ class KxRoundFigure : public KxCentredFigure<Kind> {
  protected:
   KxRoundFigure() = default;
   KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
+  // Transformby: nothing for a matrix that does not transform; else the
+  // centre, the object plane and the fill follow m and the radius its
+  // uniform scale. takeAngles(frame) takes the kind's angles from the frame
+  // of startAngle and endAngle before the fill follows.
+  template <class TakeAngles>
+  void TransformRound(const KxMatrix& m, int flag, double startAngle, double endAngle, TakeAngles takeAngles);
+  // CopyTransformed: uniform, a transformed clone; otherwise the ellipse of
+  // the circle from startAngle to endAngle with the fill and the common
+  // properties, transformed by m.
+  BOOL CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second,
+                            double startAngle, double endAngle);
 
   // Its default is the field table's.
   double m_radius;

@@ -74,14 +74,12 @@ void CKxEllipse::SetEndAngle(double angle) {
 }
 
 KxConicShape CKxEllipse::GetConicShape() const {
-  KxConicShape shape;
-  shape.centre = m_center;
-  shape.rotation = m_majorAngle;
-  shape.a = m_majorLength;
-  shape.b = m_minorLength;
-  shape.start = m_startAngle;
-  shape.end = m_endAngle;
-  return shape;
+  return {.centre = m_center,
+          .rotation = m_majorAngle,
+          .a = m_majorLength,
+          .b = m_minorLength,
+          .start = m_startAngle,
+          .end = m_endAngle};
 }
 
 KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {
