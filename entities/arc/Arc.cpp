@@ -8,12 +8,12 @@
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
 #include "entities/common/ClientSetters.h"
+#include "entities/common/DistanceAlong.h"
 
 IMPLEMENT_DYNCREATE(CKxArc, CKxFigure)
 
 namespace {
 
-constexpr double kPastEndAllowance = 1e-4;
 constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
@@ -40,15 +40,9 @@ double CKxArc::MiddleAngle() const {
   return KxNormalized(GetSweep() * 0.5 + m_startAngle);
 }
 
-void CKxArc::SetStartAngleValue(double angle) {
-  m_startAngle = angle;
-  MarkExtentsDirty();
-}
+void CKxArc::SetStartAngleValue(double angle) { StoreShapeField(m_startAngle, angle); }
 
-void CKxArc::SetEndAngleValue(double angle) {
-  m_endAngle = angle;
-  MarkExtentsDirty();
-}
+void CKxArc::SetEndAngleValue(double angle) { StoreShapeField(m_endAngle, angle); }
 
 void CKxArc::SetStartAngle(double angle) {
   KxSetFinite(*this, angle, [&](double v) { SetStartAngleValue(KxNormalized(v)); });
@@ -72,7 +66,7 @@ double CKxArc::GetArea() {
 
 BOOL CKxArc::GetPointAtDist(double distance, KxPoint3d& point) {
   const double length = GetLength();
-  if (distance > length + kPastEndAllowance) return FALSE;
+  if (distance > length + kKxPastEndAllowance) return FALSE;
   const KxRoundFrame frame = Frame();
   double angle = m_endAngle;
   if (distance == 0.0) {

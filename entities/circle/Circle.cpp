@@ -5,12 +5,12 @@
 #include "core/geometry/Tolerance.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
+#include "entities/common/DistanceAlong.h"
 
 IMPLEMENT_DYNCREATE(CKxCircle, CKxFigure)
 
 namespace {
 
-constexpr double kPastEndAllowance = 1e-4;
 constexpr double kOnCircleTolerance = 1e-3;
 
 }  // namespace
@@ -33,7 +33,7 @@ double CKxCircle::GetLength() { return m_radius * KX_2PI; }
 double CKxCircle::GetArea() { return m_radius * KX_PI * m_radius; }
 
 BOOL CKxCircle::GetPointAtDist(double distance, KxPoint3d& point) {
-  if (distance > GetLength() + kPastEndAllowance) return FALSE;
+  if (distance > GetLength() + kKxPastEndAllowance) return FALSE;
   const KxRoundFrame frame = Frame();
   point = frame.World(frame.At(m_radius != 0.0 ? distance / m_radius : 0.0));
   return TRUE;

@@ -31,10 +31,7 @@ template <class Kind>
 class KxCentredFigure : public KxTableFigure<Kind> {
  public:
   const KxPoint3d& GetCenter() const { return m_center; }
-  void SetCenterValue(const KxPoint3d& centre) {
-    m_center = centre;
-    this->MarkExtentsDirty();
-  }
+  void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
   void GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
   void SetCenterPoint(const VARIANT& point) {
     KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
@@ -55,10 +52,7 @@ template <class Kind>
 class KxRoundFigure : public KxCentredFigure<Kind> {
  public:
   double GetRadius() const { return m_radius; }
-  void SetRadiusValue(double radius) {
-    m_radius = radius;
-    this->MarkExtentsDirty();
-  }
+  void SetRadiusValue(double radius) { this->StoreShapeField(m_radius, radius); }
   void SetRadius(double radius) {
     KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
   }

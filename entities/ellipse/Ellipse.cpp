@@ -59,10 +59,7 @@ void CKxEllipse::SetMinorLength(double length) {
 }
 
 void CKxEllipse::SetMajorAngle(double angle) {
-  KxSetFinite(*this, angle, [&](double v) {
-    m_majorAngle = v;
-    MarkExtentsDirty();
-  });
+  KxSetFinite(*this, angle, [&](double v) { StoreShapeField(m_majorAngle, v); });
 }
 
 void CKxEllipse::SetStartAngle(double angle) {

@@ -81,13 +81,14 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse>,
   double GetEndAngle() const { return m_endAngle; }
   // Start within 1e-5 of 0 and end within 1e-5 of 2pi.
   bool IsFull() const;
-  // Stores and client setters as KxCentredFigure's; a store's lengths then
-  // pass through NormalizeAxes.
+  // Stores as KxCentredFigure's; the lengths then pass through
+  // NormalizeAxes.
   void SetAxesValue(double majorAngle, double majorLength, double minorLength);
   void SetAnglesValue(double startAngle, double endAngle);
   // Exchanges the lengths (and turns the angles) while minor exceeds major.
   void NormalizeAxes();
 
+  // Client setters as KxCentredFigure's.
   void SetMajorLength(double length);
   void SetMinorLength(double length);
   void SetMajorAngle(double angle);

@@ -18,10 +18,7 @@ CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
 
 // --- corners and edges ----------------------------------------------------------------
 
-void CKx3DFace::SetCornersValue(const Corners& corners) {
-  m_corners = corners;
-  MarkExtentsDirty();
-}
+void CKx3DFace::SetCornersValue(const Corners& corners) { StoreShapeField(m_corners, corners); }
 
 void CKx3DFace::SetVertexList(const VARIANT& points) {
   MarkModified();
