@@ -5,7 +5,7 @@
 // implement these; core only declares them, so nothing here reaches upwards.
 
 #include "core/geometry/Matrix.h"
-#include "core/geometry/PixelRect.h"
+#include "core/geometry/ViewClip.h"
 #include "core/geometry/Point3d.h"
 #include "platform/com/Dispatch.h"
 #include "platform/win32/Types.h"

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/geometry/Extents.h"
-#include "core/geometry/PixelRect.h"
 #include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
+
+// A rectangle in pixels, laid out as the platform's RECT.
+struct KxPixelRect {
+  LONG left = 0;
+  LONG top = 0;
+  LONG right = 0;
+  LONG bottom = 0;
+};
 
 // The visible window of a view: its centre in world units, the world size of a
 // pixel and the client rectangle in pixels (y grows downwards on the screen,
