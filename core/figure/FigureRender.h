@@ -5,8 +5,8 @@
 // implement these; core only declares them, so nothing here reaches upwards.
 
 #include "core/geometry/Matrix.h"
-#include "core/geometry/ViewClip.h"
 #include "core/geometry/Point3d.h"
+#include "core/geometry/ViewClip.h"
 #include "platform/com/Dispatch.h"
 #include "platform/win32/Types.h"
 
