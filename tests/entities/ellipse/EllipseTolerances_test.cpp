@@ -206,7 +206,9 @@ TEST(EllipseTolerances, AWalkWithin1e4OfAVertexStopsAtTheVertex) {
     KxPoint3d point;
     const bool found = ellipse->GetPointAtDist(128.0 * chord + factor * 1e-4, point) != FALSE;
     EXPECT_EQ(factor < 1.0, found) << factor;
-    if (found) EXPECT_EQ(0.0, KxDistance3d(point, end)) << factor;
+    if (found) {
+      EXPECT_EQ(0.0, KxDistance3d(point, end)) << factor;
+    }
   }
 }
 
