@@ -18,7 +18,7 @@ constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
 
-CKxArc::CKxArc() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxArc::CKxArc() { StoredFields().ApplyDefaults(*this); }
 
 CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle) : CKxArc() {
   m_center = centre;

@@ -20,7 +20,7 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
-class CKxArc : public KxRoundFigure<CKxArc>, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+class CKxArc : public KxRoundFigure<CKxArc> {
   KX_ENTITY_KIND(CKxArc, kxTypeArc, kxArc, KxArcValues);
 
  public:

@@ -15,7 +15,7 @@ constexpr double kOnCircleTolerance = 1e-3;
 
 }  // namespace
 
-CKxCircle::CKxCircle() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxCircle::CKxCircle() { StoredFields().ApplyDefaults(*this); }
 
 CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
   m_center = centre;

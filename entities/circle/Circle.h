@@ -17,10 +17,7 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/circle.h"
 
-class CKxCircle : public KxRoundFigure<CKxCircle>,
-                  public KxEntityOperations,
-                  public KxConicSource,
-                  public KxFillMembers {
+class CKxCircle : public KxRoundFigure<CKxCircle> {
   KX_ENTITY_KIND(CKxCircle, kxTypeCircle, kxCircle, KxCircleValues);
 
  public:

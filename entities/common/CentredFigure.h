@@ -1,11 +1,13 @@
 #pragma once
 
-// The figure bases of the round kinds, which write once the centre (world
-// coordinates) and the radius with their stores, client setters and
-// interface members:
+// The figure bases of the round kinds (arc, circle, ellipse): closed
+// entities with the fill group, crossed and broken by their own operations
+// and read as conics by the line's intersection. They write once the
+// centre (world coordinates) and the radius with their stores, client
+// setters and interface members:
 //
-//   class CKxEllipse : public KxCentredFigure<CKxEllipse>, ...  // the centre
-//   class CKxArc : public KxRoundFigure<CKxArc>, ...            // and a radius
+//   class CKxEllipse : public KxCentredFigure<CKxEllipse> {  // the centre
+//   class CKxArc : public KxRoundFigure<CKxArc> {            // and a radius
 //
 // Each derives from the kind's KxTableFigure; the kind's field table names
 // the members as its own: KxField<CKxArc>("Radius", &CKxArc::m_radius).
@@ -20,15 +22,21 @@
 // and store an accepted one after the undo record; the document is marked
 // modified either way.
 
+#include "core/figure/EntityOperations.h"
 #include "core/geometry/Point3d.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
+#include "entities/common/ConicShape.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/TableFigure.h"
+#include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 
 template <class Kind>
-class KxCentredFigure : public KxTableFigure<Kind> {
+class KxCentredFigure : public KxTableFigure<Kind>,
+                        public KxEntityOperations,
+                        public KxConicSource,
+                        public KxFillMembers {
  public:
   const KxPoint3d& GetCenter() const { return m_center; }
   void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
@@ -42,7 +50,7 @@ class KxCentredFigure : public KxTableFigure<Kind> {
   void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
 
  protected:
-  KxCentredFigure() = default;
+  KxCentredFigure() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
 
   // Its default is the field table's.
   KxPoint3d m_center;

@@ -17,7 +17,7 @@ constexpr double kFullTolerance = 1e-5;
 
 }  // namespace
 
-CKxEllipse::CKxEllipse() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxEllipse::CKxEllipse() { StoredFields().ApplyDefaults(*this); }
 
 // --- fields ---------------------------------------------------------------------------
 

@@ -24,10 +24,7 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
 
-class CKxEllipse : public KxCentredFigure<CKxEllipse>,
-                   public KxEntityOperations,
-                   public KxConicSource,
-                   public KxFillMembers {
+class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   KX_ENTITY_KIND(CKxEllipse, kxTypeEllipse, kxEllipse, KxEllipseValues);
 
  public:
