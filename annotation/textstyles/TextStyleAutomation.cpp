@@ -30,16 +30,7 @@ bool CKxTextStyleList::RemoveItem(IDispatch* object) {
 HRESULT CKxTextStyleList::get__NewEnum(IUnknown** enumerator) {
   std::vector<CKxTextStyle*> styles;
   for (CKxTextStyle& style : KxLiveMembers<CKxTextStyle>(*this)) styles.push_back(&style);
-  return KxEnumerate(
-      static_cast<ULONG>(styles.size()),
-      [&](ULONG i, CVariant& item) {
-        VARIANT& element = *item.ptr();
-        element.vt = VT_DISPATCH;
-        element.pdispVal = nullptr;
-        styles[i]->ExternalQueryInterface(IID_kxTextstyle, reinterpret_cast<void**>(&element.pdispVal));
-        return S_OK;
-      },
-      enumerator);
+  return KxEnumerateObjects(styles, IID_kxTextstyle, enumerator);
 }
 
 HRESULT CKxTextStyleList::Add(BSTR name, kxTextstyle** style) {

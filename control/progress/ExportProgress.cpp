@@ -8,8 +8,5 @@ KxProgressCallback g_exportProgressCallback = nullptr;
 
 KxProgressCallback ExportProgressCallback() { return g_exportProgressCallback; }
 
-KxExportProgressScope::KxExportProgressScope(KxProgressCallback callback) : m_previous(g_exportProgressCallback) {
-  g_exportProgressCallback = callback;
-}
-
-KxExportProgressScope::~KxExportProgressScope() { g_exportProgressCallback = m_previous; }
+KxExportProgressScope::KxExportProgressScope(KxProgressCallback callback)
+    : KxValueScope(g_exportProgressCallback, callback) {}

@@ -4,6 +4,7 @@
 // (ExportProgressCallback): set for the length of one export call, null
 // otherwise. One thread only, like every export.
 
+#include "core/util/ValueScope.h"
 #include "platform/win32/Types.h"
 
 using KxProgressCallback = void (*)(WORD percent);
@@ -13,13 +14,7 @@ KxProgressCallback ExportProgressCallback();
 
 // Installs a callback for its lifetime and puts back the previous one (null
 // outside an export) when it ends, also when the export throws.
-class KxExportProgressScope {
+class KxExportProgressScope : public KxValueScope<KxProgressCallback> {
  public:
   explicit KxExportProgressScope(KxProgressCallback callback);
-  ~KxExportProgressScope();
-  KxExportProgressScope(const KxExportProgressScope&) = delete;
-  KxExportProgressScope& operator=(const KxExportProgressScope&) = delete;
-
- private:
-  KxProgressCallback m_previous;
 };

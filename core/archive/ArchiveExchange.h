@@ -18,13 +18,20 @@ void KxExchange(CKxArchive& archive, Value& value) {
   }
 }
 
+// A value through one of the archive's value writers or readers
+// (write(value, archive), read(value, archive)).
+template <class Value, class Writer, class Reader>
+void KxExchangeThrough(CKxArchive& archive, Value& value, Writer write, Reader read) {
+  if (archive.IsStoring()) {
+    write(value, archive);
+  } else {
+    read(value, archive);
+  }
+}
+
 // The archive's string form, never converted.
 inline void KxExchangeString(CKxArchive& archive, CString& text) {
-  if (archive.IsStoring()) {
-    WriteCStringToArchive(text, archive);
-  } else {
-    ReadCStringFromArchive(text, archive);
-  }
+  KxExchangeThrough(archive, text, WriteCStringToArchive, ReadCStringFromArchive);
 }
 
 // A drawing string: in the drawing's code page unless the file holds wide
@@ -57,29 +64,17 @@ inline void KxExchangeDrawingName(CKxArchive& archive, KxSharedName& name) {
 
 // A double by the plain (internet) rule: 4 bytes below 4.6.
 inline void KxExchangeDouble(CKxArchive& archive, double& value) {
-  if (archive.IsStoring()) {
-    WriteDoubleVersioned(value, archive);
-  } else {
-    ReadDoubleVersioned(value, archive);
-  }
+  KxExchangeThrough(archive, value, WriteDoubleVersioned, ReadDoubleVersioned);
 }
 
 // A double by the native rule: 4 bytes below 4.6 only with old floats.
 inline void KxExchangeDouble2(CKxArchive& archive, double& value) {
-  if (archive.IsStoring()) {
-    WriteDoubleVersioned2(value, archive);
-  } else {
-    ReadDoubleVersioned2(value, archive);
-  }
+  KxExchangeThrough(archive, value, WriteDoubleVersioned2, ReadDoubleVersioned2);
 }
 
 // A colour as its palette index (the internet records).
 inline void KxExchangeColorIndex(CKxArchive& archive, kxCmEntityColor& colour) {
-  if (archive.IsStoring()) {
-    WriteColorToArchive(colour, archive);
-  } else {
-    ReadColorFromArchive(colour, archive);
-  }
+  KxExchangeThrough(archive, colour, WriteColorToArchive, ReadColorFromArchive);
 }
 
 // The internet records compare their versions as major x 100 + minor.

@@ -7,19 +7,11 @@
 // every interface of Interface's chain with the object; IDispatch answers
 // from the type information.
 
+#include "core/automation/SelfCounted.h"
 #include "core/automation/TypedDispatch.h"
-#include "platform/com/RefCounted.h"
 
 template <class Interface>
-class KxCountedUnknown : public KxRefCounted<KxCountedUnknown<Interface>, Interface> {
- public:
-  IUnknown* AnswerFor(REFIID riid) noexcept {
-    return KxInterfaceTraits<Interface>::Answers(riid) ? static_cast<Interface*>(this) : nullptr;
-  }
-
- protected:
-  ~KxCountedUnknown() override = default;
-};
+using KxCountedUnknown = KxSelfCounted<Interface, KxInterfaceTraits<Interface>>;
 
 template <class Interface>
 using KxCountedObject = KxTypedDispatch<KxCountedUnknown<Interface>, Interface>;

@@ -35,23 +35,6 @@ KxTypeInfo::KxTypeInfo(const KxInterfaceDesc& interfaceDesc, const KxLibraryDesc
     for (UINT i = 0; i < d->memberCount; ++i) m_members.push_back(&d->members[i]);
 }
 
-HRESULT KxTypeInfo::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  *object = nullptr;
-  if (riid != IID_IUnknown && riid != IID_ITypeInfo) return E_NOINTERFACE;
-  *object = static_cast<ITypeInfo*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG KxTypeInfo::AddRef() { return ++m_refCount; }
-
-ULONG KxTypeInfo::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT KxTypeInfo::GetTypeAttr(TYPEATTR** typeAttr) {
   if (typeAttr == nullptr) return E_INVALIDARG;
   auto* attr = new (std::nothrow) TYPEATTR{};

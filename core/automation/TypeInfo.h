@@ -6,17 +6,14 @@
 
 #include <vector>
 
+#include "core/automation/SelfCounted.h"
 #include "platform/com/TypeInfo.h"
 #include "typelib/runtime/DispatchTable.h"
 
-class KxTypeInfo final : public ITypeInfo {
+class KxTypeInfo final : public KxSelfCounted<ITypeInfo, KxAnswersOne<IID_ITypeInfo>> {
  public:
   // With one reference for the caller.
   static KxTypeInfo* Create(const KxInterfaceDesc& interfaceDesc, const KxLibraryDesc& library);
-
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT GetTypeAttr(TYPEATTR** typeAttr) override;
   void ReleaseTypeAttr(TYPEATTR* typeAttr) override;
@@ -37,12 +34,11 @@ class KxTypeInfo final : public ITypeInfo {
 
  private:
   KxTypeInfo(const KxInterfaceDesc& interfaceDesc, const KxLibraryDesc& library);
-  ~KxTypeInfo() = default;
+  ~KxTypeInfo() override = default;
 
   const KxMemberDesc* FindByName(const OLECHAR* name) const;
   DISPID FindParameter(const OLECHAR* member, const OLECHAR* name) const;
 
-  ULONG m_refCount = 1;
   const KxInterfaceDesc& m_interface;
   const KxLibraryDesc& m_library;
   std::vector<const KxMemberDesc*> m_members;

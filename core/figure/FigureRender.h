@@ -8,20 +8,13 @@
 
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
+#include "core/geometry/ViewClip.h"
 #include "platform/com/Dispatch.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/win32/Types.h"
 
 class CKxFigure;
 class kxCmEntityColor;
-
-// A rectangle in pixels, laid out as the platform's RECT.
-struct KxPixelRect {
-  LONG left = 0;
-  LONG top = 0;
-  LONG right = 0;
-  LONG bottom = 0;
-};
 
 // The device context grips are outlined in.
 class KxGripCanvas {

@@ -10,12 +10,8 @@
 
 bool KxArcFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, double& cx, double& cy,
                       double& radius, double& startAngle, double& endAngle) {
-  const KxPoint3d m02 = KxMidPoint(p0, p2);
-  const KxPoint3d m01 = KxMidPoint(p0, p1);
-  const KxPoint3d n02 = KxPolarPoint(m02, KxAngle2d(p0, p2) + KX_PI_2, 100.0);
-  const KxPoint3d n01 = KxPolarPoint(m01, KxAngle2d(p0, p1) + KX_PI_2, 100.0);
   KxPoint3d centre;
-  if (KxIntersectLines2d(0, m02, n02, m01, n01, centre) == 0) return false;
+  if (!KxChordBisectorsCross(p0, p2, p0, p1, 100.0, centre)) return false;
 
   cx = centre.x;
   cy = centre.y;

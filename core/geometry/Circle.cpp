@@ -6,13 +6,18 @@
 #include "core/geometry/Constants.h"
 #include "core/geometry/Intersect2d.h"
 
+bool KxChordBisectorsCross(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& c, const KxPoint3d& d,
+                           double normalLength, KxPoint3d& crossing) {
+  const KxPoint3d mab = KxMidPoint(a, b);
+  const KxPoint3d mcd = KxMidPoint(c, d);
+  const KxPoint3d nab = KxPolarPoint(mab, KxAngle2d(a, b) + KX_PI_2, normalLength);
+  const KxPoint3d ncd = KxPolarPoint(mcd, KxAngle2d(c, d) + KX_PI_2, normalLength);
+  return KxIntersectLines2d(0, mab, nab, mcd, ncd, crossing) != 0;
+}
+
 bool KxCircleFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, KxPoint3d& centre) {
-  const KxPoint3d m01 = KxMidPoint(p0, p1);
-  const KxPoint3d m12 = KxMidPoint(p1, p2);
-  const KxPoint3d n01 = KxPolarPoint(m01, KxAngle2d(p0, p1) + KX_PI_2, 1.0);
-  const KxPoint3d n12 = KxPolarPoint(m12, KxAngle2d(p1, p2) + KX_PI_2, 1.0);
   KxPoint3d found;
-  if (KxIntersectLines2d(0, m01, n01, m12, n12, found) == 0) return false;
+  if (!KxChordBisectorsCross(p0, p1, p1, p2, 1.0, found)) return false;
   centre = KxPoint3d{found.x, found.y, p0.z};
   return true;
 }

@@ -70,7 +70,7 @@ int KxClipSegmentToView(const KxViewWindow& view, double& x0, double& y0, double
   return KxClipClipped;
 }
 
-void KxViewRectToBox(const KxViewWindow& view, const KxClientRect& pixels, C_extents& box) {
+void KxViewRectToBox(const KxViewWindow& view, const KxPixelRect& pixels, C_extents& box) {
   const double halfW = (view.client.right - view.client.left) / 2.0;
   const double halfH = (view.client.bottom - view.client.top) / 2.0;
   C_extents::AddXYZ(box, view.centre.x - (halfW - pixels.left) * view.scale,

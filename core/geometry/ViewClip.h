@@ -4,20 +4,21 @@
 #include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
 
-// The visible window of a view: its centre in world units, the world size of a
-// pixel and the client rectangle in pixels (y grows downwards on the screen,
-// upwards in the world).
-struct KxClientRect {
+// A rectangle in pixels, laid out as the platform's RECT.
+struct KxPixelRect {
   LONG left = 0;
   LONG top = 0;
   LONG right = 0;
   LONG bottom = 0;
 };
 
+// The visible window of a view: its centre in world units, the world size of a
+// pixel and the client rectangle in pixels (y grows downwards on the screen,
+// upwards in the world).
 struct KxViewWindow {
   KxPoint3d centre;
   double scale = 1.0;
-  KxClientRect client;
+  KxPixelRect client;
 
   double WorldWidth() const { return (client.right - client.left) * scale; }
   double WorldHeight() const { return (client.bottom - client.top) * scale; }
@@ -31,7 +32,7 @@ int KxClipSegmentToView(const KxViewWindow& view, double& x0, double& y0, double
 
 // Adds the world points of the pixel rectangle's top-left and bottom-right
 // corners to box (z 0).
-void KxViewRectToBox(const KxViewWindow& view, const KxClientRect& pixels, C_extents& box);
+void KxViewRectToBox(const KxViewWindow& view, const KxPixelRect& pixels, C_extents& box);
 
 // The world box of the whole client rectangle overlaps box (x and y).
 bool KxBoxIntersectsView(const KxViewWindow& view, const C_extents& box);

@@ -157,38 +157,30 @@ INT_PTR CKxObList::GetCount() const {
   return count;
 }
 
-POSITION CKxObList::GetHeadPosition() const {
-  for (POSITION pos = m_members.GetHeadPosition(); pos;) {
+POSITION CKxObList::LivePosition(POSITION position, bool forwards) const {
+  for (POSITION pos = position; pos;) {
     const POSITION here = pos;
-    if (!Member(m_members.GetNext(pos))->IsDeleted()) return here;
+    if (!Member(Step(pos, forwards))->IsDeleted()) return here;
   }
   return nullptr;
 }
 
-POSITION CKxObList::GetTailPosition() const {
-  for (POSITION pos = m_members.GetTailPosition(); pos;) {
-    const POSITION here = pos;
-    if (!Member(m_members.GetPrev(pos))->IsDeleted()) return here;
-  }
-  return nullptr;
+CObject* CKxObList::Step(POSITION& position, bool forwards) const {
+  return forwards ? m_members.GetNext(position) : m_members.GetPrev(position);
 }
 
-CKxObject* CKxObList::GetNext(POSITION& position) const {
+POSITION CKxObList::GetHeadPosition() const { return LivePosition(m_members.GetHeadPosition(), true); }
+
+POSITION CKxObList::GetTailPosition() const { return LivePosition(m_members.GetTailPosition(), false); }
+
+CKxObject* CKxObList::GetNext(POSITION& position) const { return StepToLive(position, true); }
+
+CKxObject* CKxObList::GetPrev(POSITION& position) const { return StepToLive(position, false); }
+
+CKxObject* CKxObList::StepToLive(POSITION& position, bool forwards) const {
   if (!position) AfxThrowInvalidArgException();
-  while (position) {
-    CKxObject* member = Member(m_members.GetNext(position));
-    if (!member->IsDeleted()) return member;
-  }
-  return nullptr;
-}
-
-CKxObject* CKxObList::GetPrev(POSITION& position) const {
-  if (!position) AfxThrowInvalidArgException();
-  while (position) {
-    CKxObject* member = Member(m_members.GetPrev(position));
-    if (!member->IsDeleted()) return member;
-  }
-  return nullptr;
+  position = LivePosition(position, forwards);
+  return position ? Member(Step(position, forwards)) : nullptr;
 }
 
 CKxObject* CKxObList::GetHead() const {

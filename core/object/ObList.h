@@ -153,6 +153,12 @@ class CKxObList : public CKxObject {
 
  private:
   static CKxObject* Member(CObject* object) { return static_cast<CKxObject*>(object); }
+  // The node at position, moving position on towards the tail or the head.
+  CObject* Step(POSITION& position, bool forwards) const;
+  // The first node from position on in that direction whose member is live.
+  POSITION LivePosition(POSITION position, bool forwards) const;
+  // GetNext or GetPrev.
+  CKxObject* StepToLive(POSITION& position, bool forwards) const;
   bool ChangeOrderOf(IDispatch* object, bool toFront);
   // A move: a goes before or after b.
   BOOL Move(CKxObject* a, CKxObject* b, bool after);

@@ -8,9 +8,11 @@
 //
 //   static const KxFieldTable<CKxArc>& StoredFields() {
 //     static constexpr KxStoredField<CKxArc> kFields[] = {
-//         KxField("CenterX", &CKxArc::m_center, &KxPoint3d::x),
-//         KxField("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
-//         KxField("Radius", &CKxArc::m_radius),
+//         // the centre and the radius are members of the arc's base: the
+//         // kind is named
+//         KxField<CKxArc>("CenterX", &CKxArc::m_center, &KxPoint3d::x),
+//         KxField<CKxArc>("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+//         KxField<CKxArc>("Radius", &CKxArc::m_radius),
 //         KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
 //     };
 //     static constexpr std::size_t kUndoOrder[] = {...};  // only where undo differs
@@ -180,40 +182,18 @@ struct KxStoredField {
   constexpr KxStoredField NotNative() const { return With(&KxStoredField::native, {0, 0, false}); }
   constexpr KxStoredField NotInternet() const { return With(&KxStoredField::internet, {0, 0, false}); }
   constexpr KxStoredField NotInUndo() const { return With(&KxStoredField::undo, {0, 0, false}); }
-  constexpr KxStoredField RawNative() const {
-    KxStoredField field = *this;
-    field.rawNative = true;
-    return field;
-  }
-  constexpr KxStoredField RawInternet() const {
-    KxStoredField field = *this;
-    field.rawInternet = true;
-    return field;
-  }
+  constexpr KxStoredField RawNative() const { return With(&KxStoredField::rawNative, true); }
+  constexpr KxStoredField RawInternet() const { return With(&KxStoredField::rawInternet, true); }
   // A field the kind's copy leaves at the new object's value (undo still
   // restores it).
-  constexpr KxStoredField NotCopied() const {
-    KxStoredField field = *this;
-    field.copied = false;
-    return field;
-  }
+  constexpr KxStoredField NotCopied() const { return With(&KxStoredField::copied, false); }
   // A string the native record holds in the drawing's code page.
-  constexpr KxStoredField DrawingString() const {
-    KxStoredField field = *this;
-    field.drawingString = true;
-    return field;
-  }
+  constexpr KxStoredField DrawingString() const { return With(&KxStoredField::drawingString, true); }
   constexpr KxStoredField StoredAs(double (*transform)(double)) const {
-    KxStoredField field = *this;
-    field.stored = transform;
-    field.hasStored = true;  // StoredAs always names a transform
-    return field;
+    // StoredAs always names a transform.
+    return With(&KxStoredField::stored, transform).With(&KxStoredField::hasStored, true);
   }
-  constexpr KxStoredField Default(double value) const {
-    KxStoredField field = *this;
-    field.defaultValue = value;
-    return field;
-  }
+  constexpr KxStoredField Default(double value) const { return With(&KxStoredField::defaultValue, value); }
 
   constexpr const KxRecordGate& GateOf(KxRecordForm form) const {
     return form == KxRecordForm::kNative ? native : form == KxRecordForm::kInternet ? internet : undo;
@@ -272,9 +252,11 @@ struct KxStoredField {
   }
 
  private:
-  constexpr KxStoredField With(KxRecordGate KxStoredField::*form, KxRecordGate gate) const {
+  // This field with one property changed.
+  template <class Value>
+  constexpr KxStoredField With(Value KxStoredField::*property, std::type_identity_t<Value> value) const {
     KxStoredField field = *this;
-    field.*form = gate;
+    field.*property = value;
     return field;
   }
 
@@ -302,6 +284,13 @@ struct KxStoredField {
 template <class Owner, class Value>
 constexpr KxStoredField<Owner> KxField(const char* name, Value Owner::*member) {
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(member));
+}
+// A number member the kind takes from a base of its own, named with the
+// kind: KxField<CKxArc>("Radius", &CKxArc::m_radius).
+template <class Owner, class Base, class Value>
+requires(std::is_base_of_v<Base, Owner> &&
+         !std::is_same_v<Base, Owner>) constexpr KxStoredField<Owner> KxField(const char* name, Value Base::*member) {
+  return KxField(name, static_cast<Value Owner::*>(member));
 }
 template <class Owner>
 constexpr KxStoredField<Owner> KxField(const char* name, KxPoint3d Owner::*point, double KxPoint3d::*coordinate) {
@@ -549,6 +538,23 @@ class KxFieldCodec {
     }
   }
 
+  // Each field the form carries at the version, in record order, value by
+  // value through the archive: a number through number.operator()<I>(),
+  // a string or a hook through ExchangeOther.
+  template <KxRecordForm form, class Number>
+  static void ForEachCarried(CKxArchive& archive, Owner& owner, std::int64_t version, Number number) {
+    ForEach([&]<std::size_t I>() {
+      if constexpr (!kNeverCarried<I, form>) {
+        if (!CarriedAt<I, form>(version)) return;
+        if constexpr (!kIsNumber<I>) {
+          ExchangeOther<I, form>(archive, owner);
+        } else {
+          number.template operator()<I>();
+        }
+      }
+    });
+  }
+
   // A record the buffer has room for is written there in one step, but
   // for doubles the rule makes floats of.
   template <KxRecordForm form, class ValueAt>
@@ -562,22 +568,15 @@ class KxFieldCodec {
         if (WriteBuffered<form, false>(archive, version, valueAt)) return;
       }
     }
-    ForEach([&]<std::size_t I>() {
-      if constexpr (!kNeverCarried<I, form>) {
-        if (!CarriedAt<I, form>(version)) return;
-        if constexpr (!kIsNumber<I>) {
-          ExchangeOther<I, form>(archive, owner);
-        } else {
-          const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
-          if constexpr (ByRule<I, form>()) {
-            if (floats) {
-              WriteByRule<form>(archive, value);
-              return;
-            }
-          }
-          archive << value;
+    ForEachCarried<form>(archive, owner, version, [&]<std::size_t I>() {
+      const auto value = static_cast<ValueOf<I>>(valueAt.template operator()<I>());
+      if constexpr (ByRule<I, form>()) {
+        if (floats) {
+          WriteByRule<form>(archive, value);
+          return;
         }
       }
+      archive << value;
     });
   }
 
@@ -655,23 +654,16 @@ class KxFieldCodec {
         return;
       }
     }
-    ForEach([&]<std::size_t I>() {
-      if constexpr (!kNeverCarried<I, form>) {
-        if (!CarriedAt<I, form>(version)) return;
-        if constexpr (!kIsNumber<I>) {
-          ExchangeOther<I, form>(archive, owner);
-        } else {
-          if constexpr (ByRule<I, form>()) {
-            if (floats) {
-              float single;
-              archive >> single;
-              Ref<I>(owner) = single;
-              return;
-            }
-          }
-          archive >> Ref<I>(owner);
+    ForEachCarried<form>(archive, owner, version, [&]<std::size_t I>() {
+      if constexpr (ByRule<I, form>()) {
+        if (floats) {
+          float single;
+          archive >> single;
+          Ref<I>(owner) = single;
+          return;
         }
       }
+      archive >> Ref<I>(owner);
     });
   }
 

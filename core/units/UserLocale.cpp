@@ -61,11 +61,7 @@ KxUserLocaleItems KxReadUserLocaleItems() {
   return ReadEnvironmentItems();
 }
 
-KxUserLocaleOverride::KxUserLocaleOverride(KxUserLocaleItems items) : m_previous(OverrideSlot()) {
-  OverrideSlot() = std::move(items);
-}
-
-KxUserLocaleOverride::~KxUserLocaleOverride() { OverrideSlot() = std::move(m_previous); }
+KxUserLocaleOverride::KxUserLocaleOverride(KxUserLocaleItems items) : KxValueScope(OverrideSlot(), std::move(items)) {}
 
 int KxLocaleItemToInt(const std::u16string& text) {
   // Only three characters are fetched, so a longer text is cut before reading.

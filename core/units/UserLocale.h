@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/util/ValueScope.h"
+
 // The two items of the user's locale that unit 6 (lu_windesk) and above follow.
 // Each is the locale's text for the item, or nothing when it cannot be read.
 struct KxUserLocaleItems {
@@ -16,15 +18,9 @@ KxUserLocaleItems KxReadUserLocaleItems();
 
 // Sets the items for as long as it lives (tests, or a host with its own settings).
 // Not thread-safe, like every module-wide switch here.
-class KxUserLocaleOverride {
+class KxUserLocaleOverride : public KxValueScope<std::optional<KxUserLocaleItems>> {
  public:
   explicit KxUserLocaleOverride(KxUserLocaleItems items);
-  ~KxUserLocaleOverride();
-  KxUserLocaleOverride(const KxUserLocaleOverride&) = delete;
-  KxUserLocaleOverride& operator=(const KxUserLocaleOverride&) = delete;
-
- private:
-  std::optional<KxUserLocaleItems> m_previous;
 };
 
 // A locale item's text read as an integer the way the locale readers do: at most

@@ -52,40 +52,15 @@ HRESULT Ckxmatrix::Init() {
   return S_OK;
 }
 
-HRESULT Ckxmatrix::RotateX(double angle) {
-  KxMatrix r;
-  KxMatrix::RotationX(angle, r);
-  Then(r);
-  return S_OK;
-}
+HRESULT Ckxmatrix::RotateX(double angle) { return ThenMade(KxMatrix::RotationX, angle); }
 
-HRESULT Ckxmatrix::RotateY(double angle) {
-  KxMatrix r;
-  KxMatrix::RotationY(angle, r);
-  Then(r);
-  return S_OK;
-}
+HRESULT Ckxmatrix::RotateY(double angle) { return ThenMade(KxMatrix::RotationY, angle); }
 
-HRESULT Ckxmatrix::RotateZ(double angle) {
-  KxMatrix r;
-  KxMatrix::RotationZ(angle, r);
-  Then(r);
-  return S_OK;
-}
+HRESULT Ckxmatrix::RotateZ(double angle) { return ThenMade(KxMatrix::RotationZ, angle); }
 
-HRESULT Ckxmatrix::Translate(double dx, double dy, double dz) {
-  KxMatrix t;
-  KxMatrix::Translation(dx, dy, dz, t);
-  Then(t);
-  return S_OK;
-}
+HRESULT Ckxmatrix::Translate(double dx, double dy, double dz) { return ThenMade(KxMatrix::Translation, dx, dy, dz); }
 
-HRESULT Ckxmatrix::ScaleMatrix(double x, double y, double z) {
-  KxMatrix s;
-  KxMatrix::Scaling(x, y, z, s);
-  Then(s);
-  return S_OK;
-}
+HRESULT Ckxmatrix::ScaleMatrix(double x, double y, double z) { return ThenMade(KxMatrix::Scaling, x, y, z); }
 
 HRESULT Ckxmatrix::Mult(IDispatch* mat) {
   if (mat == nullptr) return S_OK;

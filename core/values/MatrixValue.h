@@ -4,6 +4,8 @@
 // model. Every builder member composes after the matrix's present transform
 // (M := R * M), so a sequence of calls applies in the order it was made.
 
+#include <type_traits>
+
 #include "core/geometry/Matrix.h"
 #include "core/values/ValueObject.h"
 #include "typelib/generated/values.h"
@@ -45,6 +47,14 @@ class Ckxmatrix : public KxValueObject<Ckxmatrix, kxmatrix> {
  private:
   // M := next * M.
   void Then(const KxMatrix& next);
+  // M := made * M, made by one of KxMatrix's builders from the arguments.
+  template <class... Args>
+  HRESULT ThenMade(void (*make)(std::type_identity_t<Args>..., KxMatrix&), Args... args) {
+    KxMatrix made;
+    make(args..., made);
+    Then(made);
+    return S_OK;
+  }
 
   KxMatrix m_matrix;
 };

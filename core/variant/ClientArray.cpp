@@ -91,27 +91,29 @@ const void* KxClientArray::At2(std::size_t row, std::size_t column) const {
 
 namespace {
 
+template <class Number>
+double NumberIn(const void* element) {
+  return *static_cast<const Number*>(element);
+}
+
+// The numeric element types and how each element reads as a double.
+struct NumberElement {
+  VARTYPE vt;
+  double (*read)(const void* element);
+};
+constexpr NumberElement kNumberElements[] = {
+    {VT_R8, NumberIn<double>}, {VT_R4, NumberIn<float>}, {VT_I2, NumberIn<SHORT>}, {VT_I4, NumberIn<LONG>}};
+
 bool ElementAsNumber(VARTYPE vt, const void* element, double& out) {
   out = 0.0;
   if (element == nullptr) return false;
-  switch (vt) {
-    case VT_R8:
-      out = *static_cast<const double*>(element);
-      return true;
-    case VT_R4:
-      out = *static_cast<const float*>(element);
-      return true;
-    case VT_I2:
-      out = *static_cast<const SHORT*>(element);
-      return true;
-    case VT_I4:
-      out = *static_cast<const LONG*>(element);
-      return true;
-    case VT_VARIANT:
-      return VariantToDouble(*static_cast<const VARIANT*>(element), out);
-    default:
-      return false;
+  if (vt == VT_VARIANT) return VariantToDouble(*static_cast<const VARIANT*>(element), out);
+  for (const NumberElement& number : kNumberElements) {
+    if (number.vt != vt) continue;
+    out = number.read(element);
+    return true;
   }
+  return false;
 }
 
 }  // namespace

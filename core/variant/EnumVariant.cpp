@@ -35,23 +35,6 @@ HRESULT CEnumVariant::Create(SAFEARRAY* array, ULONG count, CEnumVariant** enume
 
 CEnumVariant::~CEnumVariant() { SafeArrayDestroy(m_array); }
 
-HRESULT CEnumVariant::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  *object = nullptr;
-  if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
-  *object = static_cast<IEnumVARIANT*>(this);
-  AddRef();
-  return S_OK;
-}
-
-ULONG CEnumVariant::AddRef() { return ++m_refCount; }
-
-ULONG CEnumVariant::Release() {
-  const ULONG count = --m_refCount;
-  if (count == 0) delete this;
-  return count;
-}
-
 HRESULT CEnumVariant::Next(ULONG celt, VARIANT* rgVar, ULONG* pCeltFetched) {
   if (pCeltFetched != nullptr) *pCeltFetched = 0;
   if (celt == 0) return S_OK;

@@ -7,11 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/automation/SelfCounted.h"
 #include "platform/com/EnumVariant.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 
-class CEnumVariant final : public IEnumVARIANT {
+class CEnumVariant final : public KxSelfCounted<IEnumVARIANT, KxAnswersOne<IID_IEnumVARIANT>, 0> {
  public:
   // *enumerator := null first; a new enumerator over a copy of the first
   // count elements of the one-dimensional VARIANT array (E_INVALIDARG for
@@ -20,10 +21,6 @@ class CEnumVariant final : public IEnumVARIANT {
   // its own array. count is bounded by the array's own length.
   static HRESULT Create(SAFEARRAY* array, ULONG count, CEnumVariant** enumerator);
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
-
   HRESULT Next(ULONG celt, VARIANT* rgVar, ULONG* pCeltFetched) override;
   HRESULT Skip(ULONG celt) override;
   HRESULT Reset() override;
@@ -31,9 +28,8 @@ class CEnumVariant final : public IEnumVARIANT {
 
  private:
   CEnumVariant() = default;
-  ~CEnumVariant();
+  ~CEnumVariant() override;
 
-  ULONG m_refCount = 0;
   ULONG m_count = 0;
   LONG m_lowerBound = 0;
   LONG m_current = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "core/variant/ClientArray.h"
@@ -39,36 +40,38 @@ LONG TruncateToLong(double value) {
 
 }  // namespace
 
-void COleDoubleArray::FromVariant(const VARIANT& value) {
+template <class Number, VARTYPE kVariantType>
+void KxOleNumberArray<Number, kVariantType>::FromVariant(const VARIANT& value) {
   m_holder.Clear();
-  RemoveAll();
-  for (const double number : FirstDimensionNumbers(value)) Add(number);
+  this->RemoveAll();
+  for (const double number : FirstDimensionNumbers(value)) {
+    if constexpr (std::is_same_v<Number, double>) {
+      this->Add(number);
+    } else {
+      this->Add(TruncateToLong(number));
+    }
+  }
 }
 
-const VARIANT& COleDoubleArray::GetVariant() {
-  VARIANT* out = m_holder.out();
-  if (!IsEmpty()) DoublesToVariant(*out, GetData(), static_cast<std::size_t>(GetSize()), VT_R8);
-  return m_holder.get();
-}
-
-void COleIntArray::FromVariant(const VARIANT& value) {
-  m_holder.Clear();
-  RemoveAll();
-  for (const double number : FirstDimensionNumbers(value)) Add(TruncateToLong(number));
-}
-
-INT_PTR COleIntArray::Find(LONG value) const {
-  for (INT_PTR i = 0; i < GetSize(); ++i) {
-    if (GetAt(i) == value) return i;
+template <class Number, VARTYPE kVariantType>
+INT_PTR KxOleNumberArray<Number, kVariantType>::Find(Number value) const {
+  for (INT_PTR i = 0; i < this->GetSize(); ++i) {
+    if (this->GetAt(i) == value) return i;
   }
   return -1;
 }
 
-const VARIANT& COleIntArray::GetVariant() {
+template <class Number, VARTYPE kVariantType>
+const VARIANT& KxOleNumberArray<Number, kVariantType>::GetVariant() {
   VARIANT* out = m_holder.out();
-  if (!IsEmpty()) DoublesToVariant(*out, GetData(), static_cast<std::size_t>(GetSize()), VT_I4);
+  if (!this->IsEmpty()) {
+    DoublesToVariant(*out, this->GetData(), static_cast<std::size_t>(this->GetSize()), kVariantType);
+  }
   return m_holder.get();
 }
+
+template class KxOleNumberArray<double, VT_R8>;
+template class KxOleNumberArray<LONG, VT_I4>;
 
 void COlePointArray::FromVariant(const VARIANT& value) {
   m_holder.Clear();

@@ -10,43 +10,38 @@
 #include "platform/com/Variant.h"
 #include "platform/mfc/Array.h"
 
-class COleDoubleArray : public CArray<double, double> {
+// Numbers from a client VARIANT: one per element of the first dimension; a
+// VARIANT that is not a sound array leaves the array empty. A whole-number
+// array truncates each number toward zero, clamps one outside the 32-bit
+// range to it and counts NaN as 0.
+template <class Number, VARTYPE kVariantType>
+class KxOleNumberArray : public CArray<Number, Number> {
  public:
-  COleDoubleArray() = default;
-  explicit COleDoubleArray(const VARIANT& value) { FromVariant(value); }
-  COleDoubleArray& operator=(const VARIANT& value) {
+  KxOleNumberArray() = default;
+  explicit KxOleNumberArray(const VARIANT& value) { FromVariant(value); }
+  KxOleNumberArray& operator=(const VARIANT& value) {
     FromVariant(value);
     return *this;
   }
-  // One number per element of the first dimension; a VARIANT that is not a
-  // sound array leaves the array empty.
   void FromVariant(const VARIANT& value);
-  using CArray<double, double>::Add;
-  INT_PTR Add(int value) { return Add(static_cast<double>(value)); }
-  INT_PTR Add(long value) { return Add(static_cast<double>(value)); }
-  // Empty for an empty array, else a one-dimensional R8 array.
+  // The index of the first element equal to value; -1 for none.
+  INT_PTR Find(Number value) const;
+  // Empty for an empty array, else a one-dimensional array of kVariantType.
   const VARIANT& GetVariant();
 
  private:
   CVariant m_holder;
 };
 
-class COleIntArray : public CArray<LONG, LONG> {
- public:
-  COleIntArray() = default;
-  explicit COleIntArray(const VARIANT& value) { FromVariant(value); }
-  COleIntArray& operator=(const VARIANT& value) {
-    FromVariant(value);
-    return *this;
-  }
-  // As COleDoubleArray, each number truncated toward zero; a number outside
-  // the 32-bit range is clamped to it and NaN counts as 0.
-  void FromVariant(const VARIANT& value);
-  INT_PTR Find(LONG value) const;
-  const VARIANT& GetVariant();
+using COleIntArray = KxOleNumberArray<LONG, VT_I4>;
 
- private:
-  CVariant m_holder;
+class COleDoubleArray : public KxOleNumberArray<double, VT_R8> {
+ public:
+  using KxOleNumberArray::KxOleNumberArray;
+  using KxOleNumberArray::operator=;
+  using KxOleNumberArray::Add;
+  INT_PTR Add(int value) { return Add(static_cast<double>(value)); }
+  INT_PTR Add(long value) { return Add(static_cast<double>(value)); }
 };
 
 class COlePointArray : public CArray<COlePoint> {

@@ -128,22 +128,23 @@ IDispatch* CKxXPropertyList::AddValue(std::u16string_view name, DWORD code, cons
   return property ? property->GetXPropertyInterface() : nullptr;
 }
 
-BOOL CKxXPropertyList::GetInt(std::string_view name, LONG defaultValue, LONG& out) const {
-  out = defaultValue;
-  const CKxXProperty* property = FindTyped(name, XD_INT);
+std::optional<KxXValueRecord> CKxXPropertyList::FindValueRecord(std::string_view name, DWORD code) const {
+  const CKxXProperty* property = FindTyped(name, code);
   KxXValueRecord record;
-  if (!property || !CKxXProperty::GetValueRecord(property->GetXValue(), record)) return FALSE;
-  out = record.Integer();
-  return TRUE;
+  if (!property || !CKxXProperty::GetValueRecord(property->GetXValue(), record)) return std::nullopt;
+  return record;
+}
+
+BOOL CKxXPropertyList::GetInt(std::string_view name, LONG defaultValue, LONG& out) const {
+  const auto record = FindValueRecord(name, XD_INT);
+  out = record ? record->Integer() : defaultValue;
+  return record ? TRUE : FALSE;
 }
 
 BOOL CKxXPropertyList::GetReal(std::string_view name, double defaultValue, double& out) const {
-  out = defaultValue;
-  const CKxXProperty* property = FindTyped(name, XD_REAL);
-  KxXValueRecord record;
-  if (!property || !CKxXProperty::GetValueRecord(property->GetXValue(), record)) return FALSE;
-  out = record.Real();
-  return TRUE;
+  const auto record = FindValueRecord(name, XD_REAL);
+  out = record ? record->Real() : defaultValue;
+  return record ? TRUE : FALSE;
 }
 
 BOOL CKxXPropertyList::GetString(std::string_view name, const CString& defaultValue, CString& out) const {
@@ -159,23 +160,23 @@ void CKxXPropertyList::SetInt(std::string_view name, LONG value) { SetInteger(na
 void CKxXPropertyList::SetLong(std::string_view name, LONG value) { SetInteger(name, XD_LONG, value); }
 
 void CKxXPropertyList::SetInteger(std::string_view name, DWORD code, LONG value) {
-  CKxXProperty* property = FindTyped(name, code);
-  if (!property) property = AppendNew(name);
-  if (!property) return;
   KxXValueRecord record;
   record.code = code;
   record.SetInteger(value);
-  property->SetXValue(CKxXProperty::MakeValue(record));
+  SetValueRecord(name, record);
 }
 
 void CKxXPropertyList::SetReal(std::string_view name, double value) {
-  CKxXProperty* property = FindTyped(name, XD_REAL);
-  if (!property) property = AppendNew(name);
-  if (!property) return;
   KxXValueRecord record;
   record.code = XD_REAL;
   record.SetReal(value);
-  property->SetXValue(CKxXProperty::MakeValue(record));
+  SetValueRecord(name, record);
+}
+
+void CKxXPropertyList::SetValueRecord(std::string_view name, const KxXValueRecord& record) {
+  CKxXProperty* property = FindTyped(name, record.code);
+  if (!property) property = AppendNew(name);
+  if (property) property->SetXValue(CKxXProperty::MakeValue(record));
 }
 
 void CKxXPropertyList::SetString(std::string_view name, std::string_view text) {

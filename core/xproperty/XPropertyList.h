@@ -5,6 +5,7 @@
 // that holds it, whose undo record automation changes write first. Erased
 // (removed) members stay nodes and are skipped by every query and record.
 
+#include <optional>
 #include <string_view>
 
 #include "core/automation/AutomationPart.h"
@@ -20,6 +21,7 @@ class CKxPrimary;
 class CKxXProperty;
 struct KxMatrix;
 struct KxPoint3d;
+struct KxXValueRecord;
 
 class CKxXPropertyList : public KxBuiltInDispatch<CKxObList> {
   DECLARE_DYNCREATE(CKxXPropertyList)
@@ -114,7 +116,11 @@ class CKxXPropertyList : public KxBuiltInDispatch<CKxObList> {
   IDispatch& DispatchPart() override { return m_xProperties; }
   CKxXProperty* FindTyped(std::string_view name, DWORD code) const;
   CKxXProperty* AppendNew(std::string_view name);
+  // The value record of the property of that name and code, if it has one.
+  std::optional<KxXValueRecord> FindValueRecord(std::string_view name, DWORD code) const;
   void SetInteger(std::string_view name, DWORD code, LONG value);
+  // Into the property of the record's code and that name, made when missing.
+  void SetValueRecord(std::string_view name, const KxXValueRecord& record);
   void SaveOwnerUndo() const;
   void MarkDocumentModified() const;
 

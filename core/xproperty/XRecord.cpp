@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -210,6 +211,16 @@ void ReadExchange(CArchive& archive, KxXRecordData& data) {
   data.value = KxXValue::FromRecord(record);
 }
 
+// Each form's writer and reader, in the order of KxXRecordForm.
+struct FormCodec {
+  void (*write)(CArchive& archive, const KxXRecordData& data);
+  void (*read)(CArchive& archive, KxXRecordData& data);
+};
+constexpr FormCodec kFormCodecs[] = {{WriteExchange, ReadExchange},
+                                     {WriteUnnamed, ReadUnnamed},
+                                     {WriteNamed512, ReadNamed512},
+                                     {WriteNamed8, ReadNamed8}};
+
 }  // namespace
 
 KxXRecordForm KxXRecordFormFor(int major, int minor) {
@@ -226,27 +237,9 @@ std::string KxXNameFromField(std::string_view field) {
 }
 
 void KxXWriteRecord(CArchive& archive, KxXRecordForm form, const KxXRecordData& data) {
-  switch (form) {
-    case KxXRecordForm::Named8:
-      return WriteNamed8(archive, data);
-    case KxXRecordForm::Named512:
-      return WriteNamed512(archive, data);
-    case KxXRecordForm::Unnamed:
-      return WriteUnnamed(archive, data);
-    case KxXRecordForm::Exchange264:
-      return WriteExchange(archive, data);
-  }
+  kFormCodecs[static_cast<std::size_t>(form)].write(archive, data);
 }
 
 void KxXReadRecord(CArchive& archive, KxXRecordForm form, KxXRecordData& data) {
-  switch (form) {
-    case KxXRecordForm::Named8:
-      return ReadNamed8(archive, data);
-    case KxXRecordForm::Named512:
-      return ReadNamed512(archive, data);
-    case KxXRecordForm::Unnamed:
-      return ReadUnnamed(archive, data);
-    case KxXRecordForm::Exchange264:
-      return ReadExchange(archive, data);
-  }
+  kFormCodecs[static_cast<std::size_t>(form)].read(archive, data);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "core/xproperty/XText.h"
 #include "core/xproperty/XVariantShapes.h"
@@ -60,46 +61,32 @@ bool BytesFromVariant(const VARIANT& value, KxXValueRecord& record) {
   return true;
 }
 
+// The value of a whole-number variant: VT_I2, VT_BOOL or VT_I4.
+std::optional<LONG> WholeNumberOf(const VARIANT& value) {
+  if (value.vt == VT_I2 || value.vt == VT_BOOL) return value.iVal;
+  if (value.vt == VT_I4) return value.lVal;
+  return std::nullopt;
+}
+
 bool RealFromVariant(const VARIANT& value, KxXValueRecord& record) {
-  switch (value.vt) {
-    case VT_I2:
-    case VT_BOOL:
-      record.SetReal(value.iVal);
-      return true;
-    case VT_I4:
-      record.SetReal(value.lVal);
-      return true;
-    case VT_R4:
-      record.SetReal(value.fltVal);
-      return true;
-    case VT_R8:
-      record.SetReal(value.dblVal);
-      return true;
-    default:
-      return false;
-  }
+  std::optional<double> real = WholeNumberOf(value);
+  if (value.vt == VT_R4) real = value.fltVal;
+  if (value.vt == VT_R8) real = value.dblVal;
+  if (real) record.SetReal(*real);
+  return real.has_value();
 }
 
 bool IntegerFromVariant(const VARIANT& value, KxXValueRecord& record) {
-  switch (value.vt) {
-    case VT_I2:
-    case VT_BOOL:
-      record.SetInteger(value.iVal);
-      return true;
-    case VT_I4:
-      record.SetInteger(value.lVal);
-      return true;
-    case VT_R4: {
-      // Truncated toward zero; a float outside the i32 range (or NaN) is no integer.
-      const double truncated = std::trunc(static_cast<double>(value.fltVal));
-      if (!(truncated >= std::numeric_limits<LONG>::min() && truncated <= std::numeric_limits<LONG>::max()))
-        return false;
-      record.SetInteger(static_cast<LONG>(truncated));
-      return true;
+  std::optional<LONG> integer = WholeNumberOf(value);
+  if (value.vt == VT_R4) {
+    // Truncated toward zero; a float outside the i32 range (or NaN) is no integer.
+    const double truncated = std::trunc(static_cast<double>(value.fltVal));
+    if (truncated >= std::numeric_limits<LONG>::min() && truncated <= std::numeric_limits<LONG>::max()) {
+      integer = static_cast<LONG>(truncated);
     }
-    default:
-      return false;
   }
+  if (integer) record.SetInteger(*integer);
+  return integer.has_value();
 }
 
 CVariant BytesToVariant(const KxXValueRecord& record) {

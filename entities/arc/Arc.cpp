@@ -7,19 +7,18 @@
 #include "core/geometry/GeometrySettings.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
-#include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
+#include "entities/common/DistanceAlong.h"
 
 IMPLEMENT_DYNCREATE(CKxArc, CKxFigure)
 
 namespace {
 
-constexpr double kPastEndAllowance = 1e-4;
 constexpr double kEndAngleTolerance = 1e-4;
 
 }  // namespace
 
-CKxArc::CKxArc() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxArc::CKxArc() { StoredFields().ApplyDefaults(*this); }
 
 CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle) : CKxArc() {
   m_center = centre;
@@ -27,8 +26,6 @@ CKxArc::CKxArc(const KxPoint3d& centre, double radius, double startAngle, double
   m_startAngle = startAngle;
   m_endAngle = endAngle;
 }
-
-CKxArc::~CKxArc() = default;
 
 // --- fields ---------------------------------------------------------------------------
 
@@ -43,35 +40,9 @@ double CKxArc::MiddleAngle() const {
   return KxNormalized(GetSweep() * 0.5 + m_startAngle);
 }
 
-void CKxArc::SetCenterValue(const KxPoint3d& centre) {
-  m_center = centre;
-  MarkExtentsDirty();
-}
+void CKxArc::SetStartAngleValue(double angle) { StoreShapeField(m_startAngle, angle); }
 
-void CKxArc::SetRadiusValue(double radius) {
-  m_radius = radius;
-  MarkExtentsDirty();
-}
-
-void CKxArc::SetStartAngleValue(double angle) {
-  m_startAngle = angle;
-  MarkExtentsDirty();
-}
-
-void CKxArc::SetEndAngleValue(double angle) {
-  m_endAngle = angle;
-  MarkExtentsDirty();
-}
-
-void CKxArc::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
-
-void CKxArc::SetCenterPoint(const VARIANT& point) {
-  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
-}
-
-void CKxArc::SetRadius(double radius) {
-  KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
-}
+void CKxArc::SetEndAngleValue(double angle) { StoreShapeField(m_endAngle, angle); }
 
 void CKxArc::SetStartAngle(double angle) {
   KxSetFinite(*this, angle, [&](double v) { SetStartAngleValue(KxNormalized(v)); });
@@ -95,7 +66,7 @@ double CKxArc::GetArea() {
 
 BOOL CKxArc::GetPointAtDist(double distance, KxPoint3d& point) {
   const double length = GetLength();
-  if (distance > length + kPastEndAllowance) return FALSE;
+  if (distance > length + kKxPastEndAllowance) return FALSE;
   const KxRoundFrame frame = Frame();
   double angle = m_endAngle;
   if (distance == 0.0) {

@@ -14,25 +14,19 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/CentredFigure.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/RoundFrame.h"
-#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
-class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public KxConicSource, public KxFillMembers {
-  DECLARE_DYNCREATE(CKxArc)
+class CKxArc : public KxRoundFigure<CKxArc> {
+  KX_ENTITY_KIND(CKxArc, kxTypeArc, kxArc, KxArcValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeArc;
-  // Its interface, factory and the entity list's maker (its folder's ArcKind.cpp).
-  static const KxEntityKind<CKxArc, kxArc, KxArcValues> kKind;
-
   // Centre at the origin, radius 0, both angles 0, no fill, in no document.
   CKxArc();
   CKxArc(const KxPoint3d& centre, double radius, double startAngle, double endAngle);
-  ~CKxArc() override;
 
   // --- records ------------------------------------------------------------------
   // Centre, radius, start and end angle: what every record and the copy carry.
@@ -60,8 +54,6 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
                         BOOL objectPlane) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
-  // The fill's pattern as lines; unless keep, the fill word becomes 0.
-  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // IntersectWith: another arc is crossed here; any other kind is asked with the
@@ -71,44 +63,27 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
 
-  // --- fields ---------------------------------------------------------------------------
-  const KxPoint3d& GetCenter() const { return m_center; }
-  double GetRadius() const { return m_radius; }
+  // --- fields (the centre and radius: KxRoundFigure) ----------------------------------
   double GetStartAngle() const { return m_startAngle; }
   double GetEndAngle() const { return m_endAngle; }
   // Coinciding angles while the zero-sweep switch is on.
   bool IsFullCircle() const;
   // EndAngle - StartAngle in [0, 2pi).
   double GetSweep() const;
-  // Field stores without undo record or modified mark (loaders, factories,
-  // geometry); the cached box is marked dirty.
-  void SetCenterValue(const KxPoint3d& centre);
-  void SetRadiusValue(double radius);
+  // Stores and client setters as KxRoundFigure's; the client's start angle
+  // is normalised, the end angle kept as given.
   void SetStartAngleValue(double angle);
   void SetEndAngleValue(double angle);
-
-  // Client setters: a value that is not finite (or not a point) is refused
-  // before anything is recorded; an accepted one is stored after the undo
-  // record. The document is marked modified either way. The start angle is
-  // normalised, the end angle kept as given.
-  void GetCenterPoint(VARIANT& out) const;
-  void SetCenterPoint(const VARIANT& point);
-  void SetRadius(double radius);
   void SetStartAngle(double angle);
   void SetEndAngle(double angle);
 
-  // --- kxArc ---------------------------------------------------------------------------
-  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
-  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
-  double get_radius() const { return m_radius; }
-  void put_radius(double radius) { SetRadius(radius); }
+  // --- kxArc (CenterPoint and radius: KxRoundFigure) ------------------------------------
   double get_StartAngle() const { return m_startAngle; }
   void put_StartAngle(double angle) { SetStartAngle(angle); }
   double get_EndAngle() const { return m_endAngle; }
   void put_EndAngle(double angle) { SetEndAngle(angle); }
 
  private:
-  KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
   // The middle angle: half way along the sweep, opposite the start for a
   // full circle.
   double MiddleAngle() const;
@@ -116,8 +91,6 @@ class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public K
   bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
 
   // Their defaults are the field table's.
-  KxPoint3d m_center;
-  double m_radius;
   double m_startAngle;
   double m_endAngle;
 };

@@ -8,6 +8,7 @@
 #include "core/geometry/Angle.h"
 #include "core/geometry/Tolerance.h"
 #include "entities/arc/Arc.h"
+#include "entities/common/AngleCut.h"
 
 namespace {
 
@@ -24,13 +25,10 @@ bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d&
   double a1 = KxAngle2d(frame.centre, frame.Object(q1));
   double a2 = KxAngle2d(frame.centre, frame.Object(q2));
 
-  if (IsFullCircle()) {
-    RecordModification();
-    m_startAngle = a2;
-    m_endAngle = a1;
-    Update();
-    return true;
-  }
+  const auto cut = [&](KxAngleCut kind) {
+    return KxCutAngles(*this, &CKxArc::m_startAngle, &CKxArc::m_endAngle, kind, a1, a2, thisEntity, newEntity);
+  };
+  if (IsFullCircle()) return cut(KxAngleCut::kBetween);
   if (KxIsEqual(a1, a2, kBreakTolerance) &&
       (KxIsEqual(a1, m_startAngle, kBreakTolerance) || KxIsEqual(a1, m_endAngle, kBreakTolerance))) {
     return false;  // both points on the same end: nothing to cut
@@ -42,24 +40,8 @@ bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d&
     std::swap(d1, d2);
   }
   const double d3 = KxBreakAngleAlong(m_endAngle, a2);
-  if (d1 == 0.0 && d3 == 0.0) {
-    Erase();
-    thisEntity = nullptr;
-    return true;
-  }
-
-  RecordModification();
-  if (d1 == 0.0) {
-    m_startAngle = a2;
-  } else if (d2 == 0.0 || d3 == 0.0) {
-    m_endAngle = a1;
-  } else {
-    auto* rest = static_cast<CKxArc*>(Clone());
-    rest->m_startAngle = a2;
-    rest->Update();
-    newEntity = rest;
-    m_endAngle = a1;
-  }
-  Update();
-  return true;
+  if (d1 == 0.0 && d3 == 0.0) return cut(KxAngleCut::kErase);
+  if (d1 == 0.0) return cut(KxAngleCut::kFromSecond);
+  if (d2 == 0.0 || d3 == 0.0) return cut(KxAngleCut::kToFirst);
+  return cut(KxAngleCut::kSplit);
 }

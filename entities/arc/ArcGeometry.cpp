@@ -1,9 +1,10 @@
-// The arc's sample points, box, grips, transformations, section-clip test
-// and fill explosion.
+// The arc's sample points, box, grips, transformations and section-clip
+// test.
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "core/convert/EcsPoints.h"
 #include "core/geometry/Angle.h"
@@ -16,10 +17,8 @@
 #include "entities/common/ArcBox.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
-#include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
+#include "entities/common/RoundFigureMembers.h"
 #include "entities/ellipse/Ellipse.h"
-#include "entities/ellipse/EllipseOfCircle.h"
 
 namespace {
 
@@ -81,27 +80,15 @@ BOOL CKxArc::IsInsideClip(const KxMatrix* matrix) {
 }
 
 void CKxArc::Transformby(const KxMatrix& m, int flag) {
-  if (KxMatrix::Classify(m) == 0) return;
-  KxMatrix::TransformPoint(m, m_center, m_center);
-  const KxEcsFrame frame = KxCalcEcsPoints(GetExtrusion(), m, m_startAngle, m_endAngle, 0.0);
-  m_startAngle = frame.angle1;
-  m_endAngle = frame.angle2;
-  // A mirror turns the sweep clockwise: exchanging the ends keeps the same
-  // points counter-clockwise.
-  if (frame.xScale * frame.yScale < 0.0) std::swap(m_startAngle, m_endAngle);
-  Fill().Transformby(m, frame);
-  m_radius = std::abs(KxUniformPlaneScale(frame) * m_radius);
-  KxTransformFigureFrame(*this, frame, m, flag);
-  CKxFigure::Transformby(m, flag);
+  TransformRound(m, flag, m_startAngle, m_endAngle, [&](const KxEcsFrame& frame) {
+    m_startAngle = frame.angle1;
+    m_endAngle = frame.angle2;
+    // A mirror turns the sweep clockwise: exchanging the ends keeps the same
+    // points counter-clockwise.
+    if (frame.xScale * frame.yScale < 0.0) std::swap(m_startAngle, m_endAngle);
+  });
 }
 
 BOOL CKxArc::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
-  AppendTransformedCopy(KxEllipseOfCircle(*this, Fill(), m_center, m_radius, m_startAngle, m_endAngle), m, first,
-                        second);
-  return TRUE;
-}
-
-void CKxArc::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
+  return CopyRoundTransformed(uniformScale, m, first, second, m_startAngle, m_endAngle);
 }

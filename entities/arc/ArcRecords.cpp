@@ -10,10 +10,10 @@ const KxFieldTable<CKxArc>& CKxArc::StoredFields() {
   // direction. The angles are stored normalised, the arc's own kept as they
   // are; the undo record holds the end angle before the start.
   static constexpr KxStoredField<CKxArc> kFields[] = {
-      KxField("CenterX", &CKxArc::m_center, &KxPoint3d::x),
-      KxField("CenterY", &CKxArc::m_center, &KxPoint3d::y),
-      KxField("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
-      KxField("Radius", &CKxArc::m_radius),
+      KxField<CKxArc>("CenterX", &CKxArc::m_center, &KxPoint3d::x),
+      KxField<CKxArc>("CenterY", &CKxArc::m_center, &KxPoint3d::y),
+      KxField<CKxArc>("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+      KxField<CKxArc>("Radius", &CKxArc::m_radius),
       KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
       KxField("EndAngle", &CKxArc::m_endAngle).StoredAs(KxNormalized),
   };

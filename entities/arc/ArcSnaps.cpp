@@ -29,14 +29,7 @@ bool CKxArc::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pic
   const auto onArc = [&](const KxPoint3d& p) { return IsOnArc(frame, p); };
   KxSnapOutput out(frame.toWorld, view, points);
 
-  if ((mode & KxOsnapEnd) != 0) {
-    out.AppendObject(start, KxOsnapEnd);
-    out.AppendObject(end, KxOsnapEnd);
-    if (thickness != 0.0) {
-      out.AppendObject({start.x, start.y, start.z + thickness}, KxOsnapEnd);
-      out.AppendObject({end.x, end.y, end.z + thickness}, KxOsnapEnd);
-    }
-  }
+  if ((mode & KxOsnapEnd) != 0) out.AppendEnds(start, end, KxOsnapEnd, thickness);
   if ((mode & KxOsnapMidle) != 0) out.AppendObject(middle, KxOsnapMidle, thickness);
   if ((mode & KxOsnapCenter) != 0) out.AppendObject(c, KxOsnapCenter);
   if ((mode & KxOsnapPerpendicular) != 0) {

@@ -11,28 +11,19 @@
 #include "core/figure/EntityOperations.h"
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/CentredFigure.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/RoundFrame.h"
-#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/circle.h"
 
-class CKxCircle : public KxTableFigure<CKxCircle>,
-                  public KxEntityOperations,
-                  public KxConicSource,
-                  public KxFillMembers {
-  DECLARE_DYNCREATE(CKxCircle)
+class CKxCircle : public KxRoundFigure<CKxCircle> {
+  KX_ENTITY_KIND(CKxCircle, kxTypeCircle, kxCircle, KxCircleValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeCircle;
-  // Its interface, factory and the entity list's maker (its folder's CircleKind.cpp).
-  static const KxEntityKind<CKxCircle, kxCircle, KxCircleValues> kKind;
-
   // Centre at the origin, radius 0, no fill, in no document.
   CKxCircle();
   CKxCircle(const KxPoint3d& centre, double radius);
-  ~CKxCircle() override;
 
   // --- records ------------------------------------------------------------------
   // Centre and radius: what every record and the copy carry, the arc's
@@ -54,7 +45,6 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
                         BOOL objectPlane) override;
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
-  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
   // A new closed polyline (the caller's reference) of two half circles from
   // angle 0 and pi, with the circle's common properties and fill.
   CKxFigure* ToPolyline() override;
@@ -70,31 +60,6 @@ class CKxCircle : public KxTableFigure<CKxCircle>,
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
 
-  // --- fields ---------------------------------------------------------------------------
-  const KxPoint3d& GetCenter() const { return m_center; }
-  double GetRadius() const { return m_radius; }
-  // Field stores without undo record or modified mark; the cached box is
-  // marked dirty.
-  void SetCenterValue(const KxPoint3d& centre);
-  void SetRadiusValue(double radius);
-
-  // Client setters: a value that is not finite (or not a point) is refused
-  // before anything is recorded; an accepted one is stored after the undo
-  // record. The document is marked modified either way.
-  void GetCenterPoint(VARIANT& out) const;
-  void SetCenterPoint(const VARIANT& point);
-  void SetRadius(double radius);
-
-  // --- kxCircle ------------------------------------------------------------------------
-  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
-  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
-  double get_radius() const { return m_radius; }
-  void put_radius(double radius) { SetRadius(radius); }
-
- private:
-  KxRoundFrame Frame() const { return KxRoundFrame::Of(GetExtrusion(), m_center, m_radius); }
-
-  // Their defaults are the field table's.
-  KxPoint3d m_center;
-  double m_radius;
+  // Its fields, their stores and setters and the members of kxCircle are
+  // KxRoundFigure's.
 };

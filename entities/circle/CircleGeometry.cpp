@@ -1,5 +1,5 @@
 // The circle's sample points, box, grips, snaps, crossings, break,
-// transformations, section-clip test and fill explosion.
+// transformations and section-clip test.
 
 #include <cmath>
 
@@ -17,12 +17,10 @@
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
+#include "entities/common/RoundFigureMembers.h"
 #include "entities/common/RoundIntersect.h"
 #include "entities/common/SnapOutput.h"
-#include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
 #include "entities/ellipse/Ellipse.h"
-#include "entities/ellipse/EllipseOfCircle.h"
 #include "typelib/generated/figure_constants.h"
 
 namespace {
@@ -133,21 +131,9 @@ BOOL CKxCircle::IsInsideClip(const KxMatrix* matrix) {
 }
 
 void CKxCircle::Transformby(const KxMatrix& m, int flag) {
-  if (KxMatrix::Classify(m) == 0) return;
-  KxMatrix::TransformPoint(m, m_center, m_center);
-  const KxEcsFrame frame = KxCalcEcsPoints(GetExtrusion(), m, 0.0, 0.0, 0.0);
-  Fill().Transformby(m, frame);
-  m_radius = std::abs(KxUniformPlaneScale(frame) * m_radius);
-  KxTransformFigureFrame(*this, frame, m, flag);
-  CKxFigure::Transformby(m, flag);
+  TransformRound(m, flag, 0.0, 0.0, [](const KxEcsFrame&) {});
 }
 
 BOOL CKxCircle::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
-  AppendTransformedCopy(KxEllipseOfCircle(*this, Fill(), m_center, m_radius, 0.0, kFullTurn), m, first, second);
-  return TRUE;
-}
-
-void CKxCircle::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
+  return CopyRoundTransformed(uniformScale, m, first, second, 0.0, kFullTurn);
 }

@@ -27,4 +27,12 @@ class KxKindFigure : public CKxFigure {
   KxKindFigure() : CKxFigure(Kind::kTypeCode, KxTypeNameOf(Kind::kTypeCode)) {}
   // For a kind built on another: its own code and type name.
   KxKindFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure(typeCode, typeName) {}
+
+  // The store of a shape field without undo record or modified mark
+  // (loaders, factories, geometry): the cached box goes stale.
+  template <class Value>
+  void StoreShapeField(Value& field, const Value& value) {
+    field = value;
+    this->MarkExtentsDirty();
+  }
 };

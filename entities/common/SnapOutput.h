@@ -31,6 +31,15 @@ class KxSnapOutput {
     Append(Out(objectPoint), kind);
     if (raise != 0.0) Append(Out({objectPoint.x, objectPoint.y, objectPoint.z + raise}), kind);
   }
+  // The end snaps: both ends, then (raise not 0) both raised.
+  void AppendEnds(const KxPoint3d& start, const KxPoint3d& end, int kind, double raise = 0.0) {
+    AppendObject(start, kind);
+    AppendObject(end, kind);
+    if (raise != 0.0) {
+      AppendObject({start.x, start.y, start.z + raise}, kind);
+      AppendObject({end.x, end.y, end.z + raise}, kind);
+    }
+  }
   bool Appended() const { return m_appended; }
 
  private:

@@ -13,7 +13,8 @@
 //   table, then (for a kind with the fill group) the fill's part;
 // - the copy: a new Kind with the common properties, the table's fields and
 //   the fill;
-// - the blocks its fill refers to and the copy of its layer.
+// - the blocks its fill refers to, the copy of its layer and the explosion
+//   of its fill.
 //
 // A kind with the fill group derives from KxFillMembers too and says where
 // its native record's hatch name begins (static constexpr KxHatchNameGate
@@ -44,6 +45,10 @@ class KxTableFigure : public KxKindFigure<Kind> {
   // A clone of the figure's layer joins target unless a layer of that name
   // is there; 0 when its layer does not resolve.
   LONG AddLayers(CKxObList* target) override;
+  // With the fill group: the fill's pattern as lines; unless keep, the fill
+  // word becomes 0 (KxExplodeFill). Without it: the figure's.
+  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
+  using CKxFigure::Explode;
 
  protected:
   KxTableFigure() = default;

@@ -10,6 +10,7 @@
 #include "core/undo/Undo.h"
 #include "entities/common/LayerCopy.h"
 #include "entities/common/TableFigure.h"
+#include "entities/common/fill/FillExplode.h"
 
 template <class Kind>
 void KxTableFigure<Kind>::SerializeNative(CKxArchive& archive) {
@@ -65,4 +66,13 @@ LONG KxTableFigure<Kind>::AddBlocks(CKxObList* target) {
 template <class Kind>
 LONG KxTableFigure<Kind>::AddLayers(CKxObList* target) {
   return KxCopyLayerInto(*this, target, true);
+}
+
+template <class Kind>
+void KxTableFigure<Kind>::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
+  if constexpr (kHasFill) {
+    KxExplodeFill(*this, Self().Fill(), target, keep, addToOwner);
+  } else {
+    CKxFigure::Explode(target, keep, addToOwner);
+  }
 }

@@ -7,7 +7,6 @@
 #include "core/geometry/Constants.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
-#include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 
 IMPLEMENT_DYNCREATE(CKxEllipse, CKxFigure)
@@ -18,9 +17,7 @@ constexpr double kFullTolerance = 1e-5;
 
 }  // namespace
 
-CKxEllipse::CKxEllipse() : KxFillMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
-
-CKxEllipse::~CKxEllipse() = default;
+CKxEllipse::CKxEllipse() { StoredFields().ApplyDefaults(*this); }
 
 // --- fields ---------------------------------------------------------------------------
 
@@ -39,11 +36,6 @@ void CKxEllipse::NormalizeAxes() {
   KxNormalizeAngle(m_endAngle);
 }
 
-void CKxEllipse::SetCenterValue(const KxPoint3d& centre) {
-  m_center = centre;
-  MarkExtentsDirty();
-}
-
 void CKxEllipse::SetAxesValue(double majorAngle, double majorLength, double minorLength) {
   m_majorAngle = majorAngle;
   m_majorLength = majorLength;
@@ -58,12 +50,6 @@ void CKxEllipse::SetAnglesValue(double startAngle, double endAngle) {
   MarkExtentsDirty();
 }
 
-void CKxEllipse::GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
-
-void CKxEllipse::SetCenterPoint(const VARIANT& point) {
-  KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
-}
-
 void CKxEllipse::SetMajorLength(double length) {
   KxSetFinite(*this, length, [&](double v) { SetAxesValue(m_majorAngle, v, m_minorLength); });
 }
@@ -73,10 +59,7 @@ void CKxEllipse::SetMinorLength(double length) {
 }
 
 void CKxEllipse::SetMajorAngle(double angle) {
-  KxSetFinite(*this, angle, [&](double v) {
-    m_majorAngle = v;
-    MarkExtentsDirty();
-  });
+  KxSetFinite(*this, angle, [&](double v) { StoreShapeField(m_majorAngle, v); });
 }
 
 void CKxEllipse::SetStartAngle(double angle) {
@@ -88,7 +71,12 @@ void CKxEllipse::SetEndAngle(double angle) {
 }
 
 KxConicShape CKxEllipse::GetConicShape() const {
-  return {m_center, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle};
+  return {.centre = m_center,
+          .rotation = m_majorAngle,
+          .a = m_majorLength,
+          .b = m_minorLength,
+          .start = m_startAngle,
+          .end = m_endAngle};
 }
 
 KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {

@@ -18,30 +18,22 @@
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/CentredFigure.h"
 #include "entities/common/ConicShape.h"
-#include "entities/common/RoundFrame.h"
-#include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
 
-class CKxEllipse : public KxTableFigure<CKxEllipse>,
-                   public KxEntityOperations,
-                   public KxConicSource,
-                   public KxFillMembers {
-  DECLARE_DYNCREATE(CKxEllipse)
+class CKxEllipse : public KxCentredFigure<CKxEllipse> {
+  KX_ENTITY_KIND(CKxEllipse, kxTypeEllipse, kxEllipse, KxEllipseValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeEllipse;
-  // Its interface, factory and the entity list's maker (its folder's EllipseKind.cpp).
-  static const KxEntityKind<CKxEllipse, kxEllipse, KxEllipseValues> kKind;
   static constexpr double kDefaultMajorLength = 1.0;
   static constexpr double kDefaultMinorLength = 0.5;
 
   // The full ellipse of lengths 1 and 0.5 at the origin, no fill, in no
   // document.
   CKxEllipse();
-  ~CKxEllipse() override;
 
   // --- records ------------------------------------------------------------------
   // Centre, major angle and lengths, start and end angle: what every record
@@ -69,7 +61,6 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
                         BOOL objectPlane) override;
   // Along the 128-segment curve, from its start point.
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  void Explode(CKxObList& target, LONG keep, LONG addToOwner) override;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // IntersectWith: arcs, circles and ellipses are crossed here with the ellipse
@@ -79,8 +70,7 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
 
-  // --- fields ---------------------------------------------------------------------------
-  const KxPoint3d& GetCenter() const { return m_center; }
+  // --- fields (the centre: KxCentredFigure) -------------------------------------------
   double GetMajorLength() const { return m_majorLength; }
   double GetMinorLength() const { return m_minorLength; }
   double GetMajorAngle() const { return m_majorAngle; }
@@ -88,29 +78,21 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   double GetEndAngle() const { return m_endAngle; }
   // Start within 1e-5 of 0 and end within 1e-5 of 2pi.
   bool IsFull() const;
-  // Field stores without undo record or modified mark (loaders, factories);
-  // the lengths then pass through NormalizeAxes. The cached box is marked
-  // dirty.
-  void SetCenterValue(const KxPoint3d& centre);
+  // Stores as KxCentredFigure's; the lengths then pass through
+  // NormalizeAxes.
   void SetAxesValue(double majorAngle, double majorLength, double minorLength);
   void SetAnglesValue(double startAngle, double endAngle);
   // Exchanges the lengths (and turns the angles) while minor exceeds major.
   void NormalizeAxes();
 
-  // Client setters: a value that is not finite (or not a point) is refused
-  // before anything is recorded; an accepted one is stored after the undo
-  // record. The document is marked modified either way.
-  void GetCenterPoint(VARIANT& out) const;
-  void SetCenterPoint(const VARIANT& point);
+  // Client setters as KxCentredFigure's.
   void SetMajorLength(double length);
   void SetMinorLength(double length);
   void SetMajorAngle(double angle);
   void SetStartAngle(double angle);
   void SetEndAngle(double angle);
 
-  // --- kxEllipse -----------------------------------------------------------------------
-  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
-  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+  // --- kxEllipse (CenterPoint: KxCentredFigure) ----------------------------------------
   double get_MajorLength() const { return m_majorLength; }
   void put_MajorLength(double length) { SetMajorLength(length); }
   double get_MinorLength() const { return m_minorLength; }
@@ -139,7 +121,6 @@ class CKxEllipse : public KxTableFigure<CKxEllipse>,
   KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
 
   // Their defaults are the field table's.
-  KxPoint3d m_center;
   double m_majorLength;
   double m_minorLength;
   double m_majorAngle;

@@ -9,6 +9,7 @@
 #include "core/geometry/Angle.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Tolerance.h"
+#include "entities/common/AngleCut.h"
 #include "entities/ellipse/Ellipse.h"
 
 namespace {
@@ -37,31 +38,15 @@ bool CKxEllipse::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoin
   }
   double r = KxNormalized(e - a2);
   if (KxIsEqual(r, 0.0, kBreakTolerance)) r = 0.0;
-  if (d1 == 0.0 && r == 0.0) {
-    Erase();
-    thisEntity = nullptr;
-    return true;
-  }
-
-  RecordModification();
-  if (d1 == 0.0) {
-    m_startAngle = a2;
-  } else if (d2 == 0.0) {
-    m_endAngle = a1;
-  } else if (full) {
-    m_startAngle = a2;
-    m_endAngle = a1;
-  } else {
-    const bool atEnd = KxIsEqual(a2, m_endAngle, kEndTolerance) ||
-                       (std::abs(a2) < kEndTolerance && KxIsEqual(m_endAngle, KX_2PI, kEndTolerance));
-    if (!atEnd) {
-      auto* rest = static_cast<CKxEllipse*>(Clone());
-      rest->m_startAngle = a2;
-      rest->Update();
-      newEntity = rest;
-    }
-    m_endAngle = a1;
-  }
-  Update();
-  return true;
+  const auto cut = [&](KxAngleCut kind) {
+    return KxCutAngles(*this, &CKxEllipse::m_startAngle, &CKxEllipse::m_endAngle, kind, a1, a2, thisEntity, newEntity);
+  };
+  if (d1 == 0.0 && r == 0.0) return cut(KxAngleCut::kErase);
+  if (d1 == 0.0) return cut(KxAngleCut::kFromSecond);
+  if (d2 == 0.0) return cut(KxAngleCut::kToFirst);
+  if (full) return cut(KxAngleCut::kBetween);
+  // A second point at the end leaves nothing beyond it to split off.
+  const bool atEnd = KxIsEqual(a2, m_endAngle, kEndTolerance) ||
+                     (std::abs(a2) < kEndTolerance && KxIsEqual(m_endAngle, KX_2PI, kEndTolerance));
+  return cut(atEnd ? KxAngleCut::kToFirst : KxAngleCut::kSplit);
 }

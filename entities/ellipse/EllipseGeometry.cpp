@@ -1,6 +1,6 @@
 // The ellipse's sample points and what is measured on them (box, length,
-// area, point at a distance), its grips, transformation, section-clip test
-// and fill explosion.
+// area, point at a distance), its grips, transformation and section-clip
+// test.
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,10 @@
 #include "core/geometry/PolygonArea.h"
 #include "core/geometry/Tolerance.h"
 #include "entities/common/ActiveSectionClips.h"
+#include "entities/common/DistanceAlong.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
-#include "entities/common/fill/FillExplode.h"
 #include "entities/ellipse/Ellipse.h"
 
 namespace {
@@ -25,7 +25,6 @@ constexpr double kZeroLength = 1e-8;
 constexpr double kSameAngle = 1e-7;
 constexpr double kPieTolerance = 1e-5;
 constexpr double kWalkTolerance = 1e-4;
-constexpr double kPastEndAllowance = 1e-4;
 constexpr int kMinSegments = 8;
 constexpr int kBoxSegments = 64;
 constexpr int kMeasureSegments = 128;
@@ -120,7 +119,7 @@ double CKxEllipse::GetLength() { return Curve(kMeasureSegments).Length3d(); }
 double CKxEllipse::GetArea() { return -KxPolygonArea2d(Chain(kMeasureSegments)); }
 
 BOOL CKxEllipse::GetPointAtDist(double distance, KxPoint3d& point) {
-  if (distance > GetLength() + kPastEndAllowance) return FALSE;
+  if (distance > GetLength() + kKxPastEndAllowance) return FALSE;
   const PointList chain = Curve(kMeasureSegments);
   double walked = 0.0;
   for (auto it = chain.begin(); it != chain.end(); ++it) {
@@ -178,8 +177,4 @@ void CKxEllipse::Transformby(const KxMatrix& m, int flag) {
   Fill().Transformby(m, frame);
   KxTransformFigureFrame(*this, frame, m, flag);
   CKxFigure::Transformby(m, flag);
-}
-
-void CKxEllipse::Explode(CKxObList& target, LONG keep, LONG addToOwner) {
-  KxExplodeFill(*this, Fill(), target, keep, addToOwner);
 }

@@ -36,9 +36,9 @@ const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
   // direction. The angles are stored normalised, the ellipse's own kept as
   // they are.
   static constexpr KxStoredField<CKxEllipse> kFields[] = {
-      KxField("CenterX", &CKxEllipse::m_center, &KxPoint3d::x),
-      KxField("CenterY", &CKxEllipse::m_center, &KxPoint3d::y),
-      KxField("CenterZ", &CKxEllipse::m_center, &KxPoint3d::z).NativeFrom(2, 0),
+      KxField<CKxEllipse>("CenterX", &CKxEllipse::m_center, &KxPoint3d::x),
+      KxField<CKxEllipse>("CenterY", &CKxEllipse::m_center, &KxPoint3d::y),
+      KxField<CKxEllipse>("CenterZ", &CKxEllipse::m_center, &KxPoint3d::z).NativeFrom(2, 0),
       KxField("MajorAngle", &CKxEllipse::m_majorAngle).StoredAs(KxNormalized),
       KxField("MajorLength", &CKxEllipse::m_majorLength).Default(kDefaultMajorLength),
       KxField("MinorLength", &CKxEllipse::m_minorLength).Default(kDefaultMinorLength),

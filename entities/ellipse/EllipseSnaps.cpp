@@ -44,10 +44,7 @@ bool CKxEllipse::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d&
   const auto onArc = [&](const KxPoint3d& p) { return IsOnArc(frame, p); };
   KxSnapOutput out(frame.toWorld, view, points);
 
-  if ((mode & KxOsnapEnd) != 0) {
-    out.AppendObject(start, KxOsnapEnd);
-    out.AppendObject(end, KxOsnapEnd);
-  }
+  if ((mode & KxOsnapEnd) != 0) out.AppendEnds(start, end, KxOsnapEnd);
   if ((mode & KxOsnapCenter) != 0) out.AppendObject(c, KxOsnapCenter);
   if ((mode & KxOsnapPerpendicular) != 0) {
     if (const KxPoint3d f = TowardsPoint(frame, plane.Project(reference)); onArc(f)) {

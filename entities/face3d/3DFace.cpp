@@ -16,14 +16,9 @@ CKx3DFace::CKx3DFace(const Corners& corners, WORD edgeFlags) : CKx3DFace() {
   m_edgeFlags = edgeFlags;
 }
 
-CKx3DFace::~CKx3DFace() = default;
-
 // --- corners and edges ----------------------------------------------------------------
 
-void CKx3DFace::SetCornersValue(const Corners& corners) {
-  m_corners = corners;
-  MarkExtentsDirty();
-}
+void CKx3DFace::SetCornersValue(const Corners& corners) { StoreShapeField(m_corners, corners); }
 
 void CKx3DFace::SetVertexList(const VARIANT& points) {
   MarkModified();

@@ -16,19 +16,15 @@
 #include "typelib/generated/face3d.h"
 
 class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
-  DECLARE_DYNCREATE(CKx3DFace)
+  KX_ENTITY_KIND(CKx3DFace, kxType3DFace, kx3DFace, Kx3DFaceValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxType3DFace;
-  // Its interface, factory and the entity list's maker (its folder's 3DFaceKind.cpp).
-  static const KxEntityKind<CKx3DFace, kx3DFace, Kx3DFaceValues> kKind;
   static constexpr int kCornerCount = 4;
   using Corners = std::array<KxPoint3d, kCornerCount>;
 
   // Every corner at the origin, every edge shown, in no document.
   CKx3DFace();
   explicit CKx3DFace(const Corners& corners, WORD edgeFlags = 0);
-  ~CKx3DFace() override;
 
   // --- records ------------------------------------------------------------------
   // Edge flags and the four corners: what every record and the copy carry.

@@ -5,14 +5,13 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
+#include "entities/common/DistanceAlong.h"
 #include "entities/common/GripPointsEvent.h"
 
 IMPLEMENT_DYNCREATE(CKxLine, CKxFigure)
 
 namespace {
 
-// A distance this far past the end still counts as on the line.
-constexpr double kPastEndAllowance = 1e-4;
 constexpr double kEndTolerance = 1e-8;
 constexpr double kOnLineTolerance = 1e-4;
 
@@ -25,19 +24,11 @@ CKxLine::CKxLine(const KxPoint3d& start, const KxPoint3d& end) : CKxLine() {
   m_end = end;
 }
 
-CKxLine::~CKxLine() = default;
-
 // --- points ------------------------------------------------------------------------
 
-void CKxLine::SetStartValue(const KxPoint3d& point) {
-  m_start = point;
-  MarkExtentsDirty();
-}
+void CKxLine::SetStartValue(const KxPoint3d& point) { StoreShapeField(m_start, point); }
 
-void CKxLine::SetEndValue(const KxPoint3d& point) {
-  m_end = point;
-  MarkExtentsDirty();
-}
+void CKxLine::SetEndValue(const KxPoint3d& point) { StoreShapeField(m_end, point); }
 
 void CKxLine::GetStartPoint(VARIANT& out) const { PointToVariant(out, m_start); }
 
@@ -67,7 +58,7 @@ double CKxLine::GetArea() { return 0.0; }
 
 BOOL CKxLine::GetPointAtDist(double distance, KxPoint3d& point) {
   const double length = GetLength();
-  if (distance > length + kPastEndAllowance) return FALSE;
+  if (distance > length + kKxPastEndAllowance) return FALSE;
   if (distance == 0.0) {
     point = m_start;
   } else if (KxIsEqual(distance, length, kEndTolerance)) {

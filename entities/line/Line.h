@@ -15,17 +15,12 @@
 #include "typelib/generated/line.h"
 
 class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
-  DECLARE_DYNCREATE(CKxLine)
+  KX_ENTITY_KIND(CKxLine, kxTypeLine, kxLine, KxLineValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeLine;
-  // Its interface, factory and the entity list's maker (its folder's LineKind.cpp).
-  static const KxEntityKind<CKxLine, kxLine, KxLineValues> kKind;
-
   // Both points at the origin, in no document.
   CKxLine();
   CKxLine(const KxPoint3d& start, const KxPoint3d& end);
-  ~CKxLine() override;
 
   // --- records ------------------------------------------------------------------
   // Start and end point: what every record and the copy carry. The native

@@ -28,14 +28,7 @@ bool CKxLine::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pi
   const KxPoint3d a = out.Out(start);
   const KxPoint3d b = out.Out(end);
 
-  if ((mode & KxOsnapEnd) != 0) {
-    out.Append(a, KxOsnapEnd);
-    out.Append(b, KxOsnapEnd);
-    if (raised) {
-      out.Append(out.Out(Raised(start, thickness)), KxOsnapEnd);
-      out.Append(out.Out(Raised(end, thickness)), KxOsnapEnd);
-    }
-  }
+  if ((mode & KxOsnapEnd) != 0) out.AppendEnds(start, end, KxOsnapEnd, thickness);
   if ((mode & KxOsnapMidle) != 0) {
     const KxPoint3d middle = KxMidPoint(start, end);
     out.Append(out.Out(middle), KxOsnapMidle);

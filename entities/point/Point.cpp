@@ -15,8 +15,6 @@ CKxPoint::CKxPoint() { StoredFields().ApplyDefaults(*this); }
 
 CKxPoint::CKxPoint(const KxPoint3d& position) : CKxPoint() { m_position = position; }
 
-CKxPoint::~CKxPoint() = default;
-
 // --- the position ----------------------------------------------------------------------
 
 void CKxPoint::SetPositionValue(const KxPoint3d& position) {

@@ -29,19 +29,15 @@ inline constexpr LONG kKxPointShapeCross = 3;
 inline constexpr LONG kKxPointShapeTick = 4;
 
 class CKxPoint : public KxTableFigure<CKxPoint> {
-  DECLARE_DYNCREATE(CKxPoint)
+  KX_ENTITY_KIND(CKxPoint, kxTypePoint, kxPoint, KxPointValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypePoint;
-  // Its interface, factory and the entity list's maker (its folder's PointKind.cpp).
-  static const KxEntityKind<CKxPoint, kxPoint, KxPointValues> kKind;
   static constexpr std::size_t kDisplayListCount = 10;
   using DisplayList = std::vector<KxPoint3d>;
 
   // At the origin, in no document.
   CKxPoint();
   explicit CKxPoint(const KxPoint3d& position);
-  ~CKxPoint() override;
 
   // --- records ------------------------------------------------------------------
   // The position: what every record and the copy carry; no field is gated.

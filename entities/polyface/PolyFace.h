@@ -28,12 +28,9 @@ class CKx3DFace;
 class CUndo;
 
 class CKxPolyFace : public KxKindFigure<CKxPolyFace>, public KxEntityOperations {
-  DECLARE_DYNCREATE(CKxPolyFace)
+  KX_ENTITY_KIND(CKxPolyFace, kxTypePolyFace, kxPolyface, KxPolyFaceValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypePolyFace;
-  // Its interface, factory and the entity list's maker (its folder's PolyFaceKind.cpp).
-  static const KxEntityKind<CKxPolyFace, kxPolyface, KxPolyFaceValues> kKind;
   static constexpr std::size_t kFaceValues = 5;
   // The colour value of a face drawn in the mesh's own colour.
   static constexpr LONG kByBlockColor = 256;

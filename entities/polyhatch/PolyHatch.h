@@ -30,12 +30,9 @@ class CKxArchive;
 class CUndo;
 
 class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxEntityOperations, public KxFillMembers {
-  DECLARE_DYNCREATE(CKxPolyHatch)
+  KX_ENTITY_KIND(CKxPolyHatch, kxTypePolyHatch, kxPolyhatch, KxPolyHatchValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypePolyHatch;
-  // Its interface, factory and the entity list's maker (its folder's PolyHatchKind.cpp).
-  static const KxEntityKind<CKxPolyHatch, kxPolyhatch, KxPolyHatchValues> kKind;
   // The combine value that leaves the boundary's area out of the hatched region.
   static constexpr LONG kCombineExclude = 16;
 

@@ -34,12 +34,9 @@ inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
 class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxEntityOperations, public KxPolyLineMembers {
-  DECLARE_DYNCREATE(CKxPolyLine)
+  KX_ENTITY_KIND(CKxPolyLine, kxTypePolyLine, kxPolyline, KxPolyLineValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypePolyLine;
-  // Its interface, factory and the entity list's maker (its folder's PolyLineKind.cpp).
-  static const KxEntityKind<CKxPolyLine, kxPolyline, KxPolyLineValues> kKind;
   // The most vertices a record's 16-bit count holds.
   static constexpr std::size_t kMaxShortCount = kKxMaxShortVertexCount;
 

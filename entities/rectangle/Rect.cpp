@@ -25,8 +25,6 @@ CKxRect::CKxRect(const KxPoint3d& insertionPoint, double width, double height) :
   m_height = height;
 }
 
-CKxRect::~CKxRect() = default;
-
 // --- corners --------------------------------------------------------------------------
 
 std::array<KxPoint3d, 4> CKxRect::GetObjectCorners() const {

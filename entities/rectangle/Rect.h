@@ -25,17 +25,12 @@
 class CKxPolyLine;
 
 class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public KxFillMembers {
-  DECLARE_DYNCREATE(CKxRect)
+  KX_ENTITY_KIND(CKxRect, kxTypeRect, kxRect, KxRectValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeRect;
-  // Its interface, factory and the entity list's maker (its folder's RectKind.cpp).
-  static const KxEntityKind<CKxRect, kxRect, KxRectValues> kKind;
-
   // The unit square at the origin, no fill, in no document.
   CKxRect();
   CKxRect(const KxPoint3d& insertionPoint, double width, double height);
-  ~CKxRect() override;
 
   // --- records ------------------------------------------------------------------
   // Insertion point, rotation, width and height: what every record and the

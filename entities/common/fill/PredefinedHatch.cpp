@@ -23,28 +23,25 @@ struct StyleFamilies {
   bool twoFamilies;
 };
 
-// The fixed styles' own angles; single and double hatches take the given one.
+// The fixed styles' own angles.
+struct FixedStyle {
+  SHORT style;
+  StyleFamilies families;
+};
+constexpr FixedStyle kFixedStyles[] = {
+    {KxFillModeHatchBDiagonal, {kQuarterTurn, false}}, {KxFillModeHatchCross, {0.0, true}},
+    {KxFillModeHatchDiagCross, {kQuarterTurn, true}},  {KxFillModeHatchFDiagonal, {kThreeQuarterTurn, false}},
+    {KxFillModeHatchHorizontal, {0.0, false}},         {KxFillModeHatchVertical, {KX_PI_2, false}},
+};
+
+// Single and double hatches take the given angle.
 std::optional<StyleFamilies> FamiliesOfStyle(SHORT style, double angle) {
-  switch (style) {
-    case KxFillModeHatchBDiagonal:
-      return StyleFamilies{kQuarterTurn, false};
-    case KxFillModeHatchCross:
-      return StyleFamilies{0.0, true};
-    case KxFillModeHatchDiagCross:
-      return StyleFamilies{kQuarterTurn, true};
-    case KxFillModeHatchFDiagonal:
-      return StyleFamilies{kThreeQuarterTurn, false};
-    case KxFillModeHatchHorizontal:
-      return StyleFamilies{0.0, false};
-    case KxFillModeHatchVertical:
-      return StyleFamilies{KX_PI_2, false};
-    case KxFillModeSingleHatch:
-      return StyleFamilies{angle, false};
-    case KxFillModeDoubleHatch:
-      return StyleFamilies{angle, true};
-    default:
-      return std::nullopt;
+  if (style == KxFillModeSingleHatch) return StyleFamilies{angle, false};
+  if (style == KxFillModeDoubleHatch) return StyleFamilies{angle, true};
+  for (const FixedStyle& fixed : kFixedStyles) {
+    if (fixed.style == style) return fixed.families;
   }
+  return std::nullopt;
 }
 
 // Continuous lines through the origin, spacing * factor apart.

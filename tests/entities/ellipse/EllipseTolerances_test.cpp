@@ -1,8 +1,11 @@
-// The ellipse's angle tolerances and the pie tolerance of a filled arc, each
-// pinned from both sides: a case just inside and one just outside it.
+// The ellipse's tolerances, each pinned from both sides: a case just inside
+// and one just outside it: the angles of records and of the whole ellipse,
+// the pie of a filled arc, the zero length of its curve, where the curve
+// takes two angles for the same, and the walk along it.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -128,6 +131,84 @@ TEST(EllipseTolerances, AFilledArcIsAPieWhenItsEndsLieMoreThan1e5Apart) {
       counts[fill] = SampleCount(*ellipse);
     }
     EXPECT_EQ(counts[0] + (factor < 1.0 ? 0 : 3), counts[1]);
+  }
+}
+
+// A length within 1e-8 of zero draws no curve. The minor length is pinned
+// on its own; the major one only with a negative minor length (as a record
+// may hold), since the minor never exceeds the major and a major below 1e-8
+// leaves a positive minor below it too.
+TEST(EllipseTolerances, ALengthWithin1e8OfZeroDrawsNoCurve) {
+  struct Case {
+    double major;
+    double minor;
+  };
+  for (const double factor : {0.9, 1.1}) {
+    const double tiny = factor * 1e-8;
+    for (const Case& c : {Case{1.0, tiny}, Case{1.0, -tiny}, Case{-tiny, -1.0}}) {
+      auto ellipse = KxMakeObject<CKxEllipse>();
+      ellipse->SetAxesValue(0.0, c.major, c.minor);
+      ASSERT_EQ(c.major, ellipse->GetMajorLength());
+      EXPECT_EQ(factor > 1.0, SampleCount(*ellipse) > 0) << factor << ": " << c.major << " " << c.minor;
+    }
+  }
+}
+
+// An end angle within 1e-6 past the start draws the whole ellipse; just
+// beyond, the sliver between them. The angles pass through the angle
+// normalisation, which takes a sweep within 1e-6 of zero for zero, so the
+// curve's own same-angle tolerance (1e-7) never decides: a tenth or ten
+// times it draws the same. What is pinned is the curve's threshold as a
+// whole. (Ends the other way round sweep all but the gap either way.)
+TEST(EllipseTolerances, AnEndWithin1e6PastTheStartDrawsTheWholeEllipse) {
+  for (const double start : {1.0, KX_2PI - 0.5e-7}) {
+    for (const double factor : {0.9, 1.1}) {
+      auto ellipse = KxMakeObject<CKxEllipse>();
+      SetAngles(*ellipse, start, start + factor * 1e-6);
+      const double length = ellipse->GetLength();
+      if (factor < 1.0) {
+        EXPECT_GT(length, 4.0) << start << " " << factor;
+      } else {
+        EXPECT_LT(length, 1e-5) << start << " " << factor;
+      }
+    }
+  }
+}
+
+// The walk along the 128-segment curve takes a distance within 1e-4 of a
+// vertex for the vertex itself, from before it and from beyond it; a
+// distance 1.1e-4 away lies on the segment, that far from the vertex. A
+// distance up to 1e-4 past the length is the end point; beyond, none (the
+// walk's own tolerance ends there as well, so a larger allowance past the
+// end would not be seen).
+TEST(EllipseTolerances, AWalkWithin1e4OfAVertexStopsAtTheVertex) {
+  auto ellipse = KxMakeObject<CKxEllipse>();
+  ellipse->SetAxesValue(0.0, 1.0, 1.0);
+  const double chord = 2.0 * std::sin(KX_PI / 128.0);
+  ASSERT_NEAR(128.0 * chord, ellipse->GetLength(), 1e-12);
+  constexpr int kVertex = 10;
+  KxPoint3d vertex;
+  ASSERT_TRUE(ellipse->GetPointAtDist(kVertex * chord, vertex));
+  const double angle = kVertex * KX_2PI / 128.0;
+  ASSERT_NEAR(std::cos(angle), vertex.x, 1e-12);
+  ASSERT_NEAR(std::sin(angle), vertex.y, 1e-12);
+  for (const double side : {-1.0, 1.0}) {
+    for (const double factor : {0.9, 1.1}) {
+      SCOPED_TRACE(testing::Message() << side << " " << factor);
+      KxPoint3d point;
+      ASSERT_TRUE(ellipse->GetPointAtDist(kVertex * chord + side * factor * 1e-4, point));
+      EXPECT_NEAR(factor < 1.0 ? 0.0 : factor * 1e-4, KxDistance3d(point, vertex), 1e-10);
+    }
+  }
+  KxPoint3d end;
+  ASSERT_TRUE(ellipse->GetPointAtDist(128.0 * chord, end));
+  for (const double factor : {0.9, 1.1}) {
+    KxPoint3d point;
+    const bool found = ellipse->GetPointAtDist(128.0 * chord + factor * 1e-4, point) != FALSE;
+    EXPECT_EQ(factor < 1.0, found) << factor;
+    if (found) {
+      EXPECT_EQ(0.0, KxDistance3d(point, end)) << factor;
+    }
   }
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+// The figure bases of the round kinds (arc, circle, ellipse): closed
+// entities with the fill group, crossed and broken by their own operations
+// and read as conics by the line's intersection. They write once the
+// centre (world coordinates) and the radius with their stores, client
+// setters and interface members:
+//
+//   class CKxEllipse : public KxCentredFigure<CKxEllipse> {  // the centre
+//   class CKxArc : public KxRoundFigure<CKxArc> {            // and a radius
+//
+// Each derives from the kind's KxTableFigure; the kind's field table names
+// the members as its own: KxField<CKxArc>("Radius", &CKxArc::m_radius).
+//
+// The round kinds' transformation and transformed copy are
+// KxRoundFigure's too (RoundFigureMembers.h, which their geometry files
+// include).
+//
+// Stores (Set...Value) write no undo record and no modified mark (loaders,
+// factories, geometry) and mark the cached box dirty. Client setters refuse
+// a value that is not finite (or not a point) before anything is recorded
+// and store an accepted one after the undo record; the document is marked
+// modified either way.
+
+#include "core/figure/EntityOperations.h"
+#include "core/geometry/Point3d.h"
+#include "core/variant/PointVariants.h"
+#include "entities/common/ClientSetters.h"
+#include "entities/common/ConicShape.h"
+#include "entities/common/RoundFrame.h"
+#include "entities/common/TableFigure.h"
+#include "entities/common/fill/FillMembers.h"
+#include "platform/com/Variant.h"
+
+template <class Kind>
+class KxCentredFigure : public KxTableFigure<Kind>,
+                        public KxEntityOperations,
+                        public KxConicSource,
+                        public KxFillMembers {
+ public:
+  const KxPoint3d& GetCenter() const { return m_center; }
+  void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
+  void GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
+  void SetCenterPoint(const VARIANT& point) {
+    KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
+  }
+
+  // --- the kind's interface ---------------------------------------------------------------
+  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
+  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
+
+ protected:
+  KxCentredFigure() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+
+  // Its default is the field table's.
+  KxPoint3d m_center;
+};
+
+template <class Kind>
+class KxRoundFigure : public KxCentredFigure<Kind> {
+ public:
+  double GetRadius() const { return m_radius; }
+  void SetRadiusValue(double radius) { this->StoreShapeField(m_radius, radius); }
+  void SetRadius(double radius) {
+    KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
+  }
+
+  // --- the kind's interface ---------------------------------------------------------------
+  double get_radius() const { return m_radius; }
+  void put_radius(double radius) { SetRadius(radius); }
+
+ protected:
+  KxRoundFigure() = default;
+  KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
+  // Transformby: nothing for a matrix that does not transform; else the
+  // centre, the object plane and the fill follow m and the radius its
+  // uniform scale. takeAngles(frame) takes the kind's angles from the frame
+  // of startAngle and endAngle before the fill follows.
+  template <class TakeAngles>
+  void TransformRound(const KxMatrix& m, int flag, double startAngle, double endAngle, TakeAngles takeAngles);
+  // CopyTransformed: uniform, a transformed clone; otherwise the ellipse of
+  // the circle from startAngle to endAngle with the fill and the common
+  // properties, transformed by m.
+  BOOL CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second,
+                            double startAngle, double endAngle);
+
+  // Its default is the field table's.
+  double m_radius;
+};

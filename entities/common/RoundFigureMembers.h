@@ -1,0 +1,36 @@
+#pragma once
+
+// The members of KxRoundFigure<Kind> (CentredFigure.h) that the round
+// kinds' geometry files use.
+
+#include <cmath>
+
+#include "core/convert/EcsPoints.h"
+#include "core/geometry/Matrix.h"
+#include "entities/common/CentredFigure.h"
+#include "entities/common/WorldPointsTransform.h"
+#include "entities/ellipse/EllipseOfCircle.h"
+
+template <class Kind>
+template <class TakeAngles>
+void KxRoundFigure<Kind>::TransformRound(const KxMatrix& m, int flag, double startAngle, double endAngle,
+                                         TakeAngles takeAngles) {
+  if (KxMatrix::Classify(m) == 0) return;
+  KxMatrix::TransformPoint(m, this->m_center, this->m_center);
+  const KxEcsFrame frame = KxCalcEcsPoints(this->GetExtrusion(), m, startAngle, endAngle, 0.0);
+  takeAngles(frame);
+  static_cast<Kind&>(*this).Fill().Transformby(m, frame);
+  m_radius = std::abs(KxUniformPlaneScale(frame) * m_radius);
+  KxTransformFigureFrame(*this, frame, m, flag);
+  CKxFigure::Transformby(m, flag);
+}
+
+template <class Kind>
+BOOL KxRoundFigure<Kind>::CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first,
+                                               CKxObList* second, double startAngle, double endAngle) {
+  if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
+  this->AppendTransformedCopy(
+      KxEllipseOfCircle(*this, static_cast<Kind&>(*this).Fill(), this->m_center, m_radius, startAngle, endAngle), m,
+      first, second);
+  return TRUE;
+}
