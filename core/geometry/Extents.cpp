@@ -20,6 +20,15 @@ void C_extents::AddXYZ(C_extents& box, double x, double y, double z) {
   box.maxZ = std::max(box.maxZ, z);
 }
 
+void C_extents::Grow(C_extents& box, double by) {
+  box.minX -= by;
+  box.minY -= by;
+  box.minZ -= by;
+  box.maxX += by;
+  box.maxY += by;
+  box.maxZ += by;
+}
+
 void C_extents::Unite(C_extents& target, const C_extents& box) {
   if (box.IsEmpty()) return;
   if (target.IsEmpty()) {

@@ -33,6 +33,8 @@ struct C_extents {
   // Union into target; an empty box contributes nothing, an empty target
   // becomes a copy of box.
   static void Unite(C_extents& target, const C_extents& box);
+  // Every side moved out by by.
+  static void Grow(C_extents& box, double by);
   // Overlap in x and y only; touching boxes intersect. The empty flags are
   // the caller's to test.
   static bool Intersects(const C_extents& a, const C_extents& b);

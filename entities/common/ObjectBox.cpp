@@ -6,20 +6,11 @@
 #include "document/settings/DocumentSettings.h"
 #include "entities/common/LineTypePatternBox.h"
 
-void KxGrowBox(C_extents& box, double by) {
-  box.minX -= by;
-  box.minY -= by;
-  box.minZ -= by;
-  box.maxX += by;
-  box.maxY += by;
-  box.maxZ += by;
-}
-
 void KxWidenObjectBox(const CKxFigure& figure, C_extents& box) {
   const double thickness = figure.GetThickness();
   box.minZ = std::min(box.minZ, box.minZ + thickness);
   box.maxZ = std::max(box.maxZ, box.maxZ + thickness);
-  KxGrowBox(box, figure.GetPenWidth() / 2.0);
+  C_extents::Grow(box, figure.GetPenWidth() / 2.0);
 }
 
 void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toObject) {
@@ -36,7 +27,8 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
         KxGetLineTypePatternBoxProvider() ? KxDocumentSettings::Of(figure.GetDocument()) : nullptr;
     if (settings) {
       const double pattern = KxLineTypePatternHalfWidth(figure);
-      if (pattern != 0.0) KxGrowBox(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
+      if (pattern != 0.0)
+        C_extents::Grow(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
     }
     if (!figure.HasDefaultExtrusion()) C_extents::Transform(box, toWorld);
   }
@@ -46,7 +38,7 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
 }
 
 int KxFinishWorldPointsBox(const CKxFigure& figure, C_extents box, C_extents& cached, C_extents& out) {
-  if (!box.IsEmpty()) KxGrowBox(box, figure.GetPenWidth() / 2.0);
+  if (!box.IsEmpty()) C_extents::Grow(box, figure.GetPenWidth() / 2.0);
   cached = box;
   out = box;
   return box.IsEmpty() ? 0 : 1;

@@ -9,9 +9,6 @@
 
 class CKxFigure;
 
-// Every side moved out by by.
-void KxGrowBox(C_extents& box, double by);
-
 // box, built in figure's object plane: along the object z axis by the
 // thickness (downwards when it is negative), then half the pen width on
 // every side.
