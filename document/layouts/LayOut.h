@@ -272,6 +272,8 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   // Undo record, then the change, then the modified mark.
   template <class Change>
   void Modify(Change change);
+  // A point property: the client's point, when it converts, through Modify.
+  HRESULT PutPoint(const VARIANT& point, KxPoint3d CKxLayOut::*member);
 
   KxObjectRef<CKxEntityList> m_entities;
   std::unique_ptr<kxCmEntityColor, ColorRelease> m_background;
