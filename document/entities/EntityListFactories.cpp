@@ -2,6 +2,7 @@
 // the first that does not convert ends the call before anything is made),
 // prepares the values and lets the kind's maker build the entity.
 
+#include <optional>
 #include <utility>
 
 #include "core/figure/Figure.h"
@@ -74,12 +75,16 @@ CKxFigure* MakeDimension(const KxDimensionValues& values, KxDocumentInterface* d
 // Aligned and rotated: the two extension-line points and the line position,
 // read in that order; the text where textPosition puts it.
 template <class TextPosition>
-CKxFigure* MakeLinearDimension(KxDimensionValues values, const VARIANT& extLine1Point, const VARIANT& extLine2Point,
-                               const VARIANT& linePosition, TextPosition textPosition, KxDocumentInterface* document) {
+CKxFigure* MakeLinearDimension(int type, std::optional<double> rotation, const VARIANT& extLine1Point,
+                               const VARIANT& extLine2Point, const VARIANT& linePosition, TextPosition textPosition,
+                               KxDocumentInterface* document) {
   KxPoint3d p1, p2;
+  KxDimensionValues values;
   if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
     return nullptr;
   }
+  values.dimType = type;
+  values.rotation = rotation;
   values.defPoint1 = p1;
   values.defPoint2 = p2;
   values.textPosition = textPosition(p1, p2, values.linePosition);
@@ -139,7 +144,7 @@ IDispatch* CKxEntityList::AddCircle(const VARIANT& centerPoint, double radius, b
 
 IDispatch* CKxEntityList::AddDimAligned(const VARIANT& extLine1Point, const VARIANT& extLine2Point,
                                         const VARIANT& linePosition, bool append) {
-  CKxFigure* entity = MakeLinearDimension({.dimType = kKxDimAligned}, extLine1Point, extLine2Point, linePosition,
+  CKxFigure* entity = MakeLinearDimension(kKxDimAligned, std::nullopt, extLine1Point, extLine2Point, linePosition,
                                           KxAlignedDimTextPosition, GetDocument());
   return Finish(entity, append, false);
 }
@@ -149,8 +154,8 @@ IDispatch* CKxEntityList::AddDimRotated(const VARIANT& extLine1Point, const VARI
   const auto textPosition = [rotationAngle](const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& line) {
     return KxRotatedDimTextPosition(p1, p2, line, rotationAngle);
   };
-  CKxFigure* entity = MakeLinearDimension({.dimType = kKxDimRotated, .rotation = rotationAngle}, extLine1Point,
-                                          extLine2Point, linePosition, textPosition, GetDocument());
+  CKxFigure* entity = MakeLinearDimension(kKxDimRotated, rotationAngle, extLine1Point, extLine2Point, linePosition,
+                                          textPosition, GetDocument());
   return Finish(entity, append, false);
 }
 
