@@ -81,7 +81,7 @@ HRESULT CKxLayOut::put_View3DMode(LONG mode) {
   Modify([&] {
     m_drawMode = mode;
     // A plan mode looks straight down.
-    if ((mode & kKxDrawModePlan) != 0) SetViewRotations(0.0, 0.0, 0.0);
+    if ((mode & kxc_PLANW) != 0) SetViewRotations(0.0, 0.0, 0.0);
   });
   return S_OK;
 }
