@@ -100,7 +100,7 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
     m_cadSaveVersion = m_control->GetCadSaveVersion();
   }
   // A CAD save version past the last one a new drawing takes becomes 2000's.
-  if (m_cadSaveVersion > kKxCadVer2004) m_cadSaveVersion = kKxCadVer2000;
+  if (m_cadSaveVersion > KxCadVer2004) m_cadSaveVersion = KxCadVer2000;
 
   m_handles.Reset(kNewDrawingHandleSteps);
   CKxLayOut& model = m_tables.GetModelLayout();

@@ -171,8 +171,8 @@ void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
 }
 
 void CQUARNDataBase::SetFileVersion(int code) {
-  m_cadSaveVersion = code == kKxCadDefault ? kKxCadVer2000 : static_cast<WORD>(code);
-  if (code >= kKxFirstNativeCode && code <= kKxLastNativeCode) {
+  m_cadSaveVersion = static_cast<WORD>(code == KxCaddefault ? LONG{KxCadVer2000} : code);
+  if (code >= Kx3x1 && code <= Kx5x1) {
     SetNativeVersion(code / 100, code % 100);
   } else {
     SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);
