@@ -7,10 +7,7 @@
 #include "entities/common/LineTypePatternBox.h"
 
 void KxWidenObjectBox(const CKxFigure& figure, C_extents& box) {
-  const double thickness = figure.GetThickness();
-  box.minZ = std::min(box.minZ, box.minZ + thickness);
-  box.maxZ = std::max(box.maxZ, box.maxZ + thickness);
-  C_extents::Grow(box, figure.GetPenWidth() / 2.0);
+  KxWidenBox(box, figure.GetThickness(), figure.GetPenWidth());
 }
 
 void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toObject) {
