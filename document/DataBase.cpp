@@ -6,6 +6,7 @@
 #include "document/DataBaseControl.h"
 #include "document/automation/DocumentAutomation.h"
 #include "document/fonts/InstalledFonts.h"
+#include "document/formats/SaveVersions.h"
 #include "document/layouts/LayOut.h"
 
 IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
@@ -13,9 +14,6 @@ IMPLEMENT_DYNCREATE(CQUARNDataBase, CKxObject)
 namespace {
 
 constexpr int kNewDrawingHandleSteps = 2;
-// A new drawing's CAD save version above this becomes the default, 7.
-constexpr WORD kLastCadSaveVersion = 8;
-constexpr WORD kDefaultCadSaveVersion = 7;
 // The control's "DwgCodePage" text is read into 128 characters.
 constexpr int kDwgCodePageChars = 128;
 
@@ -102,7 +100,8 @@ void CQUARNDataBase::InitNewDrawingSettings(bool createDefaults) {
     m_control->FreezeEvents(true);
     m_cadSaveVersion = m_control->GetCadSaveVersion();
   }
-  if (m_cadSaveVersion > kLastCadSaveVersion) m_cadSaveVersion = kDefaultCadSaveVersion;
+  // A CAD save version past the last one a new drawing takes becomes 2000's.
+  if (m_cadSaveVersion > KxCadVer2004) m_cadSaveVersion = KxCadVer2000;
 
   m_handles.Reset(kNewDrawingHandleSteps);
   CKxLayOut& model = m_tables.GetModelLayout();

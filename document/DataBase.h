@@ -497,9 +497,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // (non-zero on success; 0 for an absent or empty set).
   HGLOBAL SelectionToMemory(const CKxSelectionSet* set, const KxPoint3d& base);
   int SelectionToFile(const CKxSelectionSet* set, const KxPoint3d& base, const CString& name);
-  // kxDocument's SaveToMemory and CreateFromMemory.
-  HRESULT SaveToMemory(VARIANT* byteArray, LONG* size);
-  HRESULT CreateFromMemory(const VARIANT& byteArray, LONG size);
   DWORD GetWideStrings() const { return m_wideStrings; }
   const CString& GetBodyString() const { return m_bodyString; }
 

@@ -26,17 +26,7 @@ ULONGLONG LargestHandleHeld(const CQUARNDataBase& document) {
   ULONGLONG largest = 0;
   if (KxDrawingTables::Of(document).IsReleased()) return largest;
   largest = KxHandleValue(KxDrawingTables::Of(document).GetModelLayout().GetHandle());
-  RaiseToHandles(document.GetModelEntities(), largest);
-  RaiseToHandles(document.GetLayers(), largest);
-  RaiseToHandles(document.GetTextStyles(), largest);
-  RaiseToHandles(document.GetDimStyles(), largest);
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts()),
-                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
-    RaiseToHandles(*owners, largest);
-    for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
-      if (const CKxObList* entities = owner.GetEntityList()) RaiseToHandles(*entities, largest);
-    }
-  }
+  KxDrawingTables::Of(document).VisitEveryList([&](const CKxObList& list) { RaiseToHandles(list, largest); });
   return largest;
 }
 

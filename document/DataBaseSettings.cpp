@@ -9,17 +9,9 @@
 #include "core/util/ValueScope.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/formats/SaveVersions.h"
 #include "document/settings/SettingFields.h"
 #include "document/tables/NamedTableEntry.h"
-
-namespace {
-
-constexpr int kDefaultCadCode = 100;
-constexpr WORD kDefaultCadSaveVersion = 7;
-constexpr int kFirstNativeCode = 301;
-constexpr int kLastNativeCode = 501;
-
-}  // namespace
 
 KxActiveNames CQUARNDataBase::GetActiveNames() const {
   return {GetActiveLayerName(), GetActiveTextStyleName(), GetActiveDimStyleName()};
@@ -179,8 +171,8 @@ void CQUARNDataBase::SetActiveFillBkColorValue(DWORD value) {
 }
 
 void CQUARNDataBase::SetFileVersion(int code) {
-  m_cadSaveVersion = code == kDefaultCadCode ? kDefaultCadSaveVersion : static_cast<WORD>(code);
-  if (code >= kFirstNativeCode && code <= kLastNativeCode) {
+  m_cadSaveVersion = static_cast<WORD>(code == KxCaddefault ? LONG{KxCadVer2000} : code);
+  if (code >= Kx3x1 && code <= Kx5x1) {
     SetNativeVersion(code / 100, code % 100);
   } else {
     SetNativeVersion(kNewDrawingMajorVersion, kNewDrawingMinorVersion);

@@ -1,6 +1,7 @@
 // A memory image handed over by an automation client (CreateFromMemory):
 // the bytes as a one-dimensional byte array, all of them counted.
 
+#include "document/persist/MemoryImage.h"
 #include "fuzz/FuzzDrawing.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   VariantInit(&value);
   value.vt = VT_ARRAY | VT_UI1;
   value.parray = array;
-  document->CreateFromMemory(value, static_cast<LONG>(size));
+  KxCreateFromMemory(*document, value, static_cast<LONG>(size));
   VariantClear(&value);
   return 0;
 }

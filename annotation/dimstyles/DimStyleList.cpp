@@ -1,12 +1,11 @@
 #include "annotation/dimstyles/DimStyleList.h"
 
+#include "annotation/records/StyleTableAdd.h"
 #include "document/DataBase.h"
 
 IMPLEMENT_DYNCREATE(CKxDimStyleList, KxNamedTableBase)
 
 CKxDimStyleList::CKxDimStyleList() { EnableAutomation(); }
-
-CKxDimStyleList::~CKxDimStyleList() = default;
 
 IDispatch* CKxDimStyleList::AddDimStyle(const CString& name) {
   CKxDimStyle* style = KxAddDimStyle(*this, name);
@@ -14,11 +13,5 @@ IDispatch* CKxDimStyleList::AddDimStyle(const CString& name) {
 }
 
 CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name) {
-  bool added = false;
-  CKxDimStyle* style = table.FindOrAdd(
-      name, [&](CKxDimStyle& made) { made.SetStyleNameValue(name); }, &added);
-  if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
-    document->SetActiveDimStyle(name);
-  }
-  return style;
+  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveDimStyle);
 }

@@ -15,7 +15,6 @@ class CKxDimStyleList : public KxNamedTable<CKxDimStyle> {
 
  public:
   CKxDimStyleList();
-  ~CKxDimStyleList() override;
 
   // The IDispatch (no reference added) of the live style of that name, or null.
   IDispatch* FindDimStyle(const CString& name) const { return FindNameDispatch(name); }
@@ -26,8 +25,5 @@ class CKxDimStyleList : public KxNamedTable<CKxDimStyle> {
   IDispatch* AddDimStyle(const CString& name);
 };
 
-// AddDimStyle on any dimension-style table (the document's is a plain named
-// table until this layer's classes are registered); the new style is made
-// active through the document, which finds it when table is the document's
-// own.
+// AddDimStyle on any dimension-style table (records/StyleTableAdd.h).
 CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name);

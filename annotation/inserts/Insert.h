@@ -13,6 +13,7 @@
 // until attributes exist as a kind.
 
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectRef.h"
@@ -33,22 +34,18 @@ class CKxInsert : public CKxFigure {
   ~CKxInsert() override;
 
   // --- records ------------------------------------------------------------------
-  // The common record; below 3.4 (from 2.8) the extrusion; the block name in
-  // the drawing's code page; insertion x, y, z (z from 2.0); rotation; X, Y,
-  // Z scale (Z from 3.0); from 4.0 row and column counts and spacings; the
-  // attribute list. Doubles by the native rule.
-  void SerializeNative(CKxArchive& archive) override;
-  // The common internet record; below 3.4 the extrusion as raw doubles; the
-  // block name; insertion point, rotation and the three scales by the plain
-  // rule; the attribute list. No array fields.
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common part, then (modes from 2) block name, point, rotation,
-  // scales, counts, spacings and the number of attributes.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  // False at the first short read; the fields change only when all came.
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SerializeNative: the common record; below 3.4 (from 2.8) the extrusion;
+  // the block name in the drawing's code page; insertion x, y, z (z from
+  // 2.0); rotation; X, Y, Z scale (Z from 3.0); from 4.0 row and column
+  // counts and spacings; the attribute list. Doubles by the native rule.
+  // SerializeInternet: the common internet record; below 3.4 the extrusion
+  // as raw doubles; the block name; insertion point, rotation and the three
+  // scales by the plain rule; the attribute list. No array fields.
+  // SaveUndo: the common part, then (modes from 2) block name, point,
+  // rotation, scales, counts, spacings and the number of attributes.
+  // ReadUndo: false at the first short read; the fields change only when all
+  // came.
+  KX_FIGURE_RECORD_OVERRIDES;
 
   // --- the figure contract ------------------------------------------------------------
   // A free copy of the figure properties and every field of the insert.

@@ -4,19 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32/CodePage.h"
+#include "document/tables/TableText.h"
 
 namespace {
-
-CString FromAnsi(const std::string& narrow) {
-  if (narrow.empty()) return CString();
-  const int length = static_cast<int>(narrow.size());
-  const int needed = MultiByteToWideChar(CP_ACP, 0, narrow.data(), length, nullptr, 0);
-  if (needed <= 0) return CString();
-  std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-  MultiByteToWideChar(CP_ACP, 0, narrow.data(), length, wide.data(), needed);
-  return CString(wide.data(), needed);
-}
 
 BYTE HexDigitValue(char16_t character) {
   const unsigned low = character & 0xFFu;
@@ -93,6 +83,6 @@ bool KxProxyFieldReader::ReadString(CString& text) {
     }
     m_offset += group;
   }
-  text = FromAnsi(narrow);
+  text = KxAnsiToString(narrow);
   return true;
 }

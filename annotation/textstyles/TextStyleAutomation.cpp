@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annotation/textstyles/TextStyleList.h"
+#include "core/figure/automation/CollectionAnswers.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/object/ListMembers.h"
 #include "core/variant/EnumVariant.h"
@@ -34,26 +35,15 @@ HRESULT CKxTextStyleList::get__NewEnum(IUnknown** enumerator) {
 }
 
 HRESULT CKxTextStyleList::Add(BSTR name, kxTextstyle** style) {
-  if (!style) return E_POINTER;
-  *style = nullptr;
-  if (CKxObject* added = FromDispatch(Add(CString(KxBstrArgument(name))))) {
-    added->ExternalQueryInterface(IID_kxTextstyle, reinterpret_cast<void**>(style));
-  }
-  return S_OK;
+  return KxAnswerMade(style, IID_kxTextstyle, [&] { return Add(CString(KxBstrArgument(name))); });
 }
 
 HRESULT CKxTextStyleList::AddItem(IDispatch* object, VARIANT_BOOL* added) {
-  if (!object) return S_OK;
-  const bool done = AddItem(object);
-  if (added) *added = done ? 1 : 0;
-  return S_OK;
+  return KxAnswerDone(object, added, [this](IDispatch* style) { return AddItem(style); });
 }
 
 HRESULT CKxTextStyleList::RemoveItem(IDispatch* object, VARIANT_BOOL* removed) {
-  if (!object) return S_OK;
-  const bool done = RemoveItem(object);
-  if (removed) *removed = done ? 1 : 0;
-  return S_OK;
+  return KxAnswerDone(object, removed, [this](IDispatch* style) { return RemoveItem(style); });
 }
 
 LPUNKNOWN CKxTextStyleList::GetInterfaceHook(const void* iid) {

@@ -1,5 +1,6 @@
 #include "annotation/textstyles/TextStyleList.h"
 
+#include "annotation/records/StyleTableAdd.h"
 #include "core/object/ListMembers.h"
 #include "document/DataBase.h"
 
@@ -15,13 +16,7 @@ IDispatch* CKxTextStyleList::Add(const CString& name) {
 }
 
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
-  bool added = false;
-  CKxTextStyle* style = table.FindOrAdd(
-      name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
-  if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
-    document->SetActiveTextStyle(name);
-  }
-  return style;
+  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle);
 }
 
 std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document) {

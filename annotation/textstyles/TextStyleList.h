@@ -50,10 +50,7 @@ class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
   KxAutomationPart<kxTextstyles, CKxTextStyleList> m_interface{*this};
 };
 
-// Add of the table, on any text-style table (the document's is a plain named
-// table until this layer's classes are registered); the new style is made
-// active through the document, which finds it when table is the document's
-// own.
+// Add of the table, on any text-style table (records/StyleTableAdd.h).
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name);
 
 class CQUARNDataBase;

@@ -8,6 +8,7 @@
 #include "core/figure/FigureRender.h"
 #include "core/figure/LayerLookupScope.h"
 #include "core/undo/Undo.h"
+#include "platform/com/ComRef.h"
 
 namespace {
 
@@ -35,22 +36,6 @@ void FireWrapped(KxFigureControl& control, const char16_t* name, Event&& event) 
   // The host may have changed the tables the open lookup scope remembers.
   KxLayerLookupScope::ForgetOpen();
 }
-
-// The render is held for as long as the host may use it.
-class RenderHold {
- public:
-  explicit RenderHold(IDispatch* render) : m_render(render) {
-    if (m_render) m_render->AddRef();
-  }
-  ~RenderHold() {
-    if (m_render) m_render->Release();
-  }
-  RenderHold(const RenderHold&) = delete;
-  RenderHold& operator=(const RenderHold&) = delete;
-
- private:
-  IDispatch* m_render;
-};
 
 // The control that draw events go to, or null when they are not fired.
 KxFigureControl* DrawEventControl(const CKxFigure& figure, KxFigureControl* control, const KxFigureRender* render) {
@@ -95,7 +80,8 @@ bool CKxFigure::FireDrawEntity(KxFigureRender* render) {
   if (!control) return false;
   SHORT cancel = 0;
   IDispatch* renderObject = render->GetDispatch();
-  const RenderHold hold(renderObject);
+  // The render is held for as long as the host may use it.
+  const auto hold = KxComRef<IDispatch>::Share(renderObject);
   FireWrapped(*control, u"FireDrawEntity",
               [&] { control->FireDrawEntity(renderObject, GetIDispatch(FALSE), &cancel); });
   return cancel != 0;
@@ -105,7 +91,8 @@ void CKxFigure::FireDrawAfterEntity(KxFigureRender* render) {
   KxFigureControl* control = DrawEventControl(*this, FigureControl(), render);
   if (!control) return;
   IDispatch* renderObject = render->GetDispatch();
-  const RenderHold hold(renderObject);
+  // The render is held for as long as the host may use it.
+  const auto hold = KxComRef<IDispatch>::Share(renderObject);
   FireWrapped(*control, u"FireDrawAfterEntity",
               [&] { control->FireDrawAfterEntity(renderObject, GetIDispatch(FALSE)); });
 }

@@ -57,6 +57,15 @@ struct C_extents {
     AddXYZ(target, box.minX, box.minY, box.minZ);
     AddXYZ(target, box.maxX, box.maxY, box.maxZ);
   }
+  // Every side moved out by by.
+  static void Grow(C_extents& box, double by) {
+    box.minX -= by;
+    box.minY -= by;
+    box.minZ -= by;
+    box.maxX += by;
+    box.maxY += by;
+    box.maxZ += by;
+  }
   // Overlap in x and y only; touching boxes intersect. The empty flags are
   // the caller's to test.
   static bool Intersects(const C_extents& a, const C_extents& b);

@@ -236,6 +236,9 @@ class KxDocumentAutomation {
   void ApplyPerspective();
   // The active layout's undo record, change, the modified mark.
   void ChangeLayout(const std::function<void(CKxLayOut&)>& change);
+  // One coordinate of the drawn layout's view centre (OriginX, OriginY).
+  double ViewCentreCoordinate(double KxPoint3d::*coordinate) const;
+  void PutViewCentreCoordinate(double KxPoint3d::*coordinate, double value);
   KxComRef<IDispatch> ColorFor(kxCmEntityColor& colour) const;
   // The client point taken from the active layout's UCS into its view frame.
   bool ViewPointOf(const VARIANT& point, KxPoint3d& viewPoint) const;

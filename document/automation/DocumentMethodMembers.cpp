@@ -6,6 +6,7 @@
 #include "document/DataBase.h"
 #include "document/automation/DocumentAutomation.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/persist/MemoryImage.h"
 #include "document/settings/CodePageNames.h"
 #include "platform/com/HResult.h"
 
@@ -84,9 +85,9 @@ HRESULT KxDocumentAutomation::Recover(VARIANT_BOOL returnErrorInfoOnly, VARIANT*
 }
 
 HRESULT KxDocumentAutomation::SaveToMemory(VARIANT* byteArray, LONG* size) {
-  return m_document.SaveToMemory(byteArray, size);
+  return KxSaveToMemory(m_document, byteArray, size);
 }
 
 HRESULT KxDocumentAutomation::CreateFromMemory(const VARIANT& byteArray, LONG size) {
-  return m_document.CreateFromMemory(byteArray, size);
+  return KxCreateFromMemory(m_document, byteArray, size);
 }

@@ -54,7 +54,7 @@ LONG LeadingInteger(const CString& text) {
   long long value = 0;
   for (; at < digits.size() && digits[at] >= u'0' && digits[at] <= u'9'; ++at) {
     value = value * 10 + (digits[at] - u'0');
-    if (value > INT32_MAX) return kKxCadDefault;  // no code of any entry
+    if (value > INT32_MAX) return KxCaddefault;  // no code of any entry
   }
   return static_cast<LONG>(negative ? -value : value);
 }
@@ -67,7 +67,7 @@ LONG CodeOfEntry(const CString& filter, int chosenIndex) {
   if (mark >= 0) KxSplitString(filter.Mid(mark), codes, u"?");
   if (mark >= 0 && codes.GetSize() == 0) codes.Add(u"100");
   const INT_PTR index = chosenIndex - 1;
-  if (index >= codes.GetSize()) return kKxCadDefault;
+  if (index >= codes.GetSize()) return KxCaddefault;
   return LeadingInteger(codes[index < 0 ? 0 : index]);
 }
 
@@ -98,7 +98,7 @@ HRESULT KxDocumentAutomation::SaveAs(BSTR fileName, LONG cadVersion, VARIANT_BOO
     const WORD cad = m_document.GetCadSaveVersion();
     const LONG major = m_document.GetMajorVersion();
     const LONG minor = m_document.GetMinorVersion();
-    if (code != kKxCadDefault) m_document.SetFileVersion(code);
+    if (code != KxCaddefault) m_document.SetFileVersion(code);
     const int preselected = KxFilterIndexFromFileName(filter, offered, m_document.GetCadSaveVersion(),
                                                       m_document.GetMajorVersion(), m_document.GetMinorVersion());
     m_document.SetCadSaveVersion(cad);
@@ -146,7 +146,7 @@ HRESULT KxDocumentAutomation::Open(BSTR fileName, LONG windowHandle, SHORT fileC
       // empty drawing under that name.
       m_document.NewDocument(true, false, false);
       BSTR target = SysAllocString(chosen.GetString());
-      const HRESULT saved = SaveAs(target, kKxCadDefault, result);
+      const HRESULT saved = SaveAs(target, KxCaddefault, result);
       SysFreeString(target);
       return saved;
     }

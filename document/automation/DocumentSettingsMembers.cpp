@@ -36,29 +36,25 @@ void KxDocumentAutomation::ChangeSetting(const KxSettingField& field, LONGLONG v
   m_document.ChangeDescribedSetting(field, value);
 }
 
-double KxDocumentAutomation::get_OriginX() const {
-  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().x;
+double KxDocumentAutomation::ViewCentreCoordinate(double KxPoint3d::*coordinate) const {
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().*coordinate;
 }
 
-void KxDocumentAutomation::put_OriginX(double x) {
+void KxDocumentAutomation::PutViewCentreCoordinate(double KxPoint3d::*coordinate, double value) {
   ChangeLayout([&](CKxLayOut& layout) {
     KxPoint3d centre = layout.GetViewCenter();
-    centre.x = x;
+    centre.*coordinate = value;
     layout.SetViewCenterValue(centre);
   });
 }
 
-double KxDocumentAutomation::get_OriginY() const {
-  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetViewCenter().y;
-}
+double KxDocumentAutomation::get_OriginX() const { return ViewCentreCoordinate(&KxPoint3d::x); }
 
-void KxDocumentAutomation::put_OriginY(double y) {
-  ChangeLayout([&](CKxLayOut& layout) {
-    KxPoint3d centre = layout.GetViewCenter();
-    centre.y = y;
-    layout.SetViewCenterValue(centre);
-  });
-}
+void KxDocumentAutomation::put_OriginX(double x) { PutViewCentreCoordinate(&KxPoint3d::x, x); }
+
+double KxDocumentAutomation::get_OriginY() const { return ViewCentreCoordinate(&KxPoint3d::y); }
+
+void KxDocumentAutomation::put_OriginY(double y) { PutViewCentreCoordinate(&KxPoint3d::y, y); }
 
 double KxDocumentAutomation::get_ViewSize() const { return m_document.GetViewSize(); }
 

@@ -96,6 +96,22 @@ bool PrepareWrite(CQUARNDataBase& document, const CString& path, ConverterWrite&
   return KxConverterPath(CString::FromUtf8(write.replacement->HandOverByName().string()), write.ansiPath);
 }
 
+// A write through the converter library's entry: the host converts when
+// the library is absent; else write(entry, prepared) runs the entry, and the
+// replacement is committed over the target once it has written.
+template <class Entry, class Write>
+BOOL WriteByConverter(bool dgn, CQUARNDataBase* document, const CString& path, LONG hostVersion, const char* entryName,
+                      Write write) {
+  const KxInstalledModule library = LoadConverter(dgn);
+  if (!library) return KxSaveByHostConversion(document, path, hostVersion);
+  if (!document) return FALSE;
+  auto* entry = library.FindFunction<Entry>(entryName);
+  if (!entry) return FALSE;
+  ConverterWrite prepared;
+  if (!PrepareWrite(*document, path, prepared)) return FALSE;
+  return write(entry, prepared) != 0 && KxCommitWrittenReplacement(*document, *prepared.replacement) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 KxConverterModules KxGetLoadedConverters() {
@@ -138,46 +154,34 @@ BOOL KxOpenWithConverter(bool dgn, CQUARNDataBase* document, WORD fileChecking, 
 }
 
 BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, int dxf, WORD cadSaveVersion) {
-  const KxInstalledModule library = LoadConverter(dgn);
-  if (!library) return KxSaveByHostConversion(document, path, cadSaveVersion);
-  if (!document) return FALSE;
-  auto* save = library.FindFunction<KxConverterSave>(kKxConverterSaveEntry);
-  if (!save) return FALSE;
-  ConverterWrite write;
-  if (!PrepareWrite(*document, path, write)) return FALSE;
-
-  const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
-  std::vector<BYTE> block = document->GetFilePropertiesBuffer();
-  char* properties = block.empty() ? nullptr : reinterpret_cast<char*>(block.data());
-  auto propertiesLength = static_cast<std::uint32_t>(block.size());
-  // A DWG of release 13 or newer carries the view's preview.
-  const KxGlobalBlock preview =
-      !dgn && dxf == 0 && cadSaveVersion >= kFirstPreviewRelease ? KxSavePreview(*document) : KxGlobalBlock();
-  const KxGlobalBytes previewBytes(preview.Get());
-  KxConverterCall call(document->GetControl());
-  const std::int32_t written = call.Run<std::int32_t>(
-      0, save, write.ansiPath.c_str(), dxf, version, std::uint8_t{preview ? 1 : 0}, KxConverterCall::Progress(),
-      write.image.get(), preview ? previewBytes.Bytes().data() : nullptr,
-      static_cast<std::uint32_t>(previewBytes.Bytes().size()), &properties, &propertiesLength);
-  return written != 0 && KxCommitWrittenReplacement(*document, *write.replacement) ? TRUE : FALSE;
+  const auto save = [&](KxConverterSave* entry, const ConverterWrite& write) {
+    const WORD version = dgn ? kKxDgnSaveVersion : KxCadVerToConverterVersion(cadSaveVersion);
+    std::vector<BYTE> block = document->GetFilePropertiesBuffer();
+    char* properties = block.empty() ? nullptr : reinterpret_cast<char*>(block.data());
+    auto propertiesLength = static_cast<std::uint32_t>(block.size());
+    // A DWG of release 13 or newer carries the view's preview.
+    const KxGlobalBlock preview =
+        !dgn && dxf == 0 && cadSaveVersion >= kFirstPreviewRelease ? KxSavePreview(*document) : KxGlobalBlock();
+    const KxGlobalBytes previewBytes(preview.Get());
+    KxConverterCall call(document->GetControl());
+    return call.Run<std::int32_t>(
+        0, entry, write.ansiPath.c_str(), dxf, version, std::uint8_t{preview ? 1 : 0}, KxConverterCall::Progress(),
+        write.image.get(), preview ? previewBytes.Bytes().data() : nullptr,
+        static_cast<std::uint32_t>(previewBytes.Bytes().size()), &properties, &propertiesLength);
+  };
+  return WriteByConverter<KxConverterSave>(dgn, document, path, cadSaveVersion, kKxConverterSaveEntry, save);
 }
 
 BOOL KxExportToFile(CQUARNDataBase* document, const CString& path, bool svg, LONG fileVersion,
                     const std::array<LONG, 4>& rectangle) {
-  const KxInstalledModule library = LoadConverter(false);
-  if (!library) return KxSaveByHostConversion(document, path, fileVersion);
-  if (!document) return FALSE;
-  auto* exportFile = library.FindFunction<KxConverterExport>(kKxConverterExportEntry);
-  if (!exportFile) return FALSE;
-  ConverterWrite write;
-  if (!PrepareWrite(*document, path, write)) return FALSE;
-
-  KxDocumentControl* control = document->GetControl();
-  const std::array<DWORD, kKxPaletteSize> palette = ExportPalette(control);
-  const std::array<std::int32_t, 4> box{rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
-  KxConverterCall call(control);
-  const std::int32_t written = call.Run<std::int32_t>(
-      0, exportFile, write.ansiPath.c_str(), write.image.get(), KxConverterCall::Progress(), std::int32_t{svg ? 1 : 0},
-      static_cast<std::int32_t>(fileVersion), palette.data(), std::int32_t{kKxPaletteSize}, box.data());
-  return written != 0 && KxCommitWrittenReplacement(*document, *write.replacement) ? TRUE : FALSE;
+  const auto exportFile = [&](KxConverterExport* entry, const ConverterWrite& write) {
+    KxDocumentControl* control = document->GetControl();
+    const std::array<DWORD, kKxPaletteSize> palette = ExportPalette(control);
+    const std::array<std::int32_t, 4> box{rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
+    KxConverterCall call(control);
+    return call.Run<std::int32_t>(0, entry, write.ansiPath.c_str(), write.image.get(), KxConverterCall::Progress(),
+                                  std::int32_t{svg ? 1 : 0}, static_cast<std::int32_t>(fileVersion), palette.data(),
+                                  std::int32_t{kKxPaletteSize}, box.data());
+  };
+  return WriteByConverter<KxConverterExport>(false, document, path, fileVersion, kKxConverterExportEntry, exportFile);
 }

@@ -13,6 +13,7 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
+#include "document/roads/ControlGuards.h"
 #include "platform/win32/TempFile.h"
 
 namespace {
@@ -38,17 +39,6 @@ class RemovedWhenDone {
   std::filesystem::path m_path;
 };
 
-class WaitCursor {
- public:
-  explicit WaitCursor(KxDocumentControl& control) : m_control(control) { m_control.BeginWaitCursor(); }
-  ~WaitCursor() { m_control.EndWaitCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  KxDocumentControl& m_control;
-};
-
 // The module's own temporary drawing of one conversion, made empty in the
 // temporary folder and removed when done; the wait cursor shows meanwhile.
 class ConversionTemp {
@@ -58,7 +48,7 @@ class ConversionTemp {
   const CString& GetName() const { return m_name; }
 
  private:
-  WaitCursor m_wait;
+  KxWaitCursor m_wait;
   CString m_name;
   std::optional<RemovedWhenDone> m_removed;
 };
@@ -84,7 +74,7 @@ bool KxMakeTempFileName(CString& name, const CString& base, const CString& exten
   return false;
 }
 
-ConversionTemp::ConversionTemp(KxDocumentControl& control) : m_wait(control) {
+ConversionTemp::ConversionTemp(KxDocumentControl& control) : m_wait(&control) {
   if (KxMakeTempFileName(m_name, u"kxcnv", u".qnb")) m_removed.emplace(m_name);
 }
 

@@ -12,6 +12,7 @@
 #include "document/draw/DrawWindow.h"
 #include "document/draw/DrawingPass.h"
 #include "document/layouts/LayOut.h"
+#include "document/roads/ControlGuards.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -38,18 +39,6 @@ class SavedClip {
   HDC m_dc;
   HGDIOBJ m_region;
   bool m_had = false;
-};
-
-// The view's timers rest while a pass draws.
-class StoppedTimers {
- public:
-  explicit StoppedTimers(KxDocumentControl& control) : m_control(control) { m_control.StopViewTimers(); }
-  ~StoppedTimers() { m_control.StartViewTimers(); }
-  StoppedTimers(const StoppedTimers&) = delete;
-  StoppedTimers& operator=(const StoppedTimers&) = delete;
-
- private:
-  KxDocumentControl& m_control;
 };
 
 // A memory DC holding a 24-bit bottom-up DIB section of width (rounded up
@@ -140,7 +129,8 @@ void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
   pass->SetTargetRect(RECT{view->left, view->top, view->left + view->width, view->top + view->pixelHeight});
   pass->FillBackground(ownList ? nullptr : &layout.GetBackgroundColor());
   {
-    const StoppedTimers timers(*control);
+    // The view's timers rest while a pass draws.
+    const KxViewTimersStopped timers(control);
     const SavedClip clip(request.dc);
     // One pixel of slack on every side, for pens that straddle the edge.
     IntersectClipRect(request.dc, view->left - 1, view->top - 1, view->left + view->width + 1,

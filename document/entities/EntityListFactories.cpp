@@ -2,6 +2,7 @@
 // the first that does not convert ends the call before anything is made),
 // prepares the values and lets the kind's maker build the entity.
 
+#include <optional>
 #include <utility>
 
 #include "core/figure/Figure.h"
@@ -61,11 +62,46 @@ void ApplyTextSettings(CKxFigure* entity, KxDocumentInterface* document, double 
   text->SetTextJustify(values.activeTextHorJustify, values.activeTextVerJustify);
 }
 
-void ApplyDimStyle(CKxFigure* entity, KxDocumentInterface* document) {
+// A dimension of values, with the document's active dimension style.
+CKxFigure* MakeDimension(const KxDimensionValues& values, KxDocumentInterface* document) {
+  CKxFigure* entity = Make(values);
   const KxDrawingTables* tables = KxDrawingTables::Of(document);
   auto* dimension = dynamic_cast<KxStyledDimensionEntity*>(entity);
-  if (!dimension || !tables) return;
+  if (!dimension || !tables) return entity;
   if (CKxObject* style = tables->GetActiveDimStyle()) dimension->SetDimStyle(style, KxTableEntryName(style));
+  return entity;
+}
+
+// Aligned and rotated: the two extension-line points and the line position,
+// read in that order; the text where textPosition puts it.
+template <class TextPosition>
+CKxFigure* MakeLinearDimension(int type, std::optional<double> rotation, const VARIANT& extLine1Point,
+                               const VARIANT& extLine2Point, const VARIANT& linePosition, TextPosition textPosition,
+                               KxDocumentInterface* document) {
+  KxPoint3d p1, p2;
+  KxDimensionValues values;
+  if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
+    return nullptr;
+  }
+  values.dimType = type;
+  values.rotation = rotation;
+  values.defPoint1 = p1;
+  values.defPoint2 = p2;
+  values.textPosition = textPosition(p1, p2, values.linePosition);
+  return MakeDimension(values, document);
+}
+
+// Diameter and radial: the definition point, then the line position (read
+// in that order), the text midway.
+CKxFigure* MakeCentredDimension(int type, const VARIANT& defPoint, const VARIANT& linePosition,
+                                KxDocumentInterface* document) {
+  KxPoint3d point;
+  KxDimensionValues values;
+  if (!ReadPoints(In(defPoint, point), In(linePosition, values.linePosition))) return nullptr;
+  values.dimType = type;
+  values.defPoint1 = point;
+  values.textPosition = KxMidPoint(point, values.linePosition);
+  return MakeDimension(values, document);
 }
 
 }  // namespace
@@ -108,34 +144,18 @@ IDispatch* CKxEntityList::AddCircle(const VARIANT& centerPoint, double radius, b
 
 IDispatch* CKxEntityList::AddDimAligned(const VARIANT& extLine1Point, const VARIANT& extLine2Point,
                                         const VARIANT& linePosition, bool append) {
-  KxPoint3d p1, p2;
-  KxDimensionValues values;
-  if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
-    return nullptr;
-  }
-  values.dimType = kKxDimAligned;
-  values.defPoint1 = p1;
-  values.defPoint2 = p2;
-  values.textPosition = KxAlignedDimTextPosition(p1, p2, values.linePosition);
-  CKxFigure* entity = Make(values);
-  ApplyDimStyle(entity, GetDocument());
+  CKxFigure* entity = MakeLinearDimension(kKxDimAligned, std::nullopt, extLine1Point, extLine2Point, linePosition,
+                                          KxAlignedDimTextPosition, GetDocument());
   return Finish(entity, append, false);
 }
 
 IDispatch* CKxEntityList::AddDimRotated(const VARIANT& extLine1Point, const VARIANT& extLine2Point,
                                         const VARIANT& linePosition, double rotationAngle, bool append) {
-  KxPoint3d p1, p2;
-  KxDimensionValues values;
-  if (!ReadPoints(In(extLine1Point, p1), In(extLine2Point, p2), In(linePosition, values.linePosition))) {
-    return nullptr;
-  }
-  values.dimType = kKxDimRotated;
-  values.rotation = rotationAngle;
-  values.defPoint1 = p1;
-  values.defPoint2 = p2;
-  values.textPosition = KxRotatedDimTextPosition(p1, p2, values.linePosition, rotationAngle);
-  CKxFigure* entity = Make(values);
-  ApplyDimStyle(entity, GetDocument());
+  const auto textPosition = [rotationAngle](const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& line) {
+    return KxRotatedDimTextPosition(p1, p2, line, rotationAngle);
+  };
+  CKxFigure* entity = MakeLinearDimension(kKxDimRotated, rotationAngle, extLine1Point, extLine2Point, linePosition,
+                                          textPosition, GetDocument());
   return Finish(entity, append, false);
 }
 
@@ -152,34 +172,16 @@ IDispatch* CKxEntityList::AddDimAngular(const VARIANT& angleVertex, const VARIAN
   values.defPoint3 = first;
   values.defPoint4 = second;
   values.textPosition = KxAngularDimTextPosition(vertex, first, second, values.linePosition);
-  CKxFigure* entity = Make(values);
-  ApplyDimStyle(entity, GetDocument());
-  return Finish(entity, append, false);
+  return Finish(MakeDimension(values, GetDocument()), append, false);
 }
 
 IDispatch* CKxEntityList::AddDimDiameter(const VARIANT& defPoint1, const VARIANT& defPoint2, bool append) {
-  KxPoint3d first;
-  KxDimensionValues values;
-  if (!ReadPoints(In(defPoint1, first), In(defPoint2, values.linePosition))) return nullptr;
-  values.dimType = kKxDimDiameter;
-  values.defPoint1 = first;
-  values.textPosition = KxMidPoint(first, values.linePosition);
-  CKxFigure* entity = Make(values);
-  ApplyDimStyle(entity, GetDocument());
-  return Finish(entity, append, false);
+  return Finish(MakeCentredDimension(kKxDimDiameter, defPoint1, defPoint2, GetDocument()), append, false);
 }
 
+// DefPoint2 is read first.
 IDispatch* CKxEntityList::AddDimRadial(const VARIANT& centerPoint, const VARIANT& defPoint2, bool append) {
-  KxPoint3d point;
-  KxDimensionValues values;
-  // DefPoint2 is read first.
-  if (!ReadPoints(In(defPoint2, point), In(centerPoint, values.linePosition))) return nullptr;
-  values.dimType = kKxDimRadial;
-  values.defPoint1 = point;
-  values.textPosition = KxMidPoint(point, values.linePosition);
-  CKxFigure* entity = Make(values);
-  ApplyDimStyle(entity, GetDocument());
-  return Finish(entity, append, false);
+  return Finish(MakeCentredDimension(kKxDimRadial, defPoint2, centerPoint, GetDocument()), append, false);
 }
 
 IDispatch* CKxEntityList::AddEllipse(const VARIANT& centerPoint, double majorLength, double minorLength, bool append) {

@@ -78,7 +78,7 @@ void KxAddExchangeFormats(KxFileFormats& formats) {
                     .savePlace = 20,
                     .versionRule = KxVersionRule::kCadRelease,
                     .firstCode = 0,
-                    .lastCode = kKxCadVer2004,
+                    .lastCode = KxCadVer2004,
                     .versionName = u"DXF"});
   formats.Register({.key = u".DWG",
                     .read = ReadDwg,
@@ -94,7 +94,7 @@ void KxAddExchangeFormats(KxFileFormats& formats) {
                     .converter = KxFormatConverter::kDwg,
                     .versionRule = KxVersionRule::kCadRelease,
                     .firstCode = 0,
-                    .lastCode = kKxCadVer2004,
+                    .lastCode = KxCadVer2004,
                     .versionName = u"DWG"});
   formats.Register({.key = u".DGN",
                     .read = ReadDgn,

@@ -65,8 +65,8 @@ KxFileFormat NativeFormat(const char16_t* key, KxFileForm form, const char16_t* 
       .saveChoices = NativeChoices(kind, newestMark),
       .savePlace = savePlace,
       .versionRule = KxVersionRule::kNative,
-      .firstCode = kKxFirstNativeCode,
-      .lastCode = kKxLastNativeCode,
+      .firstCode = Kx3x1,
+      .lastCode = Kx5x1,
       .versionName = kind};
 }
 

@@ -43,17 +43,17 @@ std::optional<KxSaveVersions> KxSaveAsVersions(const CString& key, LONG code, co
 
   KxSaveVersions result = current;
   if (rule == KxVersionRule::kCadRelease) {
-    if (code == kKxCadDefault) {
-      result.cadSaveVersion = kKxCadVer2000;
+    if (code == KxCaddefault) {
+      result.cadSaveVersion = KxCadVer2000;
     } else if (code >= format->firstCode && code <= format->lastCode) {
       result.cadSaveVersion = static_cast<WORD>(code);
     } else if (current.cadSaveVersion > format->lastCode) {
-      result.cadSaveVersion = kKxCadVer2000;
+      result.cadSaveVersion = KxCadVer2000;
     }
   }
   if (rule == KxVersionRule::kDgn)
-    result.cadSaveVersion = code == kKxCadDefault ? kKxCadVerDgn8 : static_cast<WORD>(code);
-  if (code == kKxCadDefault || rule == KxVersionRule::kNewestNative) {
+    result.cadSaveVersion = static_cast<WORD>(code == KxCaddefault ? LONG{KxCadVerDgn8} : code);
+  if (code == KxCaddefault || rule == KxVersionRule::kNewestNative) {
     result.major = 5;
     result.minor = 1;
   }
@@ -90,11 +90,12 @@ WORD CadReleaseCode(const CString& version) {
   static constexpr struct {
     const char16_t* name;
     WORD code;
-  } kReleases[] = {{u"10", 3}, {u"11", 4}, {u"13", 5}, {u"14", 6}, {u"2000", kKxCadVer2000}};
+  } kReleases[] = {
+      {u"10", KxCadVer10}, {u"11", KxCadVer11}, {u"13", KxCadVer13}, {u"14", KxCadVer14}, {u"2000", KxCadVer2000}};
   for (const auto& release : kReleases) {
     if (version == release.name) return release.code;
   }
-  return kKxCadVer2004;
+  return KxCadVer2004;
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ std::optional<KxSaveVersions> KxVersionsFromText(const CString& text, const KxSa
   if (kind == u"DWG" || kind == u"DXF") {
     result.cadSaveVersion = CadReleaseCode(version);
   } else if (kind == u"DGN") {
-    result.cadSaveVersion = kKxCadVerDgn8;
+    result.cadSaveVersion = KxCadVerDgn8;
   } else if (kind == u"QNB" || kind == u"QNW" || kind == u"QNJ") {
     // Read without the process locale: the separator is always ".".
     const std::string digits = version.ToUtf8();
@@ -120,7 +121,7 @@ std::optional<KxSaveVersions> KxVersionsFromText(const CString& text, const KxSa
     const LONG major = static_cast<LONG>(whole);
     const LONG minor = static_cast<LONG>(std::lround((number - whole) * 100.0));
     const LONG code = major * 100 + minor;
-    if (code < kKxFirstNativeCode || code > kKxLastNativeCode) return std::nullopt;
+    if (code < Kx3x1 || code > Kx5x1) return std::nullopt;
     result.major = major;
     result.minor = minor;
   } else {

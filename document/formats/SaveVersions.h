@@ -8,17 +8,11 @@
 
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
-
-// KxConstFileVer codes as SaveAs reads them.
-inline constexpr LONG kKxCadDefault = 100;
-inline constexpr LONG kKxFirstNativeCode = 301;
-inline constexpr LONG kKxLastNativeCode = 501;
-inline constexpr WORD kKxCadVer2000 = 7;
-inline constexpr WORD kKxCadVer2004 = 8;
-inline constexpr WORD kKxCadVerDgn8 = 51;
+// The KxConstFileVer codes SaveAs reads (KxCaddefault, Kx3x1 .. Kx5x1, KxCadVer2000 ...).
+#include "typelib/generated/fileversions_constants.h"
 
 struct KxSaveVersions {
-  WORD cadSaveVersion = kKxCadVer2000;
+  WORD cadSaveVersion = KxCadVer2000;
   LONG major = 5;
   LONG minor = 1;
   bool operator==(const KxSaveVersions&) const = default;

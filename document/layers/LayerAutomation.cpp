@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/figure/automation/CollectionAnswers.h"
 #include "core/figure/automation/FigureInterface.h"
 #include "core/figure/automation/FromDispatch.h"
 #include "core/variant/EnumVariant.h"
@@ -28,30 +29,13 @@ IDispatch* LayerInterfaceOf(CKxLayer* layer) {
 HRESULT CKxLayerList::get__NewEnum(IUnknown** enumerator) {
   std::vector<CKxLayer*> layers;
   for (CKxLayer& layer : KxLiveMembers<CKxLayer>(*this)) layers.push_back(&layer);
-  return KxEnumerate(
-      static_cast<ULONG>(layers.size()),
-      [&](ULONG i, CVariant& item) {
-        VARIANT& element = *item.ptr();
-        element.vt = VT_DISPATCH;
-        element.pdispVal = nullptr;
-        layers[i]->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(&element.pdispVal));
-        return S_OK;
-      },
-      enumerator);
+  return KxEnumerateObjects(layers, IID_kxLayer, enumerator);
 }
 
 HRESULT CKxLayerList::Add(BSTR name, kxLayer** layer) {
-  if (!layer) return E_POINTER;
-  *layer = nullptr;
-  if (CKxObject* added = FromDispatch(Add(CString(KxBstrArgument(name))))) {
-    added->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(layer));
-  }
-  return S_OK;
+  return KxAnswerMade(layer, IID_kxLayer, [&] { return Add(CString(KxBstrArgument(name))); });
 }
 
 HRESULT CKxLayerList::RemoveItem(IDispatch* object, VARIANT_BOOL* removed) {
-  if (!object) return S_OK;
-  const bool done = RemoveItem(object);
-  if (removed) *removed = done ? 1 : 0;
-  return S_OK;
+  return KxAnswerDone(object, removed, [this](IDispatch* layer) { return RemoveItem(layer); });
 }

@@ -45,7 +45,7 @@ void CKxLayOut::Reset() {
   m_background->SetColorIndex(kxCmEntityColor::kByLayerIndex);
   SetNameText(CString());
   m_activeViewPort = nullptr;
-  m_spaceMode = kKxSpaceModePaper;
+  m_spaceMode = SPACEMOD_PAPER;
   m_print = KxLayoutPrintSettings{};
 }
 
@@ -102,7 +102,7 @@ void CKxLayOut::AfterCopy(CKxLayOut& clone) const {
 
 void CKxLayOut::SetActiveViewPort(CKxFigure* viewport) {
   m_activeViewPort = viewport && m_entities->Find(viewport) ? viewport : nullptr;
-  m_spaceMode = m_activeViewPort ? kKxSpaceModeModel : kKxSpaceModePaper;
+  m_spaceMode = m_activeViewPort ? SPACEMOD_MODEL : SPACEMOD_PAPER;
 }
 
 CKxFigure* CKxLayOut::GetActiveViewPort() const {
@@ -111,9 +111,9 @@ CKxFigure* CKxLayOut::GetActiveViewPort() const {
 
 void CKxLayOut::SetSpaceMode(LONG mode) {
   m_spaceMode = mode;
-  if (mode == kKxSpaceModePaper) {
+  if (mode == SPACEMOD_PAPER) {
     m_activeViewPort = nullptr;
-  } else if (mode == kKxSpaceModeModel) {
+  } else if (mode == SPACEMOD_MODEL) {
     for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) {
       if (figure.GetTypeCode() == kxTypeViewPort) {
         m_activeViewPort = &figure;

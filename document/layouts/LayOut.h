@@ -38,21 +38,15 @@
 class CkxSectionClips;
 class kxCmEntityColor;
 
-// Frame codes.
+// Frame codes. The draw and space modes are KxConstDrawMode's and
+// KxConstSpaceMode's (typelib/layouts.odl).
 inline constexpr LONG kKxFrameWorld = 0;
 inline constexpr LONG kKxFrameUcs = 1;
 inline constexpr LONG kKxFrameView = 2;
 
-// Draw modes (KxConstDrawMode) and space modes (KxConstSpaceMode).
-inline constexpr LONG kKxDrawMode3DNoDepth = 2;
-inline constexpr LONG kKxDrawModePlan = 4;
-
 // A lens angle the perspective view height 2 f tan(a / 2) stays finite for:
 // finite and strictly between 0 and 180 degrees.
 bool KxIsUsableLensAngle(double degrees);
-inline constexpr LONG kKxDrawMode3D = 8;
-inline constexpr LONG kKxSpaceModeModel = 0;
-inline constexpr LONG kKxSpaceModePaper = 1;
 
 class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> {
   DECLARE_DYNCREATE(CKxLayOut)
@@ -272,6 +266,8 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   // Undo record, then the change, then the modified mark.
   template <class Change>
   void Modify(Change change);
+  // A point property: the client's point, when it converts, through Modify.
+  HRESULT PutPoint(const VARIANT& point, KxPoint3d CKxLayOut::*member);
 
   KxObjectRef<CKxEntityList> m_entities;
   std::unique_ptr<kxCmEntityColor, ColorRelease> m_background;
@@ -292,7 +288,7 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   std::array<double, 4> m_limits{};
   CString m_name;
   CKxFigure* m_activeViewPort = nullptr;
-  LONG m_spaceMode = kKxSpaceModePaper;
+  LONG m_spaceMode = SPACEMOD_PAPER;
   double m_elevation = 0.0;
   std::deque<ucs_pts> m_ucsHistory;
   std::vector<CkxViewProps> m_savedViews;

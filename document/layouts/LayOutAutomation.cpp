@@ -29,14 +29,16 @@ HRESULT CKxLayOut::put_Name(const CString& name) {
   return S_OK;
 }
 
-HRESULT CKxLayOut::put_ViewCenter(const VARIANT& point) {
-  KxPoint3d centre = m_viewCenter;
-  const bool read = VariantToPoint(point, centre);
+HRESULT CKxLayOut::PutPoint(const VARIANT& point, KxPoint3d CKxLayOut::*member) {
+  KxPoint3d value = this->*member;
+  const bool read = VariantToPoint(point, value);
   Modify([&] {
-    if (read) m_viewCenter = centre;
+    if (read) this->*member = value;
   });
   return S_OK;
 }
+
+HRESULT CKxLayOut::put_ViewCenter(const VARIANT& point) { return PutPoint(point, &CKxLayOut::m_viewCenter); }
 
 void CKxLayOut::get_ViewCenter(VARIANT& out) const { PointToVariant(out, m_viewCenter); }
 
@@ -71,14 +73,7 @@ HRESULT CKxLayOut::put_Axis3DRotations(const VARIANT& point) {
 
 void CKxLayOut::get_Axis3DRotations(VARIANT& out) const { PointToVariant(out, GetViewRotations()); }
 
-HRESULT CKxLayOut::put_TargetPoint(const VARIANT& point) {
-  KxPoint3d target = m_target;
-  const bool read = VariantToPoint(point, target);
-  Modify([&] {
-    if (read) m_target = target;
-  });
-  return S_OK;
-}
+HRESULT CKxLayOut::put_TargetPoint(const VARIANT& point) { return PutPoint(point, &CKxLayOut::m_target); }
 
 void CKxLayOut::get_TargetPoint(VARIANT& out) const { PointToVariant(out, m_target); }
 
@@ -86,7 +81,7 @@ HRESULT CKxLayOut::put_View3DMode(LONG mode) {
   Modify([&] {
     m_drawMode = mode;
     // A plan mode looks straight down.
-    if ((mode & kKxDrawModePlan) != 0) SetViewRotations(0.0, 0.0, 0.0);
+    if ((mode & kxc_PLANW) != 0) SetViewRotations(0.0, 0.0, 0.0);
   });
   return S_OK;
 }

@@ -17,8 +17,8 @@ namespace {
 // Old files knew a depth-less 3D mode (2): it reads as full 3D, and modes
 // below the plan mode read as plan.
 LONG CorrectLoadedDrawMode(LONG mode) {
-  if ((mode & kKxDrawMode3DNoDepth) != 0) mode = (mode & ~kKxDrawMode3DNoDepth) | kKxDrawMode3D;
-  return mode < kKxDrawModePlan ? kKxDrawModePlan : mode;
+  if ((mode & kxc_3D_NODEPTH) != 0) mode = (mode & ~kxc_3D_NODEPTH) | kxc_3D;
+  return mode < kxc_PLANW ? kxc_PLANW : mode;
 }
 
 void WritePoint(CUndo& undo, const KxPoint3d& point) {
@@ -90,7 +90,7 @@ const KxFieldTable<CKxLayOut>& CKxLayOut::StoredFields() {
       View(KxField("RotationZ", &L::m_rotationZ)),
       View(KxField("RotationX", &L::m_rotationX)),
       View(KxField("RotationY", &L::m_rotationY)),
-      View(KxField("DrawMode", &L::m_drawMode)).Default(kKxDrawModePlan),
+      View(KxField("DrawMode", &L::m_drawMode)).Default(kxc_PLANW),
       View(KxField("EdgeMode", &L::m_edgeMode)),
       View(KxField("PerspectiveMode", &L::m_perspectiveMode)),
       View(KxField("FocalLength", &L::m_focalLength)).Default(0.05),

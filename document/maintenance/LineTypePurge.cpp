@@ -36,17 +36,7 @@ void VisitList(const CKxObList& members, const Visit& visit) {
 template <class Visit>
 void VisitEveryFigure(const CQUARNDataBase& document, const Visit& visit) {
   visit(KxDrawingTables::Of(document).GetModelLayout());
-  VisitList(document.GetModelEntities(), visit);
-  VisitList(document.GetLayers(), visit);
-  VisitList(document.GetTextStyles(), visit);
-  VisitList(document.GetDimStyles(), visit);
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts()),
-                                  static_cast<const CKxObList*>(&document.GetBlocks())}) {
-    VisitList(*owners, visit);
-    for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
-      if (const CKxObList* entities = owner.GetEntityList()) VisitList(*entities, visit);
-    }
-  }
+  KxDrawingTables::Of(document).VisitEveryList([&](const CKxObList& list) { VisitList(list, visit); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
+#include "document/persist/MemoryImage.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/MemFile.h"
@@ -68,14 +69,14 @@ HGLOBAL CQUARNDataBase::SaveToGlobalMemory(DWORD mode) {
   }
 }
 
-HRESULT CQUARNDataBase::SaveToMemory(VARIANT* byteArray, LONG* size) {
+HRESULT KxSaveToMemory(CQUARNDataBase& document, VARIANT* byteArray, LONG* size) {
   if (!byteArray || !size) return E_POINTER;
   VariantClear(byteArray);
   *size = 0;
 
   std::vector<BYTE> image;
   try {
-    image = WriteImage(*this, 0);
+    image = WriteImage(document, 0);
   } catch (const std::exception&) {
     return E_FAIL;
   }

@@ -1,5 +1,5 @@
 // Memory images, reading side: a native body at version 5.1 from a global
-// block, and the automation member that reads one from a client's bytes.
+// block, and the form that reads one from a client's byte array.
 
 #include <climits>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
 #include "document/defaults/BlockTableServices.h"
+#include "document/persist/MemoryImage.h"
 #include "document/roads/ControlGuards.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
@@ -96,7 +97,7 @@ int CQUARNDataBase::LoadFromGlobalMemory(HGLOBAL block) {
   return result;
 }
 
-HRESULT CQUARNDataBase::CreateFromMemory(const VARIANT& byteArray, LONG size) {
+HRESULT KxCreateFromMemory(CQUARNDataBase& document, const VARIANT& byteArray, LONG size) {
   const VARIANT* value = &byteArray;
   if (value->vt == (VT_BYREF | VT_VARIANT)) {
     if (!value->pvarVal) return S_OK;
@@ -111,19 +112,19 @@ HRESULT CQUARNDataBase::CreateFromMemory(const VARIANT& byteArray, LONG size) {
   HGLOBAL block = CopyArrayToBlock(value->parray, size);
   if (!block) return E_OUTOFMEMORY;
 
-  NewDocument(false, false, true);
-  const int loaded = LoadFromGlobalMemory(block);
+  document.NewDocument(false, false, true);
+  const int loaded = document.LoadFromGlobalMemory(block);
   GlobalFree(block);
-  if (m_control) SetProgress(0.0);
+  if (document.GetControl()) document.SetProgress(0.0);
 
   if (!loaded) {
-    NewDocument(false, false, true);
+    document.NewDocument(false, false, true);
     return E_FAIL;
   }
   // As after an open: sets take no handles, so the drawing keeps the handle
   // counter it was saved with.
-  GetSelections().RenewPreviousSelection();
-  InitDefaultTables();
-  m_modified = 0;
+  document.GetSelections().RenewPreviousSelection();
+  document.InitDefaultTables();
+  document.SetModifiedFlag(FALSE);
   return S_OK;
 }

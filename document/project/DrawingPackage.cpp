@@ -16,6 +16,7 @@
 #include "document/fonts/StyleFontFiles.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
+#include "document/persist/MemoryImage.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/ImageFileReference.h"
 #include "document/pictures/ImageReferences.h"
@@ -44,9 +45,9 @@ bool HasExtension(const CString& name, const char16_t* extension) {
 KxObjectRef<CQUARNDataBase> CopyOf(CQUARNDataBase& document) {
   CVariant image;
   LONG size = 0;
-  if (FAILED(document.SaveToMemory(image.out(), &size))) return {};
+  if (FAILED(KxSaveToMemory(document, image.out(), &size))) return {};
   auto copy = KxMakeObject<CQUARNDataBase>();
-  if (FAILED(copy->CreateFromMemory(image.get(), size))) return {};
+  if (FAILED(KxCreateFromMemory(*copy, image.get(), size))) return {};
   copy->SetFileName(document.GetFileName());
   const CBstr paths = CBstr::Attach(document.GetSupportPath());
   copy->SetSupportPath(CString(paths.view()));

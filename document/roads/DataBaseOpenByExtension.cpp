@@ -55,7 +55,7 @@ int CQUARNDataBase::OpenByExtension(const CString& name, SHORT fileChecking) {
     m_fileName = previousName;
   } else {
     CKxLayOut& layout = DrawnLayout(*this);
-    if (layout.GetDrawMode() <= kKxDrawModePlan) layout.SetDrawModeValue(kKxDrawModePlan);
+    if (layout.GetDrawMode() <= kxc_PLANW) layout.SetDrawModeValue(kxc_PLANW);
     KxLoadAllXrefs(*this, nullptr);
     KxRemoveSelfReferences(*this);
     DeleteUndoStream();

@@ -18,7 +18,7 @@ void KxReportNoWriterForKind(CQUARNDataBase& document) {
 }
 
 int KxSaveByHostOrReport(CQUARNDataBase& document, const CString& path) {
-  if (KxSaveByHostConversion(&document, path, kKxCadDefault)) return 1;
+  if (KxSaveByHostConversion(&document, path, KxCaddefault)) return 1;
   if (document.GetFileError() == KX_ERR_FILE_NONE) KxReportNoWriterForKind(document);
   return 0;
 }

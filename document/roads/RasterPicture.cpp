@@ -38,12 +38,7 @@ std::optional<PictureFrame> FrameOf(CKxLayOut& layout) {
   if (box.IsEmpty()) return std::nullopt;
   double height = kPictureHeight;
   const double border = (box.maxX - box.minX) * 1.25 / height;
-  box.minX -= border;
-  box.minY -= border;
-  box.minZ -= border;
-  box.maxX += border;
-  box.maxY += border;
-  box.maxZ += border;
+  C_extents::Grow(box, border);
   const double spanX = box.maxX - box.minX;
   const double spanY = box.maxY - box.minY;
   if (!(spanX > 0.0) || !(spanY > 0.0)) return std::nullopt;

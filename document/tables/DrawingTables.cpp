@@ -148,6 +148,20 @@ CKxPrimary* KxDrawingTables::VisitPrimaries(const Visit& visit) const {
   return found;
 }
 
+void KxDrawingTables::VisitEveryList(const std::function<void(const CKxObList&)>& visit) const {
+  if (IsReleased()) return;
+  for (const CKxObList* list : std::initializer_list<const CKxObList*>{&GetModelEntities(), m_layers.get(),
+                                                                       m_textStyles.get(), m_dimStyles.get()}) {
+    visit(*list);
+  }
+  for (const CKxObList* owners : std::initializer_list<const CKxObList*>{m_layouts.get(), m_blocks.get()}) {
+    visit(*owners);
+    for (const CKxFigure& owner : KxAllMembers<CKxFigure>(*owners)) {
+      if (const CKxObList* entities = owner.GetEntityList()) visit(*entities);
+    }
+  }
+}
+
 DWORD KxDrawingTables::CountObjects() const {
   if (IsReleased()) return 0;
   DWORD count = static_cast<DWORD>(GetModelEntities().GetCountAll());

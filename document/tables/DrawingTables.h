@@ -114,6 +114,11 @@ class KxDrawingTables {
   // and its entities, then each block and its entities -- and gives the
   // object it stopped at, or null.
   CKxPrimary* VisitPrimaries(const Visit& visit) const;
+  // Hands visit every list the drawing holds, erased members' lists
+  // included: the Model's entities, the layer, text-style and
+  // dimension-style tables, then the layout table and each layout's
+  // entities, then the block table and each block's entities.
+  void VisitEveryList(const std::function<void(const CKxObList&)>& visit) const;
   // The nodes, erased ones included, of the Model's entities, of the layer,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block.

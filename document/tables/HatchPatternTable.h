@@ -12,6 +12,10 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CKxArchive;
+template <class Owner>
+class KxFieldTable;
+
 struct KxHatchPatternRecord {
   static constexpr std::size_t kNameBytes = 32;
 
@@ -31,6 +35,12 @@ struct KxHatchPatternRecord {
   // false (nothing added) when the u16 line count is full.
   bool AddDefinitionLine(const char* line);
   void RemoveAllLines();
+
+  // The record in the hatch-pattern table of a native body
+  // (HatchPatternTableRecord.h): the name's 32 bytes, then the line count,
+  // data size and data (HatchFamilyRecord.h).
+  static const KxFieldTable<KxHatchPatternRecord>& StoredFields();
+  void SerializeNative(CKxArchive& archive);
 
   bool operator==(const KxHatchPatternRecord&) const = default;
 };

@@ -11,6 +11,10 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 
+class CKxArchive;
+template <class Owner>
+class KxFieldTable;
+
 struct KxLineTypeElement {
   static constexpr std::size_t kTextBytes = 64;
 
@@ -25,6 +29,10 @@ struct KxLineTypeElement {
   double shapeOffsetY = 0.0;
   std::array<char, kTextBytes> shapeStyle{};  // the text style of the shape
   std::array<char, kTextBytes> text{};
+
+  // Its fields in the 176-byte form of a 5.1 record (LineTypeRecords.cpp).
+  static const KxFieldTable<KxLineTypeElement>& StoredFields();
+  void SerializeNative(CKxArchive& archive);
 
   bool operator==(const KxLineTypeElement&) const = default;
 };
@@ -41,6 +49,12 @@ struct KxLineTypeRecord {
   std::array<char, kCommentsBytes> comments{};
   std::array<KxLineTypeElement, kMaxDashes> elements{};
   double segmentLength = 0.0;  // the sum of |dash length| of the first dashCount elements
+
+  // The record in the line-type table of a native body (LineTypeTableRecord.h),
+  // in the form of the archive's version. A count outside 0..30 is written as
+  // the nearest of them; read, it raises the generic archive exception.
+  static const KxFieldTable<KxLineTypeRecord>& StoredFields();
+  void SerializeNative(CKxArchive& archive);
 
   std::string GetNameText() const;
   CString GetName() const;

@@ -6,7 +6,8 @@
 //    comments, per element the dash length and its two reserved bytes, the
 //    segment length), which keep nothing of shapes, texts and flags;
 //  - from 5.1: u32 count, then every 6320-byte record as it is.
-// Reading recomputes every segment length.
+// The records come from their field tables (LineTypeRecords.cpp); reading
+// recomputes every segment length.
 
 class CKxArchive;
 class KxLineTypeTable;

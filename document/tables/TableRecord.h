@@ -22,6 +22,7 @@
 // template for its kind.
 
 #include "core/figure/Figure.h"
+#include "core/figure/FigureOverrides.h"
 #include "core/record/FieldTable.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/win32/Types.h"
@@ -36,14 +37,10 @@ void KxSerializeTableRecordHead(CKxFigure& figure, CKxArchive& archive);
 template <class Kind, class Base = CKxFigure>
 class KxTableRecord : public Base, public KxNamedTableEntry {
  public:
-  void SerializeNative(CKxArchive& archive) override;
-  void SerializeInternet(CKxArchive& archive) override;
-  using CKxFigure::ReadUndo;
-  using CKxFigure::SaveUndo;
-  // The common undo record, then for modes from 2 the table's undo fields.
-  LONG SaveUndo(CUndo* undo, int mode) override;
-  // False at the first short read, with nothing of the record's own changed.
-  bool ReadUndo(CUndo* undo, int mode) override;
+  // SaveUndo: the common undo record, then for modes from 2 the table's undo
+  // fields. ReadUndo: false at the first short read, with nothing of the
+  // record's own changed.
+  KX_FIGURE_RECORD_OVERRIDES;
   // A free copy (no table, no handle) under the same name.
   CKxFigure* Clone() override;
 

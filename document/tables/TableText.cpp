@@ -10,8 +10,9 @@ std::string KxFieldText(std::span<const char> field) {
   return std::string(field.begin(), end);
 }
 
-CString KxFieldToString(std::span<const char> field) {
-  const std::string text = KxFieldText(field);
+CString KxFieldToString(std::span<const char> field) { return KxAnsiToString(KxFieldText(field)); }
+
+CString KxAnsiToString(std::string_view text) {
   if (text.empty()) return CString();
   const int length = static_cast<int>(text.size());
   const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);

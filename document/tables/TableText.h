@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/mfc/String.h"
 
@@ -18,6 +19,8 @@ CString KxFieldToString(std::span<const char> field);
 
 // text in the ANSI code page; false when it cannot be converted.
 bool KxStringToAnsi(const CString& text, std::string& ansi);
+// ansi converted from the ANSI code page; empty when it cannot be converted.
+CString KxAnsiToString(std::string_view ansi);
 
 // Stores text terminated and zero-filled; false (field untouched) when it
 // needs more than field.size() - 1 bytes.

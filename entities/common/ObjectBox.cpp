@@ -24,7 +24,8 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
         KxGetLineTypePatternBoxProvider() ? KxDocumentSettings::Of(figure.GetDocument()) : nullptr;
     if (settings) {
       const double pattern = KxLineTypePatternHalfWidth(figure);
-      if (pattern != 0.0) KxGrowBox(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
+      if (pattern != 0.0)
+        C_extents::Grow(box, pattern * figure.GetLineTypeScale() * settings->GetValues().lineTypeScale);
     }
     if (!figure.HasDefaultExtrusion()) C_extents::Transform(box, toWorld);
   }
@@ -34,7 +35,7 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
 }
 
 int KxFinishWorldPointsBox(const CKxFigure& figure, C_extents box, C_extents& cached, C_extents& out) {
-  if (!box.IsEmpty()) KxGrowBox(box, figure.GetPenWidth() / 2.0);
+  if (!box.IsEmpty()) C_extents::Grow(box, figure.GetPenWidth() / 2.0);
   cached = box;
   out = box;
   return box.IsEmpty() ? 0 : 1;

@@ -11,16 +11,6 @@
 
 class CKxFigure;
 
-// Every side moved out by by.
-inline void KxGrowBox(C_extents& box, double by) {
-  box.minX -= by;
-  box.minY -= by;
-  box.minZ -= by;
-  box.maxX += by;
-  box.maxY += by;
-  box.maxZ += by;
-}
-
 // box, built in figure's object plane: along the object z axis by the
 // thickness (downwards when it is negative), then half the pen width on
 // every side.
@@ -29,7 +19,7 @@ void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
 inline void KxWidenBox(C_extents& box, double thickness, double penWidth) {
   box.minZ = std::min(box.minZ, box.minZ + thickness);
   box.maxZ = std::max(box.maxZ, box.maxZ + thickness);
-  KxGrowBox(box, penWidth / 2.0);
+  C_extents::Grow(box, penWidth / 2.0);
 }
 
 // The rest of an entity's GetExtents for an object-plane box: widened as

@@ -26,6 +26,37 @@ HRESULT AnswerText(BSTR* out, const CString& text) {
   });
 }
 
+using Record = KxLineTypeRecord;
+using Element = KxLineTypeElement;
+
+// A text get(*record) gives; empty without a record.
+template <class Get>
+HRESULT AnswerRecordText(BSTR* out, const Record* record, Get get) {
+  return KxGuardedMember([&] { return AnswerText(out, record ? get(*record) : CString()); });
+}
+
+// The client's text handed to set(*record, text); nothing without a record.
+template <class Set>
+HRESULT PutRecordText(Record* record, BSTR text, Set set) {
+  return KxGuardedMember([&] {
+    if (record) set(*record, FromBstr(text));
+    return S_OK;
+  });
+}
+
+// A number of an element as Value; 0 without the element.
+template <class Value, class Field>
+HRESULT AnswerElement(Value* out, const Element* element, Field Element::*field) {
+  return Answer<Value>(out, element ? static_cast<Value>(element->*field) : Value{});
+}
+
+// A number into an element; nothing without the element.
+template <class Field, class Value>
+HRESULT PutElement(Element* element, Field Element::*field, Value value) {
+  if (element) element->*field = static_cast<Field>(value);
+  return S_OK;
+}
+
 }  // namespace
 
 CkxLineType::CkxLineType(CkxLineTypes* owner, int index) : m_owner(owner), m_index(index) {
@@ -49,27 +80,19 @@ KxLineTypeElement* CkxLineType::ElementAt(LONG index) const {
 }
 
 HRESULT CkxLineType::get_Name(BSTR* name) {
-  const KxLineTypeRecord* record = GetRecord();
-  return KxGuardedMember([&] { return AnswerText(name, record ? record->GetName() : CString()); });
+  return AnswerRecordText(name, GetRecord(), [](const Record& record) { return record.GetName(); });
 }
 
 HRESULT CkxLineType::put_Name(BSTR name) {
-  return KxGuardedMember([&] {
-    if (KxLineTypeRecord* record = GetRecord()) record->SetName(FromBstr(name));
-    return S_OK;
-  });
+  return PutRecordText(GetRecord(), name, [](Record& record, const CString& text) { record.SetName(text); });
 }
 
 HRESULT CkxLineType::get_Comments(BSTR* comments) {
-  const KxLineTypeRecord* record = GetRecord();
-  return KxGuardedMember([&] { return AnswerText(comments, record ? record->GetComments() : CString()); });
+  return AnswerRecordText(comments, GetRecord(), [](const Record& record) { return record.GetComments(); });
 }
 
 HRESULT CkxLineType::put_Comments(BSTR comments) {
-  return KxGuardedMember([&] {
-    if (KxLineTypeRecord* record = GetRecord()) record->SetComments(FromBstr(comments));
-    return S_OK;
-  });
+  return PutRecordText(GetRecord(), comments, [](Record& record, const CString& text) { record.SetComments(text); });
 }
 
 HRESULT CkxLineType::get_NumDashes(LONG* count) {
@@ -130,36 +153,28 @@ HRESULT CkxLineType::CopyFrom(IDispatch* from, LONG* success) {
 }
 
 HRESULT CkxLineType::GetFlagAt(LONG index, LONG* value) {
-  const KxLineTypeElement* element = ElementAt(index);
-  return Answer<LONG>(value, element ? element->flag : 0);
+  return AnswerElement(value, ElementAt(index), &Element::flag);
 }
 
-HRESULT CkxLineType::SetFlagAt(LONG index, LONG value) {
-  if (KxLineTypeElement* element = ElementAt(index)) element->flag = static_cast<WORD>(value);
-  return S_OK;
-}
+HRESULT CkxLineType::SetFlagAt(LONG index, LONG value) { return PutElement(ElementAt(index), &Element::flag, value); }
 
 HRESULT CkxLineType::GetShapeStyleAt(LONG index, BSTR* value) {
-  const KxLineTypeRecord* record = GetRecord();
-  return KxGuardedMember(
-      [&] { return AnswerText(value, record ? record->GetShapeStyleAt(static_cast<int>(index)) : CString()); });
+  const int at = static_cast<int>(index);
+  return AnswerRecordText(value, GetRecord(), [at](const Record& record) { return record.GetShapeStyleAt(at); });
 }
 
 HRESULT CkxLineType::SetShapeStyleAt(LONG index, BSTR value) {
-  return KxGuardedMember([&] {
-    if (KxLineTypeRecord* record = GetRecord()) record->SetShapeStyleAt(static_cast<int>(index), FromBstr(value));
-    return S_OK;
-  });
+  const int at = static_cast<int>(index);
+  return PutRecordText(GetRecord(), value,
+                       [at](Record& record, const CString& text) { record.SetShapeStyleAt(at, text); });
 }
 
 HRESULT CkxLineType::GetShapeNumberAt(LONG index, LONG* value) {
-  const KxLineTypeElement* element = ElementAt(index);
-  return Answer<LONG>(value, element ? element->shapeNumber : 0);
+  return AnswerElement(value, ElementAt(index), &Element::shapeNumber);
 }
 
 HRESULT CkxLineType::SetShapeNumberAt(LONG index, LONG value) {
-  if (KxLineTypeElement* element = ElementAt(index)) element->shapeNumber = static_cast<WORD>(value);
-  return S_OK;
+  return PutElement(ElementAt(index), &Element::shapeNumber, value);
 }
 
 HRESULT CkxLineType::GetShapeOffsetAt(LONG index, double* x, double* y) {
@@ -179,34 +194,27 @@ HRESULT CkxLineType::SetShapeOffsetAt(LONG index, double x, double y) {
 }
 
 HRESULT CkxLineType::GetShapeScaleAt(LONG index, double* value) {
-  const KxLineTypeElement* element = ElementAt(index);
-  return Answer(value, element ? element->shapeScale : 0.0);
+  return AnswerElement(value, ElementAt(index), &Element::shapeScale);
 }
 
 HRESULT CkxLineType::SetShapeScaleAt(LONG index, double value) {
-  if (KxLineTypeElement* element = ElementAt(index)) element->shapeScale = value;
-  return S_OK;
+  return PutElement(ElementAt(index), &Element::shapeScale, value);
 }
 
 HRESULT CkxLineType::GetShapeRotationAt(LONG index, double* value) {
-  const KxLineTypeElement* element = ElementAt(index);
-  return Answer(value, element ? element->shapeRotation : 0.0);
+  return AnswerElement(value, ElementAt(index), &Element::shapeRotation);
 }
 
 HRESULT CkxLineType::SetShapeRotationAt(LONG index, double value) {
-  if (KxLineTypeElement* element = ElementAt(index)) element->shapeRotation = value;
-  return S_OK;
+  return PutElement(ElementAt(index), &Element::shapeRotation, value);
 }
 
 HRESULT CkxLineType::GetTextAt(LONG index, BSTR* value) {
-  const KxLineTypeRecord* record = GetRecord();
-  return KxGuardedMember(
-      [&] { return AnswerText(value, record ? record->GetTextAt(static_cast<int>(index)) : CString()); });
+  const int at = static_cast<int>(index);
+  return AnswerRecordText(value, GetRecord(), [at](const Record& record) { return record.GetTextAt(at); });
 }
 
 HRESULT CkxLineType::SetTextAt(LONG index, BSTR value) {
-  return KxGuardedMember([&] {
-    if (KxLineTypeRecord* record = GetRecord()) record->SetTextAt(static_cast<int>(index), FromBstr(value));
-    return S_OK;
-  });
+  const int at = static_cast<int>(index);
+  return PutRecordText(GetRecord(), value, [at](Record& record, const CString& text) { record.SetTextAt(at, text); });
 }

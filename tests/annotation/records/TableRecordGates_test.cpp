@@ -2,11 +2,14 @@
 // entity kinds' are (tests/entities/common/FieldGates_test.cpp): the gates
 // pinned apart from the tables, each gated field carried from its gate's
 // own version and not just below it, every field back through each form,
-// the copy and the undo record.
+// the copy and the undo record. The plain records of the line-type and
+// hatch-pattern tables have the native record alone.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "annotation/blocks/Block.h"
 #include "annotation/dimstyles/DimStyle.h"
@@ -16,6 +19,8 @@
 #include "document/layers/LayerList.h"
 #include "document/layouts/LayOut.h"
 #include "document/tables/DrawingTables.h"
+#include "document/tables/HatchPatternTable.h"
+#include "document/tables/LineType.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/entities/common/FieldGateTests.h"
 
@@ -101,33 +106,59 @@ struct Gates<CKxLayer> {
   }
 };
 
+// A plain record's fields: in no internet and no undo record.
+std::vector<Gate> NativeOnly(std::initializer_list<const char*> fields) {
+  std::vector<Gate> gates;
+  for (const char* field : fields) {
+    gates.push_back({field, KxRecordForm::kInternet, 0, 0});
+    gates.push_back({field, KxRecordForm::kUndo, 0, 0});
+  }
+  return gates;
+}
+
+template <>
+struct Gates<KxLineTypeRecord> {
+  static std::vector<Gate> Pinned() {
+    return NativeOnly({"DashCount", "Name", "Comments", "Elements", "SegmentLength"});
+  }
+};
+template <>
+struct Gates<KxLineTypeElement> {
+  static std::vector<Gate> Pinned() {
+    return NativeOnly({"DashLength", "Reserved", "Flag", "ShapeNumber", "Reserved2", "ShapeScale", "ShapeRotation",
+                       "ShapeOffsetX", "ShapeOffsetY", "ShapeStyle", "Text"});
+  }
+};
+template <>
+struct Gates<KxHatchPatternRecord> {
+  static std::vector<Gate> Pinned() { return NativeOnly({"Name", "Families"}); }
+};
+
 using TableRecords = ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut, CKxLayer>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);
+using PlainRecords = ::testing::Types<KxLineTypeRecord, KxLineTypeElement, KxHatchPatternRecord>;
+INSTANTIATE_TYPED_TEST_SUITE_P(PlainRecords, FieldGates, PlainRecords);
 
 // A file record cut anywhere claims more than the bytes hold (a string's
 // count, a list's count, a fixed field): the read refuses with the
 // archive's exception, whichever byte it ends at.
 template <class Kind>
 class TableRecordCut : public ::testing::Test {};
-TYPED_TEST_SUITE(TableRecordCut, TableRecords);
+using CutRecords =
+    ::testing::Types<CKxTextStyle, CKxBlock, CKxDimStyle, CKxLayOut, CKxLayer, KxLineTypeRecord, KxHatchPatternRecord>;
+TYPED_TEST_SUITE(TableRecordCut, CutRecords);
 
 TYPED_TEST(TableRecordCut, EveryCutOfAFileRecordIsRefused) {
-  for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
+  for (const KxRecordForm form : ArchiveForms<TypeParam>()) {
     for (const auto& [major, minor] : {std::pair{5, 1}, std::pair{3, 0}}) {
       auto sample = Sample<TypeParam>();
       const auto bytes = Record(*sample, form, major, minor);
       for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE(testing::Message() << FormName(form) << " " << major << "." << minor << " cut at " << cut);
         const std::vector<std::uint8_t> shorter(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-        auto read = KxMakeObject<TypeParam>();
+        auto read = MakeKind<TypeParam>();
         EXPECT_THROW(LoadBytes(ArchiveAt(major, minor), shorter,
-                               [&](CKxArchive& archive) {
-                                 if (form == KxRecordForm::kNative) {
-                                   read->SerializeNative(archive);
-                                 } else {
-                                   read->SerializeInternet(archive);
-                                 }
-                               }),
+                               [&](CKxArchive& archive) { SerializeForm(*read, form, archive); }),
                      CArchiveException);
       }
     }

@@ -10,6 +10,7 @@
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/persist/MemoryImage.h"
 #include "entities/EntityClasses.h"
 #include "platform/com/SafeArray.h"
 
@@ -23,7 +24,7 @@ std::filesystem::path SampleDrawingPath() {
 std::vector<BYTE> ImageOf(CQUARNDataBase& document) {
   CVariant bytes;
   LONG size = 0;
-  EXPECT_EQ(document.SaveToMemory(bytes.out(), &size), S_OK);
+  EXPECT_EQ(KxSaveToMemory(document, bytes.out(), &size), S_OK);
   std::vector<BYTE> copy(static_cast<std::size_t>(size));
   void* data = nullptr;
   if (size > 0 && SUCCEEDED(SafeArrayAccessData(bytes.get().parray, &data))) {
@@ -43,9 +44,9 @@ TEST(MemoryImageRoundTrip, ADrawingReadFromItsImageSavesTheSameImage) {
 
   CVariant bytes;
   LONG size = 0;
-  ASSERT_EQ(source->SaveToMemory(bytes.out(), &size), S_OK);
+  ASSERT_EQ(KxSaveToMemory(*source, bytes.out(), &size), S_OK);
   auto copy = KxMakeObject<CQUARNDataBase>();
-  ASSERT_EQ(copy->CreateFromMemory(bytes.get(), size), S_OK);
+  ASSERT_EQ(KxCreateFromMemory(*copy, bytes.get(), size), S_OK);
   EXPECT_EQ(KxDocumentHandles::Of(*copy).GetValue(), KxDocumentHandles::Of(*source).GetValue());
   EXPECT_TRUE(ImageOf(*copy) == first);
 }

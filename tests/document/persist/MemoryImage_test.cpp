@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/object/ObjectRef.h"
+#include "document/persist/MemoryImage.h"
 #include "document/tables/NamedTableEntry.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
@@ -64,13 +65,13 @@ TEST_F(MemoryImage, ModeReachesTheArchive) {
 TEST_F(MemoryImage, SaveToMemoryAndCreateFromMemoryGiveTheDrawingBack) {
   CVariant bytes;
   LONG size = -1;
-  ASSERT_EQ(document->SaveToMemory(bytes.out(), &size), S_OK);
+  ASSERT_EQ(KxSaveToMemory(*document, bytes.out(), &size), S_OK);
   EXPECT_EQ(bytes.vt(), VT_ARRAY | VT_UI1);
   EXPECT_EQ(size, 16);
 
   auto other = KxMakeObject<StandInDocument>();
   other->SetModifiedFlag(TRUE);
-  ASSERT_EQ(other->CreateFromMemory(bytes.get(), size), S_OK);
+  ASSERT_EQ(KxCreateFromMemory(*other, bytes.get(), size), S_OK);
   EXPECT_DOUBLE_EQ(other->GetActivePenWidth(), 0.35);
   EXPECT_EQ(other->GetMajorVersion(), 5);
   EXPECT_EQ(other->GetMinorVersion(), 1);
@@ -86,7 +87,7 @@ TEST_F(MemoryImage, CreateFromMemoryFollowsAVariantByReference) {
   VariantInit(&reference);
   reference.vt = VT_BYREF | VT_VARIANT;
   reference.pvarVal = bytes.ptr();
-  ASSERT_EQ(document->CreateFromMemory(reference, 16), S_OK);
+  ASSERT_EQ(KxCreateFromMemory(*document, reference, 16), S_OK);
   EXPECT_DOUBLE_EQ(document->GetActivePenWidth(), 1.0);
 }
 
@@ -107,7 +108,7 @@ TEST_F(MemoryImage, CreateFromMemoryIgnoresWhatIsNoByteArrayAndASizeOf0) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(document->CreateFromMemory(c.value, c.size), S_OK);
+    EXPECT_EQ(KxCreateFromMemory(*document, c.value, c.size), S_OK);
     EXPECT_DOUBLE_EQ(document->GetActivePenWidth(), 0.35);
     EXPECT_EQ(document->GetMajorVersion(), 4);
   }
@@ -117,14 +118,14 @@ TEST_F(MemoryImage, ASizeBeyondTheArrayOrNegativeIsRefusedWithoutReading) {
   const CVariant image = ByteArray(HexBytes("05000000 01000000 000000000000F03F"));
   for (const LONG size : {17, 1 << 30, -1}) {
     SCOPED_TRACE(size);
-    EXPECT_EQ(document->CreateFromMemory(image.get(), size), E_INVALIDARG);
+    EXPECT_EQ(KxCreateFromMemory(*document, image.get(), size), E_INVALIDARG);
     EXPECT_DOUBLE_EQ(document->GetActivePenWidth(), 0.35);
   }
 }
 
 TEST_F(MemoryImage, AnImageCutShortFailsAndLeavesAnEmptyDrawing) {
   const CVariant image = ByteArray(HexBytes("05000000 01000000 0000"));
-  EXPECT_EQ(document->CreateFromMemory(image.get(), 10), E_FAIL);
+  EXPECT_EQ(KxCreateFromMemory(*document, image.get(), 10), E_FAIL);
   EXPECT_DOUBLE_EQ(document->GetActivePenWidth(), 0.0);
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(document->GetLayers().GetCount(), 0);
@@ -133,7 +134,7 @@ TEST_F(MemoryImage, AnImageCutShortFailsAndLeavesAnEmptyDrawing) {
 TEST_F(MemoryImage, OnlyTheGivenSizeIsRead) {
   // The first 10 of 16 bytes: the body runs out.
   const CVariant image = ByteArray(HexBytes("05000000 01000000 000000000000F03F"));
-  EXPECT_EQ(document->CreateFromMemory(image.get(), 10), E_FAIL);
+  EXPECT_EQ(KxCreateFromMemory(*document, image.get(), 10), E_FAIL);
 }
 
 TEST_F(MemoryImage, AFailedWriteGivesNoImageAndKeepsTheVersion) {
@@ -142,7 +143,7 @@ TEST_F(MemoryImage, AFailedWriteGivesNoImageAndKeepsTheVersion) {
 
   CVariant bytes;
   LONG size = -1;
-  EXPECT_EQ(document->SaveToMemory(bytes.out(), &size), E_FAIL);
+  EXPECT_EQ(KxSaveToMemory(*document, bytes.out(), &size), E_FAIL);
   EXPECT_EQ(bytes.vt(), VT_EMPTY);
   EXPECT_EQ(size, 0);
   EXPECT_EQ(document->GetMajorVersion(), 4);

@@ -10,6 +10,7 @@
 #include "annotation/AnnotationClasses.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
+#include "document/persist/MemoryImage.h"
 #include "document/settings/SettingFields.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
@@ -109,7 +110,7 @@ class DrawingRoads : public ::testing::Test {
 TEST_F(DrawingRoads, MemoryImageRoundTripsAt51AndKeepsTheSourceVersion) {
   CVariant image;
   LONG size = 0;
-  ASSERT_EQ(document->SaveToMemory(image.out(), &size), S_OK);
+  ASSERT_EQ(KxSaveToMemory(*document, image.out(), &size), S_OK);
   ASSERT_GT(size, 8);
   const Bytes bytes = ArrayBytes(image.get(), size);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), (Bytes{5, 0, 0, 0, 1, 0, 0, 0}));
@@ -117,7 +118,7 @@ TEST_F(DrawingRoads, MemoryImageRoundTripsAt51AndKeepsTheSourceVersion) {
   EXPECT_EQ(document->GetMinorVersion(), 6);
 
   auto copy = KxMakeObject<CQUARNDataBase>();
-  ASSERT_EQ(copy->CreateFromMemory(image.get(), size), S_OK);
+  ASSERT_EQ(KxCreateFromMemory(*copy, image.get(), size), S_OK);
   ExpectTheDrawing(*copy);
   EXPECT_EQ(copy->GetMajorVersion(), 5);
   EXPECT_EQ(copy->GetMinorVersion(), 1);
@@ -126,14 +127,14 @@ TEST_F(DrawingRoads, MemoryImageRoundTripsAt51AndKeepsTheSourceVersion) {
   // The copy's own image is as long: nothing was lost or added on the way.
   CVariant again;
   LONG againSize = 0;
-  ASSERT_EQ(copy->SaveToMemory(again.out(), &againSize), S_OK);
+  ASSERT_EQ(KxSaveToMemory(*copy, again.out(), &againSize), S_OK);
   EXPECT_EQ(againSize, size);
 }
 
 TEST_F(DrawingRoads, CutMemoryImagesFailWithAnEmptyDrawing) {
   CVariant image;
   LONG size = 0;
-  ASSERT_EQ(document->SaveToMemory(image.out(), &size), S_OK);
+  ASSERT_EQ(KxSaveToMemory(*document, image.out(), &size), S_OK);
   const Bytes bytes = ArrayBytes(image.get(), size);
   std::vector<LONG> cuts = {1, 4, 7, 8, 9, 12, size - 1};
   for (LONG cut = 16; cut < size; cut += size / 40) cuts.push_back(cut);
@@ -141,7 +142,7 @@ TEST_F(DrawingRoads, CutMemoryImagesFailWithAnEmptyDrawing) {
     SCOPED_TRACE(cut);
     auto copy = KxMakeObject<CQUARNDataBase>();
     const CVariant shorter = ByteArray(Bytes(bytes.begin(), bytes.begin() + cut));
-    EXPECT_EQ(copy->CreateFromMemory(shorter.get(), cut), E_FAIL);
+    EXPECT_EQ(KxCreateFromMemory(*copy, shorter.get(), cut), E_FAIL);
     EXPECT_EQ(copy->GetModelEntities().GetCount(), 0);
     EXPECT_EQ(copy->GetLayers().GetCount(), 0);
   }

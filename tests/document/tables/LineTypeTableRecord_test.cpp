@@ -227,6 +227,18 @@ TEST(LineTypeTableRecord, ThirtyDashesAreAccepted) {
   EXPECT_EQ(30, Load({4, 5}, bytes).GetAt(0)->dashCount);
 }
 
+// A count no reader takes is written as the nearest it takes, in both forms.
+TEST(LineTypeTableRecord, ADashCountOutsideTheRangeIsWrittenAsTheNearestBound) {
+  for (const ArchiveSetup& setup : {ArchiveSetup{4, 5}, ArchiveSetup{5, 1}}) {
+    for (const auto& [held, written] : {std::pair{40, 30}, std::pair{-3, 0}}) {
+      KxLineTypeTable table = Load(setup, setup.minor == 1 ? FullTable() : ShortTable());
+      table.GetAt(0)->dashCount = held;
+      const auto bytes = Store(setup, table);
+      EXPECT_EQ(written, Load(setup, bytes).GetAt(0)->dashCount) << setup.major << "." << setup.minor << " " << held;
+    }
+  }
+}
+
 TEST(LineTypeTableRecord, AFailedReadKeepsTheRecordsReadBefore) {
   auto bytes = ShortTable();
   bytes[4 + kShort] = 31;

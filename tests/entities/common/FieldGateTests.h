@@ -3,13 +3,17 @@
 // The field-gate tests every kind's and table record's field table drives
 // (FieldTable.h): a test file includes this, specialises Gates<Kind> with
 // the gates pinned apart from the table (and, where the kind derives a
-// field itself on a store, Derived()), and instantiates the suite.
+// field itself on a store, Derived()), and instantiates the suite. A kind
+// is a drawing object or a plain record (a line type), which has the native
+// record alone.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/object/ObjectRef.h"
@@ -32,6 +36,44 @@ struct Gate {
 
 template <class Kind>
 struct Gates;
+
+// A new object of the kind: a drawing object from the object model, a plain
+// record as a value.
+template <class Kind>
+auto MakeKind() {
+  if constexpr (std::is_base_of_v<CObject, Kind>) {
+    return KxMakeObject<Kind>();
+  } else {
+    return std::make_unique<Kind>();
+  }
+}
+
+template <class Kind>
+inline constexpr bool kHasInternetRecord = requires(Kind& kind, CKxArchive& archive) {
+  kind.SerializeInternet(archive);
+};
+
+// The archive forms the kind has.
+template <class Kind>
+std::vector<KxRecordForm> ArchiveForms() {
+  if constexpr (kHasInternetRecord<Kind>) {
+    return {KxRecordForm::kNative, KxRecordForm::kInternet};
+  } else {
+    return {KxRecordForm::kNative};
+  }
+}
+
+// The kind's record of the form, in the archive's direction.
+template <class Kind>
+void SerializeForm(Kind& entity, KxRecordForm form, CKxArchive& archive) {
+  if constexpr (kHasInternetRecord<Kind>) {
+    if (form == KxRecordForm::kInternet) {
+      entity.SerializeInternet(archive);
+      return;
+    }
+  }
+  entity.SerializeNative(archive);
+}
 
 const char* FormName(KxRecordForm form) {
   return form == KxRecordForm::kNative ? "native" : form == KxRecordForm::kInternet ? "internet" : "undo";
@@ -83,8 +125,8 @@ void SetSample(Kind& entity, std::size_t index, std::size_t shift = 0) {
 }
 
 template <class Kind>
-KxObjectRef<Kind> Sample() {
-  auto entity = KxMakeObject<Kind>();
+auto Sample() {
+  auto entity = MakeKind<Kind>();
   const auto fields = Kind::StoredFields().Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) SetSample(*entity, i);
   return entity;
@@ -100,7 +142,7 @@ std::string ValueOf(const KxStoredField<Kind>& field, const Kind& entity) {
 template <class Kind>
 std::string SampleOf(std::size_t index) {
   const auto& field = Kind::StoredFields().Fields()[index];
-  if (field.TextIn(*KxMakeObject<Kind>())) return SampleText(index).ToUtf8();
+  if (field.TextIn(*MakeKind<Kind>())) return SampleText(index).ToUtf8();
   return std::to_string(SampleValue<Kind>(index));
 }
 
@@ -115,26 +157,15 @@ void ExpectSampleFields(const Kind& entity, const char* how, bool (*carried)(con
 
 template <class Kind>
 std::vector<std::uint8_t> Record(Kind& entity, KxRecordForm form, int major, int minor) {
-  return StoreBytes(ArchiveAt(major, minor), [&](CKxArchive& archive) {
-    if (form == KxRecordForm::kNative) {
-      entity.SerializeNative(archive);
-    } else {
-      entity.SerializeInternet(archive);
-    }
-  });
+  return StoreBytes(ArchiveAt(major, minor), [&](CKxArchive& archive) { SerializeForm(entity, form, archive); });
 }
 
 // A fresh entity read from bytes; every byte is used.
 template <class Kind>
-KxObjectRef<Kind> Read(const std::vector<std::uint8_t>& bytes, KxRecordForm form, int major, int minor) {
-  auto entity = KxMakeObject<Kind>();
-  const ULONGLONG left = LoadBytes(ArchiveAt(major, minor), bytes, [&](CKxArchive& archive) {
-    if (form == KxRecordForm::kNative) {
-      entity->SerializeNative(archive);
-    } else {
-      entity->SerializeInternet(archive);
-    }
-  });
+auto Read(const std::vector<std::uint8_t>& bytes, KxRecordForm form, int major, int minor) {
+  auto entity = MakeKind<Kind>();
+  const ULONGLONG left =
+      LoadBytes(ArchiveAt(major, minor), bytes, [&](CKxArchive& archive) { SerializeForm(*entity, form, archive); });
   EXPECT_EQ(0u, left) << FormName(form) << " " << major << "." << minor;
   return entity;
 }
@@ -173,8 +204,10 @@ TYPED_TEST_P(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
     ASSERT_LT(index, fields.size()) << gate.field;
     const auto& field = fields[index];
     // The undo record has no versions; a hook's and a derived field's
-    // values are the kind's own tests'.
+    // values are the kind's own tests', and a form the kind lacks has no
+    // record to try.
     if (gate.form == KxRecordForm::kUndo || !IsCompared(field)) continue;
+    if (gate.form == KxRecordForm::kInternet && !kHasInternetRecord<TypeParam>) continue;
     struct At {
       int major;
       int minor;
@@ -194,14 +227,14 @@ TYPED_TEST_P(FieldGates, AGatedFieldIsCarriedFromItsGateAndNotJustBelow) {
       EXPECT_EQ(at.carried, bytes != Record(*changed, gate.form, at.major, at.minor));
 
       const auto read = Read<TypeParam>(bytes, gate.form, at.major, at.minor);
-      auto fresh = KxMakeObject<TypeParam>();
+      auto fresh = MakeKind<TypeParam>();
       EXPECT_EQ(at.carried ? SampleOf<TypeParam>(index) : ValueOf(field, *fresh), ValueOf(field, *read));
     }
   }
 }
 
 TYPED_TEST_P(FieldGates, EveryFieldComesBackThroughEachArchiveFormAtTheNewestVersion) {
-  for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
+  for (const KxRecordForm form : ArchiveForms<TypeParam>()) {
     auto sample = Sample<TypeParam>();
     const auto read = Read<TypeParam>(Record(*sample, form, 5, 1), form, 5, 1);
     // What a form never carries is the gate test's.
@@ -224,19 +257,16 @@ TYPED_TEST_P(FieldGates, EveryCarriedFieldComesBackByEachFloatRuleAndBufferSize)
   };
   for (const At at : {At{5, 1, true}, At{4, 6, true}, At{4, 5, true}, At{4, 5, false}, At{3, 1, true}}) {
     for (const int bufferBytes : {4096, 3}) {
-      for (const KxRecordForm form : {KxRecordForm::kNative, KxRecordForm::kInternet}) {
+      for (const KxRecordForm form : ArchiveForms<TypeParam>()) {
         SCOPED_TRACE(std::string(FormName(form)) + " at " + std::to_string(at.major) + "." + std::to_string(at.minor) +
                      (at.oldFloats ? " with old floats, " : ", ") + std::to_string(bufferBytes) + "-byte buffer");
         quarn::test::ArchiveSetup setup = ArchiveAt(at.major, at.minor, at.oldFloats);
         setup.loadBufferBytes = bufferBytes;
         auto sample = Sample<TypeParam>();
-        const auto bytes = StoreBytes(setup, [&](CKxArchive& archive) {
-          form == KxRecordForm::kNative ? sample->SerializeNative(archive) : sample->SerializeInternet(archive);
-        });
-        auto read = KxMakeObject<TypeParam>();
-        const ULONGLONG left = LoadBytes(setup, bytes, [&](CKxArchive& archive) {
-          form == KxRecordForm::kNative ? read->SerializeNative(archive) : read->SerializeInternet(archive);
-        });
+        const auto bytes = StoreBytes(setup, [&](CKxArchive& archive) { SerializeForm(*sample, form, archive); });
+        auto read = MakeKind<TypeParam>();
+        const ULONGLONG left =
+            LoadBytes(setup, bytes, [&](CKxArchive& archive) { SerializeForm(*read, form, archive); });
         EXPECT_EQ(0u, left);
         const std::int64_t version = CKxArchive::VersionKey(at.major, at.minor);
         const auto fields = TypeParam::StoredFields().Fields();

@@ -1,0 +1,22 @@
+#pragma once
+
+// The add of the text- and dimension-style tables, on any such table (the
+// document's is a plain named table until the annotation classes are
+// registered): the live style of that name, or a new one named name
+// appended (in the root document of the table's document, which is marked
+// modified) and made active through the document's activate, which finds it
+// when table is the document's own.
+//
+//   KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle);
+
+#include "document/tables/NamedTable.h"
+#include "platform/mfc/String.h"
+
+template <class Style, class Document>
+Style* KxAddStyle(KxNamedTable<Style>& table, const CString& name, void (Document::*activate)(const CString&)) {
+  bool added = false;
+  Style* style = table.FindOrAdd(
+      name, [&](Style& made) { made.SetStyleNameValue(name); }, &added);
+  if (Document* document = added ? Document::From(table.GetDocument()) : nullptr) (document->*activate)(name);
+  return style;
+}
