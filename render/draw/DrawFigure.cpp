@@ -232,7 +232,11 @@ CKxLine* PlainLineOf(const KxgeoRender& render, CKxFigure& figure, const CKxInse
 // (no thickness, pen width or pattern) seen through the identity, and the
 // segment of the world plane. The result is the dispatcher's.
 int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk) {
-  const KxDrawSettled& settled = SettleInWalk(render, line, nullptr, walk);
+  // Its common fields are the defaults, which the memo need not read.
+  const KxDrawSettled* recent =
+      render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), line.GetDocument(), line.GetPenColorValue(),
+                                      line.GetPenStyle(), line.GetLineWeight(), line.GetHighLight());
+  const KxDrawSettled& settled = recent ? *recent : SettleInWalk(render, line, nullptr, walk);
   render.lineTypeTable = settled.lineTypes;
   if (!settled.visible) return 0;
   const KxPoint3d& a = line.GetStart();

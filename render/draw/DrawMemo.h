@@ -82,6 +82,24 @@ class KxDrawMemo {
     }
     return nullptr;
   }
+  // FindRecent for a figure drawn at top level with pen width 0 and
+  // line-type scale 1, from the fields read off it: a hit makes no key.
+  const KxDrawSettled* FindRecentAtTop(std::uint64_t walk, const KxSharedName& layerName,
+                                       const KxDocumentInterface* document, DWORD colour, WORD penStyle,
+                                       WORD lineWeight, WORD highLight) const {
+    const std::size_t set = RecentSetOf(layerName);
+    for (std::size_t way = set; way < set + kRecentWays; ++way) {
+      const Recent& recent = m_recent[way];
+      const KxDrawMemoKey& k = recent.key;
+      if (recent.walk == walk && recent.layerName.SharesTextWith(layerName) && k.document == document &&
+          k.insert == nullptr && k.colour == colour && k.penStyle == penStyle && k.lineWeight == lineWeight &&
+          k.highLight == highLight && std::bit_cast<std::uint64_t>(k.penWidth) == std::bit_cast<std::uint64_t>(0.0) &&
+          std::bit_cast<std::uint64_t>(k.lineTypeScale) == std::bit_cast<std::uint64_t>(1.0)) {
+        return &recent.settled;
+      }
+    }
+    return nullptr;
+  }
   // Remembers settled for key's text and fields in walk.
   void RememberRecent(std::uint64_t walk, const KxDrawMemoKey& key, const KxDrawSettled& settled);
 
