@@ -1,5 +1,7 @@
 #include "core/figure/LayerLookupScope.h"
 
+#include <algorithm>
+
 #include "core/figure/FigureDocument.h"
 
 namespace {
@@ -29,10 +31,11 @@ void KxLayerLookupScope::ForgetOpen() {
   t_open->Remember(nullptr, nullptr);
 }
 
-CKxLayer* KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t slot) {
+CKxLayer* KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set) {
   CKxLayer* layer = LookUpLayer(document, name.Get());
-  // The first of the pair unless it is taken and the second is not.
-  const bool firstTaken = m_entries[slot].document != nullptr;
-  m_entries[firstTaken && m_entries[slot ^ 1].document == nullptr ? slot ^ 1 : slot] = Entry{&document, name, layer};
+  // The newest first: the others move down a way and the last one goes.
+  const auto first = m_entries.begin() + static_cast<std::ptrdiff_t>(set);
+  std::move_backward(first, first + kWays - 1, first + kWays);
+  *first = Entry{&document, name, layer};
   return layer;
 }

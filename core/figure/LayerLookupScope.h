@@ -33,12 +33,12 @@ class KxLayerLookupScope {
 
   // The layer of that name in document, else its layer "0".
   CKxLayer* Resolve(const KxFigureDocument& document, const KxSharedName& name) {
-    const std::size_t slot = SlotOf(name);
-    for (const std::size_t way : {slot, slot ^ 1}) {
+    const std::size_t set = SetOf(name);
+    for (std::size_t way = set; way < set + kWays; ++way) {
       const Entry& entry = m_entries[way];
       if (entry.document == &document && entry.name.SharesTextWith(name)) return entry.layer;
     }
-    return LookUp(document, name, slot);
+    return LookUp(document, name, set);
   }
   // A draw asks one figure for its layer several times running: the answer
   // for the figure asked last.
@@ -59,11 +59,14 @@ class KxLayerLookupScope {
     KxSharedName name;
     CKxLayer* layer = nullptr;
   };
-  // Each name has two slots, a pair, picked by its text's address; a
-  // drawing's figures name few layers, and past what a pair holds the
-  // layers met later give way to one another.
-  static constexpr std::size_t kEntries = 32;
-  static std::size_t SlotOf(const KxSharedName& name) {
+  // Each name has a set of four entries, picked by its text's address: a
+  // drawing's figures name few layers, which four ways keep from falling
+  // on a set together past what it holds, whatever addresses they get.
+  // Past that the layer met longest ago gives way.
+  static constexpr std::size_t kWays = 4;
+  static constexpr std::size_t kEntries = 64;
+  // The first entry of name's set.
+  static std::size_t SetOf(const KxSharedName& name) {
     // A mixer's every output bit depends on every input bit: texts made one
     // after another lie a fixed step apart, which alone would keep falling
     // on few slots.
@@ -71,10 +74,10 @@ class KxLayerLookupScope {
     mixed ^= mixed >> 33;
     mixed *= 0xFF51AFD7ED558CCDull;
     mixed ^= mixed >> 33;
-    return static_cast<std::size_t>(mixed % kEntries);
+    return static_cast<std::size_t>(mixed % (kEntries / kWays)) * kWays;
   }
-  // Resolve for a name its slot pair does not hold: looked up and kept there.
-  CKxLayer* LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t slot);
+  // Resolve for a name its set does not hold: looked up and kept there.
+  CKxLayer* LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);
 
   std::array<Entry, kEntries> m_entries;
   const void* m_lastFigure = nullptr;

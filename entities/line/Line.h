@@ -36,6 +36,11 @@ class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
   int GetDrawExtents(C_extents& box, BOOL filter) override;
+  // True while the line keeps no record of seldom fields: it lies in the
+  // world plane (default extrusion) with no thickness, pen width 0,
+  // line-type scale 1 and no figure drawing it, as most lines of a large
+  // drawing do; a draw then need not ask for any of them.
+  bool HasOnlyCommonFields() const { return RareIfMade() == nullptr; }
   BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
   BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
 

@@ -27,7 +27,8 @@ int CKxLine::GetDrawExtents(C_extents& box, BOOL /*filter*/) {
     ends.maxX = std::max(m_start.x, m_end.x);
     ends.maxY = std::max(m_start.y, m_end.y);
     ends.maxZ = std::max(m_start.z, m_end.z);
-    KxWidenBox(ends, GetThickness(), GetPenWidth());
+    // Only a line with seldom fields can have a thickness or a pen width.
+    if (!HasOnlyCommonFields()) KxWidenBox(ends, GetThickness(), GetPenWidth());
     box = ends;
     return 1;
   }

@@ -252,6 +252,8 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   void SetPenPixel(LONG x, LONG y);
   bool DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                         double thickness);
+  // DrawExtrudedLine's road for the default extrusion and no thickness.
+  void DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b);
   // The tag of the last vertex reached (in snap mode of the first hit); -1
   // for no list.
   LONG DrawPolyline(const PointList* points, const KxVector& n, double thickness);

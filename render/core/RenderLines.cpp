@@ -229,6 +229,18 @@ void KxgeoRender::SetPenPixel(LONG x, LONG y) {
   SetPixelV(hdc, x, y, colour);
 }
 
+void KxgeoRender::DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b) {
+  if (Is3DMode()) return;
+  // The object frame is the world's and there are no edges, so the level a
+  // push would make is the current one, with nothing to multiply or invert.
+  // Only at the top of the stack, where a push stays put and the pop after
+  // it moves down, is the pair made.
+  const bool atTop = stackDepth >= kStackSize - 1;
+  if (atTop) PushCurrentMatrix();
+  if (!DrawLineTypedSegment(a, b)) MoveLineTo(a, b);
+  if (atTop) PopMatrix();
+}
+
 bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                                    double thickness) {
   if (Is3DMode()) return true;
@@ -236,14 +248,7 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
   KxPoint3d b{x2, y2, z2};
   const bool zAxis = KxIsZAxis(n);
   if (zAxis && thickness == 0.0) {
-    // The common road: the object frame is the world's and there are no
-    // edges, so the level a push would make is the current one, with
-    // nothing to multiply or invert. Only at the top of the stack, where a
-    // push stays put and the pop after it moves down, is the pair made.
-    const bool atTop = stackDepth >= kStackSize - 1;
-    if (atTop) PushCurrentMatrix();
-    if (!DrawLineTypedSegment(a, b)) MoveLineTo(a, b);
-    if (atTop) PopMatrix();
+    DrawWorldSegment(a, b);
     return true;
   }
   const bool edges = thickness != 0.0 && !KxIsEqualPoint(n, ViewDirection());

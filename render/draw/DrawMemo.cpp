@@ -1,13 +1,11 @@
 #include "render/draw/DrawMemo.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "core/figure/Figure.h"
 
 namespace {
-
-// Doubles match by their bits: the rules see a value, not its equal.
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // A mixer's every output bit depends on every input bit.
 std::uint64_t Mix(std::uint64_t value) {
@@ -20,6 +18,12 @@ std::uint64_t Mix(std::uint64_t value) {
 }  // namespace
 
 KxDrawMemoKey KxDrawMemo::KeyOf(std::uint64_t walk, const CKxFigure& figure, const CKxInsert* insert) {
+  KxDrawMemoKey key = FieldsOf(figure, insert);
+  CompleteKey(walk, key);
+  return key;
+}
+
+KxDrawMemoKey KxDrawMemo::FieldsOf(const CKxFigure& figure, const CKxInsert* insert) {
   KxDrawMemoKey key;
   key.layerName = &figure.GetLayerNameText();
   key.document = figure.GetDocument();
@@ -30,8 +34,19 @@ KxDrawMemoKey KxDrawMemo::KeyOf(std::uint64_t walk, const CKxFigure& figure, con
   key.penStyle = figure.GetPenStyle();
   key.lineWeight = figure.GetLineWeight();
   key.highLight = figure.GetHighLight();
-  key.nameHash = HashOf(walk, key.layerName->Get());
   return key;
+}
+
+void KxDrawMemo::RememberRecent(std::uint64_t walk, const KxDrawMemoKey& key, const KxDrawSettled& settled) {
+  // The newest first: the others move down a way and the last one goes.
+  const auto first = m_recent.begin() + static_cast<std::ptrdiff_t>(RecentSetOf(*key.layerName));
+  std::move_backward(first, first + kRecentWays - 1, first + kRecentWays);
+  Recent& recent = *first;
+  recent.walk = walk;
+  recent.layerName = *key.layerName;
+  recent.key = key;
+  recent.key.layerName = &recent.layerName;
+  recent.settled = settled;
 }
 
 std::uint64_t KxDrawMemo::HashOf(std::uint64_t walk, const CString& text) {
@@ -54,10 +69,7 @@ bool KxDrawMemo::Matches(const Entry& entry, std::uint64_t walk, const KxDrawMem
   // The plain fields first; the name's text is compared only when it is
   // not the very same.
   const KxDrawMemoKey& k = entry.key;
-  return entry.walk == walk && k.document == key.document && k.insert == key.insert && k.colour == key.colour &&
-         k.penStyle == key.penStyle && k.lineWeight == key.lineWeight && k.highLight == key.highLight &&
-         k.nameHash == key.nameHash && SameBits(k.penWidth, key.penWidth) &&
-         SameBits(k.lineTypeScale, key.lineTypeScale) &&
+  return entry.walk == walk && k.nameHash == key.nameHash && SameFields(k, key) &&
          (entry.layerName.SharesTextWith(*key.layerName) || entry.layerName.Get() == key.layerName->Get());
 }
 

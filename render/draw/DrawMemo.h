@@ -16,6 +16,7 @@
 // parent's settled, nor the reverse.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -59,10 +60,48 @@ class KxDrawMemo {
   std::uint64_t BeginWalk() { return ++m_walks; }
   // The key of figure drawn through insert in walk.
   KxDrawMemoKey KeyOf(std::uint64_t walk, const CKxFigure& figure, const CKxInsert* insert);
+  // The same without the name's hash, which only Find and Store need.
+  static KxDrawMemoKey FieldsOf(const CKxFigure& figure, const CKxInsert* insert);
+  // Fills in the hash of key's name.
+  void CompleteKey(std::uint64_t walk, KxDrawMemoKey& key) { key.nameHash = HashOf(walk, key.layerName->Get()); }
   // What walk settled for key, or null.
   const KxDrawSettled* Find(std::uint64_t walk, const KxDrawMemoKey& key) const;
   // Remembers settled for key in walk; the remembered copy.
   const KxDrawSettled& Store(std::uint64_t walk, const KxDrawMemoKey& key, const KxDrawSettled& settled);
+
+  // What walk last settled for the very text of key's name with the same
+  // fields, or null: the figures of a large list ask for few texts over
+  // and over, so this is tried before the key is hashed. key needs no hash.
+  const KxDrawSettled* FindRecent(std::uint64_t walk, const KxDrawMemoKey& key) const {
+    const std::size_t set = RecentSetOf(*key.layerName);
+    for (std::size_t way = set; way < set + kRecentWays; ++way) {
+      const Recent& recent = m_recent[way];
+      if (recent.walk == walk && recent.layerName.SharesTextWith(*key.layerName) && SameFields(recent.key, key)) {
+        return &recent.settled;
+      }
+    }
+    return nullptr;
+  }
+  // FindRecent for a figure drawn at top level with pen width 0 and
+  // line-type scale 1, from the fields read off it: a hit makes no key.
+  const KxDrawSettled* FindRecentAtTop(std::uint64_t walk, const KxSharedName& layerName,
+                                       const KxDocumentInterface* document, DWORD colour, WORD penStyle,
+                                       WORD lineWeight, WORD highLight) const {
+    const std::size_t set = RecentSetOf(layerName);
+    for (std::size_t way = set; way < set + kRecentWays; ++way) {
+      const Recent& recent = m_recent[way];
+      const KxDrawMemoKey& k = recent.key;
+      if (recent.walk == walk && recent.layerName.SharesTextWith(layerName) && k.document == document &&
+          k.insert == nullptr && k.colour == colour && k.penStyle == penStyle && k.lineWeight == lineWeight &&
+          k.highLight == highLight && std::bit_cast<std::uint64_t>(k.penWidth) == std::bit_cast<std::uint64_t>(0.0) &&
+          std::bit_cast<std::uint64_t>(k.lineTypeScale) == std::bit_cast<std::uint64_t>(1.0)) {
+        return &recent.settled;
+      }
+    }
+    return nullptr;
+  }
+  // Remembers settled for key's text and fields in walk.
+  void RememberRecent(std::uint64_t walk, const KxDrawMemoKey& key, const KxDrawSettled& settled);
 
  private:
   struct Entry {
@@ -76,6 +115,39 @@ class KxDrawMemo {
   static constexpr std::size_t kSlots = 64;
   static std::size_t SlotOf(const KxDrawMemoKey& key);
   static bool Matches(const Entry& entry, std::uint64_t walk, const KxDrawMemoKey& key);
+  // Every field of the keys but the name and its hash; doubles by their
+  // bits, as the rules see a value, not its equal.
+  static bool SameFields(const KxDrawMemoKey& a, const KxDrawMemoKey& b) {
+    return a.document == b.document && a.insert == b.insert && a.colour == b.colour && a.penStyle == b.penStyle &&
+           a.lineWeight == b.lineWeight && a.highLight == b.highLight &&
+           std::bit_cast<std::uint64_t>(a.penWidth) == std::bit_cast<std::uint64_t>(b.penWidth) &&
+           std::bit_cast<std::uint64_t>(a.lineTypeScale) == std::bit_cast<std::uint64_t>(b.lineTypeScale);
+  }
+
+  // The recent table: a set of four entries for each name's text address,
+  // so that the few texts of a list do not fall on a set together past
+  // what it holds, whatever addresses they get; past that the one met
+  // longest ago gives way. An entry holds its text, so no other can take
+  // the address while it is kept.
+  struct Recent {
+    std::uint64_t walk = 0;
+    KxSharedName layerName;
+    KxDrawMemoKey key;
+    KxDrawSettled settled;
+  };
+  static constexpr std::size_t kRecentWays = 4;
+  static constexpr std::size_t kRecentSlots = 64;
+  // The first entry of name's set.
+  static std::size_t RecentSetOf(const KxSharedName& name) {
+    // Texts made one after another lie a fixed step apart: the address is
+    // mixed so that they do not keep falling on few slots.
+    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+    mixed ^= mixed >> 33;
+    mixed *= 0xFF51AFD7ED558CCDull;
+    mixed ^= mixed >> 33;
+    return static_cast<std::size_t>(mixed % (kRecentSlots / kRecentWays)) * kRecentWays;
+  }
+  std::array<Recent, kRecentSlots> m_recent{};
 
   // The hash of the characters of a text a walk met, found by the text's
   // address: figures read from a file share their layer's text, whose

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color/EntityColor.h"
 #include "core/figure/LayerLookupScope.h"
 #include "core/object/ListMembers.h"
 #include "entities/line/Line.h"
@@ -53,13 +54,26 @@ class DrawMemo : public ::testing::Test, public DrawTestDrawing {
     document->SetLineWeightDisplay(1);
   }
 
+  // A line of list on layer with the palette index colour and penStyle,
+  // which keeps its colour as a value, as lines read from a file do: it
+  // makes no record of seldom fields.
+  static CKxLine* PutLine(CKxObList& list, CKxLine* line, const char16_t* layer, int colour, WORD penStyle) {
+    list.Add(line);
+    line->SetLayerNameText(CString(layer));
+    DWORD value = line->GetPenColorValue();
+    kxCmEntityColor::SetIndexOf(value, colour);
+    line->SetPenColorValue(value);
+    line->SetPenStyle(penStyle);
+    return line;
+  }
+
   // Each figure a horizontal line of its own band of rows, in order; the
   // widest pen drawn is narrower than the band.
   std::vector<CKxLine*> Lines(CKxObList& list, const std::vector<Figure>& figures, double band = 8.0) {
     std::vector<CKxLine*> lines;
     for (const Figure& f : figures) {
       const double y = band / 2.0 + band * static_cast<double>(list.GetCount());
-      CKxLine* line = Put(list, new CKxLine({2, y, 0}, {62, y, 0}), f.layer, f.colour, f.penStyle);
+      CKxLine* line = PutLine(list, new CKxLine({2, y, 0}, {62, y, 0}), f.layer, f.colour, f.penStyle);
       line->SetLineWeight(static_cast<WORD>(f.lineWeight));
       line->SetPenWidthValue(f.penWidth);
       line->SetHighLightState(f.highLight);
@@ -190,6 +204,39 @@ TEST_F(DrawMemo, MoreCombinationsThanTheMemoHoldsGiveWayWithoutMixingUp) {
   CKxObList& list = document->GetModelEntities();
   Lines(list, figures, 1.0);
   ExpectWalkDrawsAsTheDispatcher(list, nullptr, "eighty layers, seventy-five pens");
+}
+
+TEST_F(DrawMemo, AWalkTestsEachLineAgainstTheViewAsTheDispatcherDoes) {
+  // The window is 0..64 by 0..320 drawing units, a pixel each: lines just
+  // inside the pixel of slack around it count as in view, lines just past
+  // it do not, whichever way they run; a pen width or a thickness (fields
+  // few lines carry) widens the box the test sees.
+  struct Edge {
+    KxPoint3d start;
+    KxPoint3d end;
+    double penWidth;
+    double thickness;
+  };
+  const std::vector<Edge> edges = {
+      {{64.9, 10, 0}, {64.9, 20, 0}, 0.0, 0.0},  {{65.1, 10, 0}, {65.1, 20, 0}, 0.0, 0.0},
+      {{-0.9, 20, 0}, {-0.9, 10, 0}, 0.0, 0.0},  {{-1.1, 20, 0}, {-1.1, 10, 0}, 0.0, 0.0},
+      {{10, 320.9, 0}, {2, 320.9, 0}, 0.0, 0.0}, {{10, 321.1, 0}, {2, 321.1, 0}, 0.0, 0.0},
+      {{2, -0.9, 0}, {10, -0.9, 0}, 0.0, 0.0},   {{2, -1.1, 0}, {10, -1.1, 0}, 0.0, 0.0},
+      {{66.5, 10, 0}, {66.5, 20, 0}, 4.0, 0.0},  {{65.1, 10, 0}, {65.1, 20, 0}, 0.0, 2.0},
+      {{30, 30, 0}, {30, 30, 0}, 0.0, 0.0},      {{40, 60, 0}, {3, 50, 0}, 0.0, 0.0},
+  };
+  CKxObList& list = document->GetModelEntities();
+  for (const Edge& edge : edges) {
+    CKxLine* line = PutLine(list, new CKxLine(edge.start, edge.end), u"RED", 0, 0xFFFF);
+    line->SetPenWidthValue(edge.penWidth);
+    line->SetThicknessValue(edge.thickness);
+  }
+  ExpectWalkDrawsAsTheDispatcher(list, nullptr, "the view's edges");
+  Target walked;
+  int count = 0;
+  KxDraw::DrawFigureList(&walked.render, &list, &count, nullptr, 0, true, false, nullptr, nullptr, 0);
+  // Four lines within the slack, the wide one, the dot and the slanted one.
+  EXPECT_EQ(count, 7);
 }
 
 }  // namespace
