@@ -115,6 +115,15 @@ CKxFigure* CKxFigure::Clone() { return nullptr; }
 
 void CKxFigure::Update() { m_caches.reset(); }
 
+int CKxFigure::MeasureExtents(C_extents& box) {
+  if (m_caches) return GetExtents(box, TRUE);
+  struct Unkept {
+    Unkept() { ++s_measuresUnkept; }
+    ~Unkept() { --s_measuresUnkept; }
+  } unkept;
+  return GetDrawExtents(box, TRUE);
+}
+
 CKxFigure::FigureCaches& CKxFigure::Caches() const {
   if (!m_caches) m_caches = std::make_unique<FigureCaches>();
   return *m_caches;

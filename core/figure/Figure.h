@@ -101,6 +101,11 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // measure again works it out without making a cache record (filling the
   // one it keeps); the others answer GetExtents.
   virtual int GetDrawExtents(C_extents& box, BOOL filter) { return GetExtents(box, filter); }
+  // The box GetExtents gives, without making a cache record: a figure that
+  // keeps one fills it as GetExtents does, any other has its box worked out
+  // and handed back only. A summary of a whole drawing measures every
+  // figure once, and a record per figure would outweigh the figure.
+  int MeasureExtents(C_extents& box);
   virtual void Transformby(const KxMatrix& m, int flag);
   virtual void ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle);
   virtual void MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ);
@@ -393,6 +398,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // gives GetExtents' answer.
   template <class Compute>
   int KeptExtentsOr(C_extents& box, Compute compute) {
+    if (!m_caches && s_measuresUnkept > 0) {
+      C_extents unkept;
+      return compute(unkept);
+    }
     C_extents& kept = CachedExtents();
     if (!kept.IsEmpty()) {
       box = kept;
@@ -449,6 +458,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     CKxLayer* layer = nullptr;
   };
   FigureCaches& Caches() const;
+  // Above 0 while this thread's MeasureExtents runs: a figure without a
+  // cache record then makes none (nested figures, a hatch's boundaries, too).
+  static inline thread_local int s_measuresUnkept = 0;
 
   kxCmEntityColor* PenColorObject() const { return SeldomIfMade() ? SeldomIfMade()->penColor.get() : nullptr; }
   // "0", one text for every figure made.
