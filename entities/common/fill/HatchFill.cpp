@@ -23,25 +23,49 @@ void KxHatchFill::ColorRelease::operator()(kxCmEntityColor* colour) const {
   colour->Release();
 }
 
-KxHatchFill::OwnedColor KxHatchFill::MakeColor(KxHatchFillOwner& owner, WORD tag) {
-  OwnedColor colour(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
-  colour->SetOwner(&owner.GetFillColorOwner(), tag);
-  return colour;
-}
-
-KxHatchFill::KxHatchFill(KxHatchFillOwner& owner)
-    : m_owner(owner),
-      m_fillColor(MakeColor(owner, kxCmEntityColor::kFillColorTag)),
-      m_fillBkColor(MakeColor(owner, kxCmEntityColor::kFillBackgroundColorTag)) {}
+KxHatchFill::KxHatchFill(KxHatchFillOwner& owner) : m_owner(owner) {}
 
 KxHatchFill::~KxHatchFill() = default;
 
+kxCmEntityColor& KxHatchFill::ColorObject(ColorSlot slot) const {
+  if (!m_colorObjects) m_colorObjects = std::make_unique<ColorObjects>();
+  OwnedColor& colour = m_colorObjects->colours[slot];
+  if (!colour) {
+    colour.reset(new kxCmEntityColor);
+    colour->SetColorValue(m_colorValues[slot]);
+    colour->SetOwner(&m_owner.GetFillColorOwner(),
+                     slot == kFill ? kxCmEntityColor::kFillColorTag : kxCmEntityColor::kFillBackgroundColorTag);
+  }
+  return *colour;
+}
+
+DWORD KxHatchFill::ColorValue(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetColorValue() : m_colorValues[slot];
+}
+
+void KxHatchFill::SetColorValue(ColorSlot slot, DWORD value) {
+  if (kxCmEntityColor* colour = ColorObjectIfMade(slot)) {
+    colour->SetColorValue(value);
+  } else {
+    m_colorValues[slot] = value;
+  }
+}
+
+const KxPalette* KxHatchFill::OwnPalette(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetPalette() : nullptr;
+}
+
+void KxHatchFill::SetColorPalette(ColorSlot slot, KxPalette* palette) {
+  if (palette || ColorObjectIfMade(slot)) ColorObject(slot).SetPalette(palette);
+}
+
 void KxHatchFill::CopyFrom(const KxHatchFill& source) {
   m_fillWord = source.m_fillWord;
-  for (auto [to, from] : {std::pair{m_fillColor.get(), source.m_fillColor.get()},
-                          std::pair{m_fillBkColor.get(), source.m_fillBkColor.get()}}) {
-    to->SetColorValue(from->GetColorValue());
-    to->SetPalette(from->GetPalette());
+  for (const ColorSlot slot : {kFill, kBackground}) {
+    SetColorValue(slot, source.ColorValue(slot));
+    SetColorPalette(slot, const_cast<KxPalette*>(source.OwnPalette(slot)));
   }
   m_hatchBlock = source.m_hatchBlock;
   m_hatchScale = source.m_hatchScale;
@@ -52,10 +76,10 @@ void KxHatchFill::CopyFrom(const KxHatchFill& source) {
 
 void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) {
   m_fillWord = fillMode;
-  for (auto [to, from] : {std::pair{m_fillColor.get(), fillColor}, std::pair{m_fillBkColor.get(), fillBkColor}}) {
+  for (auto [slot, from] : {std::pair{kFill, fillColor}, std::pair{kBackground, fillBkColor}}) {
     if (!from) continue;
-    to->SetColorValue(from->GetColorValue());
-    to->SetPalette(from->GetPalette());
+    SetColorValue(slot, from->GetColorValue());
+    SetColorPalette(slot, from->GetPalette());
   }
 }
 
@@ -75,16 +99,17 @@ void KxHatchFill::SetFillMode(WORD word) {
 
 WORD KxHatchFill::GetFillBase() const { return KxFillBase(m_fillWord); }
 
-kxCmEntityColor* KxHatchFill::HandOut(kxCmEntityColor& colour) const {
+kxCmEntityColor* KxHatchFill::HandOut(ColorSlot slot) const {
+  kxCmEntityColor& colour = ColorObject(slot);
   const KxDocumentInterface* document = m_owner.GetFillDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   colour.AddRef();
   return &colour;
 }
 
-kxCmEntityColor* KxHatchFill::GetFillColor() { return HandOut(*m_fillColor); }
+kxCmEntityColor* KxHatchFill::GetFillColor() { return HandOut(kFill); }
 
-kxCmEntityColor* KxHatchFill::GetFillBkColor() { return HandOut(*m_fillBkColor); }
+kxCmEntityColor* KxHatchFill::GetFillBkColor() { return HandOut(kBackground); }
 
 void KxHatchFill::SetHatchBlock(const CString& name) {
   Modify([&] {

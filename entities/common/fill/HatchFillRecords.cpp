@@ -29,8 +29,22 @@ void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
 
 void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
-  m_fillColor->Serialize(archive);
-  m_fillBkColor->Serialize(archive);
+  SerializeNativeColor(kFill, archive);
+  SerializeNativeColor(kBackground, archive);
+}
+
+// A colour no client asked for has no object: its packed value travels by
+// the colour's own record, and a read leaves it without one.
+void KxHatchFill::SerializeNativeColor(ColorSlot slot, CKxArchive& archive) {
+  DWORD value = ColorValue(slot);
+  kxCmEntityColor::SerializeValue(value, OwnPalette(slot), archive);
+  if (archive.IsLoading()) SetColorValue(slot, value);
+}
+
+void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
+  DWORD value = ColorValue(slot);
+  kxCmEntityColor::ExchangeIndexValue(value, OwnPalette(slot), archive);
+  if (archive.IsLoading()) SetColorValue(slot, value);
 }
 
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
@@ -53,16 +67,16 @@ void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
 
 void KxHatchFill::SerializeInternet(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
-  KxExchangeColorIndex(archive, *m_fillColor);
-  KxExchangeColorIndex(archive, *m_fillBkColor);
+  ExchangeInternetColor(kFill, archive);
+  ExchangeInternetColor(kBackground, archive);
   KxExchangeString(archive, m_hatchBlock);
   KxExchangeDouble(archive, m_hatchScale);
 }
 
 void KxHatchFill::WriteUndo(CUndo& undo) const {
   undo.WriteWord(m_fillWord);
-  undo.WriteColor(*m_fillColor);
-  undo.WriteColor(*m_fillBkColor);
+  undo.WriteDword(ColorValue(kFill));
+  undo.WriteDword(ColorValue(kBackground));
   undo.WriteString(m_hatchBlock);
   undo.WriteDouble(m_hatchScale);
   undo.WriteDouble(m_hatchAngle);
@@ -75,11 +89,11 @@ void KxHatchFill::WriteUndo(CUndo& undo) const {
 // leaves a family count that disagrees with the copy.
 bool KxHatchFill::ReadUndo(CUndo& undo) {
   WORD fillWord = 0, familyCount = 0;
-  kxCmEntityColor fillColor(*m_fillColor), fillBkColor(*m_fillBkColor);
+  DWORD fillColor = 0, fillBkColor = 0;
   CString hatchBlock;
   double hatchScale = 0.0, hatchAngle = 0.0;
   LONG byteSize = 0;
-  if (!undo.ReadValue(fillWord) || !undo.ReadColor(fillColor) || !undo.ReadColor(fillBkColor) ||
+  if (!undo.ReadValue(fillWord) || !undo.ReadValue(fillColor) || !undo.ReadValue(fillBkColor) ||
       !undo.ReadString(hatchBlock) || !undo.ReadValue(hatchScale) || !undo.ReadValue(hatchAngle) ||
       !undo.ReadValue(familyCount) || !undo.ReadValue(byteSize)) {
     return false;
@@ -88,8 +102,8 @@ bool KxHatchFill::ReadUndo(CUndo& undo) {
   if (byteSize > 0 && !undo.ReadBlock(pattern, static_cast<ULONGLONG>(byteSize))) return false;
   if (!KxIsWholeHatchPattern(pattern, familyCount)) return false;
   m_fillWord = fillWord;
-  m_fillColor->SetColorValue(fillColor.GetColorValue());
-  m_fillBkColor->SetColorValue(fillBkColor.GetColorValue());
+  SetColorValue(kFill, fillColor);
+  SetColorValue(kBackground, fillBkColor);
   m_hatchBlock = hatchBlock;
   m_hatchScale = hatchScale;
   m_hatchAngle = hatchAngle;
