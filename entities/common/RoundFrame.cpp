@@ -7,8 +7,13 @@
 
 KxRoundFrame KxRoundFrame::Of(const KxVector& extrusion, const KxPoint3d& worldCentre, double radius) {
   KxRoundFrame frame;
-  KxMatrix::FromExtrusion(extrusion, frame.toWorld);
-  KxMatrix::Invert(frame.toWorld, frame.toObject);
+  // The default extrusion's frame is the identity both ways (the matrices'
+  // own start): most entities lie in the plane, and a box or a draw asks
+  // for the frame of each.
+  if (extrusion.x != 0.0 || extrusion.y != 0.0 || extrusion.z != 1.0) {
+    KxMatrix::FromExtrusion(extrusion, frame.toWorld);
+    KxMatrix::Invert(frame.toWorld, frame.toObject);
+  }
   frame.centre = frame.Object(worldCentre);
   frame.radius = radius;
   return frame;

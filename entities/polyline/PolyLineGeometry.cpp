@@ -32,7 +32,8 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
         for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
       }
     } else {
-      for (const KxPolySegment& segment : GetSegments()) segment.AddToBox(result);
+      KxPolySegment segment;
+      for (long index = 0; GetSegment(index, segment); ++index) segment.AddToBox(result);
     }
     return KxFinishObjectBox(*this, result, toWorld, kept, box);
   });
