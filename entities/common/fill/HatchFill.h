@@ -82,24 +82,24 @@ class KxHatchFill {
   // The packed colours, without making a colour object.
   DWORD GetFillColorValue() const { return ColorValue(kFill); }
   DWORD GetFillBkColorValue() const { return ColorValue(kBackground); }
-  const CString& GetHatchBlock() const { return m_hatchBlock; }
+  const CString& GetHatchBlock() const { return Parts().block; }
   // With a document the copy is reloaded from its pattern table by the new
   // name (none without a pattern of that name); without one only the name
   // changes. The fill word stays.
   void SetHatchBlock(const CString& name);
-  double GetHatchScale() const { return m_hatchScale; }
+  double GetHatchScale() const { return Parts().scale; }
   // The copy is rescaled by new / old. A scale of 0 is stored and leaves the
   // copy as it is; from a scale of 0 the ratio has no value, so the copy is
   // reloaded by name at the new scale when the pattern table has the name,
   // and otherwise stays.
   void SetHatchScale(double scale);
-  double GetHatchAngle() const { return m_hatchAngle; }
+  double GetHatchAngle() const { return Parts().angle; }
   // The copy is turned by new - old about the pattern origin.
   void SetHatchAngle(double angle);
   WORD GetFamilyCount() const { return m_familyCount; }
   // The copy: its size is the byte size; empty without one.
-  std::span<const BYTE> GetPattern() const { return m_pattern; }
-  LONG GetPatternSize() const { return static_cast<LONG>(m_pattern.size()); }
+  std::span<const BYTE> GetPattern() const { return Parts().pattern; }
+  LONG GetPatternSize() const { return static_cast<LONG>(Parts().pattern.size()); }
   // The spacing factors of the single and double hatch styles' families;
   // no record stores them and nothing changes them.
   double GetFirstFamilyFactor() const { return 1.0; }
@@ -201,13 +201,24 @@ class KxHatchFill {
     void operator()(kxCmEntityColor* colour) const;
   };
   using OwnedColor = std::unique_ptr<kxCmEntityColor, ColorRelease>;
-  struct ColorObjects {
+  // What an entity without a hatch never sets, in a record beside the group
+  // made when the first of it is set: the name, a scale and an angle other
+  // than the defaults, the pattern copy and the colour objects.
+  struct HatchParts {
+    CString block;
+    double scale = 1.0;
+    double angle = 0.0;
+    std::vector<BYTE> pattern;
     OwnedColor colours[kColorSlots];
   };
+  static const HatchParts& DefaultParts();
+  const HatchParts& Parts() const { return m_parts ? *m_parts : DefaultParts(); }
+  HatchParts& EditParts() const;
+  // A field store that makes no record for the very bits of the default.
+  void StoreDouble(double HatchParts::*field, double value);
+  void StoreBlock(const CString& name);
   kxCmEntityColor& ColorObject(ColorSlot slot) const;
-  kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const {
-    return m_colorObjects ? m_colorObjects->colours[slot].get() : nullptr;
-  }
+  kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const { return m_parts ? m_parts->colours[slot].get() : nullptr; }
   DWORD ColorValue(ColorSlot slot) const;
   void SetColorValue(ColorSlot slot, DWORD value);
   // The palette of the colour's own object; null without one.
@@ -237,9 +248,5 @@ class KxHatchFill {
   WORD m_familyCount = 0;
   // By layer while there is no colour object.
   DWORD m_colorValues[kColorSlots] = {kByLayerColorValue, kByLayerColorValue};
-  mutable std::unique_ptr<ColorObjects> m_colorObjects;
-  CString m_hatchBlock;
-  double m_hatchScale = 1.0;
-  double m_hatchAngle = 0.0;
-  std::vector<BYTE> m_pattern;
+  mutable std::unique_ptr<HatchParts> m_parts;
 };

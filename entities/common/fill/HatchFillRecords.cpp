@@ -51,38 +51,55 @@ void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate 
   if (!CarriesHatchName(archive, gate)) return;
   // A plain archive string: the name is never re-decoded through the
   // drawing's code page.
-  KxExchangeString(archive, m_hatchBlock);
-  KxExchangeDouble2(archive, m_hatchScale);
+  CString block = GetHatchBlock();
+  double scale = GetHatchScale();
+  KxExchangeString(archive, block);
+  KxExchangeDouble2(archive, scale);
+  if (archive.IsLoading()) {
+    StoreBlock(block);
+    StoreDouble(&HatchParts::scale, scale);
+  }
 }
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
   if (!archive.IsAtLeast(3, 7)) return;
-  KxExchangeDouble2(archive, m_hatchAngle);
+  double angle = GetHatchAngle();
+  KxExchangeDouble2(archive, angle);
   if (archive.IsStoring()) {
-    KxWriteHatchFamilies(archive, m_familyCount, m_pattern);
-  } else {
-    KxReadHatchFamilies(archive, m_familyCount, m_pattern);
+    KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
+    return;
   }
+  StoreDouble(&HatchParts::angle, angle);
+  std::vector<BYTE> pattern = Parts().pattern;
+  KxReadHatchFamilies(archive, m_familyCount, pattern);
+  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
 }
 
 void KxHatchFill::SerializeInternet(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
   ExchangeInternetColor(kFill, archive);
   ExchangeInternetColor(kBackground, archive);
-  KxExchangeString(archive, m_hatchBlock);
-  KxExchangeDouble(archive, m_hatchScale);
+  CString block = GetHatchBlock();
+  double scale = GetHatchScale();
+  KxExchangeString(archive, block);
+  KxExchangeDouble(archive, scale);
+  if (archive.IsLoading()) {
+    StoreBlock(block);
+    StoreDouble(&HatchParts::scale, scale);
+  }
 }
 
 void KxHatchFill::WriteUndo(CUndo& undo) const {
   undo.WriteWord(m_fillWord);
   undo.WriteDword(ColorValue(kFill));
   undo.WriteDword(ColorValue(kBackground));
-  undo.WriteString(m_hatchBlock);
-  undo.WriteDouble(m_hatchScale);
-  undo.WriteDouble(m_hatchAngle);
+  const std::vector<BYTE>& pattern = Parts().pattern;
+  undo.WriteString(GetHatchBlock());
+  undo.WriteDouble(GetHatchScale());
+  undo.WriteDouble(GetHatchAngle());
   undo.WriteWord(m_familyCount);
-  undo.WriteDword(static_cast<DWORD>(m_pattern.size()));
-  if (!m_pattern.empty()) undo.WriteBytes(m_pattern.data(), static_cast<UINT>(m_pattern.size()));
+  undo.WriteDword(static_cast<DWORD>(pattern.size()));
+  if (!pattern.empty()) undo.WriteBytes(pattern.data(), static_cast<UINT>(pattern.size()));
 }
 
 // Read whole before anything is taken over, so that a cut record never
@@ -104,10 +121,10 @@ bool KxHatchFill::ReadUndo(CUndo& undo) {
   m_fillWord = fillWord;
   SetColorValue(kFill, fillColor);
   SetColorValue(kBackground, fillBkColor);
-  m_hatchBlock = hatchBlock;
-  m_hatchScale = hatchScale;
-  m_hatchAngle = hatchAngle;
+  StoreBlock(hatchBlock);
+  StoreDouble(&HatchParts::scale, hatchScale);
+  StoreDouble(&HatchParts::angle, hatchAngle);
   m_familyCount = familyCount;
-  m_pattern = std::move(pattern);
+  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
   return true;
 }
