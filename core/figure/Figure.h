@@ -47,7 +47,7 @@ inline constexpr WORD kKxHighLightNormal = 0;
 inline constexpr WORD kKxHighLightDotted = 1;
 inline constexpr WORD kKxHighLightInvisible = 2;
 
-class CKxFigure : public CKxPrimary, public KxColorOwner {
+class CKxFigure : public CKxPrimary {
   DECLARE_DYNCREATE(CKxFigure)
 
  public:
@@ -172,7 +172,14 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // With a document, the colour takes the control's palette first. One
   // reference is added for the caller.
   virtual kxCmEntityColor* GetPenColor();
-  bool AllowColorChange(kxCmEntityColor* colour) override;
+  // The figure's colour-change permission, which its colours' owner asks
+  // (ColorOwner); true here.
+  virtual bool AllowColorChange(kxCmEntityColor* colour);
+  // What the figure's colour objects (its pen colour, its fill's) ask before
+  // a client changes them: an owner kept in the record beside the figure,
+  // which this makes, so that a figure without colour objects carries no
+  // interface pointer for it.
+  KxColorOwner& ColorOwner() const { return Seldom().colorOwner; }
   virtual void ResetFaceColors();
   virtual WORD GetPenStyle() const;
   virtual void SetPenStyle(WORD style);
@@ -274,7 +281,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // Nothing for null.
   void CopyProperties(const CKxFigure* source);
 
-  bool HasDocumentAndHandle() const override;
+  bool HasDocumentAndHandle() const;
 
   // Undo record mode 2 and the modified mark, both only with a document; the
   // groups of fields an entity holds (its fill) write them through these.
@@ -419,10 +426,22 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     void operator()(kxCmEntityColor* colour) const;
   };
   // What few figures of a large drawing carry, in the record beside the
-  // object (KxRareParts), made when the first of it is set: the colour object
-  // (made when asked for), an extrusion other than the default, the figure
-  // drawn around it, and widths and a scale other than the defaults.
+  // object (KxRareParts), made when the first of it is set: the owner the
+  // colour objects ask, the colour object (made when asked for), an
+  // extrusion other than the default, the figure drawn around it, and widths
+  // and a scale other than the defaults.
+  class ColorOwnerPart final : public KxColorOwner {
+   public:
+    explicit ColorOwnerPart(CKxFigure& figure) : m_figure(figure) {}
+    bool HasDocumentAndHandle() const override { return m_figure.HasDocumentAndHandle(); }
+    bool AllowColorChange(kxCmEntityColor* colour) override { return m_figure.AllowColorChange(colour); }
+
+   private:
+    CKxFigure& m_figure;
+  };
   struct SeldomFields : KxRareParts {
+    explicit SeldomFields(CKxFigure& figure) : colorOwner(figure) {}
+    ColorOwnerPart colorOwner;
     std::unique_ptr<kxCmEntityColor, PenColorRelease> penColor;
     std::optional<KxPoint3d> extrusion;
     CKxFigure* drawingParent = nullptr;
