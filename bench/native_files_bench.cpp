@@ -288,15 +288,18 @@ HostFigures MeasureHostFigures(const std::filesystem::path& path) {
     control.reset();
     control = OpenedControl(name);
     figures.bytesPerEntity = (ResidentBytes() - empty) / kLineCount;
-    figures.summary =
-        BestSeconds([&] { benchmark::DoNotOptimize(KxSummarizeDrawing(path.string(), control->GetDocument())); });
   }
   figures.floor = BestSeconds([&] { benchmark::DoNotOptimize(ReadAndSum(path)); });
-  // Each round opens in a new control and tears it down again, timed apart.
-  figures.open = figures.teardown = std::numeric_limits<double>::max();
+  // Each round does what the host does, timed apart: the open in a new
+  // control, one summary of the drawing just opened (a second one could find
+  // what the first left behind), the teardown.
+  figures.open = figures.summary = figures.teardown = std::numeric_limits<double>::max();
   for (int round = 0; round < kRounds; ++round) {
     std::unique_ptr<KxHeadlessControl> control;
     figures.open = std::min(figures.open, quarn::bench::Seconds([&] { control = OpenedControl(name); }));
+    figures.summary = std::min(figures.summary, quarn::bench::Seconds([&] {
+                                 benchmark::DoNotOptimize(KxSummarizeDrawing(path.string(), control->GetDocument()));
+                               }));
     figures.teardown = std::min(figures.teardown, quarn::bench::Seconds([&] { control.reset(); }));
   }
   const quarn::bench::ProcessRun info = Launcher().Best(QUARN_HOST_PROGRAM, {"info", path.string()}, kRounds);
