@@ -8,34 +8,17 @@
 // from the type information.
 
 #include "core/automation/TypedDispatch.h"
+#include "platform/com/RefCounted.h"
 
 template <class Interface>
-class KxCountedUnknown : public Interface {
+class KxCountedUnknown : public KxRefCounted<KxCountedUnknown<Interface>, Interface> {
  public:
-  KxCountedUnknown() = default;
-  KxCountedUnknown(const KxCountedUnknown&) = delete;
-  KxCountedUnknown& operator=(const KxCountedUnknown&) = delete;
-
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!KxInterfaceTraits<Interface>::Answers(riid)) return E_NOINTERFACE;
-    *object = static_cast<Interface*>(this);
-    this->AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++m_refCount; }
-  ULONG Release() override {
-    const ULONG count = --m_refCount;
-    if (count == 0) delete this;
-    return count;
+  IUnknown* AnswerFor(REFIID riid) noexcept {
+    return KxInterfaceTraits<Interface>::Answers(riid) ? static_cast<Interface*>(this) : nullptr;
   }
 
  protected:
-  virtual ~KxCountedUnknown() = default;
-
- private:
-  ULONG m_refCount = 1;
+  ~KxCountedUnknown() override = default;
 };
 
 template <class Interface>

@@ -82,13 +82,7 @@ void CKxArc::SetEndAngle(double angle) {
 }
 
 KxConicShape CKxArc::GetConicShape() const {
-  KxConicShape shape;
-  shape.centre = m_center;
-  shape.a = m_radius;
-  shape.b = m_radius;
-  shape.start = m_startAngle;
-  shape.end = m_endAngle;
-  return shape;
+  return {.centre = m_center, .a = m_radius, .b = m_radius, .start = m_startAngle, .end = m_endAngle};
 }
 
 // --- measures -------------------------------------------------------------------------

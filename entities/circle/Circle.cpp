@@ -48,13 +48,7 @@ void CKxCircle::SetRadius(double radius) {
   KxSetFinite(*this, radius, [&](double v) { SetRadiusValue(v); });
 }
 
-KxConicShape CKxCircle::GetConicShape() const {
-  KxConicShape shape;
-  shape.centre = m_center;
-  shape.a = m_radius;
-  shape.b = m_radius;
-  return shape;
-}
+KxConicShape CKxCircle::GetConicShape() const { return {.centre = m_center, .a = m_radius, .b = m_radius}; }
 
 // --- measures -------------------------------------------------------------------------
 

@@ -88,14 +88,7 @@ void CKxEllipse::SetEndAngle(double angle) {
 }
 
 KxConicShape CKxEllipse::GetConicShape() const {
-  KxConicShape shape;
-  shape.centre = m_center;
-  shape.rotation = m_majorAngle;
-  shape.a = m_majorLength;
-  shape.b = m_minorLength;
-  shape.start = m_startAngle;
-  shape.end = m_endAngle;
-  return shape;
+  return {m_center, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle};
 }
 
 KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {

@@ -3,28 +3,16 @@
 #include <new>
 #include <string>
 
+#include "platform/com/RefCounted.h"
+
 namespace {
 
-class ErrorObject final : public ICreateErrorInfo, public IErrorInfo {
+class ErrorObject final : public KxRefCounted<ErrorObject, ICreateErrorInfo, IErrorInfo> {
  public:
-  // IUnknown, through the ICreateErrorInfo base.
-  HRESULT QueryInterface(REFIID riid, void** ppv) override {
-    if (ppv == nullptr) return E_POINTER;
-    *ppv = nullptr;
-    if (riid == IID_IUnknown || riid == IID_ICreateErrorInfo)
-      *ppv = static_cast<ICreateErrorInfo*>(this);
-    else if (riid == IID_IErrorInfo)
-      *ppv = static_cast<IErrorInfo*>(this);
-    else
-      return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++m_refs; }
-  ULONG Release() override {
-    const ULONG left = --m_refs;
-    if (left == 0) delete this;
-    return left;
+  IUnknown* AnswerFor(REFIID riid) {
+    if (riid == IID_IUnknown || riid == IID_ICreateErrorInfo) return static_cast<ICreateErrorInfo*>(this);
+    if (riid == IID_IErrorInfo) return static_cast<IErrorInfo*>(this);
+    return nullptr;
   }
 
   HRESULT SetGUID(REFGUID rguid) override {
@@ -69,7 +57,6 @@ class ErrorObject final : public ICreateErrorInfo, public IErrorInfo {
     return S_OK;
   }
 
-  ULONG m_refs = 1;
   GUID m_guid;
   CBstr m_source;
   CBstr m_description;

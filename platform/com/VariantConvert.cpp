@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -102,73 +105,48 @@ HRESULT ParseNumber(BSTR text, Number* out) {
   return S_OK;
 }
 
+// The numeric types a VARIANT carries by value, each with its payload field.
+template <VARTYPE Vt, auto Field>
+struct Slot {
+  static constexpr VARTYPE vt = Vt;
+  static constexpr auto field = Field;
+};
+using NumericSlots =
+    std::tuple<Slot<VT_I1, &VARIANT::cVal>, Slot<VT_I2, &VARIANT::iVal>, Slot<VT_I4, &VARIANT::lVal>,
+               Slot<VT_INT, &VARIANT::intVal>, Slot<VT_I8, &VARIANT::llVal>, Slot<VT_BOOL, &VARIANT::boolVal>,
+               Slot<VT_UI1, &VARIANT::bVal>, Slot<VT_UI2, &VARIANT::uiVal>, Slot<VT_UI4, &VARIANT::ulVal>,
+               Slot<VT_UINT, &VARIANT::uintVal>, Slot<VT_UI8, &VARIANT::ullVal>, Slot<VT_R4, &VARIANT::fltVal>,
+               Slot<VT_R8, &VARIANT::dblVal>, Slot<VT_DATE, &VARIANT::date>, Slot<VT_CY, &VARIANT::cyVal>>;
+
+// Calls use with the slot of vt; false when vt is not numeric.
+template <class Use>
+bool WithNumericSlot(VARTYPE vt, Use&& use) {
+  return std::apply([&](auto... slot) { return ((slot.vt == vt && (use(slot), true)) || ...); }, NumericSlots{});
+}
+
+// The platform's char is read as the signed byte VT_I1 stands for.
+template <class T>
+using IntegerOf = std::conditional_t<std::is_same_v<T, char>, signed char, T>;
+
+template <std::integral T>
+Number ToNumber(T value) {
+  if constexpr (std::is_signed_v<IntegerOf<T>>)
+    return Number{Number::Signed, static_cast<IntegerOf<T>>(value), 0, 0, false};
+  else
+    return Number{Number::Unsigned, 0, value, 0, false};
+}
+Number ToNumber(float value) { return Number{Number::Real, 0, 0, value, true}; }
+Number ToNumber(double value) { return Number{Number::Real, 0, 0, value, false}; }
+Number ToNumber(CY value) { return Number{Number::Currency, value.int64, 0, 0, false}; }
+
 HRESULT ReadNumber(const VARIANT& v, Number* out) {
-  Number n;
-  switch (v.vt) {
-    case VT_EMPTY:
-      break;
-    case VT_I1:
-      n.s = static_cast<signed char>(v.cVal);
-      break;
-    case VT_I2:
-      n.s = v.iVal;
-      break;
-    case VT_I4:
-      n.s = v.lVal;
-      break;
-    case VT_INT:
-      n.s = v.intVal;
-      break;
-    case VT_I8:
-      n.s = v.llVal;
-      break;
-    case VT_BOOL:
-      n.s = v.boolVal;
-      break;
-    case VT_UI1:
-      n.kind = Number::Unsigned;
-      n.u = v.bVal;
-      break;
-    case VT_UI2:
-      n.kind = Number::Unsigned;
-      n.u = v.uiVal;
-      break;
-    case VT_UI4:
-      n.kind = Number::Unsigned;
-      n.u = v.ulVal;
-      break;
-    case VT_UINT:
-      n.kind = Number::Unsigned;
-      n.u = v.uintVal;
-      break;
-    case VT_UI8:
-      n.kind = Number::Unsigned;
-      n.u = v.ullVal;
-      break;
-    case VT_R4:
-      n.kind = Number::Real;
-      n.r = v.fltVal;
-      n.single = true;
-      break;
-    case VT_R8:
-      n.kind = Number::Real;
-      n.r = v.dblVal;
-      break;
-    case VT_DATE:
-      n.kind = Number::Real;
-      n.r = v.date;
-      break;
-    case VT_CY:
-      n.kind = Number::Currency;
-      n.s = v.cyVal.int64;
-      break;
-    case VT_BSTR:
-      return ParseNumber(v.bstrVal, out);
-    default:
-      return DISP_E_TYPEMISMATCH;
+  if (v.vt == VT_BSTR) return ParseNumber(v.bstrVal, out);
+  if (v.vt == VT_EMPTY) {
+    *out = Number{};
+    return S_OK;
   }
-  *out = n;
-  return S_OK;
+  const bool numeric = WithNumericSlot(v.vt, [&](auto slot) { *out = ToNumber(v.*slot.field); });
+  return numeric ? S_OK : DISP_E_TYPEMISMATCH;
 }
 
 double AsDouble(const Number& n) {
@@ -198,53 +176,32 @@ bool IsZero(const Number& n) {
   return n.r == 0;
 }
 
-// The integer value of n (rounded half to even) if it lies in [lo, hi].
-HRESULT ToSigned(const Number& n, LONGLONG lo, LONGLONG hi, LONGLONG* out) {
-  LONGLONG v = 0;
+// The integer value of n (rounded half to even) if it lies in [lo, hi]; T is
+// LONGLONG or ULONGLONG.
+template <class T>
+HRESULT ToInteger(const Number& n, T lo, T hi, T* out) {
+  constexpr bool kSigned = std::is_signed_v<T>;
+  T v = 0;
   switch (n.kind) {
     case Number::Signed:
-      v = n.s;
+    case Number::Currency: {
+      const LONGLONG s = n.kind == Number::Signed ? n.s : RoundCurrency(n.s);
+      if (!kSigned && s < 0) return DISP_E_OVERFLOW;
+      v = static_cast<T>(s);
       break;
-    case Number::Currency:
-      v = RoundCurrency(n.s);
-      break;
+    }
     case Number::Unsigned:
       if (n.u > static_cast<ULONGLONG>(hi)) return DISP_E_OVERFLOW;
-      v = static_cast<LONGLONG>(n.u);
+      v = static_cast<T>(n.u);
       break;
     case Number::Real: {
       const double r = RoundHalfEven(n.r);
-      if (!(r >= -kTwo63 && r < kTwo63)) return DISP_E_OVERFLOW;  // NaN fails too
-      v = static_cast<LONGLONG>(r);
+      if (!(r >= (kSigned ? -kTwo63 : 0) && r < (kSigned ? kTwo63 : kTwo64))) return DISP_E_OVERFLOW;  // NaN too
+      v = static_cast<T>(r);
       break;
     }
   }
   if (v < lo || v > hi) return DISP_E_OVERFLOW;
-  *out = v;
-  return S_OK;
-}
-
-HRESULT ToUnsigned(const Number& n, ULONGLONG hi, ULONGLONG* out) {
-  ULONGLONG v = 0;
-  switch (n.kind) {
-    case Number::Unsigned:
-      v = n.u;
-      break;
-    case Number::Signed:
-    case Number::Currency: {
-      const LONGLONG s = n.kind == Number::Signed ? n.s : RoundCurrency(n.s);
-      if (s < 0) return DISP_E_OVERFLOW;
-      v = static_cast<ULONGLONG>(s);
-      break;
-    }
-    case Number::Real: {
-      const double r = RoundHalfEven(n.r);
-      if (!(r >= 0 && r < kTwo64)) return DISP_E_OVERFLOW;
-      v = static_cast<ULONGLONG>(r);
-      break;
-    }
-  }
-  if (v > hi) return DISP_E_OVERFLOW;
   *out = v;
   return S_OK;
 }
@@ -271,6 +228,26 @@ HRESULT ToCurrency(const Number& n, LONGLONG* scaled) {
   *scaled = static_cast<LONGLONG>(r);
   return S_OK;
 }
+
+// n written into the payload of its type; DISP_E_OVERFLOW outside its range.
+template <std::integral T>
+HRESULT FromNumber(const Number& n, T* out) {
+  using Limits = std::numeric_limits<IntegerOf<T>>;
+  std::conditional_t<Limits::is_signed, LONGLONG, ULONGLONG> v = 0;
+  const HRESULT hr = ToInteger<decltype(v)>(n, Limits::min(), Limits::max(), &v);
+  *out = static_cast<T>(v);
+  return hr;
+}
+HRESULT FromNumber(const Number& n, float* out) {
+  const double d = AsDouble(n);
+  *out = static_cast<float>(d);
+  return std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max() ? DISP_E_OVERFLOW : S_OK;
+}
+HRESULT FromNumber(const Number& n, double* out) {
+  *out = AsDouble(n);
+  return S_OK;
+}
+HRESULT FromNumber(const Number& n, CY* out) { return ToCurrency(n, &out->int64); }
 
 std::string FormatReal(double r, int digits) {
   if (r == 0) return "0";  // also -0
@@ -363,64 +340,10 @@ HRESULT ConvertScalar(const VARIANT& value, VARTYPE vt, VARIANT* result) {
   if (FAILED(hr)) return hr;
   VARIANT out;
   out.vt = vt;
-  LONGLONG s = 0;
-  ULONGLONG u = 0;
-  switch (vt) {
-    case VT_I1:
-      hr = ToSigned(n, -128, 127, &s);
-      out.cVal = static_cast<char>(s);
-      break;
-    case VT_I2:
-      hr = ToSigned(n, std::numeric_limits<SHORT>::min(), std::numeric_limits<SHORT>::max(), &s);
-      out.iVal = static_cast<SHORT>(s);
-      break;
-    case VT_I4:
-    case VT_INT:
-      hr = ToSigned(n, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), &s);
-      out.lVal = static_cast<LONG>(s);
-      break;
-    case VT_I8:
-      hr = ToSigned(n, std::numeric_limits<LONGLONG>::min(), std::numeric_limits<LONGLONG>::max(), &s);
-      out.llVal = s;
-      break;
-    case VT_UI1:
-      hr = ToUnsigned(n, 0xFF, &u);
-      out.bVal = static_cast<BYTE>(u);
-      break;
-    case VT_UI2:
-      hr = ToUnsigned(n, 0xFFFF, &u);
-      out.uiVal = static_cast<USHORT>(u);
-      break;
-    case VT_UI4:
-    case VT_UINT:
-      hr = ToUnsigned(n, 0xFFFFFFFFu, &u);
-      out.ulVal = static_cast<ULONG>(u);
-      break;
-    case VT_UI8:
-      hr = ToUnsigned(n, std::numeric_limits<ULONGLONG>::max(), &u);
-      out.ullVal = u;
-      break;
-    case VT_R4: {
-      const double d = AsDouble(n);
-      if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) hr = DISP_E_OVERFLOW;
-      out.fltVal = static_cast<float>(d);
-      break;
-    }
-    case VT_R8:
-      out.dblVal = AsDouble(n);
-      break;
-    case VT_DATE:
-      out.date = AsDouble(n);
-      break;
-    case VT_CY:
-      hr = ToCurrency(n, &out.cyVal.int64);
-      break;
-    case VT_BOOL:
-      out.boolVal = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE;
-      break;
-    default:
-      return DISP_E_TYPEMISMATCH;
-  }
+  if (vt == VT_BOOL)
+    out.boolVal = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE;
+  else if (!WithNumericSlot(vt, [&](auto slot) { hr = FromNumber(n, &(out.*slot.field)); }))
+    return DISP_E_TYPEMISMATCH;
   if (FAILED(hr)) return hr;
   *result = out;
   return S_OK;
@@ -495,10 +418,9 @@ HRESULT WidenTo(From in, To* out) {
 template <class To>
 HRESULT RealToSigned(double in, To* out) {
   if (out == nullptr) return E_INVALIDARG;
-  LONGLONG v = 0;
-  const HRESULT hr = ToSigned(Number{Number::Real, 0, 0, in, false}, std::numeric_limits<To>::min(),
-                              std::numeric_limits<To>::max(), &v);
-  if (SUCCEEDED(hr)) *out = static_cast<To>(v);
+  To v = 0;
+  const HRESULT hr = FromNumber(ToNumber(in), &v);
+  if (SUCCEEDED(hr)) *out = v;
   return hr;
 }
 
@@ -537,5 +459,5 @@ HRESULT VarI2FromR8(double in, SHORT* out) { return RealToSigned(in, out); }
 
 HRESULT VarCyFromR8(double in, CY* out) {
   if (out == nullptr) return E_INVALIDARG;
-  return ToCurrency(Number{Number::Real, 0, 0, in, false}, &out->int64);
+  return ToCurrency(ToNumber(in), &out->int64);
 }

@@ -27,6 +27,38 @@ KxDeviceCaps PrinterCaps(const KxTestPrinter& p) {
   return caps;
 }
 
+// The capabilities read from the device's description; the physical page
+// answers 0 on anything but a printer.
+struct CapsField {
+  int index;
+  int KxDeviceCaps::*field;
+  bool printerOnly = false;
+};
+constexpr CapsField kCapsFields[] = {
+    {TECHNOLOGY, &KxDeviceCaps::technology},
+    {HORZSIZE, &KxDeviceCaps::horzSizeMm},
+    {VERTSIZE, &KxDeviceCaps::vertSizeMm},
+    {HORZRES, &KxDeviceCaps::horzRes},
+    {VERTRES, &KxDeviceCaps::vertRes},
+    {BITSPIXEL, &KxDeviceCaps::bitsPixel},
+    {COLORRES, &KxDeviceCaps::bitsPixel},
+    {LOGPIXELSX, &KxDeviceCaps::dpiX},
+    {LOGPIXELSY, &KxDeviceCaps::dpiY},
+    {PHYSICALWIDTH, &KxDeviceCaps::physicalWidth, true},
+    {PHYSICALHEIGHT, &KxDeviceCaps::physicalHeight, true},
+    {PHYSICALOFFSETX, &KxDeviceCaps::physicalOffsetX, true},
+    {PHYSICALOFFSETY, &KxDeviceCaps::physicalOffsetY, true},
+};
+
+// The capabilities every device answers alike (NUMCOLORS -1: more than 8 bits
+// per pixel).
+struct CapsValue {
+  int index;
+  int value;
+};
+constexpr CapsValue kCapsValues[] = {{DRIVERVERSION, 0x4000}, {PLANES, 1},   {NUMCOLORS, -1},
+                                     {ASPECTX, 36},           {ASPECTY, 36}, {ASPECTXY, 51}};
+
 }  // namespace
 
 HDC CreateCompatibleDC(HDC like) {
@@ -84,53 +116,14 @@ int GetDeviceCaps(HDC dc, int index) {
   if (context == nullptr) return 0;
   const KxDeviceCaps& c = context->caps;
   const bool printer = c.technology == DT_RASPRINTER;
-  switch (index) {
-    case DRIVERVERSION:
-      return 0x4000;
-    case TECHNOLOGY:
-      return c.technology;
-    case HORZSIZE:
-      return c.horzSizeMm;
-    case VERTSIZE:
-      return c.vertSizeMm;
-    case HORZRES:
-      return c.horzRes;
-    case VERTRES:
-      return c.vertRes;
-    case BITSPIXEL:
-      return c.bitsPixel;
-    case PLANES:
-      return 1;
-    case NUMCOLORS:
-      return -1;  // more than 8 bits per pixel
-    case ASPECTX:
-    case ASPECTY:
-      return 36;
-    case ASPECTXY:
-      return 51;
-    case RASTERCAPS:
-      return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB |
-             (printer ? RC_BANDING | RC_SCALING : 0);
-    case LOGPIXELSX:
-      return c.dpiX;
-    case LOGPIXELSY:
-      return c.dpiY;
-    case SIZEPALETTE:
-    case NUMRESERVED:
-      return 0;
-    case COLORRES:
-      return c.bitsPixel;
-    case PHYSICALWIDTH:
-      return printer ? c.physicalWidth : 0;
-    case PHYSICALHEIGHT:
-      return printer ? c.physicalHeight : 0;
-    case PHYSICALOFFSETX:
-      return printer ? c.physicalOffsetX : 0;
-    case PHYSICALOFFSETY:
-      return printer ? c.physicalOffsetY : 0;
-    default:
-      return 0;
-  }
+  for (const CapsField& f : kCapsFields)
+    if (f.index == index) return f.printerOnly && !printer ? 0 : c.*f.field;
+  for (const CapsValue& v : kCapsValues)
+    if (v.index == index) return v.value;
+  if (index == RASTERCAPS)
+    return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB |
+           (printer ? RC_BANDING | RC_SCALING : 0);
+  return 0;
 }
 
 HDC KxCreateTestPrinterDC(const KxTestPrinter& printer) {

@@ -55,12 +55,7 @@ BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) {
   return TRUE;
 }
 
-BOOL GetBrushOrgEx(HDC dc, LPPOINT origin) {
-  const KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr || origin == nullptr) return FALSE;
-  *origin = context->state.brushOrigin;
-  return TRUE;
-}
+BOOL GetBrushOrgEx(HDC dc, LPPOINT origin) { return KxGetDcSetting(dc, &KxDcState::brushOrigin, origin); }
 
 BOOL SetMiterLimit(HDC dc, float limit, float* old) {
   KxDeviceContext* context = KxFindDc(dc);
@@ -70,12 +65,7 @@ BOOL SetMiterLimit(HDC dc, float limit, float* old) {
   return TRUE;
 }
 
-BOOL GetMiterLimit(HDC dc, float* limit) {
-  const KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr || limit == nullptr) return FALSE;
-  *limit = context->state.miterLimit;
-  return TRUE;
-}
+BOOL GetMiterLimit(HDC dc, float* limit) { return KxGetDcSetting(dc, &KxDcState::miterLimit, limit); }
 
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
   KxDeviceContext* context = KxFindDc(dc);
@@ -87,9 +77,4 @@ BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
   return TRUE;
 }
 
-BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) {
-  const KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr || position == nullptr) return FALSE;
-  *position = context->state.position;
-  return TRUE;
-}
+BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) { return KxGetDcSetting(dc, &KxDcState::position, position); }

@@ -122,3 +122,13 @@ class KxDeviceContext : public KxGdiObject {
 
 // The context behind a handle, or null.
 inline KxDeviceContext* KxFindDc(HDC dc) { return KxFindGdiObject<KxDeviceContext>(dc); }
+
+// *out := that setting of the context behind dc; FALSE, nothing written, when
+// there is no context or no out.
+template <class T>
+BOOL KxGetDcSetting(HDC dc, T KxDcState::*setting, T* out) {
+  const KxDeviceContext* context = KxFindDc(dc);
+  if (context == nullptr || out == nullptr) return FALSE;
+  *out = context->state.*setting;
+  return TRUE;
+}

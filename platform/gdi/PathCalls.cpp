@@ -41,6 +41,17 @@ bool Stroke(KxDeviceContext& dc) {
   return KxStroke(dc, figures, false);
 }
 
+// Fills the ended path, strokes it, or both (the fill first), and discards
+// it; FALSE without an ended path or when the stroke fails.
+BOOL PaintPath(HDC dc, bool fill, bool stroke) {
+  KxDeviceContext* context = EndedPath(dc);
+  if (context == nullptr) return FALSE;
+  if (fill) Fill(*context);
+  const bool stroked = !stroke || Stroke(*context);
+  Discard(*context);
+  return stroked ? TRUE : FALSE;
+}
+
 }  // namespace
 
 BOOL BeginPath(HDC dc) {
@@ -72,30 +83,11 @@ BOOL CloseFigure(HDC dc) {
   return TRUE;
 }
 
-BOOL StrokePath(HDC dc) {
-  KxDeviceContext* context = EndedPath(dc);
-  if (context == nullptr) return FALSE;
-  const bool stroked = Stroke(*context);
-  Discard(*context);
-  return stroked ? TRUE : FALSE;
-}
+BOOL StrokePath(HDC dc) { return PaintPath(dc, false, true); }
 
-BOOL FillPath(HDC dc) {
-  KxDeviceContext* context = EndedPath(dc);
-  if (context == nullptr) return FALSE;
-  Fill(*context);
-  Discard(*context);
-  return TRUE;
-}
+BOOL FillPath(HDC dc) { return PaintPath(dc, true, false); }
 
-BOOL StrokeAndFillPath(HDC dc) {
-  KxDeviceContext* context = EndedPath(dc);
-  if (context == nullptr) return FALSE;
-  Fill(*context);
-  const bool stroked = Stroke(*context);
-  Discard(*context);
-  return stroked ? TRUE : FALSE;
-}
+BOOL StrokeAndFillPath(HDC dc) { return PaintPath(dc, true, true); }
 
 HRGN PathToRegion(HDC dc) {
   KxDeviceContext* context = EndedPath(dc);

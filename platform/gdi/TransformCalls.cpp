@@ -78,9 +78,4 @@ BOOL ModifyWorldTransform(HDC dc, const XFORM* transform, DWORD mode) {
   return TRUE;
 }
 
-BOOL GetWorldTransform(HDC dc, XFORM* transform) {
-  const KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr || transform == nullptr) return FALSE;
-  *transform = context->state.world;
-  return TRUE;
-}
+BOOL GetWorldTransform(HDC dc, XFORM* transform) { return KxGetDcSetting(dc, &KxDcState::world, transform); }

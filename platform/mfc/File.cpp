@@ -46,6 +46,24 @@ void Report(CFileException* error, int cause, LONG osError, const CString& path)
   error->m_strFileName = path;
 }
 
+// Moves count bytes through transfer (a read or a write of the descriptor),
+// again after an interruption, until all are moved or a call moves none; the
+// bytes moved. A failure goes to fail, which throws.
+template <class Byte, class Transfer, class Fail>
+UINT TransferAll(Byte* bytes, UINT count, Transfer&& transfer, Fail&& fail) {
+  UINT done = 0;
+  while (done < count) {
+    const ssize_t moved = transfer(bytes + done, count - done);
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    if (moved == 0) break;
+    done += static_cast<UINT>(moved);
+  }
+  return done;
+}
+
 }  // namespace
 
 CFile::CFile() = default;
@@ -132,33 +150,17 @@ void CFile::CheckOpen() const {
 
 UINT CFile::Read(void* buffer, UINT count) {
   CheckOpen();
-  auto* bytes = static_cast<BYTE*>(buffer);
-  UINT done = 0;
-  while (done < count) {
-    const ssize_t got = ::read(m_hFile, bytes + done, count - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowTransferError(errno);
-    }
-    if (got == 0) break;
-    done += static_cast<UINT>(got);
-  }
-  return done;
+  return TransferAll(
+      static_cast<BYTE*>(buffer), count, [&](BYTE* at, UINT left) { return ::read(m_hFile, at, left); },
+      [&](int error) { ThrowTransferError(error); });
 }
 
 void CFile::Write(const void* buffer, UINT count) {
   CheckOpen();
-  const auto* bytes = static_cast<const BYTE*>(buffer);
-  UINT done = 0;
-  while (done < count) {
-    const ssize_t put = ::write(m_hFile, bytes + done, count - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      ThrowTransferError(errno);
-    }
-    if (put == 0) AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
-    done += static_cast<UINT>(put);
-  }
+  const UINT done = TransferAll(
+      static_cast<const BYTE*>(buffer), count, [&](const BYTE* at, UINT left) { return ::write(m_hFile, at, left); },
+      [&](int error) { ThrowTransferError(error); });
+  if (done < count) AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {

@@ -1,28 +1,18 @@
 #include "platform/mfc/GlobalStream.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
+
+#include "platform/com/RefCounted.h"
 
 namespace {
 
-class GlobalStream final : public IStream {
+class GlobalStream final : public KxRefCounted<GlobalStream, IStream> {
  public:
   GlobalStream(HGLOBAL block, bool own) : m_block(block), m_own(own) {}
 
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IStream) return E_NOINTERFACE;
-    *object = static_cast<IStream*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++m_references; }
-  ULONG Release() override {
-    const ULONG left = --m_references;
-    if (left == 0) delete this;
-    return left;
+  IUnknown* AnswerFor(REFIID iid) {
+    return iid == IID_IUnknown || iid == IID_IStream ? static_cast<IStream*>(this) : nullptr;
   }
 
   HRESULT Read(void* buffer, ULONG count, ULONG* read) override {
@@ -66,7 +56,6 @@ class GlobalStream final : public IStream {
     if (m_own) GlobalFree(m_block);
   }
 
-  std::atomic<ULONG> m_references{1};
   HGLOBAL m_block;
   bool m_own;
   ULONGLONG m_position = 0;

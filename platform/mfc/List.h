@@ -7,22 +7,18 @@
 // node is required; so do GetHead/GetTail/RemoveHead/RemoveTail on an empty
 // list. Lists are not copyable: their members are identities (POSITIONs).
 
-#include "platform/mfc/Object.h"
-#include "platform/mfc/Position.h"
+#include "platform/mfc/NodeCollection.h"
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
-class CList : public CObject {
+class CList : public quarn::collections::NodeCollection<quarn::collections::Node<TYPE>> {
   using NodeType = quarn::collections::Node<TYPE>;
+  using Base = quarn::collections::NodeCollection<NodeType>;
+  using Base::m_blocks;
+  using Base::m_count;
 
  public:
-  explicit CList(INT_PTR blockSize = quarn::collections::kDefaultBlockSize) : m_blocks(blockSize) {}
+  explicit CList(INT_PTR blockSize = quarn::collections::kDefaultBlockSize) : Base(blockSize) {}
   ~CList() override { RemoveAll(); }
-  CList(const CList&) = delete;
-  CList& operator=(const CList&) = delete;
-
-  INT_PTR GetCount() const { return m_count; }
-  INT_PTR GetSize() const { return m_count; }
-  BOOL IsEmpty() const { return m_count == 0; }
 
   TYPE& GetHead() { return NonEmpty(m_head)->value(); }
   const TYPE& GetHead() const { return NonEmpty(m_head)->value(); }
@@ -151,8 +147,6 @@ class CList : public CObject {
     return value;
   }
 
-  quarn::collections::NodeBlocks<NodeType> m_blocks;
   NodeType* m_head = nullptr;
   NodeType* m_tail = nullptr;
-  INT_PTR m_count = 0;
 };

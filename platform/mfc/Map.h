@@ -21,8 +21,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/mfc/Object.h"
-#include "platform/mfc/Position.h"
+#include "platform/mfc/NodeCollection.h"
 
 namespace quarn::collections {
 
@@ -38,27 +37,29 @@ std::size_t HashMapKey(const ARG_KEY& key) {
   }
 }
 
+template <class KEY, class VALUE>
+struct MapAssoc {
+  KEY key;
+  VALUE value;
+};
+template <class KEY, class VALUE>
+using MapNode = Node<MapAssoc<KEY, VALUE>, true>;
+
 }  // namespace quarn::collections
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap : public CObject {
-  struct Assoc {
-    KEY key;
-    VALUE value;
-  };
-  using NodeType = quarn::collections::Node<Assoc, true>;
+class CMap : public quarn::collections::NodeCollection<quarn::collections::MapNode<KEY, VALUE>> {
+  using Assoc = quarn::collections::MapAssoc<KEY, VALUE>;
+  using NodeType = quarn::collections::MapNode<KEY, VALUE>;
+  using Base = quarn::collections::NodeCollection<NodeType>;
+  using Base::m_blocks;
+  using Base::m_count;
 
  public:
   static constexpr UINT kDefaultHashTableSize = 17;
 
-  explicit CMap(INT_PTR blockSize = quarn::collections::kDefaultBlockSize) : m_blocks(blockSize) {}
+  explicit CMap(INT_PTR blockSize = quarn::collections::kDefaultBlockSize) : Base(blockSize) {}
   ~CMap() override { RemoveAll(); }
-  CMap(const CMap&) = delete;
-  CMap& operator=(const CMap&) = delete;
-
-  INT_PTR GetCount() const { return m_count; }
-  INT_PTR GetSize() const { return m_count; }
-  BOOL IsEmpty() const { return m_count == 0; }
 
   BOOL Lookup(ARG_KEY key, VALUE& value) const {
     const NodeType* node = Find(key, Hash(key));
@@ -179,8 +180,6 @@ class CMap : public CObject {
     m_buckets = std::move(buckets);
   }
 
-  quarn::collections::NodeBlocks<NodeType> m_blocks;
   std::vector<NodeType*> m_buckets;
   UINT m_tableSize = kDefaultHashTableSize;
-  INT_PTR m_count = 0;
 };

@@ -142,8 +142,8 @@ class CString {
   friend std::strong_ordering operator<=>(const CString& a, const char16_t* b);
 
  private:
-  void FormatArgs(const char16_t* format, ...);
-  void AppendFormatArgs(const char16_t* format, ...);
+  // write (FormatV or AppendFormatV) over the arguments after format.
+  void FormatArgs(void (CString::*write)(const char16_t*, va_list), const char16_t* format, ...);
 
   std::u16string m_text;
 };
@@ -164,12 +164,12 @@ T FormatArg(T value) {
 
 template <typename... Args>
 void CString::Format(const char16_t* format, const Args&... args) {
-  FormatArgs(format, quarn::strings::FormatArg(args)...);
+  FormatArgs(&CString::FormatV, format, quarn::strings::FormatArg(args)...);
 }
 
 template <typename... Args>
 void CString::AppendFormat(const char16_t* format, const Args&... args) {
-  AppendFormatArgs(format, quarn::strings::FormatArg(args)...);
+  FormatArgs(&CString::AppendFormatV, format, quarn::strings::FormatArg(args)...);
 }
 
 CString operator+(const CString& a, const CString& b);

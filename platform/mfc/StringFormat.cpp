@@ -294,23 +294,11 @@ void CString::FormatV(const char16_t* format, va_list args) { *this = CString(Fo
 
 void CString::AppendFormatV(const char16_t* format, va_list args) { *this += CString(FormatText(format, args)); }
 
-void CString::FormatArgs(const char16_t* format, ...) {
+void CString::FormatArgs(void (CString::*write)(const char16_t*, va_list), const char16_t* format, ...) {
   va_list args;
   va_start(args, format);
   try {
-    FormatV(format, args);
-  } catch (...) {
-    va_end(args);
-    throw;
-  }
-  va_end(args);
-}
-
-void CString::AppendFormatArgs(const char16_t* format, ...) {
-  va_list args;
-  va_start(args, format);
-  try {
-    AppendFormatV(format, args);
+    (this->*write)(format, args);
   } catch (...) {
     va_end(args);
     throw;

@@ -3,12 +3,26 @@
 #include "platform/win32/RegistryTypes.h"
 #include "platform/win32/Utf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
 namespace quarn::registry {
 namespace {
+
+// The characters a quoted text writes as a backslash and a letter.
+struct Escape {
+  char16_t character;
+  char letter;
+};
+constexpr Escape kEscapes[] = {{u'\\', '\\'}, {u'"', '"'}, {u'\n', 'n'}, {u'\r', 'r'}, {u'\t', 't'}};
+
+template <class T>
+const Escape* FindEscape(T Escape::*key, T value) {
+  const Escape* found = std::ranges::find(kEscapes, value, key);
+  return found == std::ranges::end(kEscapes) ? nullptr : found;
+}
 
 // ---- writing ----
 
@@ -21,16 +35,9 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
     if (pairStart) {
       out += utf::ToUtf8(text.substr(i, 2));
       ++i;
-    } else if (c == u'\\') {
-      out += "\\\\";
-    } else if (c == u'"') {
-      out += "\\\"";
-    } else if (c == u'\n') {
-      out += "\\n";
-    } else if (c == u'\r') {
-      out += "\\r";
-    } else if (c == u'\t') {
-      out += "\\t";
+    } else if (const Escape* escape = FindEscape(&Escape::character, c)) {
+      out.push_back('\\');
+      out.push_back(escape->letter);
     } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
       char escape[8];
       std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
@@ -158,34 +165,16 @@ class LineReader {
       if (rest_.empty() || !flush()) return std::nullopt;
       const char escape = rest_.front();
       rest_.remove_prefix(1);
-      switch (escape) {
-        case '\\':
-          text.push_back(u'\\');
-          break;
-        case '"':
-          text.push_back(u'"');
-          break;
-        case 'n':
-          text.push_back(u'\n');
-          break;
-        case 'r':
-          text.push_back(u'\r');
-          break;
-        case 't':
-          text.push_back(u'\t');
-          break;
-        case 'u': {
-          unsigned code = 0;
-          if (rest_.size() < 4) return std::nullopt;
-          const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + 4, code, 16);
-          if (error != std::errc{} || end != rest_.data() + 4) return std::nullopt;
-          text.push_back(static_cast<char16_t>(code));
-          rest_.remove_prefix(4);
-          break;
-        }
-        default:
-          return std::nullopt;
+      if (const Escape* known = FindEscape(&Escape::letter, escape)) {
+        text.push_back(known->character);
+        continue;
       }
+      if (escape != 'u' || rest_.size() < 4) return std::nullopt;
+      unsigned code = 0;
+      const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + 4, code, 16);
+      if (error != std::errc{} || end != rest_.data() + 4) return std::nullopt;
+      text.push_back(static_cast<char16_t>(code));
+      rest_.remove_prefix(4);
     }
     return std::nullopt;  // no closing quote
   }

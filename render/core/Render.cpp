@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/automation/DispatchHelpers.h"
 #include "core/figure/Figure.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/mfc/OleLock.h"
@@ -20,7 +19,7 @@ KxgeoRender::~KxgeoRender() {
   AfxOleUnlockApp();
 }
 
-// --- IUnknown and IDispatch -----------------------------------------------
+// --- IUnknown ---------------------------------------------------------------
 
 HRESULT KxgeoRender::QueryInterface(REFIID riid, void** object) {
   if (object == nullptr) return E_POINTER;
@@ -37,22 +36,6 @@ ULONG KxgeoRender::Release() {
   const ULONG count = --refCount;
   if (count == 0) delete this;
   return count;
-}
-
-HRESULT KxgeoRender::GetTypeInfoCount(UINT* count) { return KxDispatchGetTypeInfoCount(count); }
-
-HRESULT KxgeoRender::GetTypeInfo(UINT index, LCID /*lcid*/, ITypeInfo** typeInfo) {
-  return KxDispatchGetTypeInfo(KxInterfaceTraits<kxRender>::kDescribed, index, typeInfo);
-}
-
-HRESULT KxgeoRender::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID /*lcid*/, DISPID* dispIds) {
-  return KxDispatchGetIDsOfNames(KxInterfaceTraits<kxRender>::kDescribed, riid, names, nameCount, dispIds);
-}
-
-HRESULT KxgeoRender::Invoke(DISPID dispId, REFIID riid, LCID /*lcid*/, WORD flags, DISPPARAMS* params, VARIANT* result,
-                            EXCEPINFO* exception, UINT* argError) {
-  return KxDispatchInvoke(KxInterfaceTraits<kxRender>::kDescribed, static_cast<kxRender*>(this), dispId, riid, flags,
-                          params, result, exception, argError);
 }
 
 // --- state ------------------------------------------------------------------

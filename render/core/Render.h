@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/automation/TypedDispatch.h"
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureRender.h"
 #include "core/geometry/Extents.h"
@@ -88,7 +89,7 @@ struct PixelDrawingSurface {
   LONG pixelCounter = -1;
 };
 
-class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGeometry {
+class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureRender, public KxgeoRenderGeometry {
  public:
   static constexpr int kStackSize = 50;
   static constexpr int kMaxCurveResolution = 20000;
@@ -110,11 +111,6 @@ class KxgeoRender : public kxRender, public KxFigureRender, public KxgeoRenderGe
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override;
   ULONG Release() override;
-  HRESULT GetTypeInfoCount(UINT* count) override;
-  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                 EXCEPINFO* exception, UINT* argError) override;
 
   // --- lifecycle and device ------------------------------------------------
   // Every default not set by the constructor alone; the device, the 3D

@@ -20,55 +20,35 @@
 
 namespace {
 
+// Writes value where out points, if anywhere; a slot's answer either way.
 template <class T>
-void Put(T* out, T value) {
+HRESULT Put(T* out, T value) {
   if (out != nullptr) *out = value;
+  return S_OK;
 }
 
 constexpr KxVector kZAxis{0.0, 0.0, 1.0};
 
 }  // namespace
 
-HRESULT KxgeoRender::GetPrintMode(LONG* mode) {
-  Put(mode, printMode);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetPrintMode(LONG* mode) { return Put(mode, printMode); }
 
-HRESULT KxgeoRender::GetRenderMode(LONG* mode) {
-  Put(mode, renderMode);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetRenderMode(LONG* mode) { return Put(mode, renderMode); }
 
 HRESULT KxgeoRender::GetDC(LONG* dc) {
   // The handle as the 32-bit value the slot has always handed out.
-  Put(dc, static_cast<LONG>(reinterpret_cast<std::intptr_t>(hdc)));
-  return S_OK;
+  return Put(dc, static_cast<LONG>(reinterpret_cast<std::intptr_t>(hdc)));
 }
 
-HRESULT KxgeoRender::GetPixelSize(double* size) {
-  Put(size, GetPixelSize());
-  return S_OK;
-}
+HRESULT KxgeoRender::GetPixelSize(double* size) { return Put(size, GetPixelSize()); }
 
-HRESULT KxgeoRender::GetOffsetX(LONG* x) {
-  Put(x, pixelOffsetX);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetOffsetX(LONG* x) { return Put(x, pixelOffsetX); }
 
-HRESULT KxgeoRender::GetOffsetY(LONG* y) {
-  Put(y, pixelOffsetY);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetOffsetY(LONG* y) { return Put(y, pixelOffsetY); }
 
-HRESULT KxgeoRender::GetWidth(LONG* width) {
-  Put(width, pixelWidth);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetWidth(LONG* width) { return Put(width, pixelWidth); }
 
-HRESULT KxgeoRender::GetHeight(LONG* height) {
-  Put(height, pixelHeight);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetHeight(LONG* height) { return Put(height, pixelHeight); }
 
 HRESULT KxgeoRender::MoveTo(double x, double y, double z) {
   MoveTo(KxPoint3d{x, y, z});
@@ -82,8 +62,7 @@ HRESULT KxgeoRender::LineTo(double x, double y, double z) {
 
 HRESULT KxgeoRender::SetRopMode(LONG mode, LONG* previous) {
   const LONG old = SetRop(mode == kRopCopy ? kRopCopy : kRopXor);
-  Put(previous, old == kRopCopy ? kRopCopy : kRopXor);
-  return S_OK;
+  return Put(previous, old == kRopCopy ? kRopCopy : kRopXor);
 }
 
 HRESULT KxgeoRender::DrawLine(double x1, double y1, double z1, double x2, double y2, double z2, double thickness) {
@@ -149,10 +128,7 @@ HRESULT KxgeoRender::GetViewCentre(double* x, double* y, double* z) {
   return S_OK;
 }
 
-HRESULT KxgeoRender::GetCurveResolution(LONG* resolution) {
-  Put(resolution, curveResolution);
-  return S_OK;
-}
+HRESULT KxgeoRender::GetCurveResolution(LONG* resolution) { return Put(resolution, curveResolution); }
 
 HRESULT KxgeoRender::StoreCurveResolution(LONG resolution) {
   curveResolution = std::min<LONG>(resolution, kMaxCurveResolution);

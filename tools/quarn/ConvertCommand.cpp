@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "control/facade/DrawingSession.h"
-#include "tools/quarn/FileFailure.h"
+#include "tools/quarn/FileRoad.h"
 #include "tools/quarn/TerminalProgress.h"
 #include "tools/quarn/VersionLosses.h"
 
@@ -56,20 +56,12 @@ int KxRunConvert(const KxConvertRequest& request, const KxHostStreams& streams) 
 
   const std::unique_ptr<KxTerminalProgress> progress = KxMakeTerminalProgress(streams);
   KxDrawingSession drawing(progress.get());
-  if (const KxFileFailure failure = drawing.Open(request.input)) {
-    KxEndProgressLine(progress.get());
-    KxReportFileFailure(streams.err, "open", request.input, *failure, drawing.FailureReason());
-    return 1;
-  }
-  KxCompleteProgressLine(progress.get());
+  if (!KxFinishFileRoad(drawing.Open(request.input), "open", request.input, drawing, progress.get(), streams)) return 1;
   const bool older = request.versionName && *request.versionName != kNewestVersionName;
   const KxDrawingSummary saved = older ? drawing.Summarize(request.input) : KxDrawingSummary{};
-  if (const KxFileFailure failure = drawing.Save(request.output, version)) {
-    KxEndProgressLine(progress.get());
-    KxReportFileFailure(streams.err, "save", request.output, *failure, drawing.FailureReason());
+  if (!KxFinishFileRoad(drawing.Save(request.output, version), "save", request.output, drawing, progress.get(),
+                        streams))
     return 1;
-  }
-  KxCompleteProgressLine(progress.get());
   if (older) WarnOfLosses(saved, request, streams);
   if (!request.quiet) ReportWritten(drawing, request.output, streams.out);
   return 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "control/facade/DrawingSession.h"
-#include "tools/quarn/FileFailure.h"
+#include "tools/quarn/FileRoad.h"
 #include "tools/quarn/TerminalProgress.h"
 
 namespace {
@@ -90,13 +90,7 @@ int KxRunRender(const KxRenderCommandRequest& request, const KxHostStreams& stre
 
   const std::unique_ptr<KxTerminalProgress> progress = KxMakeTerminalProgress(streams);
   KxDrawingSession drawing(progress.get());
-  const KxFileFailure failure = drawing.Open(request.input);
-  if (failure) {
-    KxEndProgressLine(progress.get());
-    KxReportFileFailure(streams.err, "open", request.input, *failure, drawing.FailureReason());
-    return 1;
-  }
-  KxCompleteProgressLine(progress.get());
+  if (!KxFinishFileRoad(drawing.Open(request.input), "open", request.input, drawing, progress.get(), streams)) return 1;
   const std::string problem = drawing.WritePicture(request.output, picture);
   if (!problem.empty()) {
     streams.err << "quarn: cannot render " << request.input << " to " << request.output << ": " << problem << '\n';

@@ -2,8 +2,9 @@
 
 #include "platform/gdi/picture/OlePicture.h"
 
-#include <atomic>
+#include <type_traits>
 
+#include "platform/com/RefCounted.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -16,7 +17,15 @@ LONG ToHimetric(LONG pixels) {
   return static_cast<LONG>((static_cast<long long>(pixels) * kHimetricPerInch + kPixelsPerInch / 2) / kPixelsPerInch);
 }
 
-class BitmapPicture final : public IPicture, public IPictureDisp {
+// *out := value; E_POINTER without somewhere to write it.
+template <class T>
+HRESULT Hand(T* out, std::type_identity_t<T> value) {
+  if (out == nullptr) return E_POINTER;
+  *out = value;
+  return S_OK;
+}
+
+class BitmapPicture final : public KxRefCounted<BitmapPicture, IPicture, IPictureDisp> {
  public:
   BitmapPicture(HBITMAP bitmap, HPALETTE palette, bool own) : m_bitmap(bitmap), m_palette(palette), m_own(own) {
     BITMAP info{};
@@ -26,33 +35,15 @@ class BitmapPicture final : public IPicture, public IPictureDisp {
     }
   }
 
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IPicture) {
-      *object = static_cast<IPicture*>(this);
-    } else if (iid == IID_IDispatch || iid == IID_IPictureDisp) {
-      *object = static_cast<IPictureDisp*>(this);
-    } else {
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++m_references; }
-  ULONG Release() override {
-    const ULONG left = --m_references;
-    if (left == 0) delete this;
-    return left;
+  IUnknown* AnswerFor(REFIID iid) {
+    if (iid == IID_IUnknown || iid == IID_IPicture) return static_cast<IPicture*>(this);
+    if (iid == IID_IDispatch || iid == IID_IPictureDisp) return static_cast<IPictureDisp*>(this);
+    return nullptr;
   }
 
   // The dispatch face carries the picture's identity to clients; its
   // properties are reached through IPicture.
-  HRESULT GetTypeInfoCount(UINT* count) override {
-    if (count == nullptr) return E_POINTER;
-    *count = 0;
-    return S_OK;
-  }
+  HRESULT GetTypeInfoCount(UINT* count) override { return Hand(count, 0); }
   HRESULT GetTypeInfo(UINT /*index*/, LCID /*lcid*/, ITypeInfo** info) override {
     if (info != nullptr) *info = nullptr;
     return E_NOTIMPL;
@@ -65,31 +56,11 @@ class BitmapPicture final : public IPicture, public IPictureDisp {
     return DISP_E_MEMBERNOTFOUND;
   }
 
-  HRESULT get_Handle(OLE_HANDLE* handle) override {
-    if (handle == nullptr) return E_POINTER;
-    *handle = reinterpret_cast<OLE_HANDLE>(m_bitmap);
-    return S_OK;
-  }
-  HRESULT get_hPal(OLE_HANDLE* palette) override {
-    if (palette == nullptr) return E_POINTER;
-    *palette = reinterpret_cast<OLE_HANDLE>(m_palette);
-    return S_OK;
-  }
-  HRESULT get_Type(SHORT* type) override {
-    if (type == nullptr) return E_POINTER;
-    *type = m_bitmap != nullptr ? PICTYPE_BITMAP : PICTYPE_NONE;
-    return S_OK;
-  }
-  HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) override {
-    if (width == nullptr) return E_POINTER;
-    *width = ToHimetric(m_pixelWidth);
-    return S_OK;
-  }
-  HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) override {
-    if (height == nullptr) return E_POINTER;
-    *height = ToHimetric(m_pixelHeight);
-    return S_OK;
-  }
+  HRESULT get_Handle(OLE_HANDLE* handle) override { return Hand(handle, reinterpret_cast<OLE_HANDLE>(m_bitmap)); }
+  HRESULT get_hPal(OLE_HANDLE* palette) override { return Hand(palette, reinterpret_cast<OLE_HANDLE>(m_palette)); }
+  HRESULT get_Type(SHORT* type) override { return Hand(type, m_bitmap != nullptr ? PICTYPE_BITMAP : PICTYPE_NONE); }
+  HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) override { return Hand(width, ToHimetric(m_pixelWidth)); }
+  HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) override { return Hand(height, ToHimetric(m_pixelHeight)); }
 
   HRESULT Render(HANDLE dc, LONG x, LONG y, LONG cx, LONG cy, OLE_XSIZE_HIMETRIC sourceX, OLE_YSIZE_HIMETRIC sourceY,
                  OLE_XSIZE_HIMETRIC sourceWidth, OLE_YSIZE_HIMETRIC sourceHeight, const void* /*bounds*/) override {
@@ -119,7 +90,6 @@ class BitmapPicture final : public IPicture, public IPictureDisp {
     if (m_palette != nullptr) DeleteObject(m_palette);
   }
 
-  std::atomic<ULONG> m_references{1};
   HBITMAP m_bitmap;
   HPALETTE m_palette;
   bool m_own;

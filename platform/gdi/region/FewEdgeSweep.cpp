@@ -29,20 +29,12 @@ bool KxFewEdgeSweep::Fits(std::span<const POINT> points) {
 }
 
 KxFewEdgeSweep::KxFewEdgeSweep(std::span<const POINT> points, std::span<const INT> counts) {
-  std::size_t offset = 0;
-  for (const INT n : counts) {
-    const auto polygon = points.subspan(offset, static_cast<std::size_t>(n));
-    offset += polygon.size();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const POINT p = polygon[i];
-      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
-      if (p.y == q.y) continue;
-      const KxFewEdge edge = MakeFewEdge(p, q);
-      std::size_t j = count_++;
-      for (; j > 0 && edge.top < pending_[j - 1].top; --j) pending_[j] = pending_[j - 1];
-      pending_[j] = edge;
-    }
-  }
+  KxForEachSlopedEdge(points, counts, [&](POINT p, POINT q) {
+    const KxFewEdge edge = MakeFewEdge(p, q);
+    std::size_t j = count_++;
+    for (; j > 0 && edge.top < pending_[j - 1].top; --j) pending_[j] = pending_[j - 1];
+    pending_[j] = edge;
+  });
 }
 
 KxFewEdge KxFewEdgeSweep::Active::Lane(std::size_t i) const {

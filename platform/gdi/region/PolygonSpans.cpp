@@ -130,16 +130,7 @@ bool Sweep(std::span<const POINT> points, std::span<const INT> counts, int fillM
   edges.clear();
   active.clear();
   edges.reserve(points.size());
-  std::size_t offset = 0;
-  for (const INT count : counts) {
-    const auto polygon = points.subspan(offset, static_cast<std::size_t>(count));
-    offset += polygon.size();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const POINT p = polygon[i];
-      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
-      if (p.y != q.y) edges.push_back(MakeEdge<W>(p, q));
-    }
-  }
+  KxForEachSlopedEdge(points, counts, [&](POINT p, POINT q) { edges.push_back(MakeEdge<W>(p, q)); });
   std::ranges::sort(edges, {}, &Edge<W>::top);
 
   xs.resize(edges.size() + 1);

@@ -1,20 +1,37 @@
 #pragma once
 
-// What both polygon sweeps share: exact floor division, and reading a row's
-// spans off its edges in order of their boundaries (the first pixel at or
-// right of each crossing).
+// What both polygon sweeps share: exact floor division, the edges of the
+// polygons, and reading a row's spans off its edges in order of their
+// boundaries (the first pixel at or right of each crossing).
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/region/RegionCodes.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 template <class W>
 W KxFloorDiv(W n, W d) {  // d > 0
   W q = n / d;
   if (n % d != 0 && n < 0) --q;
   return q;
+}
+
+// Calls visit(p, q) for each edge of each polygon (counts[k] points of points
+// each, closed back to its first point) that is not horizontal, in order.
+template <class Visit>
+void KxForEachSlopedEdge(std::span<const POINT> points, std::span<const INT> counts, Visit&& visit) {
+  std::size_t offset = 0;
+  for (const INT count : counts) {
+    const auto polygon = points.subspan(offset, static_cast<std::size_t>(count));
+    offset += polygon.size();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const POINT p = polygon[i];
+      const POINT q = polygon[i + 1 < polygon.size() ? i + 1 : 0];
+      if (p.y != q.y) visit(p, q);
+    }
+  }
 }
 
 // Writes the spans of a row to xs (room for one x an edge), merging spans

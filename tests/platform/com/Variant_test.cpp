@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -169,6 +170,32 @@ std::vector<ChangeCase> ChangeCases() {
   add("CY 2.5 to I4 rounds to even", Cy(25000), VT_I4, S_OK, CVariant(LONG{2}));
   add("CY to BSTR", Cy(-12345), VT_BSTR, S_OK, Bstr(u"-1.2345"));
   add("R8 to CY", CVariant(1.23456), VT_CY, S_OK, Cy(12346));
+  // Each numeric type's payload and range, just inside and just outside.
+  add("I4 -128 to I1", CVariant(LONG{-128}), VT_I1, S_OK, Typed(VT_I1, -128));
+  add("I4 -129 to I1 overflows", CVariant(LONG{-129}), VT_I1, DISP_E_OVERFLOW);
+  add("I1 -1 to I4 keeps sign", Typed(VT_I1, -1), VT_I4, S_OK, CVariant(LONG{-1}));
+  add("I1 -1 to BSTR", Typed(VT_I1, -1), VT_BSTR, S_OK, Bstr(u"-1"));
+  add("I4 65535 to UI2", CVariant(LONG{65535}), VT_UI2, S_OK, Typed(VT_UI2, 65535));
+  add("I4 65536 to UI2 overflows", CVariant(LONG{65536}), VT_UI2, DISP_E_OVERFLOW);
+  add("R8 2^32-1 to UI4", CVariant(4294967295.0), VT_UI4, S_OK, Typed(VT_UI4, 4294967295));
+  add("R8 2^32 to UINT overflows", CVariant(4294967296.0), VT_UINT, DISP_E_OVERFLOW);
+  add("UINT 2^32-1 to R8", Typed(VT_UINT, 4294967295), VT_R8, S_OK, CVariant(4294967295.0));
+  add("R8 2^31-1 to INT", CVariant(2147483647.0), VT_INT, S_OK, Typed(VT_INT, 2147483647));
+  add("R8 2^31 to INT overflows", CVariant(2147483648.0), VT_INT, DISP_E_OVERFLOW);
+  add("INT -7 to R8", Typed(VT_INT, -7), VT_R8, S_OK, CVariant(-7.0));
+  add("R8 -2^63 to I8", CVariant(-9223372036854775808.0), VT_I8, S_OK,
+      Typed(VT_I8, std::numeric_limits<LONGLONG>::min()));
+  add("R8 2^63 to I8 overflows", CVariant(9223372036854775808.0), VT_I8, DISP_E_OVERFLOW);
+  add("UI8 2^63 to I8 overflows", Typed(VT_UI8, std::numeric_limits<LONGLONG>::min()), VT_I8, DISP_E_OVERFLOW);
+  add("I4 0 to UI8", CVariant(LONG{0}), VT_UI8, S_OK, Typed(VT_UI8, 0));
+  add("I4 -1 to UI8 overflows", CVariant(LONG{-1}), VT_UI8, DISP_E_OVERFLOW);
+  add("R8 2^64 to UI8 overflows", CVariant(18446744073709551616.0), VT_UI8, DISP_E_OVERFLOW);
+  add("UI8 2^64-1 to BSTR", Typed(VT_UI8, -1), VT_BSTR, S_OK, Bstr(u"18446744073709551615"));
+  add("R8 to DATE", CVariant(2.5), VT_DATE, S_OK, Typed(VT_DATE, std::bit_cast<LONGLONG>(2.5)));
+  add("DATE to I4 rounds to even", Typed(VT_DATE, std::bit_cast<LONGLONG>(2.5)), VT_I4, S_OK, CVariant(LONG{2}));
+  add("R4 2.5 to I2 rounds to even", CVariant(2.5f), VT_I2, S_OK, CVariant(SHORT{2}));
+  add("CY -2.5 to I2 rounds to even", Cy(-25000), VT_I2, S_OK, CVariant(SHORT{-2}));
+  add("I4 to CY", CVariant(LONG{-3}), VT_CY, S_OK, Cy(-30000));
   add("I4 to VARIANT is no type", CVariant(LONG{1}), VT_VARIANT, DISP_E_BADVARTYPE);
   add("unknown source type", Typed(0x0777, 0), VT_I4, DISP_E_BADVARTYPE);
   add("number to object", CVariant(LONG{1}), VT_DISPATCH, DISP_E_TYPEMISMATCH);

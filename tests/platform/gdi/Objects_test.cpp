@@ -126,6 +126,54 @@ TEST(GdiObjects, SaveAndRestoreBringBackEveryLevel) {
   EXPECT_TRUE(DeleteDC(dc));
 }
 
+// Every index a device answers, on the screen and on the default test
+// printer; unknown indices answer 0.
+TEST(GdiObjects, EveryDeviceCapsIndexOfScreenAndPrinter) {
+  constexpr int kRasterCaps = RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
+  struct Case {
+    int index;
+    int screen;
+    int printer;
+  };
+  const Case cases[] = {
+      {DRIVERVERSION, 0x4000, 0x4000},
+      {TECHNOLOGY, DT_RASDISPLAY, DT_RASPRINTER},
+      {HORZSIZE, 508, 202},  // 2380 / 300 * 25.4 = 201.5
+      {VERTSIZE, 286, 289},  // 288.5
+      {HORZRES, 1920, 2380},
+      {VERTRES, 1080, 3408},
+      {BITSPIXEL, 24, 24},
+      {PLANES, 1, 1},
+      {NUMCOLORS, -1, -1},
+      {ASPECTX, 36, 36},
+      {ASPECTY, 36, 36},
+      {ASPECTXY, 51, 51},
+      {RASTERCAPS, kRasterCaps, kRasterCaps | RC_BANDING | RC_SCALING},
+      {LOGPIXELSX, 96, 300},
+      {LOGPIXELSY, 96, 300},
+      {SIZEPALETTE, 0, 0},
+      {NUMRESERVED, 0, 0},
+      {COLORRES, 24, 24},
+      {PHYSICALWIDTH, 0, 2480},
+      {PHYSICALHEIGHT, 0, 3508},
+      {PHYSICALOFFSETX, 0, 50},
+      {PHYSICALOFFSETY, 0, 50},
+      {-1, 0, 0},
+      {9999, 0, 0},
+  };
+  HDC screen = GetDC(nullptr);
+  HDC printer = KxCreateTestPrinterDC(KxTestPrinter{});
+  ASSERT_NE(nullptr, screen);
+  ASSERT_NE(nullptr, printer);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.screen, GetDeviceCaps(screen, c.index)) << c.index;
+    EXPECT_EQ(c.printer, GetDeviceCaps(printer, c.index)) << c.index;
+  }
+  EXPECT_EQ(1, ReleaseDC(nullptr, screen));
+  EXPECT_TRUE(DeleteDC(printer));
+  EXPECT_EQ(0, GetDeviceCaps(screen, TECHNOLOGY)) << "a released DC answers nothing";
+}
+
 TEST(GdiObjects, DeviceCapsOfScreenMemoryAndPrinter) {
   HDC screen = GetDC(nullptr);
   ASSERT_NE(nullptr, screen);
