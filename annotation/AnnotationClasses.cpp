@@ -6,6 +6,7 @@
 #include "annotation/dimstyles/DimStyleList.h"
 #include "annotation/inserts/Insert.h"
 #include "annotation/proxy/ProxyExplode.h"
+#include "annotation/text/Text.h"
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectFactory.h"
 #include "document/defaults/BlockTableServices.h"
@@ -41,6 +42,7 @@ void KxRegisterAnnotationClasses() {
   KxRegisterObjectFactory(kxTypeInsert, &CKxInsert::CreateObject);
   KxRegisterObjectFactory(kxTypeTextStyle, &CKxTextStyle::CreateObject);
   KxRegisterObjectFactory(kxTypeDimStyle, &CKxDimStyle::CreateObject);
+  CKxText::kKind.Register();
   KxRegisterBlockTableServices(KxBlockTableServices{
       .loadAllXrefs = &LoadAllXrefs,
       .removeSelfReferences = &RemoveSelfReferences,

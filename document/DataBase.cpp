@@ -67,7 +67,8 @@ int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recr
   DeleteExtractedFiles();
   FreeLineTypeTable();
   FreeHatchPatterns();
-  FreePictureList();
+  m_pictures.GetList().FreePictureList();
+  m_fileRoads.SetPreview({});
   DeleteUndoStream();
 
   m_tables.ReleaseMembers();
@@ -140,7 +141,8 @@ void CQUARNDataBase::ReleaseAll() {
   FreeHatchPatterns();
   DeleteExtractedFiles();
   FreeLineTypeTable();
-  FreePictureList();
+  m_pictures.GetList().FreePictureList();
+  m_fileRoads.SetPreview({});
   DeleteUndoStream();
 
   m_tables.Release();

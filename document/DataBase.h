@@ -12,8 +12,9 @@
 // their undo record (KxDocumentSettings), the handle counter
 // (KxDocumentHandles), the code page (KxDocumentCodePage), the external
 // references with the support paths (KxExternalReferences) and the file
-// roads' state (KxFileRoads). Beside them it holds the lights, the pictures,
-// the file properties and the undo stream. Code reaches a part through the
+// roads' state (KxFileRoads), the lights (CKxLights) and the pictures
+// (KxDocumentPictures). Beside them it holds the file properties and the
+// undo stream. Code reaches a part through the
 // part's own Of (KxDrawingTables::Of(document), ...); this class keeps the
 // operations of the whole drawing and the accessors its model names. Changes
 // of the settings and active entries record undo and mark the drawing here.
@@ -42,14 +43,13 @@
 #include "document/formats/FileForm.h"
 #include "document/handles/DocumentHandles.h"
 #include "document/lights/Lights.h"
-#include "document/pictures/PictureList.h"
+#include "document/pictures/DocumentPictures.h"
 #include "document/roads/FileRoads.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
 #include "document/tables/DrawingTables.h"
 #include "document/tables/NamedTableEntry.h"
-#include "document/tables/automation/ImagesHolder.h"
 #include "document/xref/ExternalReferences.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
@@ -97,6 +97,10 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   friend const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase&);
   friend KxFileRoads& KxFileRoads::Of(CQUARNDataBase&);
   friend const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase&);
+  friend CKxLights& CKxLights::Of(CQUARNDataBase&);
+  friend const CKxLights& CKxLights::Of(const CQUARNDataBase&);
+  friend KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase&);
+  friend const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase&);
 
  public:
   // The native version a new drawing has and the lowest and highest codes
@@ -175,7 +179,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   void DeleteExtractedFiles() { m_fileRoads.DeleteExtractedFiles(); }
   void FreeLineTypeTable() { m_tables.GetLineTypes().FreeLineTypeTable(); }
   void FreeHatchPatterns() { m_tables.GetHatchPatterns().FreeHatchPatterns(); }
-  void FreePictureList() { m_pictures.FreePictureList(); }
   // Lets go of the objects flagged Deleted of every table and entity list.
   void ClearDeletedObjects() override;
 
@@ -386,16 +389,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   KxNamedTable<CKxBlock>& GetBlocks() const { return m_tables.GetBlocks(); }
   CKxSelectionSetList& GetSelections() const { return m_tables.GetSelections(); }
   void CreateDefaultLineTypes() { m_tables.GetLineTypes().CreateDefaultLineTypes(); }
-  // Held by value: the lights stay after ReleaseAll, until the document goes.
-  CKxLights& GetLights() { return m_lights; }
-  const CKxLights& GetLights() const { return m_lights; }
-  KxPictureList& GetPictures() { return m_pictures; }
-  const KxPictureList& GetPictures() const { return m_pictures; }
-  // How the picture list finds picture files (the document's file search) and
-  // whether monochrome pictures get RGB copies (ActionValidates bit 28).
-  KxPictureList::Context GetPictureContext();
-  // kxDocument's Images: the document's collection, a reference added.
-  kxImages* GetImageCollection() const { return m_imageCollection.Get(); }
 
   // The active layout, null while the Model layout is active.
   CKxLayOut* GetActiveLayOut() const { return m_tables.GetActiveLayOut(); }
@@ -550,9 +543,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   LONG m_creationTime = 0;
   VARIANT m_fileProperties;
   CStringArray m_nameValues;
+  // Held by value: the lights stay after ReleaseAll, until the document goes.
   CKxLights m_lights;
-  KxPictureList m_pictures;
-  KxImagesHolder m_imageCollection{&m_pictures, [this] { return GetPictureContext(); }};  // after its list
+  KxDocumentPictures m_pictures{*this};
   CString m_fileName;
   KxDocumentControl* m_control = nullptr;
   KxDrawingTables m_tables{this};

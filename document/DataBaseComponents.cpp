@@ -46,6 +46,14 @@ KxFileRoads& KxFileRoads::Of(CQUARNDataBase& document) { return document.m_fileR
 
 const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase& document) { return document.m_fileRoads; }
 
+CKxLights& CKxLights::Of(CQUARNDataBase& document) { return document.m_lights; }
+
+const CKxLights& CKxLights::Of(const CQUARNDataBase& document) { return document.m_lights; }
+
+KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase& document) { return document.m_pictures; }
+
+const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase& document) { return document.m_pictures; }
+
 KxDocumentControl* KxDocumentControl::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetControl() : nullptr;

@@ -11,6 +11,7 @@
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
 #include "annotation/inserts/Insert.h"
+#include "annotation/text/Text.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "entities/arc/Arc.h"
@@ -88,6 +89,15 @@ void BuildDrawing(CQUARNDataBase& document) {
   hatch.AppendBoundary(Square(20, 0, 10, 0), 0, true);
   hatch.AppendBoundary(Square(22, 2, 4, 0.5), CKxPolyHatch::kCombineExclude, true);
   Hatched(hatch);
+
+  auto& text = Placed(document, model, new CKxText(KxPoint3d{0, 10, 0}, CString(u"%%c 12 \\U+00B0")));
+  text.SetHeightValue(2.5);
+  text.SetRotationValue(0.25);
+  text.SetHorJustifyValue(CKxText::kHorFit);
+  text.SetVerJustifyValue(CKxText::kVerBaseLine);
+  text.SetFlagValue(CKxText::kBackward);
+  text.SetWidthFactorValue(0.75);
+  text.SetAlignmentPointValue(KxPoint3d{12, 13, 0});
 
   CKxBlock* block = KxAddBlock(document.GetBlocks(), CString(u"PART"), KxPoint3d{0, 0, 0});
   if (block && block->GetEntityList()) {

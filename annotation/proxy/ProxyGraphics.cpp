@@ -7,6 +7,7 @@
 
 #include "annotation/proxy/ProxyBytes.h"
 #include "annotation/proxy/ProxyShapes.h"
+#include "annotation/proxy/ProxyText.h"
 #include "core/figure/Figure.h"
 
 namespace {
@@ -90,6 +91,10 @@ KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::Decode(const Record& record) {
       return KxProxyGridMesh(fields);
     case kShell:
       return KxProxyShellMesh(fields);
+    case kText:
+      return KxProxyText(fields);
+    case kTextWithStyle:
+      return KxProxyStyledText(fields);
     case kLine:
     case kLineAlternate:
       return KxProxyLine(fields);
@@ -132,7 +137,7 @@ KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::Decode(const Record& record) {
       PopMatrix();
       return nullptr;
     default:
-      // Texts wait for the text kind; every other type only is skipped.
+      // Every other type is skipped by its size.
       return nullptr;
   }
 }

@@ -12,6 +12,7 @@
 
 #include "annotation/shapefonts/ShapeFont.h"
 #include "core/automation/AutomationPart.h"
+#include "document/entities/EntitySettingsTargets.h"
 #include "document/tables/TableRecord.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -27,7 +28,7 @@ inline constexpr DWORD kKxTextStyleUnderLine = 8;
 inline constexpr DWORD kKxTextStyleStrikeOut = 16;
 inline constexpr DWORD kKxTextStyleDrawOutline = 1024;
 
-class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
+class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeight {
   DECLARE_DYNCREATE(CKxTextStyle)
 
  public:
@@ -102,6 +103,8 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
   const CString& GetResolvedFontFile() const { return m_resolvedFontFile; }
   const CString& GetResolvedBigFontFile() const { return m_resolvedBigFontFile; }
   double GetHeight() const { return m_height; }
+  // The height a new text of the style takes when its maker gives none.
+  double GetTextStyleHeight() const override { return m_height; }
   void SetHeightValue(double height) { m_height = height; }
   double GetWidth() const { return m_width; }
   void SetWidthValue(double width) { m_width = width; }

@@ -7,6 +7,7 @@
 
 #include "annotation/dimstyles/DimStyle.h"
 #include "annotation/shapefonts/ShapeFontSignature.h"
+#include "annotation/text/Text.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleFontSearch.h"
 #include "annotation/textstyles/TextStyleList.h"
@@ -14,6 +15,7 @@
 #include "core/object/ListMembers.h"
 #include "core/util/NativePath.h"
 #include "document/DataBase.h"
+#include "document/layouts/LayOutList.h"
 #include "document/tables/DrawingTables.h"
 #include "document/xref/ExternalReferences.h"
 
@@ -21,8 +23,18 @@ namespace {
 
 bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b.GetString()) == 0; }
 
-// Line-type shapes and dimension styles that name the old style name the
-// new one. Texts and attributes re-point themselves when they exist.
+// The texts of one entity list that name the old style.
+void RenameTextStyles(const CKxObList* entities, const CString& oldName, const CString& newName) {
+  if (!entities) return;
+  for (CKxText& text : KxLiveMembers<CKxText>(*entities)) {
+    if (!SameNameNoCase(text.GetStyleName(), oldName)) continue;
+    text.SetStyleNameValue(newName);
+    text.Update();
+  }
+}
+
+// Line-type shapes, texts (of model space, every layout and every block)
+// and dimension styles that name the old style name the new one.
 void RenameStyleReferences(CQUARNDataBase& document, const CString& oldName, const CString& newName) {
   KxDrawingTables& tables = KxDrawingTables::Of(document);
   KxLineTypeTable& lineTypes = tables.GetLineTypes();
@@ -35,10 +47,18 @@ void RenameStyleReferences(CQUARNDataBase& document, const CString& oldName, con
       }
     }
   }
+  RenameTextStyles(&tables.GetModelEntities(), oldName, newName);
   for (CKxDimStyle& style : KxLiveMembers<CKxDimStyle>(tables.GetDimStyles())) {
     if (!SameNameNoCase(style.GetTextStyle(), oldName)) continue;
     style.SetTextStyleValue(newName);
     style.Update();
+  }
+  for (const CKxFigure& layout : KxLiveMembers<CKxFigure>(tables.GetLayouts())) {
+    if (layout.GetEntityList() != &tables.GetModelEntities())
+      RenameTextStyles(layout.GetEntityList(), oldName, newName);
+  }
+  for (const CKxFigure& block : KxLiveMembers<CKxFigure>(tables.GetBlocks())) {
+    RenameTextStyles(block.GetEntityList(), oldName, newName);
   }
 }
 

@@ -71,11 +71,12 @@ void KxBuildSampleDrawing(CQUARNDataBase& document) {
 
   for (const char16_t* name : {u"SUN", u"LAMP"}) {
     CString lightName(name);
-    if (!document.GetLights().AddLight(lightName)) throw CInvalidArgException();
+    if (!CKxLights::Of(document).AddLight(lightName)) throw CInvalidArgException();
   }
 
   const std::vector<BYTE> picture = SamplePictureBytes();
-  if (!document.GetPictures().AddPictureToList(u"swatch.bmp", picture, false)) throw CInvalidArgException();
+  if (!KxDocumentPictures::Of(document).GetList().AddPictureToList(u"swatch.bmp", picture, false))
+    throw CInvalidArgException();
 
   document.AddFileProperty(u"Title=quarn sample drawing");
   document.AddFileProperty(u"Author=quarn sample");

@@ -131,8 +131,8 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
 
   summary.lineTypes = static_cast<std::size_t>(KxDrawingTables::Of(document).GetLineTypes().GetCount());
   summary.hatchPatterns = static_cast<std::size_t>(KxDrawingTables::Of(document).GetHatchPatterns().GetCount());
-  summary.lights = static_cast<std::size_t>(document.GetLights().GetCount());
-  summary.pictures = static_cast<std::size_t>(document.GetPictures().GetCount());
+  summary.lights = static_cast<std::size_t>(CKxLights::Of(document).GetCount());
+  summary.pictures = static_cast<std::size_t>(KxDocumentPictures::Of(document).GetList().GetCount());
   summary.handleCounter = KxHandleText(KxDocumentHandles::Of(document).GetBytes()).ToUtf8();
   summary.handleValue = KxHandleBytesToU64(KxDocumentHandles::Of(document).GetBytes());
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kMinPixelSize = 1e-8;
 constexpr double kDeviceLimit = 16000.0;
 
 // Truncation toward zero that saturates instead of overflowing: a far-off
@@ -22,20 +21,6 @@ LONG TruncateToPixel(double value) {
   constexpr double kLow = std::numeric_limits<LONG>::min();
   constexpr double kHigh = std::numeric_limits<LONG>::max();
   return static_cast<LONG>(std::clamp(std::trunc(value), kLow, kHigh));
-}
-
-// Drawing units per pixel of a render.
-double RenderPixelSize(const KxFigureRender& render) {
-  const LONG height = render.GetPixelHeight();
-  if (height <= 0) return kMinPixelSize;
-  return std::max(kMinPixelSize, render.GetViewHeight() / static_cast<double>(height));
-}
-
-// The render's own pixel rectangle: its size at its offsets.
-KxPixelRect RenderRect(const KxFigureRender& render) {
-  const LONG left = render.GetPixelOffsetX();
-  const LONG top = render.GetPixelOffsetY();
-  return {left, top, left + render.GetPixelWidth(), top + render.GetPixelHeight()};
 }
 
 KxPixelRect SquareAround(const KxPixelPoint& centre, LONG half) {
@@ -63,7 +48,7 @@ void CKxFigure::UpdateSamplePoints(KxFigureRender* render) {
   double sx = 1.0, sy = 1.0, sz = 1.0, rz = 0.0, ox = 0.0, oy = 0.0, oz = 0.0;
   KxVector normal;
   KxMatrix::Decompose(render->GetCurrentMatrix(), sx, sy, sz, rz, normal, ox, oy, oz);
-  double precision = RenderPixelSize(*render);
+  double precision = KxRenderPixelSize(*render);
   if (sy != 0.0) precision /= std::fabs(sy);
   CalcSamplePoints(static_cast<double>(render->GetCurveResolution()), precision, SamplePoints(), FALSE);
 }
@@ -80,8 +65,8 @@ void CKxFigure::RedrawExtents(int margin) {
   C_extents box = extents;
   C_extents::Transform(box, render->GetCurrentMatrix());
   const KxPoint3d centre = render->GetViewCenter();
-  const double scale = RenderPixelSize(*render);
-  const KxPixelRect pixels = RenderRect(*render);
+  const double scale = KxRenderPixelSize(*render);
+  const KxPixelRect pixels = KxRenderPixelRect(*render);
   KxPixelPoint topLeft, bottomRight;
   WorldToDevice({box.minX, box.maxY, 0.0}, topLeft, centre, scale, pixels, false);
   WorldToDevice({box.maxX, box.minY, 0.0}, bottomRight, centre, scale, pixels, false);
@@ -134,8 +119,8 @@ void CKxFigure::DrawGrips(KxFigureRender* render, KxGripCanvas* canvas) {
   std::vector<CKxDoublePoint> grips;
   GetGripPoints(grips);
   const KxPoint3d centre = render->GetViewCenter();
-  const double scale = RenderPixelSize(*render);
-  const KxPixelRect pixels = RenderRect(*render);
+  const double scale = KxRenderPixelSize(*render);
+  const KxPixelRect pixels = KxRenderPixelRect(*render);
   for (const CKxDoublePoint& grip : grips) {
     const KxPoint3d point = KxMatrix::TransformPoint(render->GetCurrentMatrix(), grip.ToPoint3d());
     KxPixelPoint pixel;

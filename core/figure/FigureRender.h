@@ -4,9 +4,12 @@
 // context they draw grips into. The render subsystem and the control
 // implement these; core only declares them, so nothing here reaches upwards.
 
+#include <vector>
+
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
 #include "platform/com/Dispatch.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/win32/Types.h"
 
 class CKxFigure;
@@ -54,6 +57,18 @@ class KxFigureRender {
  protected:
   ~KxFigureRender() = default;
 };
+
+// Drawing units per pixel of a render: its view height over its pixel
+// height, at least 1e-8.
+double KxRenderPixelSize(const KxFigureRender& render);
+// The render's own pixel rectangle: its size at its offsets.
+KxPixelRect KxRenderPixelRect(const KxFigureRender& render);
+// The device region of a closed polygon (points in the current matrix's
+// object coordinates, the first not repeated) under the render's matrix and
+// pixel mapping, with the alternate fill rule, cut to the render's pixel
+// rectangle: empty when none of it is in view or it has fewer than three
+// points. The caller deletes it.
+HRGN KxRenderPolygonRegion(const KxFigureRender& render, const std::vector<KxPoint3d>& polygon);
 
 class KxFigureView {
  public:

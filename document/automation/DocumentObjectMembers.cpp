@@ -45,10 +45,10 @@ void KxDocumentAutomation::putref_ActiveLayOut(kxLayout* layout) {
   }
 }
 
-CKxLights& KxDocumentAutomation::get_Lights() const { return m_document.GetLights(); }
+CKxLights& KxDocumentAutomation::get_Lights() const { return CKxLights::Of(m_document); }
 
 KxComRef<kxImages> KxDocumentAutomation::get_Images() const {
-  return KxComRef<kxImages>::Attach(m_document.GetImageCollection());
+  return KxComRef<kxImages>::Attach(KxDocumentPictures::Of(m_document).GetCollection());
 }
 
 KxComRef<kxLineTypes> KxDocumentAutomation::get_LineTypes() const {

@@ -17,7 +17,9 @@
 #include "document/convert/ConverterCall.h"
 #include "document/convert/ConverterEntries.h"
 #include "document/convert/ConverterVersions.h"
+#include "document/persist/FilePreview.h"
 #include "document/persist/FileReplacement.h"
+#include "document/pictures/GlobalBlock.h"
 #include "document/roads/SaveTarget.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/InstalledModule.h"
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr WORD kOpenVersionOnEntry = 7;
+// The first CAD save version (release 13) whose files take a preview.
+constexpr WORD kFirstPreviewRelease = 5;
 
 KxInstalledModule LoadConverter(bool dgn) {
   return KxInstalledModule::Load(dgn ? kKxDgnConverterLibrary : kKxDwgConverterLibrary);
@@ -146,11 +150,15 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
   std::vector<BYTE> block = document->GetFilePropertiesBuffer();
   char* properties = block.empty() ? nullptr : reinterpret_cast<char*>(block.data());
   auto propertiesLength = static_cast<std::uint32_t>(block.size());
-  // No preview is passed: the view's bitmap is the renderer's.
+  // A DWG of release 13 or newer carries the view's preview.
+  const KxGlobalBlock preview =
+      !dgn && dxf == 0 && cadSaveVersion >= kFirstPreviewRelease ? KxSavePreview(*document) : KxGlobalBlock();
+  const KxGlobalBytes previewBytes(preview.Get());
   KxConverterCall call(document->GetControl());
-  const std::int32_t written = call.Run<std::int32_t>(0, save, write.ansiPath.c_str(), dxf, version, std::uint8_t{0},
-                                                      KxConverterCall::Progress(), write.image.get(), nullptr,
-                                                      std::uint32_t{0}, &properties, &propertiesLength);
+  const std::int32_t written = call.Run<std::int32_t>(
+      0, save, write.ansiPath.c_str(), dxf, version, std::uint8_t{preview ? 1 : 0}, KxConverterCall::Progress(),
+      write.image.get(), preview ? previewBytes.Bytes().data() : nullptr,
+      static_cast<std::uint32_t>(previewBytes.Bytes().size()), &properties, &propertiesLength);
   return written != 0 && KxCommitWrittenReplacement(*document, *write.replacement) ? TRUE : FALSE;
 }
 

@@ -14,6 +14,10 @@ class CKxLights : public CKxObject {
   DECLARE_DYNCREATE(CKxLights)
 
  public:
+  // The lights of the drawing itself.
+  static CKxLights& Of(CQUARNDataBase& document);
+  static const CKxLights& Of(const CQUARNDataBase& document);
+
   CKxLights();
   ~CKxLights() override;
 

@@ -15,6 +15,7 @@
 #include "document/layouts/LayOutList.h"
 #include "document/maintenance/LineTypePurge.h"
 #include "document/pictures/ImageFileReference.h"
+#include "document/pictures/ImageReferences.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 
@@ -77,11 +78,6 @@ constexpr std::array<TableFlag, 4> kTableFlags{{
     {u"BLOCKS", u"GETBLOCKS", PurgeTable::kBlocks},
 }};
 
-template <class Visit>
-void VisitLiveEntities(const CKxObList& entities, const Visit& visit) {
-  for (CKxFigure& entity : KxLiveMembers<CKxFigure>(entities)) visit(entity);
-}
-
 }  // namespace
 
 HRESULT CQUARNDataBase::Purge(const CString& flag, VARIANT* out) {
@@ -109,27 +105,18 @@ HRESULT CQUARNDataBase::Purge(const CString& flag, VARIANT* out) {
 }
 
 bool CQUARNDataBase::IsPictureUsed(const CString& name) const {
-  if (m_tables.IsReleased()) return false;
   const CString key = KxPictureKey(name);
   bool used = false;
-  const auto visit = [&](const CKxFigure& entity) {
-    const auto* image = dynamic_cast<const KxImageFileReference*>(&entity);
-    if (image && KxPictureKey(image->GetImageFileName()).CompareNoCase(key.GetString()) == 0) used = true;
-  };
-  VisitLiveEntities(GetModelEntities(), visit);
-  for (const CKxObList* owners :
-       {static_cast<const CKxObList*>(&GetBlocks()), static_cast<const CKxObList*>(&m_tables.GetLayouts())}) {
-    for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
-      if (const CKxObList* entities = owner.GetEntityList()) VisitLiveEntities(*entities, visit);
-    }
-  }
+  KxVisitImageReferences(m_tables, [&](const KxImageFileReference& image) {
+    if (KxPictureKey(image.GetImageFileName()).CompareNoCase(key.GetString()) == 0) used = true;
+  });
   return used;
 }
 
 void CQUARNDataBase::PurgeImages() {
   CStringArray unused;
-  for (int i = 0; i < m_pictures.GetCount(); ++i) {
-    if (!IsPictureUsed(m_pictures.GetAt(i).name)) unused.Add(m_pictures.GetAt(i).name);
+  for (int i = 0; i < m_pictures.GetList().GetCount(); ++i) {
+    if (!IsPictureUsed(m_pictures.GetList().GetAt(i).name)) unused.Add(m_pictures.GetList().GetAt(i).name);
   }
-  for (INT_PTR i = 0; i < unused.GetSize(); ++i) m_pictures.RemovePictureByName(unused[i]);
+  for (INT_PTR i = 0; i < unused.GetSize(); ++i) m_pictures.GetList().RemovePictureByName(unused[i]);
 }

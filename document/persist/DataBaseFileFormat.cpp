@@ -3,6 +3,7 @@
 #include "core/archive/Archive.h"
 #include "core/util/Versions.h"
 #include "document/persist/FileContainer.h"
+#include "document/persist/FilePreview.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/PreviewDib.h"
 
@@ -23,6 +24,10 @@ void WriteTag(CKxArchive& archive) {
   for (int i = 0; i < tag.GetLength(); ++i) archive << static_cast<BYTE>(tag[i]);
 }
 
-void WritePreview(CKxArchive& archive) { WritePreviewDib(nullptr, archive); }
+void WritePreview(CKxArchive& archive, CQUARNDataBase& document, KxPreviewRule rule) {
+  const KxGlobalBlock preview =
+      rule == KxPreviewRule::kContainer ? KxSavePreview(document) : KxDocumentPreview(document);
+  WritePreviewDib(preview.Get(), archive);
+}
 
 }  // namespace kxfile

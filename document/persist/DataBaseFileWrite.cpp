@@ -77,7 +77,7 @@ void WriteHeaderForm(CQUARNDataBase& document, const CString& name, bool compres
   Prepare(archive, document, name);
   archive << static_cast<LONG>(document.GetMajorVersion()) << static_cast<LONG>(document.GetMinorVersion());
   WriteTag(archive);
-  WritePreview(archive);
+  WritePreview(archive, document, KxPreviewRule::kContainer);
   archive.SetOldFloats(compressed);
   archive << static_cast<LONG>(compressed ? 1 : 0);
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);

@@ -36,9 +36,13 @@ class FileErrorException : public CException {
 bool IsHeaderForm(int major, int minor);
 // The tag's stored form: 8-bit up to 4.4, the wide string form after.
 void WriteTag(CKxArchive& archive);
-// Neither a control nor a preview bitmap can render a preview here yet, so
-// every saved file carries the empty preview block.
-void WritePreview(CKxArchive& archive);
+// Who decides whether a saved file carries a preview: the container and
+// the project file ask the control's action flags too (bit 22 disables save
+// previews); the bodies that were whole files do not.
+enum class KxPreviewRule { kContainer, kOldBody };
+// The preview block: the drawing's rendered preview, or the empty block
+// when there is none or the rule leaves it out.
+void WritePreview(CKxArchive& archive, CQUARNDataBase& document, KxPreviewRule rule);
 
 // The reading roads, each on the open drawing file positioned at its start.
 // The header road has already been peeked at: its tag matched.

@@ -37,9 +37,9 @@ void KxDocumentBody::SerializeInternet(CQUARNDataBase& document, CKxArchive& arc
   KxExchangeDroppedString(archive, kInternetTag);
   KxExchangeDroppedString(archive, CString());
   if (archive.IsStoring()) {
-    document.m_pictures.WritePictureList(archive, (document.GetActionValidates() & kSaveNoPictures) != 0);
+    document.m_pictures.GetList().WritePictureList(archive, (document.GetActionValidates() & kSaveNoPictures) != 0);
   } else {
-    document.m_pictures.ReadPictureList(archive, document.GetPictureContext());
+    document.m_pictures.GetList().ReadPictureList(archive, document.m_pictures.GetContext());
   }
   ExchangeInternetSettings(document, archive, versionCode);
   ExchangeInternetTables(document, archive, versionCode);

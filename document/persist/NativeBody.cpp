@@ -37,9 +37,9 @@ void KxDocumentBody::SerializeNative(CQUARNDataBase& document, CKxArchive& archi
     if (archive.IsAtLeast(4, 2)) KxSerializeMaterialsBlock(archive, document.m_control, ReadsIntoOwnView(document));
     if (archive.IsAtLeast(4, 0)) {
       if (archive.IsStoring()) {
-        document.m_pictures.WritePictureList(archive, (document.GetActionValidates() & kSaveNoPictures) != 0);
+        document.m_pictures.GetList().WritePictureList(archive, (document.GetActionValidates() & kSaveNoPictures) != 0);
       } else {
-        document.m_pictures.ReadPictureList(archive, document.GetPictureContext());
+        document.m_pictures.GetList().ReadPictureList(archive, document.m_pictures.GetContext());
       }
     }
     ExchangeUnits(document, archive);

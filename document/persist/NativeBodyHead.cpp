@@ -4,6 +4,7 @@
 #include "document/DataBase.h"
 #include "document/persist/BodyFields.h"
 #include "document/persist/DocumentBody.h"
+#include "document/persist/FileContainer.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/PreviewDib.h"
 #include "document/tables/TableArchive.h"
@@ -19,7 +20,7 @@ void KxDocumentBody::ExchangeHead(CQUARNDataBase& document, CKxArchive& archive)
   if (archive.IsAtLeast(1, 8) && !archive.IsAtLeast(3, 6)) {
     if (archive.IsStoring()) {
       WriteCStringToArchive(kNativeTag, archive);
-      WritePreviewDib(nullptr, archive);
+      kxfile::WritePreview(archive, document, kxfile::KxPreviewRule::kOldBody);
     } else {
       CString tag;
       ReadCStringFromArchive(tag, archive);

@@ -11,7 +11,7 @@ constexpr DWORD kBiBitFields = 3;
 constexpr std::uint64_t kMaxRgbBytes = std::uint64_t{1} << 31;
 constexpr LONG kWhite = 0xFFFFFF;
 
-LONG PaletteColour(std::span<const BYTE> dib, const KxDibLayout& layout, std::size_t entry) {
+LONG PaletteColour(std::span<const BYTE> dib, const KxPackedDibLayout& layout, std::size_t entry) {
   const std::size_t at = layout.headerBytes + layout.maskBytes + 4 * entry;
   // RGBQUAD is blue, green, red, reserved; a COLORREF is 0x00BBGGRR.
   return static_cast<LONG>(dib[at + 2] | (dib[at + 1] << 8) | (dib[at] << 16));
@@ -31,7 +31,7 @@ BYTE Channel(DWORD pixel, DWORD mask) {
   return static_cast<BYTE>((value * 255 + maximum / 2) / maximum);
 }
 
-std::array<DWORD, 3> Masks(std::span<const BYTE> dib, const KxDibLayout& layout) {
+std::array<DWORD, 3> Masks(std::span<const BYTE> dib, const KxPackedDibLayout& layout) {
   if (layout.compression == kBiBitFields) {
     // Behind a 40-byte header, or inside a V4/V5 header at the same place.
     return {U32(dib, 40), U32(dib, 44), U32(dib, 48)};
@@ -42,9 +42,9 @@ std::array<DWORD, 3> Masks(std::span<const BYTE> dib, const KxDibLayout& layout)
 
 }  // namespace
 
-bool KxDibIsMonochrome(const KxDibLayout& layout) { return layout.bitCount == 1; }
+bool KxDibIsMonochrome(const KxPackedDibLayout& layout) { return layout.bitCount == 1; }
 
-void KxDibMonochromeColor(std::span<const BYTE> dib, const KxDibLayout& layout, LONG& colour) {
+void KxDibMonochromeColor(std::span<const BYTE> dib, const KxPackedDibLayout& layout, LONG& colour) {
   if (!KxDibIsMonochrome(layout)) return;
   if (layout.colorCount != 2) {
     colour = kWhite;
@@ -63,13 +63,13 @@ void KxDibMonochromeColor(std::span<const BYTE> dib, const KxDibLayout& layout, 
   colour = PaletteColour(dib, layout, anySet ? 1 : 0);
 }
 
-void KxDibTransparentColor(std::span<const BYTE> dib, const KxDibLayout& layout, LONG& colour) {
+void KxDibTransparentColor(std::span<const BYTE> dib, const KxPackedDibLayout& layout, LONG& colour) {
   if (layout.bitCount > 8 || layout.importantColors < 257) return;
   const std::size_t entry = layout.importantColors - 257;
   if (entry < layout.colorCount) colour = PaletteColour(dib, layout, entry);
 }
 
-std::vector<BYTE> KxDibToRgb(std::span<const BYTE> dib, const KxDibLayout& layout) {
+std::vector<BYTE> KxDibToRgb(std::span<const BYTE> dib, const KxPackedDibLayout& layout) {
   if (layout.compression != kBiRgb && layout.compression != kBiBitFields) return {};
   const std::size_t width = static_cast<std::size_t>(layout.width);
   const std::size_t rows = layout.Rows();

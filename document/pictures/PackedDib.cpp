@@ -41,7 +41,7 @@ bool CompressionFits(DWORD compression, WORD bits) {
 
 }  // namespace
 
-std::size_t KxDibLayout::Rows() const {
+std::size_t KxPackedDibLayout::Rows() const {
   return height < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(height)) : static_cast<std::size_t>(height);
 }
 
@@ -50,9 +50,9 @@ std::optional<KxBitmapFileHeader> KxParseBitmapFileHeader(std::span<const BYTE> 
   return KxBitmapFileHeader{U16(bytes, 0), U32(bytes, 2), U16(bytes, 6), U16(bytes, 8), U32(bytes, 10)};
 }
 
-std::optional<KxDibLayout> KxCheckPackedDib(std::span<const BYTE> dib) {
+std::optional<KxPackedDibLayout> KxCheckPackedDib(std::span<const BYTE> dib) {
   if (dib.size() < kBitmapInfoHeaderBytes) return std::nullopt;
-  KxDibLayout layout;
+  KxPackedDibLayout layout;
   const DWORD headerBytes = U32(dib, 0);
   // BITMAPINFOHEADER and its V4 / V5 extensions.
   if (headerBytes != 40 && headerBytes != 108 && headerBytes != 124) return std::nullopt;

@@ -29,7 +29,7 @@ struct KxBitmapFileHeader {
 std::optional<KxBitmapFileHeader> KxParseBitmapFileHeader(std::span<const BYTE> bytes);
 
 // What the pixels of a sound packed DIB are made of.
-struct KxDibLayout {
+struct KxPackedDibLayout {
   LONG width = 0;
   LONG height = 0;  // negative: rows top-down
   WORD bitCount = 0;
@@ -48,7 +48,7 @@ struct KxDibLayout {
 
 // The layout of dib when its header, colour table and pixels all fit in it;
 // nullopt for anything damaged or of a kind not kept here.
-std::optional<KxDibLayout> KxCheckPackedDib(std::span<const BYTE> dib);
+std::optional<KxPackedDibLayout> KxCheckPackedDib(std::span<const BYTE> dib);
 
 // A whole BMP file (file header + packed DIB): the packed DIB's bytes when
 // the file header says "BM", its file size is exactly the bytes given, its

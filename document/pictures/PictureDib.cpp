@@ -29,7 +29,7 @@ std::optional<KxLoadedDib> KxLoadDibFromBitmapFile(std::span<const BYTE> file) {
 }
 
 std::optional<KxLoadedDib> KxAdoptPackedDib(KxGlobalBlock block) {
-  std::optional<KxDibLayout> layout;
+  std::optional<KxPackedDibLayout> layout;
   {
     const KxGlobalBytes bytes(block.Get());
     if (!bytes.Bytes().empty()) layout = KxCheckPackedDib(bytes.Bytes());

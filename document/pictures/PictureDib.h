@@ -13,7 +13,7 @@
 
 struct KxLoadedDib {
   KxGlobalBlock block;
-  KxDibLayout layout;
+  KxPackedDibLayout layout;
 };
 
 // The packed DIB of a whole BMP file image (see KxPackedDibOfBitmapFile) in a

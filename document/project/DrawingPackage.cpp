@@ -12,12 +12,15 @@
 #include "core/util/NativePath.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
+#include "document/DataBaseControl.h"
 #include "document/fonts/StyleFontFiles.h"
 #include "document/layouts/LayOut.h"
 #include "document/layouts/LayOutList.h"
 #include "document/pictures/GlobalBlock.h"
 #include "document/pictures/ImageFileReference.h"
+#include "document/pictures/ImageReferences.h"
 #include "document/pictures/PackedDib.h"
+#include "document/pictures/PictureFiles.h"
 #include "document/project/PackageFolder.h"
 #include "document/xref/ExternalReferenceBlock.h"
 #include "platform/com/Bstr.h"
@@ -52,45 +55,48 @@ KxObjectRef<CQUARNDataBase> CopyOf(CQUARNDataBase& document) {
   return copy;
 }
 
-template <class Visit>
-void VisitImages(CQUARNDataBase& document, const Visit& visit) {
-  const auto visitList = [&](const CKxObList& entities) {
-    for (CKxFigure& entity : KxLiveMembers<CKxFigure>(entities)) {
-      if (auto* image = dynamic_cast<KxImageFileReference*>(&entity)) visit(*image);
-    }
-  };
-  visitList(document.GetModelEntities());
-  for (const CKxObList* owners : {static_cast<const CKxObList*>(&document.GetBlocks()),
-                                  static_cast<const CKxObList*>(&KxDrawingTables::Of(document).GetLayouts())}) {
-    for (const CKxFigure& owner : KxLiveMembers<CKxFigure>(*owners)) {
-      if (const CKxObList* entities = owner.GetEntityList()) visitList(*entities);
-    }
-  }
+// The image files of every kind the drawing's control reads and writes;
+// none without a control (bitmap files only).
+const KxPictureFiles* PictureFilesOf(const CQUARNDataBase& document) {
+  const KxDocumentControl* control = document.GetControl();
+  return control != nullptr ? control->GetPictureFiles() : nullptr;
 }
 
 // Each image's file joins the copy's picture list (read where the drawing
-// finds it) and the image names its bare file name.
-void TakeInImages(CQUARNDataBase& copy) {
-  const KxPictureList::Context context = copy.GetPictureContext();
-  VisitImages(copy, [&](KxImageFileReference& image) {
+// finds it, through the drawing's image files) and the image names its bare
+// file name.
+void TakeInImages(CQUARNDataBase& copy, const KxPictureFiles* files) {
+  KxPictureList::Context context = KxDocumentPictures::Of(copy).GetContext();
+  context.files = files;
+  KxVisitImageReferences(KxDrawingTables::Of(copy), [&](KxImageFileReference& image) {
     const CString file = image.GetImageFileName();
     if (file.IsEmpty()) return;
-    if (!copy.GetPictures().IsPictureInList(file)) copy.GetPictures().AddPicture(file, context);
+    // Listed without its bitmap when the copy's own read, which has no image
+    // files, could not take it: this read fills the entry in.
+    KxDocumentPictures::Of(copy).GetList().AddPicture(file, context);
     image.SetImageFileNameValue(KxBareFileName(file));
   });
 }
 
-// The bitmaps of the picture list as BMP files; a picture of another kind
-// waits for the raster module, a picture without its bitmap has nothing to
-// write.
-void ExportPictures(const CQUARNDataBase& copy, KxPackageFolder& package) {
-  const KxPictureList& pictures = copy.GetPictures();
+// The pictures of the list under their bare names, each in the format its
+// name's extension gives: bitmaps by our own writer, other kinds through the
+// drawing's image files with the picture's quality and key colour. A
+// picture without its bitmap, or of a kind nothing here writes, is skipped.
+void ExportPictures(const CQUARNDataBase& copy, const KxPictureFiles* files, KxPackageFolder& package) {
+  const KxPictureList& pictures = KxDocumentPictures::Of(copy).GetList();
   for (int i = 0; i < pictures.GetCount(); ++i) {
     const KxPictureList::Picture& picture = pictures.GetAt(i);
     const CString entry = KxBareFileName(picture.name);
-    if (!HasExtension(entry, u".bmp") || !picture.dib) continue;
-    const KxGlobalBytes dib(picture.dib.Get());
-    package.WriteEntry(entry, KxBitmapFileOfPackedDib(dib.Bytes()));
+    if (!picture.dib) continue;
+    if (HasExtension(entry, u".bmp")) {
+      const KxGlobalBytes dib(picture.dib.Get());
+      package.WriteEntry(entry, KxBitmapFileOfPackedDib(dib.Bytes()));
+      continue;
+    }
+    const CString target = files != nullptr ? package.TargetOf(entry) : CString();
+    if (target.IsEmpty()) continue;
+    if (files->Save(picture.dib.Get(), target, static_cast<DWORD>(picture.quality), picture.transparency))
+      package.AddEntry(entry);
   }
 }
 
@@ -192,8 +198,8 @@ int KxExportDrawingPackage(CQUARNDataBase& document, const CString& name, KxPack
   const KxObjectRef<CQUARNDataBase> copy = CopyOf(document);
   if (!copy) return 0;
   ExportExternalReferences(document, *copy, package);
-  TakeInImages(*copy);
-  ExportPictures(*copy, package);
+  TakeInImages(*copy, PictureFilesOf(document));
+  ExportPictures(*copy, PictureFilesOf(document), package);
   ExportFontFiles(document, package);
   // The control's material images join here, through package.WriteEntry,
   // when they are kept as files.

@@ -12,7 +12,7 @@ void KxWriteProjectHeader(CKxArchive& archive, CQUARNDataBase& document) {
   archive.SetVersion(major, minor);
   archive << major << minor;
   archive << CString(kKxProjectTag);
-  kxfile::WritePreview(archive);  // as the native container writes it
+  kxfile::WritePreview(archive, document, kxfile::KxPreviewRule::kContainer);  // as the native container writes it
   archive << LONG{1};
   if (archive.IsAtLeast(4, 1)) document.WriteFileProperties(archive);
 }

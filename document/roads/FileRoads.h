@@ -2,10 +2,13 @@
 
 // The file roads' own state, a component of the document: the last file
 // error (the root document's copy is the one the roads use) with its reason
-// where the code alone does not tell it, and what the last
-// opened project container unpacked for the drawing, which lives until the
-// document is cleared or another drawing is opened.
+// where the code alone does not tell it, what the last opened project
+// container unpacked for the drawing, which lives until the document is
+// cleared or another drawing is opened, and the preview its saves write.
 
+#include <utility>
+
+#include "document/pictures/GlobalBlock.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
 #include "platform/win32/Types.h"
@@ -47,6 +50,11 @@ class KxFileRoads {
   const KxUnpackedFiles& GetUnpackedFiles() const { return m_unpacked; }
   // Removes the unpacked files and their folder and forgets them.
   void DeleteExtractedFiles();
+  // The preview the drawing's saves write in place of rendering one (a
+  // saved selection's); none by default and after the drawing is cleared.
+  HGLOBAL GetPreview() const { return m_preview.Get(); }
+  void SetPreview(KxGlobalBlock preview) { m_preview = std::move(preview); }
+
   // Hands over the files and folder, which the component then forgets; the
   // container path stays.
   KxUnpackedFiles TakeUnpackedFiles();
@@ -57,4 +65,5 @@ class KxFileRoads {
   LONG m_fileError = 0;
   CString m_failureReason;
   KxUnpackedFiles m_unpacked;
+  KxGlobalBlock m_preview;
 };

@@ -6,6 +6,8 @@
 
 #include "core/figure/Figure.h"
 #include "document/DataBase.h"
+#include "document/persist/FilePreview.h"
+#include "document/roads/FileRoads.h"
 #include "document/selection/SelectionSet.h"
 #include "document/tables/DrawingTables.h"
 #include "platform/win32/GlobalMemory.h"
@@ -61,7 +63,7 @@ int CQUARNDataBase::SelectionToFile(const CKxSelectionSet* set, const KxPoint3d&
   const int loaded = drawing->LoadFromGlobalMemory(image);
   GlobalFree(image);
   if (!loaded) return 0;
-  // The preview of the selection is the view's to draw; without one the file
-  // carries none.
+  // The file's preview shows the selection, whatever the view shows.
+  KxFileRoads::Of(*drawing).SetPreview(KxRenderEntitiesPreview(*drawing));
   return drawing->SaveByExtension(name);
 }

@@ -12,10 +12,14 @@
 
 #include "core/geometry/PlineVertex.h"
 #include "document/pictures/GlobalBlock.h"
+#include "document/pictures/ImageFileReference.h"
 #include "entities/rectangle/Rect.h"
+#include "platform/gdi/GdiTypes.h"
 #include "typelib/generated/image.h"
 
-class CKxImage : public CKxRect {
+class KxFigureRender;
+
+class CKxImage : public CKxRect, public KxImageFileReference {
   DECLARE_DYNCREATE(CKxImage)
 
  public:
@@ -58,7 +62,7 @@ class CKxImage : public CKxRect {
 
   // --- fields ----------------------------------------------------------------------
   WORD GetDisplay() const { return m_display; }
-  const CString& GetImageFileName() const { return m_fileName; }
+  CString GetImageFileName() const override { return m_fileName; }
   double GetImageScale() const { return m_imageScale; }
   const std::vector<PlineVertex>& GetClipVertices() const { return m_clip; }
   // The picture's packed DIB, a copy owned here; null without one.
@@ -66,6 +70,7 @@ class CKxImage : public CKxRect {
 
   // Field stores without undo record or modified mark.
   void SetImageScaleValue(double scale) { m_imageScale = scale; }
+  void SetImageFileNameValue(const CString& name) override { m_fileName = name; }
   // With a known pixel size: the scale becomes the width and the height
   // follows the picture's aspect.
   void FollowWidth();
@@ -93,6 +98,12 @@ class CKxImage : public CKxRect {
   bool ClipsToPolygon() const;
   // The clip polygon in world coordinates; empty without one.
   std::vector<KxPoint3d> GetOutlinePoints() const;
+  // The device region of outline (world points, as GetOutlinePoints gives
+  // them) under the render's current matrix and pixel mapping, with the
+  // alternate fill rule, cut to the render's pixel rectangle: empty when
+  // none of it is in view. Null for an empty outline or an image without
+  // clip vertices. The caller deletes it.
+  HRGN CreateClipRegion(const KxFigureRender& render, const std::vector<KxPoint3d>& outline) const;
 
   // --- kxImage ---------------------------------------------------------------------
   CString get_ImageFileName() const { return m_fileName; }

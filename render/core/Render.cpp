@@ -6,12 +6,16 @@
 #include "core/figure/Figure.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/mfc/OleLock.h"
+#include "render/text/TextDrawing.h"
 #include "typelib/runtime/InterfaceTraits.h"
 
 // A live render holds one module lock, as every automation object does.
 KxgeoRender::KxgeoRender() : palette(CColorTable::Create()) {
   AfxOleLockApp();
   ResetState();
+  // Texts reach the device through the render layer's roads only once a
+  // render exists to draw on.
+  KxInstallTextDrawingRoads(&KxDrawTextRoads);
 }
 
 KxgeoRender::~KxgeoRender() {

@@ -39,6 +39,7 @@ class CQUARNDataBase;
 class COpenGLImage;
 class KxDocumentInterface;
 class KxLineTypeTable;
+struct KxLineTypePlacement;
 
 // The output modes of printing and bitmap output (printMode).
 enum KxConstPrintMode : LONG {
@@ -244,6 +245,15 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   COLORREF PenColorRef() const;
   // A colour as a device colour under the render's palette (its own dropped).
   COLORREF ColorRefOf(const kxCmEntityColor& color) const;
+
+  // --- line-type elements (render/text/LineTypeText.cpp) --------------------
+  // One shape of the style's shape font, or one text in the style, placed on
+  // a dash repetition in world coordinates (the current matrix is set aside)
+  // and drawn with a hair-line pen of the pen's colour, or only measured into
+  // the element's extents. False (nothing drawn) without a document, a style,
+  // or for a shape, a loaded shape font holding the glyph.
+  bool DrawLineTypeShape(const CString& styleName, WORD shapeNumber, const KxLineTypePlacement& element);
+  bool DrawLineTypeText(const CString& styleName, const CString& text, const KxLineTypePlacement& element);
 
   // --- pens (render/colour/RenderPen.cpp) ----------------------------------
   // Makes the requested pen current; scaleByTransform non-zero scales the

@@ -70,21 +70,7 @@ HRESULT KxgeoRender::DrawLine(double x1, double y1, double z1, double x2, double
   return S_OK;
 }
 
-HRESULT KxgeoRender::DrawPolylineXyz(kxxyzlist* /*points*/, double /*width*/) { return S_OK; }
-
-HRESULT KxgeoRender::DrawTextAt(BSTR /*text*/, double /*x*/, double /*y*/, double /*z*/, IDispatch* /*textStyle*/,
-                                double /*height*/, double /*rotation*/, LONG /*horizontalJustification*/,
-                                LONG /*verticalJustification*/) {
-  return S_OK;
-}
-
-HRESULT KxgeoRender::GetTextExtent(BSTR /*text*/, IDispatch* /*textStyle*/, double /*height*/, double* width,
-                                   double* textHeight, SHORT* done) {
-  Put(width, 0.0);
-  Put(textHeight, 0.0);
-  Put(done, SHORT{0});
-  return S_OK;
-}
+// Slots 24-26 (the polyline and the texts) are render/text/RenderTextSlots.cpp.
 
 HRESULT KxgeoRender::ClearByIndex(LONG /*colorIndex*/) { return S_OK; }
 

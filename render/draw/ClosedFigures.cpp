@@ -100,15 +100,23 @@ bool KxDraw::OutlineOnly(const KxgeoRender& render, SHORT fillMode) {
 }
 
 long KxDraw::DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline, bool closes) {
-  const long result = DrawOutline(render, outline, figure.GetExtrusion(), figure.GetThickness(), closes);
+  return DrawClosedOutline(render, figure, outline, figure.GetExtrusion(), closes);
+}
+
+long KxDraw::DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline,
+                               const KxVector& extrusion, bool closes) {
+  const long result = DrawOutline(render, outline, extrusion, figure.GetThickness(), closes);
   // A filled figure is hit anywhere inside its outline.
-  if (render.renderMode == 1 && !render.pickHit && FillModeOf(figure) > 0 && !outline.Empty()) {
-    // The fill of an open outline (an arc's) reaches to its chord.
-    PointList closed = outline.Copy();
-    if (!(outline.Last()->Point() == outline.begin()->Point())) closed.AppendPoint(outline.begin()->Point());
-    if (render.IsViewCentreInPolygon(&closed, figure.GetExtrusion())) render.pickHit = 1;
-  }
+  if (FillModeOf(figure) > 0) PickInside(render, outline, extrusion);
   return result;
+}
+
+void KxDraw::PickInside(KxgeoRender& render, const PointList& outline, const KxVector& extrusion) {
+  if (render.renderMode != 1 || render.pickHit || outline.Empty()) return;
+  // The fill of an open outline (an arc's) reaches to its chord.
+  PointList closed = outline.Copy();
+  if (!(outline.Last()->Point() == outline.begin()->Point())) closed.AppendPoint(outline.begin()->Point());
+  if (render.IsViewCentreInPolygon(&closed, extrusion)) render.pickHit = 1;
 }
 
 long KxDraw::DrawCurveOutline(KxgeoRender& render, CKxFigure& figure) {

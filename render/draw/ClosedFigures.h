@@ -5,6 +5,7 @@
 // drawn through the render's polyline primitive; a wide solid pen strokes
 // the outline as one device path. Fills come with the fill roads.
 
+#include "core/geometry/Point3d.h"
 #include "core/geometry/PointList.h"
 #include "platform/win32/Types.h"
 
@@ -33,6 +34,12 @@ bool OutlineOnly(const KxgeoRender& render, SHORT fillMode);
 // Each returns the polyline primitive's result (the segment reached or hit).
 // In pick mode 1 a filled figure is also hit inside its outline.
 long DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline, bool closes);
+// The same for an outline in the plane of extrusion rather than the figure's.
+long DrawClosedOutline(KxgeoRender& render, const CKxFigure& figure, const PointList& outline,
+                       const KxVector& extrusion, bool closes);
+// In pick mode 1, before anything is hit: hit when the pick point lies
+// inside the outline (closed by its chord when open).
+void PickInside(KxgeoRender& render, const PointList& outline, const KxVector& extrusion);
 long DrawCurveOutline(KxgeoRender& render, CKxFigure& figure);
 long DrawRectOutline(KxgeoRender& render, const CKxRect& rect);
 // The loops, without thickness: in list order for an outline only, else the

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "annotation/inserts/Insert.h"
+#include "annotation/text/Text.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "document/tables/DrawingTables.h"
@@ -22,8 +23,9 @@
 #include "entities/rectangle/Rect.h"
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
+#include "render/draw/DrawImage.h"
 #include "render/draw/PenResolution.h"
-#include "render/raster/ImageDrawing.h"
+#include "render/draw/TextFigure.h"
 
 namespace {
 
@@ -123,18 +125,11 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
       return true;
     case kxTypePolyHatch:
       return KxDraw::DrawPolyHatchOutline(render, static_cast<CKxPolyHatch&>(figure));
-    case kxTypeImage: {
-      // The picture (not in pick passes), then its border.
-      const auto& image = static_cast<CKxImage&>(figure);
-      if ((image.GetDisplay() & CKxImage::kDrawPicture) != 0 && !IsPicking(render) && image.GetPicture()) {
-        const KxImagePlacement placement{image.GetWorldCorners(), image.GetWidth(), image.GetHeight(),
-                                         image.GetExtrusion()};
-        DrawImageDIB(render, placement, 0, image.GetPicture(), nullptr, image.GetDisplay());
-      }
-      if ((image.GetDisplay() & CKxImage::kNoBorder) == 0)
-        render.snapState.hitSubElement = KxDraw::DrawRectOutline(render, image);
+    case kxTypeText:
+      return KxDraw::DrawTextFigure(render, static_cast<CKxText&>(figure));
+    case kxTypeImage:
+      render.snapState.hitSubElement = KxDraw::DrawImageFigure(render, static_cast<CKxImage&>(figure));
       return true;
-    }
     default:
       // Blocks, layers, styles and the kinds whose drawing comes later.
       return false;
@@ -163,6 +158,8 @@ bool ClassMatchesCode(CKxFigure& figure) {
       return KxObjectAs<CKxImage>(&figure) != nullptr;
     case kxTypePolyHatch:
       return KxObjectAs<CKxPolyHatch>(&figure) != nullptr;
+    case kxTypeText:
+      return KxObjectAs<CKxText>(&figure) != nullptr;
     default:
       return true;
   }

@@ -2,6 +2,7 @@
 
 #include "annotation/shapefonts/ShapeArcChords.h"
 #include "render/core/Render.h"
+#include "render/draw/DrawHelpers.h"
 
 void KxShapeGlyphDrawing::MoveTo(ShxPoint to) {
   render_.MoveTo(KxPoint3d{to.x, to.y, 0.0});
@@ -9,7 +10,9 @@ void KxShapeGlyphDrawing::MoveTo(ShxPoint to) {
 }
 
 void KxShapeGlyphDrawing::LineTo(ShxPoint to, double bulge) {
-  ShxForEachChordEnd(current_, to, bulge, [&](ShxPoint end) { render_.LineTo(KxPoint3d{end.x, end.y, 0.0}); });
+  ShxForEachChordEnd(current_, to, bulge, [&](ShxPoint end) {
+    KxDraw::LineToExtruded(render_, KxPoint3d{end.x, end.y, 0.0}, thickness_);
+  });
   current_ = to;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Draws shape-font glyph strokes through the render object: pen-up moves
-// with MoveTo, pen-down segments with LineTo, arcs as 16 equal chords
-// whatever their size. Points are in the render's current coordinates.
+// with MoveTo, pen-down segments with LineTo (and, for a thickness, their
+// lifted copies and vertical edges), arcs as 16 equal chords whatever their
+// size. Points are in the render's current coordinates.
 
 #include "annotation/shapefonts/ShapeGlyphEngine.h"
 #include "core/geometry/Point3d.h"
@@ -11,13 +12,14 @@ class KxgeoRender;
 
 class KxShapeGlyphDrawing : public ShxStrokeSink {
  public:
-  explicit KxShapeGlyphDrawing(KxgeoRender& render) : render_(render) {}
+  explicit KxShapeGlyphDrawing(KxgeoRender& render, double thickness = 0.0) : render_(render), thickness_(thickness) {}
 
   void MoveTo(ShxPoint to) override;
   void LineTo(ShxPoint to, double bulge) override;
 
  private:
   KxgeoRender& render_;
+  double thickness_;
   ShxPoint current_;
 };
 

@@ -274,7 +274,7 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   document->GetLayers().Add(new NamedEntry(u"0"));
   document->GetTextStyles().Add(new NamedEntry(u"STANDARD"));
   CString sun(u"sun");
-  ASSERT_NE(nullptr, document->GetLights().AddLight(sun));
+  ASSERT_NE(nullptr, CKxLights::Of(*document).AddLight(sun));
   KxExternalReferences::Of(*document).AddChild(new CQUARNDataBase);
   CKxObList* blocks = &document->GetBlocks();
   blocks->ExternalAddRef();
@@ -285,8 +285,8 @@ TEST_F(DocumentLifecycle, ReleaseLetsGoOfEverythingItHolds) {
   EXPECT_FALSE(std::filesystem::exists(undoFile));
   EXPECT_EQ(0, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
   EXPECT_EQ(0, NamedEntry::live);
-  EXPECT_EQ(1, document->GetLights().GetCount());  // the lights stay until the document goes
-  EXPECT_EQ(1, blocks->m_dwRef.load());            // only the test's reference is left
+  EXPECT_EQ(1, CKxLights::Of(*document).GetCount());  // the lights stay until the document goes
+  EXPECT_EQ(1, blocks->m_dwRef.load());               // only the test's reference is left
   blocks->ExternalRelease();
   document->ClearDeletedObjects();  // nothing left to purge, and no fault
   EXPECT_EQ(nullptr, document->FindObjectByHandle(u"", nullptr));

@@ -43,19 +43,19 @@ HRESULT AddPicture(CQUARNDataBase& document, const char16_t* name, const CVarian
 
 CKxLight* AddLight(CQUARNDataBase& document, const char16_t* name) {
   CString text(name);
-  return document.GetLights().AddLight(text);
+  return CKxLights::Of(document).AddLight(text);
 }
 
 TEST(DocumentLightsPictures, ANewDocumentHasTheDefaultLightAndNoPictures) {
   auto document = KxMakeObject<CQUARNDataBase>();
-  const CKxLights& lights = document->GetLights();
+  const CKxLights& lights = CKxLights::Of(*document);
   EXPECT_EQ(0, lights.GetCount());
   EXPECT_EQ(CString(u"DEFAULT"), lights.GetDefaultLight().GetName());
   EXPECT_TRUE(lights.GetDefaultLight().IsEnabled());
   // Without the document the collection refuses to add lights.
   EXPECT_EQ(document.get(), lights.GetDocument());
   EXPECT_EQ(document.get(), lights.GetDefaultLight().GetDocument());
-  EXPECT_EQ(0, document->GetPictures().GetCount());
+  EXPECT_EQ(0, KxDocumentPictures::Of(*document).GetList().GetCount());
 }
 
 struct NewDocumentCase {
@@ -70,17 +70,17 @@ TEST_P(NewDocumentClears, LeavesTheDefaultLightOnlyAndNoPictures) {
   const NewDocumentCase& c = GetParam();
   auto document = KxMakeObject<CQUARNDataBase>();
   ASSERT_NE(nullptr, AddLight(*document, u"sun"));
-  document->GetLights().GetDefaultLight().SetSpotExponent(5);
+  CKxLights::Of(*document).GetDefaultLight().SetSpotExponent(5);
   ASSERT_EQ(S_OK, AddPicture(*document, u"brick.bmp", BmpBytes(RedGreenBmp())));
-  ASSERT_EQ(1, document->GetPictures().GetCount());
+  ASSERT_EQ(1, KxDocumentPictures::Of(*document).GetList().GetCount());
 
   EXPECT_EQ(1, document->NewDocument(c.createDefaults, false, c.recreateTables));
-  EXPECT_EQ(0, document->GetLights().GetCount());
-  EXPECT_EQ(nullptr, document->GetLights().FindName(CString(u"SUN")));
+  EXPECT_EQ(0, CKxLights::Of(*document).GetCount());
+  EXPECT_EQ(nullptr, CKxLights::Of(*document).FindName(CString(u"SUN")));
   // The default light keeps its values until a file is read.
-  EXPECT_EQ(5, document->GetLights().GetDefaultLight().GetSpotExponent());
-  EXPECT_EQ(0, document->GetPictures().GetCount());
-  EXPECT_EQ(nullptr, document->GetPictures().GetPictureHandle(CString(u"brick.bmp")));
+  EXPECT_EQ(5, CKxLights::Of(*document).GetDefaultLight().GetSpotExponent());
+  EXPECT_EQ(0, KxDocumentPictures::Of(*document).GetList().GetCount());
+  EXPECT_EQ(nullptr, KxDocumentPictures::Of(*document).GetList().GetPictureHandle(CString(u"brick.bmp")));
   EXPECT_FALSE(document->IsModified());
 
   // The collection still belongs to the document afterwards.
@@ -106,10 +106,10 @@ TEST_P(AddPictureToList, MarksTheDrawingModifiedOnlyWhenAPictureIsThere) {
   const AddPictureCase& c = GetParam();
   auto document = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(S_OK, AddPicture(*document, u"C:\\images\\Brick.BMP", c.bytes()));
-  EXPECT_EQ(c.pictures, document->GetPictures().GetCount());
+  EXPECT_EQ(c.pictures, KxDocumentPictures::Of(*document).GetList().GetCount());
   EXPECT_EQ(c.modified, document->IsModified() != FALSE);
   if (c.pictures) {
-    EXPECT_EQ(256, document->GetPictures().GetPictureId(CString(u"brick.bmp")));
+    EXPECT_EQ(256, KxDocumentPictures::Of(*document).GetList().GetPictureId(CString(u"brick.bmp")));
   }
 }
 
@@ -134,7 +134,7 @@ TEST(DocumentLightsPictures, APictureAlreadyInTheListCountsAsAdded) {
   document->SetModifiedFlag(FALSE);
   // Found by its file name: the bytes are not looked at again.
   EXPECT_EQ(S_OK, AddPicture(*document, u"other/BRICK.bmp", BmpBytes(Cut(RedGreenBmp(), 10))));
-  EXPECT_EQ(1, document->GetPictures().GetCount());
+  EXPECT_EQ(1, KxDocumentPictures::Of(*document).GetList().GetCount());
   EXPECT_TRUE(document->IsModified());
 }
 
@@ -153,9 +153,9 @@ TEST_P(MonochromeCopies, FollowTheControlsActionValidates) {
   {
     auto document = KxMakeObject<CQUARNDataBase>(&control);
     ASSERT_EQ(S_OK, AddPicture(*document, u"mono.bmp", BmpBytes(MonochromeBmp("80"))));
-    ASSERT_NE(nullptr, document->GetPictures().GetPictureHandle(CString(u"mono.bmp")));
-    EXPECT_EQ(c.rgbCopy, document->GetPictures().GetPictureObject(CString(u"mono.bmp")) != nullptr);
-    EXPECT_EQ(c.rgbCopy, document->GetPictureContext().monochromeCopies);
+    ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().GetPictureHandle(CString(u"mono.bmp")));
+    EXPECT_EQ(c.rgbCopy, KxDocumentPictures::Of(*document).GetList().GetPictureObject(CString(u"mono.bmp")) != nullptr);
+    EXPECT_EQ(c.rgbCopy, KxDocumentPictures::Of(*document).GetContext().monochromeCopies);
   }
 }
 
@@ -172,11 +172,13 @@ TEST(DocumentLightsPictures, PictureFilesAreFoundThroughTheDocumentsSupportPaths
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   auto document = KxMakeObject<CQUARNDataBase>();
-  EXPECT_EQ(nullptr, document->GetPictures().AddPicture(CString(u"brick.bmp"), document->GetPictureContext()));
+  EXPECT_EQ(nullptr, KxDocumentPictures::Of(*document).GetList().AddPicture(
+                         CString(u"brick.bmp"), KxDocumentPictures::Of(*document).GetContext()));
   document->SetSupportPath(CString::FromUtf8(folder.path().string()));
-  EXPECT_NE(nullptr, document->GetPictures().AddPicture(CString(u"brick.bmp"), document->GetPictureContext()));
-  EXPECT_EQ(1, document->GetPictures().GetCount());
-  EXPECT_TRUE(document->GetPictureContext().findFile(CString(u"no-such-picture.bmp")).IsEmpty());
+  EXPECT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPicture(
+                         CString(u"brick.bmp"), KxDocumentPictures::Of(*document).GetContext()));
+  EXPECT_EQ(1, KxDocumentPictures::Of(*document).GetList().GetCount());
+  EXPECT_TRUE(KxDocumentPictures::Of(*document).GetContext().findFile(CString(u"no-such-picture.bmp")).IsEmpty());
 }
 
 TEST(DocumentLightsPictures, ReleaseFreesThePicturesAndKeepsTheLightsUntilTheDocumentGoes) {
@@ -188,9 +190,9 @@ TEST(DocumentLightsPictures, ReleaseFreesThePicturesAndKeepsTheLightsUntilTheDoc
   LPDISPATCH client = sun->GetIDispatch(TRUE);
 
   document->ReleaseAll();
-  EXPECT_EQ(0, document->GetPictures().GetCount());
-  EXPECT_EQ(1, document->GetLights().GetCount());
-  EXPECT_EQ(sun, document->GetLights().GetItem(0));
+  EXPECT_EQ(0, KxDocumentPictures::Of(*document).GetList().GetCount());
+  EXPECT_EQ(1, CKxLights::Of(*document).GetCount());
+  EXPECT_EQ(sun, CKxLights::Of(*document).GetItem(0));
   document.reset();
 
   EXPECT_EQ(CString(u"SUN"), sun->GetName());

@@ -1,7 +1,7 @@
 #pragma once
 
 // The document's own collection over one of its tables of named records (the
-// line types, the hatch patterns): made with the document, handed out with a
+// line types, the hatch patterns, the pictures): made with the document, handed out with a
 // reference for the caller, and cut off from the table before the table goes,
 // so a client still holding it sees an empty collection.
 

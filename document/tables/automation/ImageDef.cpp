@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "document/pictures/DocumentPictures.h"
 #include "document/tables/automation/Images.h"
 #include "platform/com/Bstr.h"
 #include "platform/mfc/OleLock.h"
@@ -80,7 +81,12 @@ void CkxImageDef::FillFrom(const KxPictureList::Picture& picture) {
   m_fileName = picture.name;
 }
 
-KxPictureList* CkxImageDef::List() const { return m_owner != nullptr ? m_owner->GetList() : nullptr; }
+KxDocumentPictures* CkxImageDef::Pictures() const { return m_owner != nullptr ? m_owner->GetTable() : nullptr; }
+
+KxPictureList* CkxImageDef::List() const {
+  KxDocumentPictures* pictures = Pictures();
+  return pictures != nullptr ? &pictures->GetList() : nullptr;
+}
 
 const KxPictureList::Picture* CkxImageDef::Find() const {
   const KxPictureList* list = List();
@@ -147,11 +153,11 @@ HRESULT CkxImageDef::put_Transparency(LONG colour) {
 HRESULT CkxImageDef::ExportToFile(BSTR fileName, LONG* success) {
   if (success == nullptr) return E_POINTER;
   *success = 0;
-  const KxPictureList* list = List();
-  if (list == nullptr) return S_OK;
+  const KxDocumentPictures* pictures = Pictures();
+  if (pictures == nullptr) return S_OK;
   return KxGuardedMember([&] {
     const CString path(std::u16string_view(fileName ? fileName : u"", SysStringLen(fileName)));
-    *success = list->ExportPicture(m_fileName, path, m_owner->GetContext().files) ? 1 : 0;
+    *success = pictures->GetList().ExportPicture(m_fileName, path, pictures->GetContext().files) ? 1 : 0;
     return S_OK;
   });
 }

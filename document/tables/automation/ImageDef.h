@@ -11,6 +11,7 @@
 #include "typelib/generated/linetypes.h"
 
 class CkxImages;
+class KxDocumentPictures;
 
 class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
  public:
@@ -37,6 +38,7 @@ class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
   void Refresh();
   // The list's picture of this file name, or null.
   const KxPictureList::Picture* Find() const;
+  KxDocumentPictures* Pictures() const;
   KxPictureList* List() const;
 
   DWORD m_width = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The automation collection over a table of named records (the line types,
-// the hatch patterns). It refers to the table without owning it; whoever
-// owns the table detaches the collection (SetTable(nullptr)) before the table
-// goes, after which it answers as an empty collection. The collection class
-// makes the item of an index (MakeItem).
+// the hatch patterns, the pictures). It refers to the table without owning
+// it; whoever owns the table detaches the collection (SetTable(nullptr))
+// before the table goes, after which it answers as an empty collection. The
+// table answers GetCount(), Add(name) and FindName(name) with an index (-1
+// for none); the collection class makes the item of an index (MakeItem).
 
 #include "core/values/ValueObject.h"
 #include "platform/mfc/OleLock.h"

@@ -14,6 +14,7 @@
 #include "annotation/proxy/ProxyBytes.h"
 #include "annotation/proxy/ProxyExplode.h"
 #include "annotation/proxy/ProxyShapes.h"
+#include "annotation/text/Text.h"
 #include "core/color/EntityColor.h"
 #include "core/object/ObjectRef.h"
 #include "core/util/HandleBytes.h"
@@ -362,7 +363,8 @@ TEST_F(ProxyGraphics, DamagedRecordsEndTheStreamOrDrawNothing) {
       {"size past the end ends", Stream().Record(12, line).Record(12, line, 1000), 1},
       {"fields short of the type draw nothing", Stream().Record(12, Fields().Point(0, 0, 0)).Record(12, line), 1},
       {"huge polyline count draws nothing", Stream().Record(6, Fields().Int(0x7FFFFFFF)).Record(12, line), 1},
-      {"unknown and text types are skipped", Stream().Record(99, line).Record(10, line).Record(12, line), 1},
+      {"unknown types are skipped, a text short of its fields draws nothing",
+       Stream().Record(99, line).Record(10, line).Record(12, line), 1},
       {"a header cut short ends", Stream().Record(12, line), 1},
   };
   for (const auto& c : cases) {
@@ -371,6 +373,66 @@ TEST_F(ProxyGraphics, DamagedRecordsEndTheStreamOrDrawNothing) {
     KxObjectRef<CKxBlock> block = KxMakeProxyBlock(*document, hex);
     EXPECT_EQ(block->GetEntities().GetCount(), c.entities) << c.name;
   }
+}
+
+// A text's rotation is its direction's angle in the object plane of its
+// normal; the style's fields of type 11 are read past.
+TEST_F(ProxyGraphics, TextRecordsMakeTexts) {
+  Stream stream;
+  stream.Record(14, Fields().Int(5))
+      .Record(10,
+              Fields().Point(1, 2, 3).Point(0, 0, 1).Point(0, 4, 0).Double(2.5).Double(0.8).Double(0.3).Text("Hello"))
+      .Record(11, Fields()
+                      .Point(4, 5, 6)
+                      .Point(0, 0, -2)
+                      .Point(1, 0, 0)
+                      .Text("Styled")
+                      .Int(1)
+                      .Int(2)
+                      .Double(1.5)
+                      .Double(1.25)
+                      .Double(0.0)
+                      .Point(0, 0, 0)
+                      .Int(3)
+                      .Text("txt")
+                      .Int(4))
+      // Cut after the oblique angle: the text is still whole.
+      .Record(11, Fields()
+                      .Point(0, 0, 0)
+                      .Point(0, 0, 1)
+                      .Point(1, 1, 0)
+                      .Text("Cut")
+                      .Int(0)
+                      .Int(0)
+                      .Double(-3.0)
+                      .Double(1.0)
+                      .Double(0.0));
+  KxObjectRef<CKxBlock> block = Explode(stream);
+  ASSERT_EQ(3, block->GetEntities().GetCount());
+
+  const auto* plain = EntityAt<CKxText>(*block, 0);
+  ASSERT_NE(nullptr, plain);
+  EXPECT_EQ(plain->GetTextString(), u"Hello");
+  EXPECT_EQ(plain->GetInsertionPoint(), (KxPoint3d{1, 2, 3}));
+  EXPECT_EQ(2.5, plain->GetHeight());
+  EXPECT_EQ(0.8, plain->GetWidthFactor());
+  EXPECT_NEAR(kPi / 2, plain->GetRotation(), 1e-12);
+  EXPECT_EQ(5u, plain->GetPenColorValue() & 0xFF);
+
+  const auto* styled = EntityAt<CKxText>(*block, 1);
+  ASSERT_NE(nullptr, styled);
+  EXPECT_EQ(styled->GetTextString(), u"Styled");
+  EXPECT_EQ(styled->GetExtrusion(), (KxPoint3d{0, 0, -1}));
+  EXPECT_EQ(1.5, styled->GetHeight());
+  EXPECT_EQ(1.25, styled->GetWidthFactor());
+  // World x is object -x under the normal (0, 0, -1).
+  EXPECT_NEAR(kPi, styled->GetRotation(), 1e-12);
+
+  const auto* cut = EntityAt<CKxText>(*block, 2);
+  ASSERT_NE(nullptr, cut);
+  EXPECT_EQ(cut->GetTextString(), u"Cut");
+  EXPECT_EQ(1.0, cut->GetHeight()) << "a negative height is 1";
+  EXPECT_NEAR(kPi / 4, cut->GetRotation(), 1e-12);
 }
 
 TEST(ProxyBytes, StringFieldsStopAfterTheGroupHoldingTheirZero) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "document/DataBaseControl.h"
 #include "document/convert/ConverterBridge.h"
 #include "document/convert/ConverterEntries.h"
+#include "document/draw/DrawingPass.h"
 #include "document/layouts/LayOut.h"
 #include "entities/EntityClasses.h"
 #include "entities/line/Line.h"
@@ -50,7 +52,7 @@ std::string CallOf(const fs::path& path) { return ReadFile(path.string() + ".cal
 
 class ConverterControl : public KxDocumentControl {
  public:
-  DWORD GetActionValidates() const override { return 0x10; }
+  DWORD GetActionValidates() const override { return validates; }
   bool GetUndoMode() const override { return false; }
   CString GetDwgCodePage() const override { return {}; }
   WORD GetCadSaveVersion() const override { return 5; }
@@ -74,10 +76,39 @@ class ConverterControl : public KxDocumentControl {
     return true;
   }
 
+  KxDrawingPassMaker* GetDrawingPassMaker() override { return passes; }
+
+  DWORD validates = 0x10;
+  // Null: the control cannot draw, so a save has no preview to hand on.
+  KxDrawingPassMaker* passes = nullptr;
   std::vector<double> progress;
   int hostConversions = 0;
   int passwordsAsked = 0;
   CString password;
+};
+
+// Passes that draw nothing: what a preview needs of a control that draws.
+class BlankPasses : public KxDrawingPassMaker {
+ public:
+  std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase&, bool) override { return std::make_unique<Pass>(); }
+
+ private:
+  class Pass : public KxDrawingPass {
+   public:
+    void TakeViewSettings(bool) override {}
+    void SetDrawFlags(DWORD) override {}
+    void AttachDevice(HDC, HDC, bool) override {}
+    bool SetView(const KxDrawingPassView&) override { return true; }
+    void SetClip(const RECT&) override {}
+    void SetPrintMode(LONG) override {}
+    void BeginPrintPass(const std::array<double, 256>&, LONG) override {}
+    void SetExtents(const C_extents&) override {}
+    void SetRenderMode(LONG) override {}
+    void SetTargetRect(const RECT&) override {}
+    void FillBackground(const kxCmEntityColor*) override {}
+    int DrawList(CKxObList&) override { return 0; }
+    void ReleaseDevice() override {}
+  };
 };
 
 class ConverterPlugin : public ::testing::Test {
@@ -208,6 +239,36 @@ TEST_F(ConverterPlugin, ASaveHandsTheLibraryTheDrawingItsReleaseAndProperties) {
     GlobalFree(image);
     EXPECT_EQ(1, reread->GetModelEntities().GetCount());
   }
+}
+
+// A DWG of release 13 or newer gets the view's 150 x 112 preview (a 40-byte
+// header and 112 rows of 452 bytes) from a control that draws, unless
+// action flag 22 says no; older releases and DXF get none.
+TEST_F(ConverterPlugin, ADwgOfRelease13OrNewerCarriesTheViewsPreview) {
+  BlankPasses passes;
+  control.passes = &passes;
+  const std::string shown = "preview=1/" + std::to_string(40 + 452 * 112);
+  const std::string none = "preview=0/0";
+  const struct {
+    const char* name;
+    int dxf;
+    WORD code;
+    DWORD validates;
+    std::string call;
+  } cases[] = {
+      {"r13.dwg", 0, 5, 0x10, "dxf=0 version=19 " + shown},
+      {"r12.dwg", 0, 4, 0x10, "dxf=0 version=16 " + none},
+      {"off.dwg", 0, 5, 0x10 | (1u << 22), "dxf=0 version=19 " + none},
+      {"r13.dxf", 1, 5, 0x10, "dxf=1 version=19 " + none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    control.validates = c.validates;
+    const fs::path out = dir / c.name;
+    ASSERT_TRUE(KxSaveFromHandle(false, document.get(), Text(out), c.dxf, c.code));
+    EXPECT_EQ(CallOf(out).substr(0, c.call.size()), c.call);
+  }
+  control.passes = nullptr;
 }
 
 TEST_F(ConverterPlugin, ALibraryWithoutTheEntryFailsAndTheHostIsNotAsked) {

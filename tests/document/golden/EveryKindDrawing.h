@@ -55,8 +55,8 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   }
   document->GetLayers().Add(CString(u"Walls"));
   document->SetActiveLayer(u"Walls");
-  document->GetLights().Add(u"Sun");
-  document->GetPictures().AddPictureToList(u"tree.bmp", GoldenPictureBytes(), false);
+  CKxLights::Of(*document).Add(u"Sun");
+  KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"tree.bmp", GoldenPictureBytes(), false);
   document->AddFileProperty(u"Title");
   document->AddFileProperty(u"Golden");
 

@@ -61,7 +61,7 @@ class LightDispatch : public ::testing::Test {
   LightDispatch() { EXPECT_TRUE(KxLoadTypeInfos(9)); }
   ~LightDispatch() override { KxReleaseTypeInfos(); }
 
-  CKxLights& Lights() const { return document->GetLights(); }
+  CKxLights& Lights() const { return CKxLights::Of(*document); }
 
   // The collection's late-bound face, as a client asks for it.
   IDispatch* Collection() const {

@@ -172,7 +172,8 @@ TEST_F(PurgeMember, LineTypesNothingSelectsGoAndLaterPenStylesMoveDown) {
 TEST_F(PurgeMember, ImagesKeepThePicturesALiveImageShows) {
   const std::vector<BYTE> bitmap = OnePixelBitmap();
   for (const char16_t* name : {u"C:\\pics\\shown.bmp", u"erased.bmp", u"spare.bmp"}) {
-    ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(name, bitmap, false)) << CString(name);
+    ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(name, bitmap, false))
+        << CString(name);
   }
   document->GetModelEntities().Add(new TestImage(u"other\\SHOWN.BMP"));
   auto* erased = new TestImage(u"erased.bmp");
@@ -183,14 +184,15 @@ TEST_F(PurgeMember, ImagesKeepThePicturesALiveImageShows) {
 
   CVariant result;
   result = Purge(u"IMAGES");
-  ASSERT_EQ(1, document->GetPictures().GetCount());
-  EXPECT_EQ(CString(u"C:\\pics\\shown.bmp"), document->GetPictures().GetAt(0).name);
+  ASSERT_EQ(1, KxDocumentPictures::Of(*document).GetList().GetCount());
+  EXPECT_EQ(CString(u"C:\\pics\\shown.bmp"), KxDocumentPictures::Of(*document).GetList().GetAt(0).name);
 }
 
 TEST_F(PurgeMember, AllPurgesEveryKind) {
   document->GetLayers().RegisterLayer(u"SPARE");
   document->GetTextStyles().FindOrAdd(u"NOTES", [](CKxTextStyle& style) { style.SetStyleNameValue(u"NOTES"); });
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"spare.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr,
+            KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"spare.bmp", OnePixelBitmap(), false));
   AddLine(u"0", 100);
   CVariant result;
   result = Purge(u"All");
@@ -198,7 +200,7 @@ TEST_F(PurgeMember, AllPurgesEveryKind) {
   EXPECT_EQ(nullptr, document->GetLayers().FindName(u"SPARE"));
   EXPECT_EQ(nullptr, document->GetTextStyles().FindName(u"NOTES"));
   EXPECT_EQ(1, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
-  EXPECT_EQ(0, document->GetPictures().GetCount());
+  EXPECT_EQ(0, KxDocumentPictures::Of(*document).GetList().GetCount());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ Bytes Tail(CQUARNDataBase& document, int minor) {
   return Concat({
       HexBytes("00000000                    # progress total"),
       HexBytes("00000000 00000000 00000000 00000000 | 00000000  # four tables, the Model's entities"),
-      RecordBytes(3, minor, &document, [&](CKxArchive& a) { document.GetLights().SerializeInternet(a); }),
+      RecordBytes(3, minor, &document, [&](CKxArchive& a) { CKxLights::Of(document).SerializeInternet(a); }),
   });
 }
 

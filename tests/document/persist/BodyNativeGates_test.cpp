@@ -96,7 +96,7 @@ Bytes TablesAndModel(CQUARNDataBase& document, int major, int minor) {
       HexBytes("00000000 00000000 00000000 00000000  # layers, text styles, dimension styles, blocks"),
       RecordBytes(major, minor, &document,
                   [&](CKxArchive& a) { KxDrawingTables::Of(document).GetModelLayout().SerializeNative(a); }),
-      RecordBytes(major, minor, &document, [&](CKxArchive& a) { document.GetLights().SerializeNative(a); }),
+      RecordBytes(major, minor, &document, [&](CKxArchive& a) { CKxLights::Of(document).SerializeNative(a); }),
       HexBytes("00000000 | FFFEFF05 4D006F00640065006C00  # no layouts; active layout \"Model\""),
   });
 }
@@ -191,7 +191,7 @@ TEST(BodyNativeGates, Version35StartsWithTagAndPreview) {
       HexBytes("0000000000000000 0000000000000000 0000000000002840 0000000000002240"),
       HexBytes("00000000 000000000000F03F 0000 FFFF FFFEFF00 FFFEFF00 FFFEFF00 00000000"),
       HexBytes("00000000 00000000 00000000 00000000 | 00000000  # tables; the Model's entity list"),
-      RecordBytes(3, 5, document.get(), [&](CKxArchive& a) { document->GetLights().SerializeNative(a); }),
+      RecordBytes(3, 5, document.get(), [&](CKxArchive& a) { CKxLights::Of(*document).SerializeNative(a); }),
       HexBytes("00000000 | FFFEFF05 4D006F00640065006C00"),
   });
   ExpectBytes(expected, StoreBody(*document));

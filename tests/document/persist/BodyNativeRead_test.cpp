@@ -317,10 +317,10 @@ TEST(BodyNativeRead, PicturesTravelUnlessTheControlSaysNone) {
     control.validates = validates;
     auto written = KxMakeObject<CQUARNDataBase>(&control);
     const Bytes bmp = quarn::test::RedGreenBmp();
-    ASSERT_NE(nullptr, written->GetPictures().AddPictureToList(u"red.bmp", bmp, false));
+    ASSERT_NE(nullptr, KxDocumentPictures::Of(*written).GetList().AddPictureToList(u"red.bmp", bmp, false));
     auto read = KxMakeObject<CQUARNDataBase>();
     LoadBody(*read, quarn::test::StoreBody(*written));
-    EXPECT_EQ(validates == 0 ? 1 : 0, read->GetPictures().GetCount()) << validates;
+    EXPECT_EQ(validates == 0 ? 1 : 0, KxDocumentPictures::Of(*read).GetList().GetCount()) << validates;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 struct Dib {
   std::vector<std::uint8_t> file;
   std::span<const BYTE> bytes;
-  KxDibLayout layout;
+  KxPackedDibLayout layout;
   explicit Dib(std::vector<std::uint8_t> f) : file(std::move(f)) {
     bytes = std::span<const BYTE>(file).subspan(kBitmapFileHeaderBytes);
     layout = KxCheckPackedDib(bytes).value();

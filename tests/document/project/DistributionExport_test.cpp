@@ -93,8 +93,8 @@ class DistributionExport : public ::testing::Test {
   // reference "DOOR" renamed to reference and found beside it.
   static void ExpectPackedWhole(CQUARNDataBase& unpacked, const char16_t* reference) {
     EXPECT_EQ(1, unpacked.GetModelEntities().GetCount());
-    ASSERT_EQ(1, unpacked.GetPictures().GetCount());
-    EXPECT_TRUE(unpacked.GetPictures().GetAt(0).dib);
+    ASSERT_EQ(1, KxDocumentPictures::Of(unpacked).GetList().GetCount());
+    EXPECT_TRUE(KxDocumentPictures::Of(unpacked).GetList().GetAt(0).dib);
     CKxBlock* door = FindBlock(unpacked, u"DOOR");
     ASSERT_NE(nullptr, door);
     EXPECT_EQ(CString(reference), door->GetXrefPath());
@@ -120,7 +120,8 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   fs::create_directories(dir / "source");
   WriteDrawing(dir / "source" / "door.qnb", {});
   auto document = NewDrawing(true);
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\swatch.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"C:\\pictures\\swatch.bmp",
+                                                                                  OnePixelBitmap(), false));
   AddXref(*document, u"DOOR", dir / "source" / "door.qnb");
   KxLoadAllXrefs(*document, nullptr);
   ASSERT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
@@ -136,7 +137,7 @@ TEST_F(DistributionExport, TheDrawingOpensFromTheFolderWithItsPictureAndReferenc
   EXPECT_EQ(6, document->GetMinorVersion());
   EXPECT_TRUE(document->GetModifiedFlag());
   EXPECT_EQ(Text(dir / "source" / "door.qnb"), FindBlock(*document, u"DOOR")->GetXrefPath());
-  EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), document->GetPictures().GetAt(0).name);
+  EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), KxDocumentPictures::Of(*document).GetList().GetAt(0).name);
   EXPECT_EQ(1, KxExternalReferences::Of(*document).GetChildren().GetCount());
   EXPECT_EQ(OnePixelBitmap(), ReadBytes(dir / "package" / "swatch.bmp"));
 
@@ -159,13 +160,14 @@ TEST_F(DistributionExport, AProjectCarriesThePictureAndTheReference) {
   fs::create_directories(dir / "source");
   WriteDrawing(dir / "source" / "door.qnb", {});
   auto document = NewDrawing(true);
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\swatch.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"C:\\pictures\\swatch.bmp",
+                                                                                  OnePixelBitmap(), false));
   AddXref(*document, u"DOOR", dir / "source" / "door.qnb");
   KxLoadAllXrefs(*document, nullptr);
   document->SetFileName(Text(dir / "source" / "plan.qnb"));
   ASSERT_NE(0, SaveProjectFile(*document, Text(dir / "plan.qnj"))) << document->GetFileError();
   EXPECT_EQ(Text(dir / "source" / "door.qnb"), FindBlock(*document, u"DOOR")->GetXrefPath());
-  EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), document->GetPictures().GetAt(0).name);
+  EXPECT_EQ(CString(u"C:\\pictures\\swatch.bmp"), KxDocumentPictures::Of(*document).GetList().GetAt(0).name);
   document->SetControl(nullptr);
 
   fs::remove_all(dir / "source");
@@ -215,9 +217,12 @@ TEST_F(DistributionExport, AnUnnamedDrawingIsBasicDrawingAndALinkIsNeverWrittenT
 // stays as it was, and neither is listed; the drawing is still written.
 TEST_F(DistributionExport, APictureIsNeverWrittenIntoAPipeOrAReadOnlyFile) {
   auto document = NewDrawing(false);
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\pipe.bmp", OnePixelBitmap(), false));
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\kept.bmp", OnePixelBitmap(), false));
-  ASSERT_NE(nullptr, document->GetPictures().AddPictureToList(u"C:\\pictures\\new.bmp", OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"C:\\pictures\\pipe.bmp",
+                                                                                  OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"C:\\pictures\\kept.bmp",
+                                                                                  OnePixelBitmap(), false));
+  ASSERT_NE(nullptr, KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"C:\\pictures\\new.bmp",
+                                                                                  OnePixelBitmap(), false));
   fs::create_directories(dir / "package");
   ASSERT_EQ(0, ::mkfifo((dir / "package" / "pipe.bmp").c_str(), 0644));
   { std::ofstream(dir / "package" / "kept.bmp") << "keep"; }

@@ -108,11 +108,11 @@ std::string DescribeDrawing(CQUARNDataBase& document, const Carries& carries = {
   out << "line types " << KxDrawingTables::Of(document).GetLineTypes().GetCount() << ", hatch patterns "
       << KxDrawingTables::Of(document).GetHatchPatterns().GetCount() << '\n';
   out << "lights:";
-  for (int i = 0; i < document.GetLights().GetCount(); ++i)
-    out << ' ' << document.GetLights().GetItem(i)->GetName().ToUtf8();
+  for (int i = 0; i < CKxLights::Of(document).GetCount(); ++i)
+    out << ' ' << CKxLights::Of(document).GetItem(i)->GetName().ToUtf8();
   out << "\npictures:";
-  for (int i = 0; carries.pictures && i < document.GetPictures().GetCount(); ++i) {
-    out << ' ' << document.GetPictures().GetAt(i).name.ToUtf8();
+  for (int i = 0; carries.pictures && i < KxDocumentPictures::Of(document).GetList().GetCount(); ++i) {
+    out << ' ' << KxDocumentPictures::Of(document).GetList().GetAt(i).name.ToUtf8();
   }
   out << "\nlayout " << KxDrawingTables::Of(document).GetModelLayout().GetName().ToUtf8() << '\n';
   DescribeEntities(out, document.GetModelEntities(), carries.handles);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annotation/text/Text.h"
 #include "core/undo/Undo.h"
 #include "document/lights/Light.h"
 #include "entities/arc/Arc.h"
@@ -73,12 +74,23 @@ struct Gates<CKxImage> {
   }
 };
 template <>
+struct Gates<CKxText> {
+  static std::vector<Gate> Pinned() {
+    std::vector<Gate> gates{{"InsertionZ", KxRecordForm::kNative, 2, 0}};
+    for (const char* field : {"Flag", "WidthFactor", "AlignmentX", "AlignmentY", "AlignmentZ"}) {
+      gates.push_back({field, KxRecordForm::kNative, 3, 8});
+      gates.push_back({field, KxRecordForm::kInternet, 3, 8});
+    }
+    return gates;
+  }
+};
+template <>
 struct Gates<CKxLight> {
   static std::vector<Gate> Pinned() { return {}; }
 };
 
-using Kinds =
-    ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKxImage, CKx3DFace, CKxPolyLine>;
+using Kinds = ::testing::Types<CKxArc, CKxCircle, CKxEllipse, CKxLine, CKxPoint, CKxRect, CKxImage, CKx3DFace,
+                               CKxPolyLine, CKxText>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Kinds, FieldGates, Kinds);
 using TableRecords = ::testing::Types<CKxLight>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TableRecords, FieldGates, TableRecords);

@@ -195,7 +195,7 @@ class ImageInDrawing : public quarn::test::EntityDrawing {
   // The picture list holds a 200 x 100 picture "wide.bmp".
   CKxImage* WideImage() {
     const auto file = BitmapFile(200, 100);
-    EXPECT_TRUE(document->GetPictures().AddPictureToList(u"wide.bmp", file, false));
+    EXPECT_TRUE(KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"wide.bmp", file, false));
     auto* image = AddToModel(KxMakeObject<CKxImage>().release());
     image->SetWidth(4.0);
     image->SetImageFileName(u"wide.bmp");
@@ -261,13 +261,13 @@ TEST_F(ImageInDrawing, AKnownPictureKeepsItsAspect) {
 // The entity's picture is its own copy: the list may drop its block.
 TEST_F(ImageInDrawing, ThePictureIsCopiedWhereTheEntityKeepsIt) {
   CKxImage* image = WideImage();
-  const HGLOBAL listed = document->GetPictures().GetPictureHandle(u"wide.bmp");
+  const HGLOBAL listed = KxDocumentPictures::Of(*document).GetList().GetPictureHandle(u"wide.bmp");
   ASSERT_NE(listed, nullptr);
   EXPECT_NE(image->GetPicture(), listed);
   const KxObjectRef<CKxFigure> clone(image->Clone());
   auto* copy = static_cast<CKxImage*>(clone.get());
   EXPECT_NE(copy->GetPicture(), image->GetPicture());
-  document->GetPictures().FreePictureList();
+  KxDocumentPictures::Of(*document).GetList().FreePictureList();
   double w = 0, h = 0;
   EXPECT_TRUE(copy->GetImagePixelSize(w, h));
   EXPECT_EQ(w, 200.0);

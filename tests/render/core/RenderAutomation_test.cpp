@@ -147,10 +147,11 @@ TEST(RenderAutomation, SlotsOfFeaturesNotBuiltAnswerNeutrally) {
   kxRender& slots = render;
   double width = 9, height = 9;
   SHORT done = 9;
+  // An empty text measures no width (the text slots' own tests are with
+  // the text drawing).
   EXPECT_EQ(slots.GetTextExtent(nullptr, nullptr, 2.0, &width, &height, &done), S_OK);
   EXPECT_EQ(width, 0.0);
-  EXPECT_EQ(height, 0.0);
-  EXPECT_EQ(done, 0);
+  EXPECT_EQ(done, 1);
   EXPECT_EQ(slots.DrawTextAt(nullptr, 0, 0, 0, nullptr, 1, 0, 0, 0), S_OK);
   EXPECT_EQ(slots.DrawPolylineXyz(nullptr, 1.0), S_OK);
   EXPECT_EQ(slots.ClearByIndex(3), S_OK);

@@ -8,15 +8,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "annotation/AnnotationClasses.h"
+#include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
+#include "document/pictures/DocumentPictures.h"
 #include "document/pictures/PictureList.h"
 #include "document/tables/automation/ImageDef.h"
 #include "document/tables/automation/Images.h"
+#include "entities/EntityClasses.h"
+#include "entities/image/Image.h"
 #include "platform/com/Bstr.h"
 #include "render/raster/BitmapFile.h"
 #include "render/raster/DibColours.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/render/raster/DibFixtures.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -122,15 +130,24 @@ TEST_F(PictureFiles, WithoutFilesOnlyBitmapsLoad) {
   EXPECT_EQ(list.GetAt(0).rgb, DIBToRGBBuffer(source.get()));
 }
 
+// A control that hands the document the render layer's image files, or none.
+class FilesControl : public RecordingControl {
+ public:
+  const KxPictureFiles* GetPictureFiles() const override { return files; }
+  const KxPictureFiles* files = nullptr;
+};
+
 TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
   const Block source(MakeDibBytes({6, 5, 24}));
   ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("brick.png"), 75, -1));
-  KxPictureList list;
-  ASSERT_NE(list.AddPicture(u"brick.png", Context(&files)), nullptr);
-  list.SetQualityAt(0, 60);
+  FilesControl control;
+  control.files = &files;
+  const auto document = KxMakeObject<CQUARNDataBase>(&control);
+  KxDocumentPictures& pictures = KxDocumentPictures::Of(*document);
+  ASSERT_NE(pictures.GetList().AddPicture(u"brick.png", Context(&files)), nullptr);
+  pictures.GetList().SetQualityAt(0, 60);
 
-  const KxPictureList::Context context = Context(&files);
-  auto* images = new CkxImages(&list, [context] { return context; });
+  auto* images = new CkxImages(&pictures);
   kxImageDef* item = nullptr;
   ASSERT_EQ(images->get_Item(0, &item), S_OK);
   ASSERT_NE(item, nullptr);
@@ -151,11 +168,58 @@ TEST_F(PictureFiles, ExportWritesTheListedPictureInTheNamedFormat) {
   EXPECT_EQ(exportTo("out.xyz"), 0);
   EXPECT_EQ(exportTo("x"), 0);
 
-  // A collection whose context has no files writes nothing.
-  images->SetList(nullptr);
+  // A control without image files writes nothing, and neither does a
+  // collection cut off from its pictures.
+  control.files = nullptr;
+  EXPECT_EQ(exportTo("none.bmp"), 0);
+  control.files = &files;
+  images->SetTable(nullptr);
   EXPECT_EQ(exportTo("gone.bmp"), 0);
   item->Release();
   images->Release();
+}
+
+// A package of the drawing takes in the files its image entities name, of
+// any kind the control's image files read, and writes each under its bare
+// name in its own format; the image then names the bare file.
+TEST_F(PictureFiles, APackageWritesThePicturesOfEveryKind) {
+  KxRegisterEntityClasses();
+  KxRegisterAnnotationClasses();
+  const Block source(MakeDibBytes({6, 5, 24}));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("brick.png"), 75, -1));
+  ASSERT_TRUE(SaveDIBToFile(source.get(), PathOf("tile.tga"), 75, -1));
+  FilesControl control;
+  control.files = &files;
+  const auto document = KxMakeObject<CQUARNDataBase>(&control);
+  document->NewDocument(true, false, false);
+  // The drawing's folder is where its pictures are found.
+  document->SetFileName(PathOf("plan.qnb"));
+  for (const char16_t* name : {u"C:/elsewhere/brick.png", u"tile.tga"}) {
+    auto* image = new CKxImage;
+    document->GetModelEntities().Add(image);
+    image->SetImageFileNameValue(CString(name));
+  }
+  std::filesystem::create_directory(dir / "package");
+  CStringArray written;
+  ASSERT_EQ(document->ExportDistributionPackage(PathOf("package"), u".qnb", 501, written), 1);
+  std::vector<std::string> names;
+  for (INT_PTR i = 0; i < written.GetSize(); ++i) names.push_back(written[i].ToUtf8());
+  EXPECT_EQ(names, (std::vector<std::string>{"brick.png", "tile.tga", "plan.qnb"}));
+  for (const char* name : {"package/brick.png", "package/tile.tga"}) {
+    DWORD quality = 0;
+    LONG key = 0;
+    const Block back(ReadImageFile(PathOf(name), quality, key, false));
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(DIBToRGBBuffer(back.get()), DIBToRGBBuffer(source.get())) << name;
+  }
+  // Without the control's image files only bitmaps travel.
+  control.files = nullptr;
+  std::filesystem::create_directory(dir / "bare");
+  CStringArray bare;
+  ASSERT_EQ(document->ExportDistributionPackage(PathOf("bare"), u".qnb", 501, bare), 1);
+  ASSERT_EQ(bare.GetSize(), 1);
+  EXPECT_EQ(bare[0], CString(u"plan.qnb"));
+  document->SetControl(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/automation/TypeLibrary.h"
+#include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
+#include "document/pictures/DocumentPictures.h"
 #include "document/tables/automation/ImageDef.h"
 #include "document/tables/automation/Images.h"
 #include "platform/com/Bstr.h"
@@ -44,7 +47,7 @@ class ImagesDispatch : public ::testing::Test, protected quarn::test::LateBoundC
     ASSERT_NE(m_list.AddPictureToList(u"C:/one/tree.bmp", EightBitBmp(3), false), nullptr);
     ASSERT_NE(m_list.AddPictureToList(u"C:/two/TREE.BMP", EightBitBmp(5), false), nullptr);
     m_locksBefore = AfxOleGetLockCount();
-    m_images = new CkxImages(&m_list);
+    m_images = new CkxImages(&KxDocumentPictures::Of(*m_document));
   }
   void TearDown() override {
     Clear();
@@ -53,7 +56,8 @@ class ImagesDispatch : public ::testing::Test, protected quarn::test::LateBoundC
     KxReleaseTypeInfos();
   }
 
-  KxPictureList m_list;
+  KxObjectRef<CQUARNDataBase> m_document = KxMakeObject<CQUARNDataBase>();
+  KxPictureList& m_list = KxDocumentPictures::Of(*m_document).GetList();
   CkxImages* m_images = nullptr;
   LONG m_locksBefore = 0;
 };
@@ -111,18 +115,27 @@ TEST_F(ImagesDispatch, QualityAndTransparencyPutsReachTheListedPicture) {
   EXPECT_EQ(Get(*item.pdispVal, u"Transparency").lVal, 0xFF00);
 }
 
-TEST_F(ImagesDispatch, UnavailableMembersSayNotDone) {
+TEST_F(ImagesDispatch, WithoutImageFilesNothingIsExported) {
   VARIANT item = Get(*m_images, u"Item", {Long(0)});
   ASSERT_EQ(item.vt, VT_DISPATCH);
-  // Without image files to write through, nothing is written.
   EXPECT_EQ(Call(*item.pdispVal, u"ExportToFile", DISPATCH_METHOD, {Text(u"out.bmp")}).lVal, 0);
-  Call(*m_images, u"Purge", DISPATCH_METHOD, {}, E_NOTIMPL);
+}
+
+// No image entity shows either picture: the purge removes both and answers
+// the count left.
+TEST_F(ImagesDispatch, PurgeRemovesThePicturesNoImageShows) {
+  EXPECT_EQ(Call(*m_images, u"Purge", DISPATCH_METHOD, {}).lVal, 0);
+  EXPECT_EQ(m_list.GetCount(), 0);
+  EXPECT_EQ(Get(*m_images, u"Count").lVal, 0);
 }
 
 TEST_F(ImagesDispatch, ADetachedCollectionIsEmpty) {
-  m_images->SetList(nullptr);
+  const int listed = m_list.GetCount();
+  m_images->SetTable(nullptr);
   EXPECT_EQ(Get(*m_images, u"Count").lVal, 0);
   EXPECT_TRUE(IsNull(Call(*m_images, u"Add", DISPATCH_METHOD, {Text(u"a.bmp")})));
+  EXPECT_EQ(Call(*m_images, u"Purge", DISPATCH_METHOD, {}).lVal, 0);
+  EXPECT_EQ(m_list.GetCount(), listed);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(LineTypesDocument, CollectionsServeTheDocumentsTablesAndOutliveIt) {
   document->CreateDefaultLineTypes();
   kxLineTypes* lineTypes = KxDrawingTables::Of(*document).GetLineTypeCollection();
   kxLineTypes* again = KxDrawingTables::Of(*document).GetLineTypeCollection();
-  kxImages* images = document->GetImageCollection();
+  kxImages* images = KxDocumentPictures::Of(*document).GetCollection();
   ASSERT_NE(lineTypes, nullptr);
   ASSERT_NE(images, nullptr);
   EXPECT_EQ(lineTypes, again);  // one collection per document

@@ -1,0 +1,261 @@
+#include "annotation/text/Text.h"
+
+#include <cmath>
+
+#include "annotation/textlayout/TextControlCodes.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "core/errors/RunTimeError.h"
+#include "core/object/ObjectKind.h"
+#include "core/record/FieldTable.h"
+#include "core/variant/PointVariants.h"
+#include "core/variant/VariantPoints.h"
+#include "document/DataBase.h"
+#include "document/settings/DocumentCodePage.h"
+#include "document/tables/DrawingTables.h"
+#include "document/tables/NamedTable.h"
+#include "document/xref/ExternalReferences.h"
+
+IMPLEMENT_DYNCREATE(CKxText, CKxFigure)
+
+namespace {
+
+bool IsHorJustify(WORD value) {
+  return value == CKxText::kHorLeft || value == CKxText::kHorRight || value == CKxText::kHorCenter ||
+         value == CKxText::kHorAligned || value == CKxText::kHorFit;
+}
+
+bool IsVerJustify(WORD value) {
+  return value == CKxText::kVerTop || value == CKxText::kVerBottom || value == CKxText::kVerBaseLine ||
+         value == CKxText::kVerCenter;
+}
+
+bool ReadFinitePoint(const VARIANT& point, KxPoint3d& value) {
+  return VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+}  // namespace
+
+CKxText::CKxText() { StoredFields().ApplyDefaults(*this); }
+
+CKxText::CKxText(const KxPoint3d& insertion, const CString& textString) : CKxText() {
+  m_insertion = insertion;
+  m_textString = textString;
+}
+
+CKxText::~CKxText() = default;
+
+// --- what the text is drawn with ----------------------------------------------------
+
+CKxTextStyle* CKxText::ResolveStyle() const {
+  const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
+  return tables && !tables->IsReleased() ? tables->GetTextStyles().FindName(m_styleName) : nullptr;
+}
+
+double CKxText::GetEffectiveHeight() const {
+  double height = m_height;
+  if (height == 0.0) {
+    if (const CKxTextStyle* style = ResolveStyle()) height = style->GetHeight();
+  }
+  return height > 0.0 ? height : 1.0;
+}
+
+WORD CKxText::GetGenerationFlags() const {
+  const CKxTextStyle* style = ResolveStyle();
+  if (!style) return m_flag;
+  const WORD both = m_flag | style->GetFlag();
+  return static_cast<WORD>(both & (kBackward | kUpsideDown));
+}
+
+CString CKxText::GetDisplayString(const CString& text) const {
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  const UINT codePage = document ? KxDocumentCodePage::Of(*document).GetWindowsCodePage() : 0;
+  return CString(ConvertTextControlCodes(
+      std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
+}
+
+CString CKxText::GetFaceName(const CKxTextStyle& style) const {
+  if (const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
+    const CStringArray& faces = document->GetInstalledFonts().FaceNames();
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+      if (faces[i].CompareNoCase(style.GetFontFile().GetString()) == 0) return faces[i];
+    }
+  }
+  return CString(u"Arial");
+}
+
+void CKxText::Update() {
+  CKxFigure::Update();
+  UpdateAlignment();
+}
+
+void CKxText::UpdateAlignment() { ApplyAlignmentPoint(m_alignment); }
+
+LONG CKxText::AddStyles(CKxObList* target) {
+  CKxTextStyle* style = ResolveStyle();
+  if (!style || !target) return 0;
+  for (const CKxTextStyle& held : KxLiveMembers<CKxTextStyle>(*target)) {
+    if (held.GetStyleName().CompareNoCase(style->GetStyleName().GetString()) == 0) return 1;
+  }
+  if (!target->IsOwningObjects()) {
+    target->Add(style);
+    return 1;
+  }
+  CKxFigure* copy = style->Clone();
+  if (copy && !target->Add(copy)) copy->ExternalRelease();
+  return 1;
+}
+
+// --- field stores -------------------------------------------------------------------
+
+void CKxText::SetInsertionPointValue(const KxPoint3d& point) {
+  m_insertion = point;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetAlignmentPointValue(const KxPoint3d& point) {
+  m_alignment = point;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetHeightValue(double height) {
+  m_height = height;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetRotationValue(double rotation) {
+  m_rotation = rotation;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetWidthFactorValue(double factor) {
+  m_widthFactor = factor;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetFlagValue(WORD flag) {
+  m_flag = flag;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetHorJustifyValue(WORD value) {
+  m_horJustify = value;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetVerJustifyValue(WORD value) {
+  m_verJustify = value;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetStyleNameValue(const CString& name) {
+  m_styleName = name;
+  MarkExtentsDirty();
+}
+
+void CKxText::SetTextStringValue(const CString& text) {
+  m_textString = text;
+  MarkExtentsDirty();
+}
+
+// --- client setters -----------------------------------------------------------------
+
+void CKxText::SetInsertionPoint(const VARIANT& point) {
+  KxPoint3d value;
+  if (!ReadFinitePoint(point, value)) return;
+  RecordModification();
+  SetInsertionPointValue(value);
+  UpdateAlignment();
+  MarkModified();
+}
+
+void CKxText::SetAlignmentPoint(const VARIANT& point) {
+  KxPoint3d value;
+  if (!ReadFinitePoint(point, value)) return;
+  RecordModification();
+  ApplyAlignmentPoint(value);
+  MarkModified();
+}
+
+void CKxText::SetHeight(double height) {
+  if (!std::isfinite(height) || m_horJustify == kHorAligned) return;
+  if (height >= 0.0) {
+    RecordModification();
+    SetHeightValue(height);
+    MarkModified();
+  }
+  UpdateAlignment();
+}
+
+void CKxText::SetRotation(double rotation) {
+  if (!std::isfinite(rotation) || IsAlignedOrFit()) return;
+  RecordModification();
+  SetRotationValue(rotation);
+  MarkModified();
+}
+
+void CKxText::SetWidthFactor(double factor) {
+  if (!std::isfinite(factor) || m_horJustify == kHorFit) return;
+  RecordModification();
+  SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor));
+  MarkModified();
+}
+
+void CKxText::SetFlag(WORD flag) {
+  RecordModification();
+  SetFlagValue(flag);
+  MarkModified();
+}
+
+void CKxText::SetTextString(const CString& text) {
+  RecordModification();
+  SetTextStringValue(text);
+  UpdateAlignment();
+  MarkModified();
+}
+
+void CKxText::SetVerJustify(WORD value) {
+  if (!IsVerJustify(value)) return;
+  RecordModification();
+  SetVerJustifyValue(IsAlignedOrFit() ? kVerBaseLine : value);
+  MarkModified();
+}
+
+HRESULT CKxText::SetStyleName(const CString& name) {
+  if (name.CompareNoCase(m_styleName.GetString()) == 0) return S_OK;
+  // Only the drawing a control shows refuses a name: a drawing being built
+  // or read may name its styles before it holds them.
+  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
+    const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
+    if (!tables || tables->IsReleased() || !tables->GetTextStyles().FindName(name)) {
+      return ReportRunTimeError(KX_ERR_TEXT_SETSTYLENAME);
+    }
+  }
+  RecordModification();
+  SetStyleNameValue(name);
+  UpdateAlignment();
+  MarkModified();
+  return S_OK;
+}
+
+// --- the entity list's settings ---------------------------------------------------------
+
+void CKxText::SetTextStyle(CKxObject* /*style*/, const CString& styleName) { SetStyleNameValue(styleName); }
+
+void CKxText::SetTextHeight(double height) { SetHeightValue(height); }
+
+void CKxText::SetTextJustify(WORD horJustify, WORD verJustify) {
+  SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : kHorLeft);
+  SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : kVerBottom);
+  // A new text is measured once it is in its list, in its drawing.
+  if (IsAlignedOrFit()) {
+    SetVerJustifyValue(kVerBaseLine);
+    m_alignmentToPlace = true;
+  }
+}
+
+// --- kxText -----------------------------------------------------------------------
+
+void CKxText::get_InsertionPoint(VARIANT& out) const { PointToVariant(out, m_insertion); }
+
+void CKxText::get_AlignmentPoint(VARIANT& out) const { PointToVariant(out, m_alignment); }
