@@ -21,7 +21,9 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
-class CKxArc : public KxTableFigure<CKxArc>, public KxEntityOperations, public KxConicSource, public KxFillMembers {
+KX_KIND_HAS_OPERATIONS(CKxArc);
+
+class CKxArc : public KxTableFigure<CKxArc>, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxArc)
 
  public:

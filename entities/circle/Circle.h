@@ -18,10 +18,9 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/circle.h"
 
-class CKxCircle : public KxTableFigure<CKxCircle>,
-                  public KxEntityOperations,
-                  public KxConicSource,
-                  public KxFillMembers {
+KX_KIND_HAS_OPERATIONS(CKxCircle);
+
+class CKxCircle : public KxTableFigure<CKxCircle>, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxCircle)
 
  public:

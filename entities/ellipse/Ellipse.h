@@ -25,10 +25,9 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
 
-class CKxEllipse : public KxTableFigure<CKxEllipse>,
-                   public KxEntityOperations,
-                   public KxConicSource,
-                   public KxFillMembers {
+KX_KIND_HAS_OPERATIONS(CKxEllipse);
+
+class CKxEllipse : public KxTableFigure<CKxEllipse>, public KxConicSource, public KxFillMembers {
   DECLARE_DYNCREATE(CKxEllipse)
 
  public:
