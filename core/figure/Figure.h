@@ -262,6 +262,11 @@ class CKxFigure : public CKxPrimary {
 
   // The cached layer: from the layer table by name, else layer "0".
   CKxLayer* ResolveLayer() const;
+  // The layer-name field as the text it shares with the figures of its layer.
+  const KxSharedName& GetLayerNameText() const { return m_layerName; }
+  // Whether the figure keeps a cache record (its own cached layer and box);
+  // one that keeps none finds its layer by name alone.
+  bool KeepsCacheRecord() const { return m_caches != nullptr; }
   // Around each figure the drawing unit draws: true when the host cancels.
   bool FireDrawEntity(KxFigureRender* render);
   void FireDrawAfterEntity(KxFigureRender* render);
@@ -480,6 +485,8 @@ class CKxFigure : public CKxPrimary {
   // Above 0 while this thread's MeasureExtents runs: a figure without a
   // cache record then makes none (nested figures, a hatch's boundaries, too).
   static inline thread_local int s_measuresUnkept = 0;
+  // ResolveLayer for the figure's document services, already asked for.
+  CKxLayer* ResolveLayerIn(const KxFigureDocument* document) const;
 
   kxCmEntityColor* PenColorObject() const { return SeldomIfMade() ? SeldomIfMade()->penColor.get() : nullptr; }
   // "0", one text for every figure made.

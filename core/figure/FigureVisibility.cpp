@@ -9,17 +9,17 @@
 #include "core/xproperty/XProperty.h"
 #include "core/xproperty/XPropertyList.h"
 
-CKxLayer* CKxFigure::ResolveLayer() const {
+CKxLayer* CKxFigure::ResolveLayer() const { return ResolveLayerIn(FigureDocument()); }
+
+CKxLayer* CKxFigure::ResolveLayerIn(const KxFigureDocument* document) const {
   // Within a lookup scope (a draw) a figure without a record gets none.
   if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
     CKxLayer* layer = nullptr;
     if (scope->Recall(this, layer)) return layer;
-    const KxFigureDocument* document = FigureDocument();
     layer = document ? scope->Resolve(*document, m_layerName) : nullptr;
     scope->Remember(this, layer);
     return layer;
   }
-  const KxFigureDocument* document = FigureDocument();
   if (!document) return m_caches ? m_caches->layer : nullptr;
   CKxLayer*& layer = Caches().layer;
   if (layer) return layer;
@@ -34,7 +34,7 @@ bool CKxFigure::IsVisible() const {
   if (!GetDocument()) return !IsDeleted();
   const KxFigureDocument* document = FigureDocument();
   if (!document || !document->GetFigureControl() || m_state == kKxHighLightInvisible) return false;
-  const CKxLayer* layer = ResolveLayer();
+  const CKxLayer* layer = ResolveLayerIn(document);
   if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
   return !IsDeleted();
 }

@@ -26,18 +26,13 @@ KxLayerLookupScope* KxLayerLookupScope::Open() { return t_open; }
 void KxLayerLookupScope::ForgetOpen() {
   if (!t_open) return;
   t_open->m_entries = {};
-  t_open->m_count = 0;
-  t_open->m_next = 0;
   t_open->Remember(nullptr, nullptr);
 }
 
-CKxLayer* KxLayerLookupScope::Resolve(const KxFigureDocument& document, const KxSharedName& name) {
-  for (std::size_t i = 0; i < m_count; ++i) {
-    const Entry& entry = m_entries[i];
-    if (entry.document == &document && entry.name.SharesTextWith(name)) return entry.layer;
-  }
+CKxLayer* KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t slot) {
   CKxLayer* layer = LookUpLayer(document, name.Get());
-  Entry& entry = m_count < kEntries ? m_entries[m_count++] : m_entries[m_next++ % kEntries];
-  entry = Entry{&document, name, layer};
+  // The first of the pair unless it is taken and the second is not.
+  const bool firstTaken = m_entries[slot].document != nullptr;
+  m_entries[firstTaken && m_entries[slot ^ 1].document == nullptr ? slot ^ 1 : slot] = Entry{&document, name, layer};
   return layer;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/util/SharedName.h"
 
@@ -31,7 +32,14 @@ class KxLayerLookupScope {
   static void ForgetOpen();
 
   // The layer of that name in document, else its layer "0".
-  CKxLayer* Resolve(const KxFigureDocument& document, const KxSharedName& name);
+  CKxLayer* Resolve(const KxFigureDocument& document, const KxSharedName& name) {
+    const std::size_t slot = SlotOf(name);
+    for (const std::size_t way : {slot, slot ^ 1}) {
+      const Entry& entry = m_entries[way];
+      if (entry.document == &document && entry.name.SharesTextWith(name)) return entry.layer;
+    }
+    return LookUp(document, name, slot);
+  }
   // A draw asks one figure for its layer several times running: the answer
   // for the figure asked last.
   bool Recall(const void* figure, CKxLayer*& layer) const {
@@ -51,13 +59,24 @@ class KxLayerLookupScope {
     KxSharedName name;
     CKxLayer* layer = nullptr;
   };
-  // A drawing's figures name few layers; past this many, the oldest
-  // remembered one gives way.
-  static constexpr std::size_t kEntries = 16;
+  // Each name has two slots, a pair, picked by its text's address; a
+  // drawing's figures name few layers, and past what a pair holds the
+  // layers met later give way to one another.
+  static constexpr std::size_t kEntries = 32;
+  static std::size_t SlotOf(const KxSharedName& name) {
+    // A mixer's every output bit depends on every input bit: texts made one
+    // after another lie a fixed step apart, which alone would keep falling
+    // on few slots.
+    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+    mixed ^= mixed >> 33;
+    mixed *= 0xFF51AFD7ED558CCDull;
+    mixed ^= mixed >> 33;
+    return static_cast<std::size_t>(mixed % kEntries);
+  }
+  // Resolve for a name its slot pair does not hold: looked up and kept there.
+  CKxLayer* LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t slot);
 
   std::array<Entry, kEntries> m_entries;
-  std::size_t m_count = 0;
-  std::size_t m_next = 0;
   const void* m_lastFigure = nullptr;
   CKxLayer* m_lastLayer = nullptr;
   bool m_owner = false;

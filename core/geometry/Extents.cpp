@@ -4,32 +4,6 @@
 
 #include "core/geometry/RenderGeometry.h"
 
-void C_extents::AddXYZ(C_extents& box, double x, double y, double z) {
-  if (box.IsEmpty()) {
-    box.minX = box.maxX = x;
-    box.minY = box.maxY = y;
-    box.minZ = box.maxZ = z;
-    box.empty = 0;
-    return;
-  }
-  box.minX = std::min(box.minX, x);
-  box.minY = std::min(box.minY, y);
-  box.minZ = std::min(box.minZ, z);
-  box.maxX = std::max(box.maxX, x);
-  box.maxY = std::max(box.maxY, y);
-  box.maxZ = std::max(box.maxZ, z);
-}
-
-void C_extents::Unite(C_extents& target, const C_extents& box) {
-  if (box.IsEmpty()) return;
-  if (target.IsEmpty()) {
-    target = box;
-    return;
-  }
-  AddXYZ(target, box.minX, box.minY, box.minZ);
-  AddXYZ(target, box.maxX, box.maxY, box.maxZ);
-}
-
 bool C_extents::Intersects(const C_extents& a, const C_extents& b) {
   return !(a.minX > b.maxX || b.minY > a.maxY || b.minX > a.maxX || a.minY > b.maxY);
 }

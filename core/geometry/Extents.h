@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/geometry/Matrix.h"
 #include "platform/win32/Types.h"
 
@@ -20,7 +22,21 @@ struct C_extents {
   bool IsEmpty() const { return empty != 0; }
 
   // An empty box takes the point as both corners; otherwise the box grows to it.
-  static void AddXYZ(C_extents& box, double x, double y, double z);
+  static void AddXYZ(C_extents& box, double x, double y, double z) {
+    if (box.IsEmpty()) {
+      box.minX = box.maxX = x;
+      box.minY = box.maxY = y;
+      box.minZ = box.maxZ = z;
+      box.empty = 0;
+      return;
+    }
+    box.minX = std::min(box.minX, x);
+    box.minY = std::min(box.minY, y);
+    box.minZ = std::min(box.minZ, z);
+    box.maxX = std::max(box.maxX, x);
+    box.maxY = std::max(box.maxY, y);
+    box.maxZ = std::max(box.maxZ, z);
+  }
   static void AddPoint(C_extents& box, const KxPoint3d& point) { AddXYZ(box, point.x, point.y, point.z); }
   // Edges included; z is not looked at.
   static bool ContainsPoint2d(const KxPoint3d& point, const C_extents& box) {
@@ -32,7 +48,15 @@ struct C_extents {
   }
   // Union into target; an empty box contributes nothing, an empty target
   // becomes a copy of box.
-  static void Unite(C_extents& target, const C_extents& box);
+  static void Unite(C_extents& target, const C_extents& box) {
+    if (box.IsEmpty()) return;
+    if (target.IsEmpty()) {
+      target = box;
+      return;
+    }
+    AddXYZ(target, box.minX, box.minY, box.minZ);
+    AddXYZ(target, box.maxX, box.maxY, box.maxZ);
+  }
   // Overlap in x and y only; touching boxes intersect. The empty flags are
   // the caller's to test.
   static bool Intersects(const C_extents& a, const C_extents& b);

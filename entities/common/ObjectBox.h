@@ -4,18 +4,33 @@
 // widened for the figure's thickness and pen width before it is taken back
 // to world coordinates.
 
+#include <algorithm>
+
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
 
 class CKxFigure;
 
 // Every side moved out by by.
-void KxGrowBox(C_extents& box, double by);
+inline void KxGrowBox(C_extents& box, double by) {
+  box.minX -= by;
+  box.minY -= by;
+  box.minZ -= by;
+  box.maxX += by;
+  box.maxY += by;
+  box.maxZ += by;
+}
 
 // box, built in figure's object plane: along the object z axis by the
 // thickness (downwards when it is negative), then half the pen width on
 // every side.
 void KxWidenObjectBox(const CKxFigure& figure, C_extents& box);
+// The same for a thickness and a pen width already read.
+inline void KxWidenBox(C_extents& box, double thickness, double penWidth) {
+  box.minZ = std::min(box.minZ, box.minZ + thickness);
+  box.maxZ = std::max(box.maxZ, box.maxZ + thickness);
+  KxGrowBox(box, penWidth / 2.0);
+}
 
 // The rest of an entity's GetExtents for an object-plane box: widened as
 // above and, in a document, by the reach of the line-type pattern; taken to

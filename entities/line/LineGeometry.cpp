@@ -1,8 +1,11 @@
 // The line's box, its transformation, the section-clip test and the copy of
 // its layer into another drawing's table.
 
+#include <algorithm>
+
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/LayerCopy.h"
+#include "entities/common/LineTypePatternBox.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/WorldPointsTransform.h"
 #include "entities/line/Line.h"
@@ -10,8 +13,25 @@
 int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) { return MeasureInto(CachedExtents(), box); }
 
 int CKxLine::GetDrawExtents(C_extents& box, BOOL /*filter*/) {
-  C_extents unkept;
   C_extents* cached = CachedExtentsIfMade();
+  if (!cached && HasDefaultExtrusion() && !KxGetLineTypePatternBoxProvider()) {
+    // What MeasureInto works out for a line in the world plane with no
+    // pattern to reach past it, without the frame it would not apply: a
+    // draw asks this of every line twice.
+    // The ends as AddPoint takes them, the start first.
+    C_extents ends;
+    ends.empty = 0;
+    ends.minX = std::min(m_start.x, m_end.x);
+    ends.minY = std::min(m_start.y, m_end.y);
+    ends.minZ = std::min(m_start.z, m_end.z);
+    ends.maxX = std::max(m_start.x, m_end.x);
+    ends.maxY = std::max(m_start.y, m_end.y);
+    ends.maxZ = std::max(m_start.z, m_end.z);
+    KxWidenBox(ends, GetThickness(), GetPenWidth());
+    box = ends;
+    return 1;
+  }
+  C_extents unkept;
   return MeasureInto(cached ? *cached : unkept, box);
 }
 

@@ -12,6 +12,7 @@
 // is used by one thread at a time.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "render/colour/ColorTable.h"
+#include "render/draw/DrawMemo.h"
 #include "typelib/generated/layouts_constants.h"
 #include "typelib/generated/render.h"
 
@@ -157,7 +159,10 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
 
   // --- view mapping --------------------------------------------------------
   // max(1e-8, view height / pixel height); NaN stays NaN.
-  double GetPixelSize() const;
+  double GetPixelSize() const {
+    const double size = viewHeight / static_cast<double>(pixelHeight);
+    return size < kMinPixelSize ? kMinPixelSize : size;
+  }
   void ComputeWorldWindow();
   // False once a refused view has emptied the window.
   bool HasViewWindow() const { return worldWindow[0] <= worldWindow[2] && worldWindow[1] <= worldWindow[3]; }
@@ -180,6 +185,25 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
                  double tz, const RECT* rect);
   void SetViewRotation(double ax, double ay, double az, double tx, double ty, double tz);
   void RestrictViewToRect(const RECT* rect);
+  // Truncation toward zero into 32 bits; what does not fit is clamped (the
+  // mapping does not define such pixels, and a clamp keeps them harmless).
+  static LONG TruncatePixel(double value) {
+    if (!(value > -2147483648.0)) return std::isnan(value) ? 0 : INT32_MIN;
+    if (!(value < 2147483647.0)) return INT32_MAX;
+    return static_cast<LONG>(value);
+  }
+  // The pixel of a world point for the pixel size s, with the 0.499 term.
+  POINT PixelAt(double x, double y, double s) const {
+    return POINT{Offset(TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5), pixelOffsetX),
+                 Offset(TruncatePixel((viewCentre.y - y) / s + 0.499 + pixelHeight * 0.5), pixelOffsetY)};
+  }
+  // pixel + offset, clamped as TruncatePixel clamps: a far pixel moved by
+  // the view's offset stays far instead of wrapping round.
+  static LONG Offset(LONG pixel, LONG offset) {
+    LONG sum = 0;
+    if (__builtin_add_overflow(pixel, offset, &sum)) return offset > 0 ? INT32_MAX : INT32_MIN;
+    return sum;
+  }
   // Automation road of the pixel mapping (slots 7, 8, 53).
   HRESULT WorldToPixel(double x, double y, LONG* px, LONG* py) override;
   HRESULT PixelToWorld(LONG px, LONG py, double* x, double* y) override;
@@ -218,6 +242,8 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   // --- primitives ----------------------------------------------------------
   void MoveTo(const KxPoint3d& p);
   bool LineTo(const KxPoint3d& p);
+  // MoveTo(a), then LineTo(b).
+  void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
   void LineToPixel(LONG x, LONG y);
@@ -446,4 +472,6 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   // The hit record's first figure hit (not owned) and the matrix then.
   CKxFigure* hitFigure = nullptr;
   KxMatrix hitMatrix;
+  // What the list drawer's walks settled for their figures.
+  KxDrawMemo drawMemo;
 };

@@ -31,10 +31,8 @@ LONG Outcode(double x, double y, const std::array<double, 4>& window, double mar
 }  // namespace
 
 POINT KxgeoRender::MapToPixel(const KxPoint3d& world) {
-  POINT pixel{};
   // Not through the table: the primitives map with this render's own rule.
-  KxgeoRender::WorldToPixel(world.x, world.y, &pixel.x, &pixel.y);
-  return pixel;
+  return PixelAt(world.x, world.y, GetPixelSize());
 }
 
 void KxgeoRender::MoveTo(const KxPoint3d& p) {
@@ -84,6 +82,49 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
   const POINT end = MapToPixel(b);
   LineToPixel(end.x, end.y);
   return true;
+}
+
+void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
+  if (Is3DMode() || (regionPick != 0 && renderMode == 1)) {
+    MoveTo(a);
+    LineTo(b);
+    return;
+  }
+  // MoveTo(a) and LineTo(b), each end taken through the matrix once.
+  currentPosition = b;
+  KxPoint3d from;
+  KxPoint3d to;
+  TransformByCurrent(a, from);
+  TransformByCurrent(b, to);
+  const double s = GetPixelSize();
+  if (renderMode > 1) {
+    const POINT start = PixelAt(from.x, from.y, s);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+  }
+  LONG code = 0;
+  if (pathFilled == 0) {
+    // Both ends inside the widened window (ClipSegment's outcodes both 0)
+    // leave them as they are; only a segment that reaches out is clipped.
+    const double margin = renderMode > 1 ? (penWidthPixels + 1.0) * s : 0.0;
+    if (Outcode(from.x, from.y, worldWindow, margin) != 0 || Outcode(to.x, to.y, worldWindow, margin) != 0) {
+      code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+      if (code == 1) return;
+    }
+  }
+  if (renderMode <= 1) {
+    pickHit = 1;
+    return;
+  }
+  if (code == 2) {
+    const POINT start = MapToPixel(from);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+  }
+  const POINT end = PixelAt(to.x, to.y, s);
+  LineToPixel(end.x, end.y);
 }
 
 LONG KxgeoRender::ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx,
@@ -196,14 +237,13 @@ bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, d
   const bool zAxis = KxIsZAxis(n);
   if (zAxis && thickness == 0.0) {
     // The common road: the object frame is the world's and there are no
-    // edges, so the pushed matrix is the current one, with nothing to
-    // multiply or invert.
-    PushCurrentMatrix();
-    if (!DrawLineTypedSegment(a, b)) {
-      MoveTo(a);
-      LineTo(b);
-    }
-    PopMatrix();
+    // edges, so the level a push would make is the current one, with
+    // nothing to multiply or invert. Only at the top of the stack, where a
+    // push stays put and the pop after it moves down, is the pair made.
+    const bool atTop = stackDepth >= kStackSize - 1;
+    if (atTop) PushCurrentMatrix();
+    if (!DrawLineTypedSegment(a, b)) MoveLineTo(a, b);
+    if (atTop) PopMatrix();
     return true;
   }
   const bool edges = thickness != 0.0 && !KxIsEqualPoint(n, ViewDirection());

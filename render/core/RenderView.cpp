@@ -6,33 +6,16 @@
 #include "core/variant/VariantPoints.h"
 #include "render/core/Render.h"
 
-namespace {
-
-// Truncation toward zero into 32 bits; what does not fit is clamped (the
-// mapping does not define such pixels, and a clamp keeps them harmless).
-LONG TruncatePixel(double value) {
-  if (!(value > -2147483648.0)) return std::isnan(value) ? 0 : INT32_MIN;
-  if (!(value < 2147483647.0)) return INT32_MAX;
-  return static_cast<LONG>(value);
-}
-
-}  // namespace
-
 bool KxgeoRender::IsDrawableView(LONG width, LONG height, double visibleHeight) {
   // A pixel height of 0 or a NaN or infinite view height would make every
   // mapped pixel meaningless.
   return width >= 0 && height > 0 && std::isfinite(visibleHeight);
 }
 
-double KxgeoRender::GetPixelSize() const {
-  const double size = viewHeight / static_cast<double>(pixelHeight);
-  return size < kMinPixelSize ? kMinPixelSize : size;
-}
-
 HRESULT KxgeoRender::WorldToPixel(double x, double y, LONG* px, LONG* py) {
-  const double s = GetPixelSize();
-  if (px != nullptr) *px = TruncatePixel((x - viewCentre.x) / s + 0.499 + pixelWidth * 0.5) + pixelOffsetX;
-  if (py != nullptr) *py = TruncatePixel((viewCentre.y - y) / s + 0.499 + pixelHeight * 0.5) + pixelOffsetY;
+  const POINT pixel = PixelAt(x, y, GetPixelSize());
+  if (px != nullptr) *px = pixel.x;
+  if (py != nullptr) *py = pixel.y;
   return S_OK;
 }
 

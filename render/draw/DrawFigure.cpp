@@ -5,6 +5,7 @@
 #include "render/draw/DrawFigure.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "annotation/inserts/Insert.h"
@@ -180,15 +181,50 @@ void RecordHit(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) 
   }
 }
 
+// The visibility, pen and line-type scale of a figure by the full rules;
+// the render's line-weight-used flag is left as it was.
+KxDrawSettled Settle(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
+  KxDrawSettled settled;
+  KxDrawingTables* tables = KxDrawingTables::Of(figure.GetDocument());
+  settled.lineTypes = tables ? &tables->GetLineTypes() : nullptr;
+  settled.visible = KxDraw::IsFigureVisible(figure, insert);
+  if (!settled.visible) return settled;
+  const WORD flagBefore = render.lineWeightWidth;
+  settled.colour = KxDraw::ResolveColor(&render, figure, insert);
+  settled.width = KxDraw::ResolvePenWidth(&render, figure, insert);
+  settled.lineWeightWidth = render.lineWeightWidth;
+  render.lineWeightWidth = flagBefore;
+  settled.style = KxDraw::ResolvePenStyle(&render, figure, insert);
+  settled.lineTypeScale = KxDraw::GetLineTypeScale(&render, figure);
+  return settled;
+}
+
+// What a walk's memo has for the figure, worked out and stored when it has
+// nothing yet.
+const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
+  const KxDrawMemoKey key = render.drawMemo.KeyOf(walk, figure, insert);
+  if (const KxDrawSettled* known = render.drawMemo.Find(walk, key)) return *known;
+  return render.drawMemo.Store(walk, key, Settle(render, figure, insert));
+}
+
 }  // namespace
 
 int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit,
-                       bool testExtents, bool /*interruptible*/, double* /*lastTick*/, HDC /*target*/,
-                       int /*redrawKind*/) {
+                       bool testExtents, bool interruptible, double* lastTick, HDC target, int redrawKind) {
+  return DrawFigureInWalk(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target,
+                          redrawKind, 0);
+}
+
+int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit,
+                             bool testExtents, bool /*interruptible*/, double* /*lastTick*/, HDC /*target*/,
+                             int /*redrawKind*/, std::uint64_t walk) {
   if (figure) {
     figure->SetDrawingParent(insert);
-    if (const auto* asInsert = KxObjectAs<CKxInsert>(figure); asInsert && IsXrefInsert(*asInsert)) {
-      figure->SetDrawingParent(nullptr);
+    // Only the insert class is made with the insert's code.
+    if (figure->GetTypeCode() == kxTypeInsert) {
+      if (const auto* asInsert = KxObjectAs<CKxInsert>(figure); asInsert && IsXrefInsert(*asInsert)) {
+        figure->SetDrawingParent(nullptr);
+      }
     }
   }
   if (!render || !figure) return 0;
@@ -196,32 +232,48 @@ int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxIn
   if (!insert && IsPicking(*render)) render->pickHit = 0;
   const int drawn = count ? *count : 0;
   if (limit > 0 && drawn >= limit) return drawn > 0 ? 1 : 0;
-  KxDrawingTables* tables = KxDrawingTables::Of(figure->GetDocument());
-  render->lineTypeTable = tables ? &tables->GetLineTypes() : nullptr;
-  if (figure->IsDeleted() || !IsFigureVisible(*figure, insert) || !ClassMatchesCode(*figure)) return 0;
+  const bool drawing = render->renderMode >= 2;
+  const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);
+
+  // While nothing reaches the host, a walk settles each combination of
+  // layer and fields once; a figure with a cache record of its own, whose
+  // layer may be the one it keeps, is settled by the full rules.
+  const bool memo = walk != 0 && !events && !figure->KeepsCacheRecord() && !figure->IsDeleted();
+  KxDrawSettled own;
+  if (!memo) {
+    KxDrawingTables* tables = KxDrawingTables::Of(figure->GetDocument());
+    own.lineTypes = tables ? &tables->GetLineTypes() : nullptr;
+  }
+  const KxDrawSettled& settled = memo ? SettleInWalk(*render, *figure, insert, walk) : own;
+  render->lineTypeTable = settled.lineTypes;
+  if (memo ? !settled.visible : figure->IsDeleted() || !IsFigureVisible(*figure, insert)) return 0;
+  if (!ClassMatchesCode(*figure)) return 0;
   if (testExtents) {
     C_extents box;
     if (!figure->GetDrawExtents(box, TRUE) || !IsBoxInView(render, box)) return 0;
   }
 
-  const DWORD colour = ResolveColor(render, *figure, insert);
-  const double width = ResolvePenWidth(render, *figure, insert);
-  const WORD style = ResolvePenStyle(render, *figure, insert);
-  render->SelectPenValue(style, colour, width, TRUE);
-  const double scale = GetLineTypeScale(render, *figure);
+  if (memo) {
+    render->lineWeightWidth = settled.lineWeightWidth;
+  } else {
+    own.colour = ResolveColor(render, *figure, insert);
+    own.width = ResolvePenWidth(render, *figure, insert);
+    own.style = ResolvePenStyle(render, *figure, insert);
+    own.lineTypeScale = GetLineTypeScale(render, *figure);
+  }
+  render->SelectPenValue(settled.style, settled.colour, settled.width, TRUE);
+  const double scale = settled.lineTypeScale;
   if (scale != render->lineTypeScale) render->lineTypeScale = std::max(scale, kMinLineTypeScale);
   render->currentFigure = figure;
 
-  const bool drawing = render->renderMode >= 2;
-  const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);
   if (events && figure->FireDrawEntity(render)) return 0;
-  const WORD own = figure->GetHighLight();
-  if (insert && own != kKxHighLightInvisible) figure->SetHighLightState(insert->GetHighLight());
+  const WORD ownHighLight = figure->GetHighLight();
+  if (insert && ownHighLight != kKxHighLightInvisible) figure->SetHighLightState(insert->GetHighLight());
 
   render->pickHit = 0;
   if (DrawKind(*render, *figure, insert)) Count(count);
 
-  figure->SetHighLightState(own);
+  figure->SetHighLightState(ownHighLight);
   if (!drawing && render->pickHit) RecordHit(*render, *figure, insert);
   if (events) figure->FireDrawAfterEntity(render);
   if (!drawing) return render->pickHit ? 1 : 0;

@@ -6,6 +6,8 @@
 // cancel (the draw events), the pen (colour, line type, width, line-type
 // scale), the highlight and the pick record before the kind's own drawing.
 
+#include <cstdint>
+
 #include "platform/gdi/GdiTypes.h"
 
 class CKxFigure;
@@ -21,5 +23,9 @@ namespace KxDraw {
 // drawing modes and, in the pick modes, whether the figure was hit.
 int DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit, bool testExtents,
                bool interruptible, double* lastTick, HDC target, int redrawKind);
+// The same for a figure of the list drawer's walk of the render's memo
+// (KxDrawMemo; 0 for none), which settles repeated layers and fields once.
+int DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit, bool testExtents,
+                     bool interruptible, double* lastTick, HDC target, int redrawKind, std::uint64_t walk);
 
 }  // namespace KxDraw

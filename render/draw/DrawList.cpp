@@ -4,6 +4,7 @@
 #include "render/draw/DrawList.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "core/figure/Figure.h"
 #include "core/figure/FigureControl.h"
@@ -94,13 +95,15 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
   // Each figure's layer is asked for without a cache record left behind.
   const KxLayerLookupScope layerLookup;
   const SilentDocumentScope silent(*render, SilentDocument(*list, *render));
+  const std::uint64_t walk = render->drawMemo.BeginWalk();
   int result = 0;
   POSITION position = list->GetHeadPosition();
   while (position != nullptr) {
     if (result == -1 && interruptible) break;
     CKxFigure* figure = KxObjectAs<CKxFigure>(list->GetNext(position));
     if (!figure) continue;
-    result = DrawFigure(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target, redrawKind);
+    result = DrawFigureInWalk(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target,
+                              redrawKind, walk);
     if (render->renderMode == 1 && render->pickHit) break;
     // The clock is read only where a test or a cell needs it.
     const bool timed = lastTick && (interval > 0.0 || target);

@@ -124,6 +124,13 @@ TEST(RenderView, FarPointsMapToClampedPixelsInsteadOfUndefinedOnes) {
   EXPECT_EQ(Pixel(render, 1e300, 0.0).x, INT32_MAX);
   EXPECT_EQ(Pixel(render, -1e300, 0.0).x, INT32_MIN);
   EXPECT_EQ(Pixel(render, std::numeric_limits<double>::quiet_NaN(), 0.0).x, 0);
+  // The view's pixel offset does not carry a clamped pixel round to the
+  // other side.
+  ASSERT_TRUE(render.SetView(100, 50, 7, -3, 10.0, 0.0, 0.0, 0.0, nullptr));
+  EXPECT_EQ(Pixel(render, 1e300, 0.0).x, INT32_MAX);
+  EXPECT_EQ(Pixel(render, 0.0, 1e300).y, INT32_MIN);
+  EXPECT_EQ(Pixel(render, -1e300, 0.0).x, INT32_MIN + 7);
+  EXPECT_EQ(Pixel(render, 0.0, -1e300).y, INT32_MAX - 3);
 }
 
 TEST(RenderView, SetupViewResetsAndAppliesTheRotation) {
