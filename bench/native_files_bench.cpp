@@ -8,7 +8,10 @@
 // rounds each, so that a busy machine disturbs the ratios less) and reports
 // them as ratios: open against the floor, save speed, the compressed forms
 // against zlib's own work, the time per line at 1M against 100k lines and
-// the resident memory an opened drawing takes per line.
+// the resident memory an opened drawing takes per line. For the lines and
+// for the mixed drawing (BenchDrawings.h) it also reports what a host sees:
+// open, summary and teardown as ratios, and `quarn info` in a fresh process
+// against the floor of the same file, with its peak resident bytes per entity.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -29,19 +32,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchDrawings.h"
 #include "bench/BenchMeasures.h"
+#include "control/facade/SummarizeDrawing.h"
 #include "control/headless/HeadlessControl.h"
 #include "control/module/ModuleClasses.h"
 #include "document/DataBase.h"
-#include "document/layers/LayerList.h"
 #include "document/persist/FileContainer.h"
-#include "entities/line/Line.h"
 
 namespace {
 
 constexpr int kLineCount = 1'000'000;
 constexpr int kSmallLineCount = 100'000;
-constexpr int kLayerCount = 10;
 constexpr int kCompressionLevel = 5;
 // Each figure is the best of this many rounds: on a shared virtual machine
 // one open can take 40% longer than the next.
@@ -62,7 +64,8 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
 
 double BestSeconds(const std::function<void()>& work) { return quarn::bench::BestSeconds(work, kRounds); }
 
-// A private folder for the run's files, removed at exit.
+// A private folder for the run's files, removed at exit unless
+// QUARN_BENCH_KEEP is set (to look at the files with the host afterwards).
 class BenchFolder {
  public:
   BenchFolder() {
@@ -72,6 +75,7 @@ class BenchFolder {
     setenv("QUARN_TEMP_DIR", m_path.c_str(), 1);
   }
   ~BenchFolder() {
+    if (std::getenv("QUARN_BENCH_KEEP")) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
   }
@@ -101,25 +105,7 @@ class LargeDrawing {
   explicit LargeDrawing(int count) : m_count(count) {
     KxRegisterModuleClasses();
     m_control = std::make_unique<KxHeadlessControl>();
-    CQUARNDataBase& document = m_control->GetDocument();
-    document.NewDocument(true, false, false);
-    std::vector<CString> layers;
-    for (int i = 0; i < kLayerCount; ++i) {
-      layers.push_back(CString::FromUtf8("LAYER" + std::to_string(i)));
-      document.GetLayers().Add(layers.back());
-    }
-    CKxObList& entities = document.GetModelEntities();
-    for (int i = 0; i < count; ++i) {
-      const double x = i % 1000;
-      const double y = i / 1000;
-      auto* line = new CKxLine(KxPoint3d{x, y, 0}, KxPoint3d{x + 0.5, y + 0.5, 0});
-      line->SetDocument(&document);
-      line->SetLayerNameText(layers[static_cast<std::size_t>(i % kLayerCount)]);
-      if (!entities.Add(line)) {
-        line->ExternalRelease();
-        throw std::runtime_error("line not added");
-      }
-    }
+    quarn::bench::BuildLineDrawing(m_control->GetDocument(), count);
   }
 
   int m_count;
@@ -251,6 +237,88 @@ double BytesPerLine() {
   return (opened - empty) / kLineCount;
 }
 
+quarn::bench::ProcessLauncher& Launcher() {
+  static quarn::bench::ProcessLauncher launcher;
+  return launcher;
+}
+// Forked before any drawing is built, so that the host's runs start small.
+[[maybe_unused]] const quarn::bench::ProcessLauncher& kEarlyLauncher = Launcher();
+
+// The mixed drawing's plain 5.1 file, written once: built in a control of
+// its own, which goes before anything is measured.
+const std::filesystem::path& MixedPath() {
+  static const std::filesystem::path path = [] {
+    std::filesystem::path file = Folder().path() / ("mixed" + std::to_string(kLineCount) + ".qnb");
+    KxHeadlessControl control;
+    quarn::bench::BuildMixedDrawing(control.GetDocument(), kLineCount);
+    control.GetDocument().SetNativeVersion(5, 1);
+    if (!control.GetDocument().SaveFile(CString::FromUtf8(file.string()))) throw std::runtime_error("save failed");
+    return file;
+  }();
+  return path;
+}
+
+// What a host does with a drawing, each against the floor of its file: the
+// open, the summary of the opened drawing, the teardown against the open, the
+// resident bytes per entity once it is open and, for `quarn info` run in a
+// fresh process, its time and its peak resident bytes per entity.
+struct HostFigures {
+  double floor = 0.0;
+  double open = 0.0;
+  double summary = 0.0;
+  double teardown = 0.0;
+  double bytesPerEntity = 0.0;
+  double info = 0.0;
+  double infoPeakBytesPerEntity = 0.0;
+};
+
+std::unique_ptr<KxHeadlessControl> OpenedControl(const CString& name) {
+  auto control = std::make_unique<KxHeadlessControl>();
+  if (!control->GetDocument().OpenFile(name)) throw std::runtime_error("open failed");
+  if (control->GetDocument().GetModelEntities().GetCountAll() != kLineCount) throw std::runtime_error("entities lost");
+  return control;
+}
+
+HostFigures MeasureHostFigures(const std::filesystem::path& path) {
+  const CString name = CString::FromUtf8(path.string());
+  HostFigures figures;
+  {
+    auto control = std::make_unique<KxHeadlessControl>();
+    const double empty = ResidentBytes();
+    control.reset();
+    control = OpenedControl(name);
+    figures.bytesPerEntity = (ResidentBytes() - empty) / kLineCount;
+  }
+  figures.floor = BestSeconds([&] { benchmark::DoNotOptimize(ReadAndSum(path)); });
+  // Each round does what the host does, timed apart: the open in a new
+  // control, one summary of the drawing just opened (a second one could find
+  // what the first left behind), the teardown.
+  figures.open = figures.summary = figures.teardown = std::numeric_limits<double>::max();
+  for (int round = 0; round < kRounds; ++round) {
+    std::unique_ptr<KxHeadlessControl> control;
+    figures.open = std::min(figures.open, quarn::bench::Seconds([&] { control = OpenedControl(name); }));
+    figures.summary = std::min(figures.summary, quarn::bench::Seconds([&] {
+                                 benchmark::DoNotOptimize(KxSummarizeDrawing(path.string(), control->GetDocument()));
+                               }));
+    figures.teardown = std::min(figures.teardown, quarn::bench::Seconds([&] { control.reset(); }));
+  }
+  const quarn::bench::ProcessRun info = Launcher().Best(QUARN_HOST_PROGRAM, {"info", path.string()}, kRounds);
+  figures.info = info.seconds;
+  figures.infoPeakBytesPerEntity = info.peakResidentBytes / kLineCount;
+  return figures;
+}
+
+void SetHostCounters(benchmark::State& state, const std::string& drawing, const HostFigures& figures,
+                     const std::string& infoTarget, const std::string& peakTarget) {
+  state.counters[drawing + " floor ms"] = figures.floor * 1e3;
+  state.counters[drawing + " open/floor"] = figures.open / figures.floor;
+  state.counters[drawing + " summary/floor"] = figures.summary / figures.floor;
+  state.counters[drawing + " teardown/open"] = figures.teardown / figures.open;
+  state.counters[drawing + " bytes/entity open"] = figures.bytesPerEntity;
+  state.counters[drawing + " info/floor (" + infoTarget + ")"] = figures.info / figures.floor;
+  state.counters[drawing + " bytes/entity info peak (" + peakTarget + ")"] = figures.infoPeakBytesPerEntity;
+}
+
 void BM_Targets(benchmark::State& state) {
   for (Form form : {Form::kPlainQnb, Form::kCompressedQnb, Form::kQnw}) SaveForm(form);
   SaveForm(Form::kPlainQnb, kSmallLineCount);
@@ -259,7 +327,12 @@ void BM_Targets(benchmark::State& state) {
   std::vector<unsigned char> inflated(body.size());
   const double plainBytes = static_cast<double>(std::filesystem::file_size(FormPath(Form::kPlainQnb)));
 
+  const double mixedBytesPerEntity = static_cast<double>(std::filesystem::file_size(MixedPath())) / kLineCount;
+
   for (auto _ : state) {
+    SetHostCounters(state, "lines", MeasureHostFigures(FormPath(Form::kPlainQnb)), "<=2.5", "<=200");
+    SetHostCounters(state, "mixed", MeasureHostFigures(MixedPath()), "<=3",
+                    "<=" + std::to_string(static_cast<int>(1.3 * mixedBytesPerEntity)));
     const double bytesPerLine = BytesPerLine();
     const double floor = BestSeconds([] { benchmark::DoNotOptimize(ReadAndSum(FormPath(Form::kPlainQnb))); });
     const double open = BestSeconds([] { OpenForm(Form::kPlainQnb); });

@@ -15,7 +15,7 @@ void CKxDimStyle::ColorRelease::operator()(kxCmEntityColor* colour) const {
 
 CKxDimStyle::ColorRef CKxDimStyle::MakeColor(WORD tag) {
   ColorRef colour(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
-  colour->SetOwner(this, tag);
+  colour->SetOwner(&ColorOwner(), tag);
   return colour;
 }
 

@@ -1,5 +1,7 @@
 #include "control/facade/SummarizeDrawing.h"
 
+#include <vector>
+
 #include "core/figure/Figure.h"
 #include "core/geometry/Extents.h"
 #include "core/object/ObList.h"
@@ -23,16 +25,48 @@ std::string TypeName(const CKxObject& object) {
   return object.GetRuntimeClass()->m_lpszClassName;
 }
 
-KxLayoutSummary SummarizeLayout(const CString& name, const CKxObList& entities) {
+// The members of one kind: a class sets its type code and name once, so
+// the pair of code and class stands for the name, which is asked of one
+// member of the kind only, as is whether the kind is a figure.
+struct KindCount {
+  DWORD typeCode;
+  const CRuntimeClass* runtimeClass;
+  const CKxObject* member;
+  bool figure;
+  std::size_t count;
+};
+
+// The layout's live members counted by kind and, with box, the union of the
+// figures' boxes. The list's own box walk asks each figure whether it is
+// visible, which a drawing without a view never is.
+KxLayoutSummary SummarizeLayout(const CString& name, const CKxObList& entities, C_extents* box) {
   KxLayoutSummary summary;
   summary.name = name.ToUtf8();
+  // A drawing holds a few dozen kinds at most, mostly in runs of one kind.
+  std::vector<KindCount> kinds;
+  std::size_t last = 0;
   POSITION position = entities.GetHeadPosition();
   while (position) {
-    const CKxObject* entity = entities.GetNext(position);
+    CKxObject* entity = entities.GetNext(position);
     if (!entity) break;
     ++summary.entityCount;
-    ++summary.entityKinds[TypeName(*entity)];
+    const DWORD code = entity->GetTypeCode();
+    const CRuntimeClass* runtimeClass = entity->GetRuntimeClass();
+    if (last == kinds.size() || kinds[last].typeCode != code || kinds[last].runtimeClass != runtimeClass) {
+      last = 0;
+      while (last < kinds.size() && (kinds[last].typeCode != code || kinds[last].runtimeClass != runtimeClass)) ++last;
+      if (last == kinds.size()) {
+        kinds.push_back({code, runtimeClass, entity, KxObjectAs<CKxFigure>(entity) != nullptr, 0});
+      }
+    }
+    ++kinds[last].count;
+    if (box && kinds[last].figure) {
+      C_extents figureBox;
+      static_cast<CKxFigure*>(entity)->MeasureExtents(figureBox);
+      C_extents::Unite(*box, figureBox);
+    }
   }
+  for (const KindCount& kind : kinds) summary.entityKinds[TypeName(*kind.member)] += kind.count;
   return summary;
 }
 
@@ -54,21 +88,6 @@ std::vector<std::string> PropertyTexts(const VARIANT& properties) {
   }
   SafeArrayUnaccessData(properties.parray);
   return texts;
-}
-
-// The union of the live figures' boxes. The list's own walk asks each
-// figure whether it is visible, which a drawing without a view never is.
-C_extents FiguresExtents(const CKxObList& entities) {
-  C_extents box;
-  POSITION position = entities.GetHeadPosition();
-  while (position) {
-    auto* figure = KxObjectAs<CKxFigure>(entities.GetNext(position));
-    if (!figure) continue;
-    C_extents figureBox;
-    figure->GetExtents(figureBox, TRUE);
-    C_extents::Unite(box, figureBox);
-  }
-  return box;
 }
 
 // The head of a native container's file, plain or compressed.
@@ -100,13 +119,14 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
     if (layer) summary.layers.push_back({layer->GetLayerName().ToUtf8(), layer->GetFlags()});
   }
 
+  C_extents box;
   summary.layouts.push_back(
-      SummarizeLayout(KxDrawingTables::Of(document).GetModelLayout().GetName(), document.GetModelEntities()));
+      SummarizeLayout(KxDrawingTables::Of(document).GetModelLayout().GetName(), document.GetModelEntities(), &box));
   const CKxLayOutList& layouts = KxDrawingTables::Of(document).GetLayouts();
   position = layouts.GetHeadPosition();
   while (position) {
     const auto* layout = KxObjectAs<const CKxLayOut>(layouts.GetNext(position));
-    if (layout) summary.layouts.push_back(SummarizeLayout(layout->GetName(), layout->GetEntities()));
+    if (layout) summary.layouts.push_back(SummarizeLayout(layout->GetName(), layout->GetEntities(), nullptr));
   }
 
   summary.lineTypes = static_cast<std::size_t>(KxDrawingTables::Of(document).GetLineTypes().GetCount());
@@ -116,7 +136,6 @@ KxDrawingSummary KxSummarizeDrawing(const std::string& file, CQUARNDataBase& doc
   summary.handleCounter = KxHandleText(KxDocumentHandles::Of(document).GetBytes()).ToUtf8();
   summary.handleValue = KxHandleBytesToU64(KxDocumentHandles::Of(document).GetBytes());
 
-  const C_extents box = FiguresExtents(document.GetModelEntities());
   summary.modelExtents.empty = box.IsEmpty();
   if (!box.IsEmpty()) {
     summary.modelExtents.min[0] = box.minX;

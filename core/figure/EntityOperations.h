@@ -3,15 +3,17 @@
 // The geometric operations whose arguments the figure base does not carry:
 // crossings with another figure and the break between two points. Entity
 // classes implement them; a figure without them has no crossing and no break.
+// The operations are a figure class of their own between CKxFigure and the
+// kinds that have them (KindFigure.h chooses it), so that they add no
+// interface pointer to every such entity.
 
 #include <vector>
 
+#include "core/figure/Figure.h"
 #include "core/geometry/DoublePoint.h"
 #include "core/geometry/Point3d.h"
 
-class CKxFigure;
-
-class KxEntityOperations {
+class KxEntityOperations : public CKxFigure {
  public:
   // The crossings of this figure with other, appended in world coordinates
   // (what points held stays). mode: a KxConstInters value. testFlag 0 tests
@@ -26,8 +28,11 @@ class KxEntityOperations {
   // creator reference for the caller, or null.
   virtual bool Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) = 0;
 
+  using CKxFigure::Break;
+  using CKxFigure::IntersectWith;
+
  protected:
-  ~KxEntityOperations() = default;
+  using CKxFigure::CKxFigure;
 };
 
 // What a kind with the operations declares in its public part: the two

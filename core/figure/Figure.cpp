@@ -26,14 +26,17 @@ CKxFigure::CKxFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure() {
 
 CKxFigure::~CKxFigure() = default;
 
-std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const { return std::make_unique<SeldomFields>(); }
+std::unique_ptr<KxRareParts> CKxFigure::MakeRareParts() const {
+  return std::make_unique<SeldomFields>(const_cast<CKxFigure&>(*this));
+}
 
 kxCmEntityColor& CKxFigure::PenColor() const {
-  std::unique_ptr<kxCmEntityColor, PenColorRelease>& colour = Seldom().penColor;
+  SeldomFields& seldom = Seldom();
+  std::unique_ptr<kxCmEntityColor, PenColorRelease>& colour = seldom.penColor;
   if (!colour) {
     colour.reset(new kxCmEntityColor);
     colour->SetColorValue(m_penColorValue);
-    colour->SetOwner(const_cast<CKxFigure*>(this), kxCmEntityColor::kPenColorTag);
+    colour->SetOwner(&seldom.colorOwner, kxCmEntityColor::kPenColorTag);
   }
   return *colour;
 }
@@ -114,6 +117,15 @@ CKxFigure* CKxFigure::ToPolyline() { return nullptr; }
 CKxFigure* CKxFigure::Clone() { return nullptr; }
 
 void CKxFigure::Update() { m_caches.reset(); }
+
+int CKxFigure::MeasureExtents(C_extents& box) {
+  if (m_caches) return GetExtents(box, TRUE);
+  struct Unkept {
+    Unkept() { ++s_measuresUnkept; }
+    ~Unkept() { --s_measuresUnkept; }
+  } unkept;
+  return GetDrawExtents(box, TRUE);
+}
 
 CKxFigure::FigureCaches& CKxFigure::Caches() const {
   if (!m_caches) m_caches = std::make_unique<FigureCaches>();

@@ -47,7 +47,7 @@ inline constexpr WORD kKxHighLightNormal = 0;
 inline constexpr WORD kKxHighLightDotted = 1;
 inline constexpr WORD kKxHighLightInvisible = 2;
 
-class CKxFigure : public CKxPrimary, public KxColorOwner {
+class CKxFigure : public CKxPrimary {
   DECLARE_DYNCREATE(CKxFigure)
 
  public:
@@ -101,6 +101,11 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // measure again works it out without making a cache record (filling the
   // one it keeps); the others answer GetExtents.
   virtual int GetDrawExtents(C_extents& box, BOOL filter) { return GetExtents(box, filter); }
+  // The box GetExtents gives, without making a cache record: a figure that
+  // keeps one fills it as GetExtents does, any other has its box worked out
+  // and handed back only. A summary of a whole drawing measures every
+  // figure once, and a record per figure would outweigh the figure.
+  int MeasureExtents(C_extents& box);
   virtual void Transformby(const KxMatrix& m, int flag);
   virtual void ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle);
   virtual void MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ);
@@ -167,7 +172,14 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // With a document, the colour takes the control's palette first. One
   // reference is added for the caller.
   virtual kxCmEntityColor* GetPenColor();
-  bool AllowColorChange(kxCmEntityColor* colour) override;
+  // The figure's colour-change permission, which its colours' owner asks
+  // (ColorOwner); true here.
+  virtual bool AllowColorChange(kxCmEntityColor* colour);
+  // What the figure's colour objects (its pen colour, its fill's) ask before
+  // a client changes them: an owner kept in the record beside the figure,
+  // which this makes, so that a figure without colour objects carries no
+  // interface pointer for it.
+  KxColorOwner& ColorOwner() const { return Seldom().colorOwner; }
   virtual void ResetFaceColors();
   virtual WORD GetPenStyle() const;
   virtual void SetPenStyle(WORD style);
@@ -274,7 +286,7 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // Nothing for null.
   void CopyProperties(const CKxFigure* source);
 
-  bool HasDocumentAndHandle() const override;
+  bool HasDocumentAndHandle() const;
 
   // Undo record mode 2 and the modified mark, both only with a document; the
   // groups of fields an entity holds (its fill) write them through these.
@@ -398,6 +410,10 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
   // gives GetExtents' answer.
   template <class Compute>
   int KeptExtentsOr(C_extents& box, Compute compute) {
+    if (!m_caches && s_measuresUnkept > 0) {
+      C_extents unkept;
+      return compute(unkept);
+    }
     C_extents& kept = CachedExtents();
     if (!kept.IsEmpty()) {
       box = kept;
@@ -415,10 +431,22 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     void operator()(kxCmEntityColor* colour) const;
   };
   // What few figures of a large drawing carry, in the record beside the
-  // object (KxRareParts), made when the first of it is set: the colour object
-  // (made when asked for), an extrusion other than the default, the figure
-  // drawn around it, and widths and a scale other than the defaults.
+  // object (KxRareParts), made when the first of it is set: the owner the
+  // colour objects ask, the colour object (made when asked for), an
+  // extrusion other than the default, the figure drawn around it, and widths
+  // and a scale other than the defaults.
+  class ColorOwnerPart final : public KxColorOwner {
+   public:
+    explicit ColorOwnerPart(CKxFigure& figure) : m_figure(figure) {}
+    bool HasDocumentAndHandle() const override { return m_figure.HasDocumentAndHandle(); }
+    bool AllowColorChange(kxCmEntityColor* colour) override { return m_figure.AllowColorChange(colour); }
+
+   private:
+    CKxFigure& m_figure;
+  };
   struct SeldomFields : KxRareParts {
+    explicit SeldomFields(CKxFigure& figure) : colorOwner(figure) {}
+    ColorOwnerPart colorOwner;
     std::unique_ptr<kxCmEntityColor, PenColorRelease> penColor;
     std::optional<KxPoint3d> extrusion;
     CKxFigure* drawingParent = nullptr;
@@ -454,6 +482,9 @@ class CKxFigure : public CKxPrimary, public KxColorOwner {
     CKxLayer* layer = nullptr;
   };
   FigureCaches& Caches() const;
+  // Above 0 while this thread's MeasureExtents runs: a figure without a
+  // cache record then makes none (nested figures, a hatch's boundaries, too).
+  static inline thread_local int s_measuresUnkept = 0;
   // ResolveLayer for the figure's document services, already asked for.
   CKxLayer* ResolveLayerIn(const KxFigureDocument* document) const;
 

@@ -31,7 +31,7 @@ CKxLayOut::CKxLayOut()
       m_entities(KxMakeObject<CKxEntityList>()),
       m_background(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex)),
       m_sections(new CkxSectionClips) {
-  m_background->SetOwner(this, 0);
+  m_background->SetOwner(&ColorOwner(), 0);
   Reset();
 }
 

@@ -20,6 +20,8 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
+KX_KIND_HAS_OPERATIONS(CKxArc);
+
 class CKxArc : public KxRoundFigure<CKxArc> {
   KX_ENTITY_KIND(CKxArc, kxTypeArc, kxArc, KxArcValues);
 

@@ -17,6 +17,8 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/circle.h"
 
+KX_KIND_HAS_OPERATIONS(CKxCircle);
+
 class CKxCircle : public KxRoundFigure<CKxCircle> {
   KX_ENTITY_KIND(CKxCircle, kxTypeCircle, kxCircle, KxCircleValues);
 

@@ -1,11 +1,31 @@
 #include "entities/common/ArcBox.h"
 
+#include <array>
+#include <cmath>
+#include <iterator>
+
 #include "core/geometry/Constants.h"
 #include "entities/common/RoundFrame.h"
 
 namespace {
 
 constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
+
+// The unit points at the quadrant angles, worked out once with the very
+// cosines and sines a polar point takes, so the box has the same bits.
+struct QuadrantPoint {
+  double cosine;
+  double sine;
+};
+const std::array<QuadrantPoint, 4>& QuadrantPoints() {
+  static const std::array<QuadrantPoint, 4> points = [] {
+    std::array<QuadrantPoint, 4> made{};
+    for (std::size_t i = 0; i < made.size(); ++i)
+      made[i] = {std::cos(kQuadrantAngles[i]), std::sin(kQuadrantAngles[i])};
+    return made;
+  }();
+  return points;
+}
 
 }  // namespace
 
@@ -16,9 +36,12 @@ void KxAddArcToBox(C_extents& box, const KxPoint3d& centre, double radius, doubl
   C_extents::AddPoint(box, KxPolarPoint(centre, e, radius));
   double sweep = e - s;
   if (sweep < 0.0) sweep += KX_2PI;
-  for (const double q : kQuadrantAngles) {
-    double d = q - s;
+  for (std::size_t i = 0; i < std::size(kQuadrantAngles); ++i) {
+    double d = kQuadrantAngles[i] - s;
     if (d < 0.0) d += KX_2PI;
-    if (d > 0.0 && d < sweep) C_extents::AddPoint(box, KxPolarPoint(centre, q, radius));
+    if (d > 0.0 && d < sweep) {
+      const QuadrantPoint& unit = QuadrantPoints()[i];
+      C_extents::AddXYZ(box, centre.x + unit.cosine * radius, centre.y + unit.sine * radius, centre.z);
+    }
   }
 }

@@ -34,7 +34,6 @@
 
 template <class Kind>
 class KxCentredFigure : public KxTableFigure<Kind>,
-                        public KxEntityOperations,
                         public KxConicSource,
                         public KxFillMembers {
  public:

@@ -10,13 +10,31 @@
 #include <type_traits>
 
 #include "core/automation/AutomationPart.h"
+#include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
 #include "entities/common/EntityKind.h"
 #include "platform/win32/Types.h"
 
+// The class a kind's figure derives from: CKxFigure, or KxEntityOperations
+// for a kind that declares it has them (KX_KIND_HAS_OPERATIONS before its
+// class).
 template <class Kind>
-class KxKindFigure : public CKxFigure {
+struct KxFigureBaseOf {
+  using Type = CKxFigure;
+};
+
+#define KX_KIND_HAS_OPERATIONS(Kind) \
+  class Kind;                        \
+  template <>                        \
+  struct KxFigureBaseOf<Kind> {      \
+    using Type = KxEntityOperations; \
+  }
+
+template <class Kind>
+class KxKindFigure : public KxFigureBaseOf<Kind>::Type {
+  using Base = typename KxFigureBaseOf<Kind>::Type;
+
  public:
   LPUNKNOWN GetEntityInterface(const IID& iid) override {
     using Interface = typename std::remove_cvref_t<decltype(Kind::kKind)>::Interface;
@@ -24,9 +42,9 @@ class KxKindFigure : public CKxFigure {
   }
 
  protected:
-  KxKindFigure() : CKxFigure(Kind::kTypeCode, KxTypeNameOf(Kind::kTypeCode)) {}
+  KxKindFigure() : Base(Kind::kTypeCode, KxTypeNameOf(Kind::kTypeCode)) {}
   // For a kind built on another: its own code and type name.
-  KxKindFigure(DWORD typeCode, const char16_t* typeName) : CKxFigure(typeCode, typeName) {}
+  KxKindFigure(DWORD typeCode, const char16_t* typeName) : Base(typeCode, typeName) {}
 
   // The store of a shape field without undo record or modified mark
   // (loaders, factories, geometry): the cached box goes stale.

@@ -6,9 +6,23 @@
 #include "core/geometry/Angle.h"
 
 KxRoundFrame KxRoundFrame::Of(const KxVector& extrusion, const KxPoint3d& worldCentre, double radius) {
+  // The default extrusion's matrices are worked out once (the inversion's
+  // signed zeros included): most entities lie in the plane, and a box or a
+  // draw asks for the frame of each.
+  static const KxRoundFrame kDefault = [] {
+    KxRoundFrame made;
+    KxMatrix::FromExtrusion(KxVector{0.0, 0.0, 1.0}, made.toWorld);
+    KxMatrix::Invert(made.toWorld, made.toObject);
+    return made;
+  }();
   KxRoundFrame frame;
-  KxMatrix::FromExtrusion(extrusion, frame.toWorld);
-  KxMatrix::Invert(frame.toWorld, frame.toObject);
+  if (extrusion.x == 0.0 && extrusion.y == 0.0 && extrusion.z == 1.0) {
+    frame.toWorld = kDefault.toWorld;
+    frame.toObject = kDefault.toObject;
+  } else {
+    KxMatrix::FromExtrusion(extrusion, frame.toWorld);
+    KxMatrix::Invert(frame.toWorld, frame.toObject);
+  }
   frame.centre = frame.Object(worldCentre);
   frame.radius = radius;
   return frame;

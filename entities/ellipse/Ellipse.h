@@ -24,6 +24,8 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
 
+KX_KIND_HAS_OPERATIONS(CKxEllipse);
+
 class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   KX_ENTITY_KIND(CKxEllipse, kxTypeEllipse, kxEllipse, KxEllipseValues);
 
@@ -116,6 +118,13 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // The curve alone: what the length and distances along it run on.
   PointList Curve(int segments) const;
   void AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const;
+  // The points CalcSamplePoints makes (the pie first, then the curve), or the
+  // curve's alone, each handed to visit in order: the box takes them without
+  // a list.
+  template <class Visit>
+  void VisitSamplePoints(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const;
+  template <class Visit>
+  void VisitCurve(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const;
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   // The point of the ellipse in the direction of objectPoint from the centre.
   KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;

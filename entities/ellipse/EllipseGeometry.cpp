@@ -44,24 +44,22 @@ int SegmentCount(double resolution, double precision, double majorLength, double
 
 }  // namespace
 
-void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
-                                  BOOL /*objectPlane*/) {
-  if (points && points->begin() != points->end()) return;
-  if (!points) points = std::make_unique<PointList>();
-  const KxRoundFrame frame = Frame();
+template <class Visit>
+void CKxEllipse::VisitSamplePoints(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
   KxPoint3d startPoint;
   KxPoint3d endPoint;
   KxEllipseArcEndPoints(frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle, startPoint,
                         endPoint);
   if (Fill().GetFillMode() != 0 && KxDistance2d(startPoint, endPoint) > kPieTolerance) {
-    points->AppendPoint(endPoint);
-    points->AppendPoint(frame.centre);
-    points->AppendPoint(startPoint);
+    visit(endPoint);
+    visit(frame.centre);
+    visit(startPoint);
   }
-  AppendCurve(frame, resolution, precision, *points);
+  VisitCurve(frame, resolution, precision, visit);
 }
 
-void CKxEllipse::AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const {
+template <class Visit>
+void CKxEllipse::VisitCurve(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
   if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength || m_minorLength > m_majorLength) {
     return;
   }
@@ -81,9 +79,20 @@ void CKxEllipse::AppendCurve(const KxRoundFrame& frame, double resolution, doubl
     double x = 0.0;
     double y = 0.0;
     KxEllipseRadiusAtAngle(t, c, 0.0, m_majorLength, m_minorLength, rho, x, y);
-    points.AppendPoint(KxPolarPoint(c, m_majorAngle + t, rho));
+    visit(KxPolarPoint(c, m_majorAngle + t, rho));
     t = KxNormalized(t + step);
   }
+}
+
+void CKxEllipse::CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
+                                  BOOL /*objectPlane*/) {
+  if (points && points->begin() != points->end()) return;
+  if (!points) points = std::make_unique<PointList>();
+  VisitSamplePoints(Frame(), resolution, precision, [&](const KxPoint3d& point) { points->AppendPoint(point); });
+}
+
+void CKxEllipse::AppendCurve(const KxRoundFrame& frame, double resolution, double precision, PointList& points) const {
+  VisitCurve(frame, resolution, precision, [&](const KxPoint3d& point) { points.AppendPoint(point); });
 }
 
 PointList CKxEllipse::Chain(int segments) {
@@ -101,14 +110,14 @@ PointList CKxEllipse::Curve(int segments) const {
 int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
   return KeptExtentsOr(box, [&](C_extents& kept) {
     C_extents result;
+    const KxRoundFrame frame = Frame();
     const PointList* samples = GetCachedSamplePoints();
-    PointList own;
-    if (!samples || samples->begin() == samples->end()) {
-      own = Chain(kBoxSegments);
-      samples = &own;
+    if (samples && samples->begin() != samples->end()) {
+      for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
+    } else {
+      VisitSamplePoints(frame, kBoxSegments, 0.0, [&](const KxPoint3d& point) { C_extents::AddPoint(result, point); });
     }
-    for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
-    return KxFinishObjectBox(*this, result, Frame().toWorld, kept, box);
+    return KxFinishObjectBox(*this, result, frame.toWorld, kept, box);
   });
 }
 

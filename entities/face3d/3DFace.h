@@ -15,7 +15,9 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/face3d.h"
 
-class CKx3DFace : public KxTableFigure<CKx3DFace>, public KxEntityOperations {
+KX_KIND_HAS_OPERATIONS(CKx3DFace);
+
+class CKx3DFace : public KxTableFigure<CKx3DFace> {
   KX_ENTITY_KIND(CKx3DFace, kxType3DFace, kx3DFace, Kx3DFaceValues);
 
  public:

@@ -14,7 +14,9 @@
 #include "platform/com/Variant.h"
 #include "typelib/generated/line.h"
 
-class CKxLine : public KxTableFigure<CKxLine>, public KxEntityOperations {
+KX_KIND_HAS_OPERATIONS(CKxLine);
+
+class CKxLine : public KxTableFigure<CKxLine> {
   KX_ENTITY_KIND(CKxLine, kxTypeLine, kxLine, KxLineValues);
 
  public:

@@ -9,6 +9,7 @@
 // change. Object-type code 17.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,7 +69,8 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   void BuildDisplayShape();
   // Polylines in world coordinates, drawn as segments between neighbours;
   // empty ones draw nothing.
-  const std::array<DisplayList, kDisplayListCount>& GetDisplayLists() const { return m_display; }
+  using DisplayLists = std::array<DisplayList, kDisplayListCount>;
+  const DisplayLists& GetDisplayLists() const;
 
   // --- the position -------------------------------------------------------------------
   const KxPoint3d& GetPosition() const { return m_position; }
@@ -101,7 +103,8 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   void FollowDisplaySettings();
   void ClearDisplay();
 
-  std::array<DisplayList, kDisplayListCount> m_display;
+  // Made with the first display: most points of a drawing are never drawn.
+  std::unique_ptr<DisplayLists> m_display;
   std::optional<DisplaySettings> m_displayMadeFor;
   KxPoint3d m_position;  // default: the field table's
 };

@@ -65,8 +65,11 @@ void CKxPoint::FollowDisplaySettings() {
   MarkExtentsDirty();
 }
 
-void CKxPoint::ClearDisplay() {
-  for (DisplayList& list : m_display) list.clear();
+void CKxPoint::ClearDisplay() { m_display.reset(); }
+
+const CKxPoint::DisplayLists& CKxPoint::GetDisplayLists() const {
+  static const DisplayLists kNone;
+  return m_display ? *m_display : kNone;
 }
 
 LONG CKxPoint::GetBaseShape() const {
@@ -77,7 +80,8 @@ LONG CKxPoint::GetBaseShape() const {
 void CKxPoint::BuildDisplayShape() {
   FollowDisplaySettings();
   if (!m_displayMadeFor) return;
-  for (const DisplayList& list : m_display) {
+  if (!m_display) m_display = std::make_unique<DisplayLists>();
+  for (const DisplayList& list : *m_display) {
     if (!list.empty()) return;
   }
   const double s = m_displayMadeFor->size;
@@ -99,7 +103,7 @@ void CKxPoint::BuildDisplayShape() {
     pixelSize = view ? view->GetPixelSize() : kPixelSizeWithoutView;
   }
 
-  ListBuilder lists(toWorld, m_display);
+  ListBuilder lists(toWorld, *m_display);
   if ((mode & kKxPointModeSquare) != 0) {
     lists.Add({{x - h, y - h, z}, {x + h, y - h, z}, {x + h, y + h, z}, {x - h, y + h, z}, {x - h, y - h, z}});
     mode &= ~kKxPointModeSquare;

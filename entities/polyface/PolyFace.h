@@ -27,7 +27,9 @@ class CKxArchive;
 class CKx3DFace;
 class CUndo;
 
-class CKxPolyFace : public KxKindFigure<CKxPolyFace>, public KxEntityOperations {
+KX_KIND_HAS_OPERATIONS(CKxPolyFace);
+
+class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   KX_ENTITY_KIND(CKxPolyFace, kxTypePolyFace, kxPolyface, KxPolyFaceValues);
 
  public:

@@ -29,7 +29,9 @@
 class CKxArchive;
 class CUndo;
 
-class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxEntityOperations, public KxFillMembers {
+KX_KIND_HAS_OPERATIONS(CKxPolyHatch);
+
+class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
   KX_ENTITY_KIND(CKxPolyHatch, kxTypePolyHatch, kxPolyhatch, KxPolyHatchValues);
 
  public:

@@ -33,7 +33,9 @@ inline constexpr WORD kKxPlineClosed = 1;
 inline constexpr DWORD kKxSplineStandard = 0;
 inline constexpr DWORD kKxSplineQuadratic = 4;
 
-class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxEntityOperations, public KxPolyLineMembers {
+KX_KIND_HAS_OPERATIONS(CKxPolyLine);
+
+class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   KX_ENTITY_KIND(CKxPolyLine, kxTypePolyLine, kxPolyline, KxPolyLineValues);
 
  public:

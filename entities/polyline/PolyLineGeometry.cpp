@@ -32,7 +32,16 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
         for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
       }
     } else {
-      for (const KxPolySegment& segment : GetSegments()) segment.AddToBox(result);
+      // The segments GetSegment makes, each vertex taken into the object
+      // plane once for both segments it ends.
+      const std::size_t count = GetSegmentCount();
+      KxPoint3d from = count ? KxMatrix::TransformPoint(toObject, m_vertices.front().GetPoint()) : KxPoint3d{};
+      for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t next = (index + 1) % m_vertices.size();
+        const KxPoint3d to = KxMatrix::TransformPoint(toObject, m_vertices[next].GetPoint());
+        KxMakePolySegment(from, to, m_vertices[index].bulge).AddToBox(result);
+        from = to;
+      }
     }
     return KxFinishObjectBox(*this, result, toWorld, kept, box);
   });

@@ -24,7 +24,9 @@
 
 class CKxPolyLine;
 
-class CKxRect : public KxTableFigure<CKxRect>, public KxEntityOperations, public KxFillMembers {
+KX_KIND_HAS_OPERATIONS(CKxRect);
+
+class CKxRect : public KxTableFigure<CKxRect>, public KxFillMembers {
   KX_ENTITY_KIND(CKxRect, kxTypeRect, kxRect, KxRectValues);
 
  public:

@@ -10,4 +10,4 @@ void KxFigureFillOwner::MarkFillModified() { m_figure.MarkModified(); }
 
 CKxXPropertyList& KxFigureFillOwner::GetFillXProperties() const { return m_figure.GetXProperties(); }
 
-KxColorOwner& KxFigureFillOwner::GetFillColorOwner() { return m_figure; }
+KxColorOwner& KxFigureFillOwner::GetFillColorOwner() { return m_figure.ColorOwner(); }

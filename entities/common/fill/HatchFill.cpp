@@ -3,7 +3,9 @@
 #include "entities/common/fill/HatchFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/DocumentInterface.h"
@@ -23,39 +25,82 @@ void KxHatchFill::ColorRelease::operator()(kxCmEntityColor* colour) const {
   colour->Release();
 }
 
-KxHatchFill::OwnedColor KxHatchFill::MakeColor(KxHatchFillOwner& owner, WORD tag) {
-  OwnedColor colour(new kxCmEntityColor(kxCmEntityColor::kByLayerIndex));
-  colour->SetOwner(&owner.GetFillColorOwner(), tag);
-  return colour;
-}
-
-KxHatchFill::KxHatchFill(KxHatchFillOwner& owner)
-    : m_owner(owner),
-      m_fillColor(MakeColor(owner, kxCmEntityColor::kFillColorTag)),
-      m_fillBkColor(MakeColor(owner, kxCmEntityColor::kFillBackgroundColorTag)) {}
+KxHatchFill::KxHatchFill(KxHatchFillOwner& owner) : m_owner(owner) {}
 
 KxHatchFill::~KxHatchFill() = default;
 
+const KxHatchFill::HatchParts& KxHatchFill::DefaultParts() {
+  static const HatchParts parts;
+  return parts;
+}
+
+KxHatchFill::HatchParts& KxHatchFill::EditParts() const {
+  if (!m_parts) m_parts = std::make_unique<HatchParts>();
+  return *m_parts;
+}
+
+void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
+  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(DefaultParts().*field)) {
+    EditParts().*field = value;
+  }
+}
+
+void KxHatchFill::StoreBlock(const CString& name) {
+  if (m_parts || !name.IsEmpty()) EditParts().block = name;
+}
+
+kxCmEntityColor& KxHatchFill::ColorObject(ColorSlot slot) const {
+  OwnedColor& colour = EditParts().colours[slot];
+  if (!colour) {
+    colour.reset(new kxCmEntityColor);
+    colour->SetColorValue(m_colorValues[slot]);
+    colour->SetOwner(&m_owner.GetFillColorOwner(),
+                     slot == kFill ? kxCmEntityColor::kFillColorTag : kxCmEntityColor::kFillBackgroundColorTag);
+  }
+  return *colour;
+}
+
+DWORD KxHatchFill::ColorValue(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetColorValue() : m_colorValues[slot];
+}
+
+void KxHatchFill::SetColorValue(ColorSlot slot, DWORD value) {
+  if (kxCmEntityColor* colour = ColorObjectIfMade(slot)) {
+    colour->SetColorValue(value);
+  } else {
+    m_colorValues[slot] = value;
+  }
+}
+
+const KxPalette* KxHatchFill::OwnPalette(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetPalette() : nullptr;
+}
+
+void KxHatchFill::SetColorPalette(ColorSlot slot, KxPalette* palette) {
+  if (palette || ColorObjectIfMade(slot)) ColorObject(slot).SetPalette(palette);
+}
+
 void KxHatchFill::CopyFrom(const KxHatchFill& source) {
   m_fillWord = source.m_fillWord;
-  for (auto [to, from] : {std::pair{m_fillColor.get(), source.m_fillColor.get()},
-                          std::pair{m_fillBkColor.get(), source.m_fillBkColor.get()}}) {
-    to->SetColorValue(from->GetColorValue());
-    to->SetPalette(from->GetPalette());
+  for (const ColorSlot slot : {kFill, kBackground}) {
+    SetColorValue(slot, source.ColorValue(slot));
+    SetColorPalette(slot, const_cast<KxPalette*>(source.OwnPalette(slot)));
   }
-  m_hatchBlock = source.m_hatchBlock;
-  m_hatchScale = source.m_hatchScale;
-  m_hatchAngle = source.m_hatchAngle;
+  StoreBlock(source.Parts().block);
+  StoreDouble(&HatchParts::scale, source.Parts().scale);
+  StoreDouble(&HatchParts::angle, source.Parts().angle);
   m_familyCount = source.m_familyCount;
-  m_pattern = source.m_pattern;
+  if (m_parts || !source.Parts().pattern.empty()) EditParts().pattern = source.Parts().pattern;
 }
 
 void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) {
   m_fillWord = fillMode;
-  for (auto [to, from] : {std::pair{m_fillColor.get(), fillColor}, std::pair{m_fillBkColor.get(), fillBkColor}}) {
+  for (auto [slot, from] : {std::pair{kFill, fillColor}, std::pair{kBackground, fillBkColor}}) {
     if (!from) continue;
-    to->SetColorValue(from->GetColorValue());
-    to->SetPalette(from->GetPalette());
+    SetColorValue(slot, from->GetColorValue());
+    SetColorPalette(slot, from->GetPalette());
   }
 }
 
@@ -75,31 +120,33 @@ void KxHatchFill::SetFillMode(WORD word) {
 
 WORD KxHatchFill::GetFillBase() const { return KxFillBase(m_fillWord); }
 
-kxCmEntityColor* KxHatchFill::HandOut(kxCmEntityColor& colour) const {
+kxCmEntityColor* KxHatchFill::HandOut(ColorSlot slot) const {
+  kxCmEntityColor& colour = ColorObject(slot);
   const KxDocumentInterface* document = m_owner.GetFillDocument();
   if (document && document->HasControl()) colour.SetPalette(document->GetControlPalette());
   colour.AddRef();
   return &colour;
 }
 
-kxCmEntityColor* KxHatchFill::GetFillColor() { return HandOut(*m_fillColor); }
+kxCmEntityColor* KxHatchFill::GetFillColor() { return HandOut(kFill); }
 
-kxCmEntityColor* KxHatchFill::GetFillBkColor() { return HandOut(*m_fillBkColor); }
+kxCmEntityColor* KxHatchFill::GetFillBkColor() { return HandOut(kBackground); }
 
 void KxHatchFill::SetHatchBlock(const CString& name) {
   Modify([&] {
-    m_hatchBlock = name;
+    StoreBlock(name);
     if (m_owner.GetFillDocument() && !LoadPattern(name)) TakePattern(0, {});
   });
 }
 
 void KxHatchFill::SetHatchScale(double scale) {
   Modify([&] {
-    const double ratio = m_hatchScale != 0.0 ? scale / m_hatchScale : 0.0;
-    const bool fromZero = m_hatchScale == 0.0 || !std::isfinite(ratio);
-    m_hatchScale = scale;
+    const double old = GetHatchScale();
+    const double ratio = old != 0.0 ? scale / old : 0.0;
+    const bool fromZero = old == 0.0 || !std::isfinite(ratio);
+    StoreDouble(&HatchParts::scale, scale);
     if (fromZero) {
-      LoadPattern(m_hatchBlock);
+      LoadPattern(GetHatchBlock());
     } else {
       RotateScalePattern(0.0, ratio);
     }
@@ -108,8 +155,8 @@ void KxHatchFill::SetHatchScale(double scale) {
 
 void KxHatchFill::SetHatchAngle(double angle) {
   Modify([&] {
-    RotateScalePattern(angle - m_hatchAngle, 1.0);
-    m_hatchAngle = angle;
+    RotateScalePattern(angle - GetHatchAngle(), 1.0);
+    StoreDouble(&HatchParts::angle, angle);
   });
 }
 
@@ -133,7 +180,7 @@ void KxHatchFill::TakePattern(WORD familyCount, std::vector<BYTE> data) {
     data.clear();
   }
   m_familyCount = familyCount;
-  m_pattern = std::move(data);
+  if (m_parts || !data.empty()) EditParts().pattern = std::move(data);
 }
 
 bool KxHatchFill::LoadPattern(const CString& name) {
@@ -141,7 +188,7 @@ bool KxHatchFill::LoadPattern(const CString& name) {
   if (!tables) return false;
   WORD familyCount = 0;
   std::vector<BYTE> data;
-  if (!tables->GetHatchPatterns().GetHatchPatternData(name, m_hatchScale, m_hatchAngle, familyCount, data)) {
+  if (!tables->GetHatchPatterns().GetHatchPatternData(name, GetHatchScale(), GetHatchAngle(), familyCount, data)) {
     return false;
   }
   TakePattern(familyCount, std::move(data));
@@ -149,25 +196,25 @@ bool KxHatchFill::LoadPattern(const CString& name) {
 }
 
 void KxHatchFill::RotateScalePattern(double angle, double scale) {
-  RotateScaleHatchPattern(angle, scale, m_pattern, m_familyCount);
+  if (m_parts) RotateScaleHatchPattern(angle, scale, m_parts->pattern, m_familyCount);
 }
 
 void KxHatchFill::SetHatchPattern(const KxHatchPatternRecord& record) {
   Modify([&] {
-    m_hatchBlock = record.GetName();
+    StoreBlock(record.GetName());
     TakePattern(record.lineCount, record.data);
     m_fillWord = static_cast<WORD>(KxFillModeUnknown | (m_fillWord & kKxFillBoundaryHidden));
-    RotateScalePattern(m_hatchAngle, m_hatchScale);
+    RotateScalePattern(GetHatchAngle(), GetHatchScale());
   });
 }
 
 std::optional<KxHatchPatternRecord> KxHatchFill::GetHatchPatternRecord() const {
-  if (GetFillBase() != KxFillModeUnknown || m_pattern.empty()) return std::nullopt;
+  if (GetFillBase() != KxFillModeUnknown || Parts().pattern.empty()) return std::nullopt;
   KxHatchPatternRecord record;
   // A name too long for the record leaves it unnamed, as the pattern's own
   // name setter does.
-  record.SetName(m_hatchBlock);
+  record.SetName(Parts().block);
   record.lineCount = m_familyCount;
-  record.data = m_pattern;
+  record.data = Parts().pattern;
   return record;
 }

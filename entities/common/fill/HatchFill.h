@@ -32,6 +32,7 @@ class CKxArchive;
 class CKxObList;
 class CUndo;
 class KxHatchFillOwner;
+class KxPalette;
 class kxCmEntityColor;
 struct KxEcsFrame;
 struct KxMatrix;
@@ -46,6 +47,8 @@ class KxHatchFill {
  public:
   static constexpr const char* kTransparencyProperty = "KX_SOLID_FILL_TRANSP";
   static constexpr LONG kOpaque = 255;
+  // Palette index 0 under the indexed method.
+  static constexpr DWORD kByLayerColorValue = 0xC3000000;
 
   // Fill word 0, both colours by layer, no name, scale 1, angle 0, no copy.
   explicit KxHatchFill(KxHatchFillOwner& owner);
@@ -71,27 +74,32 @@ class KxHatchFill {
   // palette first; one reference is added for the caller.
   kxCmEntityColor* GetFillColor();
   kxCmEntityColor* GetFillBkColor();
-  // The colour objects themselves (no reference added).
-  kxCmEntityColor& FillColor() const { return *m_fillColor; }
-  kxCmEntityColor& FillBkColor() const { return *m_fillBkColor; }
-  const CString& GetHatchBlock() const { return m_hatchBlock; }
+  // The colour objects themselves (no reference added). Most fills are never
+  // asked: the colours are kept as packed values and an object made here on
+  // first use, after which the object holds the value.
+  kxCmEntityColor& FillColor() const { return ColorObject(kFill); }
+  kxCmEntityColor& FillBkColor() const { return ColorObject(kBackground); }
+  // The packed colours, without making a colour object.
+  DWORD GetFillColorValue() const { return ColorValue(kFill); }
+  DWORD GetFillBkColorValue() const { return ColorValue(kBackground); }
+  const CString& GetHatchBlock() const { return Parts().block; }
   // With a document the copy is reloaded from its pattern table by the new
   // name (none without a pattern of that name); without one only the name
   // changes. The fill word stays.
   void SetHatchBlock(const CString& name);
-  double GetHatchScale() const { return m_hatchScale; }
+  double GetHatchScale() const { return Parts().scale; }
   // The copy is rescaled by new / old. A scale of 0 is stored and leaves the
   // copy as it is; from a scale of 0 the ratio has no value, so the copy is
   // reloaded by name at the new scale when the pattern table has the name,
   // and otherwise stays.
   void SetHatchScale(double scale);
-  double GetHatchAngle() const { return m_hatchAngle; }
+  double GetHatchAngle() const { return Parts().angle; }
   // The copy is turned by new - old about the pattern origin.
   void SetHatchAngle(double angle);
   WORD GetFamilyCount() const { return m_familyCount; }
   // The copy: its size is the byte size; empty without one.
-  std::span<const BYTE> GetPattern() const { return m_pattern; }
-  LONG GetPatternSize() const { return static_cast<LONG>(m_pattern.size()); }
+  std::span<const BYTE> GetPattern() const { return Parts().pattern; }
+  LONG GetPatternSize() const { return static_cast<LONG>(Parts().pattern.size()); }
   // The spacing factors of the single and double hatch styles' families;
   // no record stores them and nothing changes them.
   double GetFirstFamilyFactor() const { return 1.0; }
@@ -186,13 +194,42 @@ class KxHatchFill {
   HRESULT put_SolidFillTransparency(LONG transparency);
 
  private:
-  // The two colours are owned the way a figure owns its pen colour.
+  // The two colours, kept the way a figure keeps its pen colour: a packed
+  // value each, and the colour objects clients asked for beside the group.
+  enum ColorSlot { kFill = 0, kBackground = 1, kColorSlots = 2 };
   struct ColorRelease {
     void operator()(kxCmEntityColor* colour) const;
   };
   using OwnedColor = std::unique_ptr<kxCmEntityColor, ColorRelease>;
-  static OwnedColor MakeColor(KxHatchFillOwner& owner, WORD tag);
-  kxCmEntityColor* HandOut(kxCmEntityColor& colour) const;
+  // What an entity without a hatch never sets, in a record beside the group
+  // made when the first of it is set: the name, a scale and an angle other
+  // than the defaults, the pattern copy and the colour objects.
+  struct HatchParts {
+    CString block;
+    double scale = 1.0;
+    double angle = 0.0;
+    std::vector<BYTE> pattern;
+    OwnedColor colours[kColorSlots];
+  };
+  static const HatchParts& DefaultParts();
+  const HatchParts& Parts() const { return m_parts ? *m_parts : DefaultParts(); }
+  HatchParts& EditParts() const;
+  // A field store that makes no record for the very bits of the default.
+  void StoreDouble(double HatchParts::*field, double value);
+  void StoreBlock(const CString& name);
+  kxCmEntityColor& ColorObject(ColorSlot slot) const;
+  kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const { return m_parts ? m_parts->colours[slot].get() : nullptr; }
+  DWORD ColorValue(ColorSlot slot) const;
+  void SetColorValue(ColorSlot slot, DWORD value);
+  // The palette of the colour's own object; null without one.
+  const KxPalette* OwnPalette(ColorSlot slot) const;
+  // A palette of the colour's own; null on a colour without an object has
+  // nothing to change.
+  void SetColorPalette(ColorSlot slot, KxPalette* palette);
+  kxCmEntityColor* HandOut(ColorSlot slot) const;
+  // One colour's native record and internet palette index.
+  void SerializeNativeColor(ColorSlot slot, CKxArchive& archive);
+  void ExchangeInternetColor(ColorSlot slot, CKxArchive& archive);
 
   // Undo record and modified mark around one change, only with a document.
   template <class Change>
@@ -206,12 +243,10 @@ class KxHatchFill {
   void RotateScalePattern(double angle, double scale);
 
   KxHatchFillOwner& m_owner;
+  // Small fields first, so that they share words.
   WORD m_fillWord = 0;
-  OwnedColor m_fillColor;
-  OwnedColor m_fillBkColor;
-  CString m_hatchBlock;
-  double m_hatchScale = 1.0;
-  double m_hatchAngle = 0.0;
   WORD m_familyCount = 0;
-  std::vector<BYTE> m_pattern;
+  // By layer while there is no colour object.
+  DWORD m_colorValues[kColorSlots] = {kByLayerColorValue, kByLayerColorValue};
+  mutable std::unique_ptr<HatchParts> m_parts;
 };

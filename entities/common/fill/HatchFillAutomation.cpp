@@ -45,7 +45,7 @@ HRESULT KxHatchFill::get_hatchBlock(BSTR* name) const {
   if (!name) return E_POINTER;
   *name = nullptr;
   return KxGuardedMember([&] {
-    *name = m_hatchBlock.AllocSysString();
+    *name = GetHatchBlock().AllocSysString();
     return S_OK;
   });
 }
@@ -59,7 +59,7 @@ HRESULT KxHatchFill::put_hatchBlock(BSTR name) {
 
 HRESULT KxHatchFill::get_hatchScale(double* scale) const {
   if (!scale) return E_POINTER;
-  *scale = m_hatchScale;
+  *scale = GetHatchScale();
   return S_OK;
 }
 
@@ -72,7 +72,7 @@ HRESULT KxHatchFill::put_hatchScale(double scale) {
 
 HRESULT KxHatchFill::get_hatchAngle(double* angle) const {
   if (!angle) return E_POINTER;
-  *angle = m_hatchAngle;
+  *angle = GetHatchAngle();
   return S_OK;
 }
 

@@ -11,7 +11,7 @@ LONG KxHatchFill::AddBlocks(CKxObList* target, bool deep) const {
   // Only the bare word: a block fill whose boundary is hidden (75) or drawn
   // the second way (1035) does not count.
   if (m_fillWord != KxFillModeHatchBlock) return 0;
-  return KxAddNamedBlock(m_owner.GetFillDocument(), m_hatchBlock, target, deep);
+  return KxAddNamedBlock(m_owner.GetFillDocument(), GetHatchBlock(), target, deep);
 }
 
 LONG KxHatchFill::AddBlocks(CKxObList* target) const { return AddBlocks(target, target && target->IsOwningObjects()); }

@@ -29,57 +29,88 @@ void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
 
 void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
-  m_fillColor->Serialize(archive);
-  m_fillBkColor->Serialize(archive);
+  SerializeNativeColor(kFill, archive);
+  SerializeNativeColor(kBackground, archive);
+}
+
+// A colour no client asked for has no object: its packed value travels by
+// the colour's own record, and a read leaves it without one.
+void KxHatchFill::SerializeNativeColor(ColorSlot slot, CKxArchive& archive) {
+  DWORD value = ColorValue(slot);
+  kxCmEntityColor::SerializeValue(value, OwnPalette(slot), archive);
+  if (archive.IsLoading()) SetColorValue(slot, value);
+}
+
+void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
+  DWORD value = ColorValue(slot);
+  kxCmEntityColor::ExchangeIndexValue(value, OwnPalette(slot), archive);
+  if (archive.IsLoading()) SetColorValue(slot, value);
 }
 
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
   if (!CarriesHatchName(archive, gate)) return;
   // A plain archive string: the name is never re-decoded through the
   // drawing's code page.
-  KxExchangeString(archive, m_hatchBlock);
-  KxExchangeDouble2(archive, m_hatchScale);
+  CString block = GetHatchBlock();
+  double scale = GetHatchScale();
+  KxExchangeString(archive, block);
+  KxExchangeDouble2(archive, scale);
+  if (archive.IsLoading()) {
+    StoreBlock(block);
+    StoreDouble(&HatchParts::scale, scale);
+  }
 }
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
   if (!archive.IsAtLeast(3, 7)) return;
-  KxExchangeDouble2(archive, m_hatchAngle);
+  double angle = GetHatchAngle();
+  KxExchangeDouble2(archive, angle);
   if (archive.IsStoring()) {
-    KxWriteHatchFamilies(archive, m_familyCount, m_pattern);
-  } else {
-    KxReadHatchFamilies(archive, m_familyCount, m_pattern);
+    KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
+    return;
   }
+  StoreDouble(&HatchParts::angle, angle);
+  std::vector<BYTE> pattern = Parts().pattern;
+  KxReadHatchFamilies(archive, m_familyCount, pattern);
+  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
 }
 
 void KxHatchFill::SerializeInternet(CKxArchive& archive) {
   KxExchange(archive, m_fillWord);
-  KxExchangeColorIndex(archive, *m_fillColor);
-  KxExchangeColorIndex(archive, *m_fillBkColor);
-  KxExchangeString(archive, m_hatchBlock);
-  KxExchangeDouble(archive, m_hatchScale);
+  ExchangeInternetColor(kFill, archive);
+  ExchangeInternetColor(kBackground, archive);
+  CString block = GetHatchBlock();
+  double scale = GetHatchScale();
+  KxExchangeString(archive, block);
+  KxExchangeDouble(archive, scale);
+  if (archive.IsLoading()) {
+    StoreBlock(block);
+    StoreDouble(&HatchParts::scale, scale);
+  }
 }
 
 void KxHatchFill::WriteUndo(CUndo& undo) const {
   undo.WriteWord(m_fillWord);
-  undo.WriteColor(*m_fillColor);
-  undo.WriteColor(*m_fillBkColor);
-  undo.WriteString(m_hatchBlock);
-  undo.WriteDouble(m_hatchScale);
-  undo.WriteDouble(m_hatchAngle);
+  undo.WriteDword(ColorValue(kFill));
+  undo.WriteDword(ColorValue(kBackground));
+  const std::vector<BYTE>& pattern = Parts().pattern;
+  undo.WriteString(GetHatchBlock());
+  undo.WriteDouble(GetHatchScale());
+  undo.WriteDouble(GetHatchAngle());
   undo.WriteWord(m_familyCount);
-  undo.WriteDword(static_cast<DWORD>(m_pattern.size()));
-  if (!m_pattern.empty()) undo.WriteBytes(m_pattern.data(), static_cast<UINT>(m_pattern.size()));
+  undo.WriteDword(static_cast<DWORD>(pattern.size()));
+  if (!pattern.empty()) undo.WriteBytes(pattern.data(), static_cast<UINT>(pattern.size()));
 }
 
 // Read whole before anything is taken over, so that a cut record never
 // leaves a family count that disagrees with the copy.
 bool KxHatchFill::ReadUndo(CUndo& undo) {
   WORD fillWord = 0, familyCount = 0;
-  kxCmEntityColor fillColor(*m_fillColor), fillBkColor(*m_fillBkColor);
+  DWORD fillColor = 0, fillBkColor = 0;
   CString hatchBlock;
   double hatchScale = 0.0, hatchAngle = 0.0;
   LONG byteSize = 0;
-  if (!undo.ReadValue(fillWord) || !undo.ReadColor(fillColor) || !undo.ReadColor(fillBkColor) ||
+  if (!undo.ReadValue(fillWord) || !undo.ReadValue(fillColor) || !undo.ReadValue(fillBkColor) ||
       !undo.ReadString(hatchBlock) || !undo.ReadValue(hatchScale) || !undo.ReadValue(hatchAngle) ||
       !undo.ReadValue(familyCount) || !undo.ReadValue(byteSize)) {
     return false;
@@ -88,12 +119,12 @@ bool KxHatchFill::ReadUndo(CUndo& undo) {
   if (byteSize > 0 && !undo.ReadBlock(pattern, static_cast<ULONGLONG>(byteSize))) return false;
   if (!KxIsWholeHatchPattern(pattern, familyCount)) return false;
   m_fillWord = fillWord;
-  m_fillColor->SetColorValue(fillColor.GetColorValue());
-  m_fillBkColor->SetColorValue(fillBkColor.GetColorValue());
-  m_hatchBlock = hatchBlock;
-  m_hatchScale = hatchScale;
-  m_hatchAngle = hatchAngle;
+  SetColorValue(kFill, fillColor);
+  SetColorValue(kBackground, fillBkColor);
+  StoreBlock(hatchBlock);
+  StoreDouble(&HatchParts::scale, hatchScale);
+  StoreDouble(&HatchParts::angle, hatchAngle);
   m_familyCount = familyCount;
-  m_pattern = std::move(pattern);
+  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
   return true;
 }

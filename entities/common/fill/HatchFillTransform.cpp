@@ -22,14 +22,14 @@ void KxHatchFill::Transformby(const KxMatrix& m, const KxEcsFrame& frame) {
   if (KxMatrix::Classify(m) == 0) return;
   // A mirrored named pattern keeps its angle: its copy is mirrored below.
   if (!(IsMirror(frame) && GetFillBase() == KxFillModeUnknown)) {
-    m_hatchAngle = KxMatrix::TransformAngle(m, m_hatchAngle);  // in [0, 2pi)
+    StoreDouble(&HatchParts::angle, KxMatrix::TransformAngle(m, GetHatchAngle()));  // in [0, 2pi)
   }
-  m_hatchScale *= KxUniformPlaneScale(frame);
-  TransformHatchPattern(m, m_pattern, m_familyCount);
+  StoreDouble(&HatchParts::scale, GetHatchScale() * KxUniformPlaneScale(frame));
+  if (m_parts) TransformHatchPattern(m, m_parts->pattern, m_familyCount);
 }
 
 bool KxHatchFill::BuildPredefinedFamilies(double unit, double styleFactor, WORD& familyCount,
                                           std::vector<BYTE>& data) const {
-  return BuildPredefinedHatch(unit, static_cast<SHORT>(GetFillBase()), m_hatchScale, m_hatchAngle,
+  return BuildPredefinedHatch(unit, static_cast<SHORT>(GetFillBase()), GetHatchScale(), GetHatchAngle(),
                               GetSecondFamilyFactor(), GetFirstFamilyFactor(), styleFactor, familyCount, data);
 }

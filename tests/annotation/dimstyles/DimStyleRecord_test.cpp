@@ -229,7 +229,7 @@ TEST(DimStyleDefaults, ANewStyleHasTheDefaultVariablesAndColoursByLayer) {
   EXPECT_EQ(0, v.dimaZin);
   for (kxCmEntityColor* colour : {&style->TextColor(), &style->ExtLineColor(), &style->DimLineColor()}) {
     EXPECT_TRUE(colour->IsByLayer());
-    EXPECT_EQ(style.get(), dynamic_cast<CKxDimStyle*>(colour->GetOwner()));
+    EXPECT_EQ(&style->ColorOwner(), colour->GetOwner());
   }
 }
 
@@ -239,7 +239,8 @@ TEST(DimStyleClone, TheCopyHasItsOwnColoursWithTheSameValues) {
   ASSERT_NE(nullptr, copy);
   EXPECT_TRUE(copy->GetHandle().IsEmpty());
   EXPECT_NE(&style->TextColor(), &copy->TextColor());
-  EXPECT_EQ(copy.get(), dynamic_cast<CKxDimStyle*>(copy->TextColor().GetOwner()));
+  EXPECT_EQ(&copy->ColorOwner(), copy->TextColor().GetOwner());
+  EXPECT_NE(&style->ColorOwner(), &copy->ColorOwner());
   const ArchiveSetup setup{.major = 5, .minor = 1};
   const auto write = [&](CKxDimStyle& s) {
     return ToHex(StoreBytes(setup, [&](CKxArchive& a) { s.SerializeNative(a); }));

@@ -33,7 +33,7 @@ TEST(FigureDefaults, ANewFigureIsOnLayerZeroByLayerWithDefaultPenAndWeight) {
   EXPECT_TRUE(figure->PenColor().IsByLayer());
   EXPECT_EQ(figure->PenColor().GetColorValue(), 0xC3000000u);
   EXPECT_EQ(figure->PenColor().GetOwnerTag(), kxCmEntityColor::kPenColorTag);
-  EXPECT_EQ(figure->PenColor().GetOwner(), static_cast<KxColorOwner*>(figure.get()));
+  EXPECT_EQ(figure->PenColor().GetOwner(), &figure->ColorOwner());
   EXPECT_EQ(figure->GetPenStyle(), 0xFFFF);
   EXPECT_EQ(figure->GetLineWeight(), 0xFFFF);
   EXPECT_EQ(figure->GetLineTypeScale(), 1.0);
@@ -55,7 +55,7 @@ TEST(FigureDefaults, ThePenColourValueAndItsObjectAreOneColour) {
   EXPECT_EQ(0xC2010203u, figure->GetPenColorValue());
   kxCmEntityColor& colour = figure->PenColor();
   EXPECT_EQ(0xC2010203u, colour.GetColorValue());
-  EXPECT_EQ(static_cast<KxColorOwner*>(figure.get()), colour.GetOwner());
+  EXPECT_EQ(&figure->ColorOwner(), colour.GetOwner());
   EXPECT_EQ(&colour, &figure->PenColor());
   colour.SetColorIndex(5);
   EXPECT_EQ(0xC3000005u, figure->GetPenColorValue());

@@ -25,9 +25,9 @@ class FakeConic : public CKxFigure, public KxConicSource {
 };
 
 // A figure of another kind that records how it was asked.
-class FakeOther : public CKxFigure, public KxEntityOperations {
+class FakeOther : public KxEntityOperations {
  public:
-  explicit FakeOther(DWORD code = kxTypePolyLine) : CKxFigure(code, u"KXFAKE") {}
+  explicit FakeOther(DWORD code = kxTypePolyLine) : KxEntityOperations(code, u"KXFAKE") {}
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int lastFlag) override {
     asked = &other;
@@ -253,9 +253,9 @@ TEST(LineHandOver, AnotherKindIsAskedWithTheRolesExchanged) {
 }
 
 // A kind that hands every crossing back to the figure it is asked about.
-class HandsBack : public CKxFigure, public KxEntityOperations {
+class HandsBack : public KxEntityOperations {
  public:
-  HandsBack() : CKxFigure(kxTypePolyLine, u"KXFAKE") {}
+  HandsBack() : KxEntityOperations(kxTypePolyLine, u"KXFAKE") {}
   bool IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                      int) override {
     ++asked;
