@@ -33,9 +33,7 @@
 #include "platform/com/Variant.h"
 
 template <class Kind>
-class KxCentredFigure : public KxTableFigure<Kind>,
-                        public KxConicSource,
-                        public KxFillMembers {
+class KxCentredFigure : public KxTableFigure<Kind>, public KxConicSource, public KxFillMembers {
  public:
   const KxPoint3d& GetCenter() const { return m_center; }
   void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
