@@ -14,8 +14,8 @@ void BM_MeasureWithAFreshFont(benchmark::State& state) {
   const std::u16string text = u"Quarn 1234";
   LONG height = -1000;
   for (auto _ : state) {
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0, 0,
-                             u"Arial");
+    HFONT font =
+        CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0, 0, u"Arial");
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &size);
