@@ -19,6 +19,7 @@ CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& n
   CKxTextStyle* style = table.FindOrAdd(
       name, [&](CKxTextStyle& made) { made.SetStyleNameValue(name); }, &added);
   if (CQUARNDataBase* document = added ? CQUARNDataBase::From(table.GetDocument()) : nullptr) {
+    style->InitFromControlFont();
     document->SetActiveTextStyle(name);
   }
   return style;
