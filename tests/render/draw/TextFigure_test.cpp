@@ -22,6 +22,7 @@
 #include "tests/platform/gdi/GdiTestSurface.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/draw/DrawTestDrawing.h"
+#include "tests/support/ExplodedParts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -126,8 +127,7 @@ TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
   faces->SetHeightValue(16.0);
   for (CKxText* text : {shapes, faces}) {
     text->Update();
-    auto parts = KxMakeObject<CKxObList>();
-    parts->SetOwnsObjects(false);
+    const auto parts = quarn::test::MakeExplodedParts();
     text->Explode(*parts, 1, 1);
     EXPECT_GT(parts->GetCount(), 0);
     for (CKxFigure& part : KxLiveMembers<CKxFigure>(*parts)) {
@@ -202,8 +202,7 @@ TEST_F(TextFigure, AnExplosionAfterAMirroredTextShowsAlongItsGlyphs) {
     text->SetHeightValue(16.0);
     text->SetFlagValue(flags);
     text->Update();
-    auto parts = KxMakeObject<CKxObList>();
-    parts->SetOwnsObjects(false);
+    const auto parts = quarn::test::MakeExplodedParts();
     text->Explode(*parts, 1, 1);
     ASSERT_EQ(1, parts->GetCount());
     CKxFigure& hatch = *KxObjectAs<CKxFigure>(parts->GetHead());
