@@ -165,8 +165,8 @@ BOOL KxSaveFromHandle(bool dgn, CQUARNDataBase* document, const CString& path, i
     const KxGlobalBytes previewBytes(preview.Get());
     KxConverterCall call(document->GetControl());
     return call.Run<std::int32_t>(
-        0, entry, write.ansiPath.c_str(), dxf, version, std::uint8_t{preview ? 1 : 0}, KxConverterCall::Progress(),
-        write.image.get(), preview ? previewBytes.Bytes().data() : nullptr,
+        0, entry, write.ansiPath.c_str(), dxf, version, static_cast<std::uint8_t>(preview ? 1 : 0),
+        KxConverterCall::Progress(), write.image.get(), preview ? previewBytes.Bytes().data() : nullptr,
         static_cast<std::uint32_t>(previewBytes.Bytes().size()), &properties, &propertiesLength);
   };
   return WriteByConverter<KxConverterSave>(dgn, document, path, cadSaveVersion, kKxConverterSaveEntry, save);
