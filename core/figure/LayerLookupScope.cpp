@@ -31,8 +31,8 @@ void KxLayerLookupScope::ForgetOpen() {
   t_open->Remember(nullptr, nullptr);
 }
 
-const KxLayerLookupScope::Entry& KxLayerLookupScope::LookUp(const KxFigureDocument& document,
-                                                            const KxSharedName& name, std::size_t set) {
+const KxLayerLookupScope::Entry& KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name,
+                                                            std::size_t set) {
   CKxLayer* layer = LookUpLayer(document, name.Get());
   const bool thawed = layer && (document.GetLayerFlags(*layer) & kKxLayerFrozen) == 0;
   // The newest first: the others move down a way and the last one goes.
