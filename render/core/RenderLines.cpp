@@ -90,12 +90,15 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
     LineTo(b);
     return;
   }
-  // MoveTo(a) and LineTo(b), each end taken through the matrix once.
+  // MoveTo(a) and LineTo(b), each end taken through the matrix once; the
+  // identity, as most segments meet it, is asked for once for both.
   currentPosition = b;
-  KxPoint3d from;
-  KxPoint3d to;
-  TransformByCurrent(a, from);
-  TransformByCurrent(b, to);
+  KxPoint3d from = a;
+  KxPoint3d to = b;
+  if (!CurrentMatrixIsIdentity()) {
+    KxMatrix::MultiplyPoint(CurrentMatrix(), a, from);
+    KxMatrix::MultiplyPoint(CurrentMatrix(), b, to);
+  }
   const double s = GetPixelSize();
   if (renderMode > 1) {
     const POINT start = PixelAt(from.x, from.y, s);
