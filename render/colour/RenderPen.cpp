@@ -54,13 +54,7 @@ void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double widt
   SelectPenValue(style, color.GetColorValue(), width, scaleByTransform);
 }
 
-void KxgeoRender::SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform) {
-  // A hair line asking for the pen already selected has nothing to scale,
-  // map or make: what a figure after another of its kind asks most.
-  if (width == 0.0 && overrideActive == 0 && !Is3DMode() && penStyle == style && penWidthPixels == 0 &&
-      penColor.GetColorValue() == colorValue) {
-    return;
-  }
+void KxgeoRender::SelectChangedPen(int style, DWORD colorValue, double width, int scaleByTransform) {
   // Values are compared as they are, so the cached path makes no colour.
   DWORD requested = colorValue;
   LONG requestedStyle = style;
