@@ -14,11 +14,7 @@ CKxLayer* CKxFigure::ResolveLayer() const { return ResolveLayerIn(FigureDocument
 CKxLayer* CKxFigure::ResolveLayerIn(const KxFigureDocument* document) const {
   // Within a lookup scope (a draw) a figure without a record gets none.
   if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
-    CKxLayer* layer = nullptr;
-    if (scope->Recall(this, layer)) return layer;
-    layer = document ? scope->Resolve(*document, m_layerName) : nullptr;
-    scope->Remember(this, layer);
-    return layer;
+    return scope->ResolveFor(this, document, m_layerName);
   }
   if (!document) return m_caches ? m_caches->layer : nullptr;
   CKxLayer*& layer = Caches().layer;
@@ -34,8 +30,12 @@ bool CKxFigure::IsVisible() const {
   if (!GetDocument()) return !IsDeleted();
   const KxFigureDocument* document = FigureDocument();
   if (!document || !document->GetFigureControl() || m_state == kKxHighLightInvisible) return false;
-  const CKxLayer* layer = ResolveLayerIn(document);
-  if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
+  if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
+    if (!scope->IsLayerThawedFor(this, *document, m_layerName)) return false;
+  } else {
+    const CKxLayer* layer = ResolveLayerIn(document);
+    if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
+  }
   return !IsDeleted();
 }
 

@@ -31,11 +31,13 @@ void KxLayerLookupScope::ForgetOpen() {
   t_open->Remember(nullptr, nullptr);
 }
 
-CKxLayer* KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set) {
+const KxLayerLookupScope::Entry& KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name,
+                                                            std::size_t set) {
   CKxLayer* layer = LookUpLayer(document, name.Get());
+  const bool thawed = layer && (document.GetLayerFlags(*layer) & kKxLayerFrozen) == 0;
   // The newest first: the others move down a way and the last one goes.
   const auto first = m_entries.begin() + static_cast<std::ptrdiff_t>(set);
   std::move_backward(first, first + kWays - 1, first + kWays);
-  *first = Entry{&document, name, layer};
-  return layer;
+  *first = Entry{&document, name, layer, thawed};
+  return *first;
 }

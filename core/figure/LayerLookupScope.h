@@ -33,23 +33,20 @@ class KxLayerLookupScope {
 
   // The layer of that name in document, else its layer "0".
   CKxLayer* Resolve(const KxFigureDocument& document, const KxSharedName& name) {
-    const std::size_t set = SetOf(name);
-    for (std::size_t way = set; way < set + kWays; ++way) {
-      const Entry& entry = m_entries[way];
-      if (entry.document == &document && entry.name.SharesTextWith(name)) return entry.layer;
-    }
-    return LookUp(document, name, set);
+    return EntryFor(document, name).layer;
   }
-  // A draw asks one figure for its layer several times running: the answer
-  // for the figure asked last.
-  bool Recall(const void* figure, CKxLayer*& layer) const {
-    if (figure != m_lastFigure) return false;
-    layer = m_lastLayer;
-    return true;
+  // Resolve for figure, whose layer name is name; a null document resolves
+  // to no layer. A draw asks one figure for its layer several times
+  // running, so the answer for the figure asked last is kept.
+  CKxLayer* ResolveFor(const void* figure, const KxFigureDocument* document, const KxSharedName& name) {
+    if (figure != m_lastFigure) Remember(figure, document ? &EntryFor(*document, name) : nullptr);
+    return m_lastLayer;
   }
-  void Remember(const void* figure, CKxLayer* layer) {
-    m_lastFigure = figure;
-    m_lastLayer = layer;
+  // Whether figure's layer (as ResolveFor finds it) is there and not frozen:
+  // the visibility test's question, answered with the layer in one step.
+  bool IsLayerThawedFor(const void* figure, const KxFigureDocument& document, const KxSharedName& name) {
+    if (figure != m_lastFigure) Remember(figure, &EntryFor(document, name));
+    return m_lastThawed;
   }
 
  private:
@@ -58,7 +55,22 @@ class KxLayerLookupScope {
     // Held, so that the text cannot go and another take its place.
     KxSharedName name;
     CKxLayer* layer = nullptr;
+    // The layer is there and its flags do not freeze it.
+    bool thawed = false;
   };
+  const Entry& EntryFor(const KxFigureDocument& document, const KxSharedName& name) {
+    const std::size_t set = SetOf(name);
+    for (std::size_t way = set; way < set + kWays; ++way) {
+      const Entry& entry = m_entries[way];
+      if (entry.document == &document && entry.name.SharesTextWith(name)) return entry;
+    }
+    return LookUp(document, name, set);
+  }
+  void Remember(const void* figure, const Entry* entry) {
+    m_lastFigure = figure;
+    m_lastLayer = entry ? entry->layer : nullptr;
+    m_lastThawed = entry && entry->thawed;
+  }
   // Each name has a set of four entries, picked by its text's address: a
   // drawing's figures name few layers, which four ways keep from falling
   // on a set together past what it holds, whatever addresses they get.
@@ -77,10 +89,11 @@ class KxLayerLookupScope {
     return static_cast<std::size_t>(mixed % (kEntries / kWays)) * kWays;
   }
   // Resolve for a name its set does not hold: looked up and kept there.
-  CKxLayer* LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);
+  const Entry& LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);
 
   std::array<Entry, kEntries> m_entries;
   const void* m_lastFigure = nullptr;
   CKxLayer* m_lastLayer = nullptr;
+  bool m_lastThawed = false;
   bool m_owner = false;
 };

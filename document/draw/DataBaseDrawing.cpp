@@ -4,6 +4,7 @@
 // makes for it.
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "core/figure/LayerLookupScope.h"
@@ -34,6 +35,8 @@ class SavedClip {
   }
   SavedClip(const SavedClip&) = delete;
   SavedClip& operator=(const SavedClip&) = delete;
+
+  bool HadClip() const { return m_had; }
 
  private:
   HDC m_dc;
@@ -88,6 +91,25 @@ class DibTarget {
   void* m_bits = nullptr;
 };
 
+// Cuts a memory DC's clip to the view's rectangle. A clip that then leaves
+// one rectangle holding the whole bitmap cuts nothing, and is dropped when
+// there was none before: the surface tests every pixel of every line
+// against a clip it holds.
+void ClipToView(HDC dc, const RECT& view, bool hadClip) {
+  IntersectClipRect(dc, view.left, view.top, view.right, view.bottom);
+  if (hadClip || GetObjectType(dc) != OBJ_MEMDC) return;
+  BITMAP bitmap{};
+  HGDIOBJ selected = GetCurrentObject(dc, OBJ_BITMAP);
+  if (selected == nullptr || GetObject(selected, sizeof bitmap, &bitmap) == 0) return;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (region == nullptr) return;
+  RECT box{};
+  const bool whole = GetClipRgn(dc, region) == 1 && GetRgnBox(region, &box) == SIMPLEREGION && box.left <= 0 &&
+                     box.top <= 0 && box.right >= bitmap.bmWidth && box.bottom >= std::abs(bitmap.bmHeight);
+  DeleteObject(region);
+  if (whole) SelectClipRgn(dc, nullptr);
+}
+
 }  // namespace
 
 void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
@@ -133,8 +155,9 @@ void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
     const KxViewTimersStopped timers(control);
     const SavedClip clip(request.dc);
     // One pixel of slack on every side, for pens that straddle the edge.
-    IntersectClipRect(request.dc, view->left - 1, view->top - 1, view->left + view->width + 1,
-                      view->top + view->pixelHeight + 1);
+    ClipToView(request.dc,
+               RECT{view->left - 1, view->top - 1, view->left + view->width + 1, view->top + view->pixelHeight + 1},
+               clip.HadClip());
     pass->DrawList(entities);
   }
   pass->ReleaseDevice();

@@ -54,7 +54,7 @@ void KxgeoRender::SelectPen(int style, const kxCmEntityColor& color, double widt
   SelectPenValue(style, color.GetColorValue(), width, scaleByTransform);
 }
 
-void KxgeoRender::SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform) {
+void KxgeoRender::SelectChangedPen(int style, DWORD colorValue, double width, int scaleByTransform) {
   // Values are compared as they are, so the cached path makes no colour.
   DWORD requested = colorValue;
   LONG requestedStyle = style;

@@ -288,7 +288,17 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   // width by the current matrix.
   void SelectPen(int style, const kxCmEntityColor& color, double width, int scaleByTransform) override;
   // The same for a packed colour value: the dispatcher makes no colour object.
-  void SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform);
+  void SelectPenValue(int style, DWORD colorValue, double width, int scaleByTransform) {
+    // A hair line asking for the pen already selected has nothing to scale,
+    // map or make: what a figure after another of its kind asks most.
+    if (width == 0.0 && overrideActive == 0 && !Is3DMode() && penStyle == style && penWidthPixels == 0 &&
+        penColor.GetColorValue() == colorValue) {
+      return;
+    }
+    SelectChangedPen(style, colorValue, width, scaleByTransform);
+  }
+  // SelectPenValue past its test for the pen already selected.
+  void SelectChangedPen(int style, DWORD colorValue, double width, int scaleByTransform);
   // The colour drawn for color (the black-and-white rule).
   kxCmEntityColor ResolveDrawColor(const kxCmEntityColor& color) const;
   // The palette index of the pen colour under the render's palette.

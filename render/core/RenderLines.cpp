@@ -90,12 +90,15 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
     LineTo(b);
     return;
   }
-  // MoveTo(a) and LineTo(b), each end taken through the matrix once.
+  // MoveTo(a) and LineTo(b), each end taken through the matrix once; the
+  // identity, as most segments meet it, is asked for once for both.
   currentPosition = b;
-  KxPoint3d from;
-  KxPoint3d to;
-  TransformByCurrent(a, from);
-  TransformByCurrent(b, to);
+  KxPoint3d from = a;
+  KxPoint3d to = b;
+  if (!CurrentMatrixIsIdentity()) {
+    KxMatrix::MultiplyPoint(CurrentMatrix(), a, from);
+    KxMatrix::MultiplyPoint(CurrentMatrix(), b, to);
+  }
   const double s = GetPixelSize();
   if (renderMode > 1) {
     const POINT start = PixelAt(from.x, from.y, s);
@@ -107,8 +110,12 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
   if (pathFilled == 0) {
     // Both ends inside the widened window (ClipSegment's outcodes both 0)
     // leave them as they are; only a segment that reaches out is clipped.
+    // One test of the segment's box against the window says as much.
     const double margin = renderMode > 1 ? (penWidthPixels + 1.0) * s : 0.0;
-    if (Outcode(from.x, from.y, worldWindow, margin) != 0 || Outcode(to.x, to.y, worldWindow, margin) != 0) {
+    const auto [lowX, highX] = std::minmax(from.x, to.x);
+    const auto [lowY, highY] = std::minmax(from.y, to.y);
+    if (!(lowX >= worldWindow[0] - margin && highX <= worldWindow[2] + margin && lowY >= worldWindow[1] - margin &&
+          highY <= worldWindow[3] + margin)) {
       code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
       if (code == 1) return;
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ TEST(DrawWindow, SizeLimitHalvesBothSidesTogether) {
 // target's first pixel when it draws.
 class RecordingPass : public KxDrawingPass {
  public:
-  explicit RecordingPass(std::vector<std::string>& calls) : m_calls(calls) {}
+  RecordingPass(std::vector<std::string>& calls, std::optional<POINT> farMark) : m_calls(calls), m_farMark(farMark) {}
 
   void TakeViewSettings(bool ownList) override { Note(ownList ? "settings own" : "settings layout"); }
   void SetDrawFlags(DWORD flags) override { Note("flags " + std::to_string(flags)); }
@@ -126,6 +127,7 @@ class RecordingPass : public KxDrawingPass {
   int DrawList(CKxObList& list) override {
     Note("draw " + std::to_string(list.GetCount()));
     SetPixelV(m_dc, 0, 0, kInk);
+    if (m_farMark) SetPixelV(m_dc, m_farMark->x, m_farMark->y, kInk);
     return 0;
   }
   void ReleaseDevice() override { Note("release"); }
@@ -133,6 +135,7 @@ class RecordingPass : public KxDrawingPass {
  private:
   void Note(const std::string& call) { m_calls.push_back(call); }
   std::vector<std::string>& m_calls;
+  std::optional<POINT> m_farMark;
   HDC m_dc = nullptr;
 };
 
@@ -147,10 +150,12 @@ class DrawingControl : public quarn::test::RecordingControl,
   void StartViewTimers() override { passCalls.push_back("start timers"); }
   std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase&, bool ownList) override {
     passCalls.push_back(ownList ? "make own" : "make layout");
-    return std::make_unique<RecordingPass>(passCalls);
+    return std::make_unique<RecordingPass>(passCalls, farMark);
   }
 
   bool makes = true;
+  // A second pixel the pass marks, past its target or not.
+  std::optional<POINT> farMark;
   std::vector<std::string> passCalls;
 };
 
@@ -278,6 +283,30 @@ TEST_F(DocumentDrawing, RenderToDibIsA24BitSectionOfARoundedWidth) {
   EXPECT_EQ(GetGValue(kInk), topLeft[1]);
   EXPECT_EQ(GetRValue(kInk), topLeft[2]);
   DeleteObject(bitmap);
+}
+
+TEST_F(DocumentDrawing, TheViewClipCutsTheColumnsOfARoundedWidth) {
+  // 37 pixels are a bitmap of 40: the view and its pixel of slack end at
+  // column 38, and the clip holds there; a view as wide as its bitmap
+  // reaches every column.
+  struct Case {
+    LONG width;
+    LONG column;
+    bool painted;
+  };
+  const Case cases[] = {{37, 37, true}, {37, 38, false}, {37, 39, false}, {40, 39, true}};
+  for (const Case& c : cases) {
+    control.farMark = POINT{c.column, 0};
+    HBITMAP bitmap = document->RenderToDIB(0, {0, 0, 0}, {100, 50, 0}, c.width, 20, nullptr, false);
+    ASSERT_NE(nullptr, bitmap);
+    DIBSECTION section{};
+    ASSERT_EQ(static_cast<int>(sizeof(section)), GetObject(bitmap, sizeof(section), &section));
+    const auto* bits = static_cast<const BYTE*>(section.dsBm.bmBits);
+    const BYTE* pixel = bits + (19 * 40 + c.column) * 3;
+    EXPECT_EQ(c.painted ? GetRValue(kInk) : 0, pixel[2]) << c.width << " " << c.column;
+    EXPECT_EQ(c.painted ? GetGValue(kInk) : 0, pixel[1]) << c.width << " " << c.column;
+    DeleteObject(bitmap);
+  }
 }
 
 TEST_F(DocumentDrawing, DrawToBitmapReportsTheAskedSizeOfAHalvedBitmap) {
