@@ -14,32 +14,13 @@
 #include "document/layouts/LayOut.h"
 #include "document/roads/ControlGuards.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 
 namespace {
 
 // Render modes of the pass (the layout's draw modes below 2 draw as 2).
 constexpr LONG kOwnListRenderMode = 4;
 constexpr LONG kLowestDrawingMode = 2;
-
-// The DC's clip as it was, put back when the pass ends; no clip before
-// means no clip after.
-class SavedClip {
- public:
-  explicit SavedClip(HDC dc) : m_dc(dc), m_region(CreateRectRgn(0, 0, 0, 0)) {
-    m_had = m_region != nullptr && GetClipRgn(dc, static_cast<HRGN>(m_region)) == 1;
-  }
-  ~SavedClip() {
-    SelectClipRgn(m_dc, m_had ? static_cast<HRGN>(m_region) : nullptr);
-    if (m_region != nullptr) DeleteObject(m_region);
-  }
-  SavedClip(const SavedClip&) = delete;
-  SavedClip& operator=(const SavedClip&) = delete;
-
- private:
-  HDC m_dc;
-  HGDIOBJ m_region;
-  bool m_had = false;
-};
 
 // A memory DC holding a 24-bit bottom-up DIB section of width (rounded up
 // to 4) x height; the section outlives the DC for whoever takes it.
@@ -131,7 +112,7 @@ void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
   {
     // The view's timers rest while a pass draws.
     const KxViewTimersStopped timers(control);
-    const SavedClip clip(request.dc);
+    const KxSavedClip clip(request.dc);
     // One pixel of slack on every side, for pens that straddle the edge.
     IntersectClipRect(request.dc, view->left - 1, view->top - 1, view->left + view->width + 1,
                       view->top + view->pixelHeight + 1);
