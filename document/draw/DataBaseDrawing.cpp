@@ -126,16 +126,14 @@ HBITMAP CQUARNDataBase::RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoin
   if (width <= 0 || height <= 0) return nullptr;
   DibTarget target(nullptr, width, height);
   if (!target.IsMade()) return nullptr;
-  KxDrawAllRequest request;
-  request.mode = mode;
-  request.dc = target.dc();
-  request.lo = lo;
-  request.hi = hi;
-  request.width = width;
-  request.height = height;
-  request.entities = entities;
-  request.fit = fit;
-  DrawAll(request);
+  DrawAll({.mode = mode,
+           .dc = target.dc(),
+           .lo = lo,
+           .hi = hi,
+           .width = width,
+           .height = height,
+           .entities = entities,
+           .fit = fit});
   return target.Take();
 }
 
@@ -155,16 +153,14 @@ KxBitmapResult CQUARNDataBase::DrawToBitmap(KxBitmapRequest& request) {
   if (width <= 0 || height <= 0) return result;
   DibTarget target(request.referenceDc, width, height);
   if (!target.IsMade()) return result;
-  KxDrawAllRequest draw;
-  draw.mode = request.mode;
-  draw.dc = target.dc();
-  draw.lo = request.lo;
-  draw.hi = request.hi;
-  draw.width = target.width();
-  draw.height = height;
-  draw.entities = request.entities;
-  draw.attributeDc = request.referenceDc;
-  DrawAll(draw);
+  DrawAll({.mode = request.mode,
+           .dc = target.dc(),
+           .lo = request.lo,
+           .hi = request.hi,
+           .width = target.width(),
+           .height = height,
+           .entities = request.entities,
+           .attributeDc = request.referenceDc});
   result.bits = target.bits();
   result.bitmap = target.Take();
   return result;
