@@ -4,6 +4,9 @@
 // this; a document without a control (conversion, block import, external
 // reference children) has none, and each of these effects is then skipped.
 
+#include <optional>
+
+#include "document/fonts/AlternativeFont.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
@@ -93,6 +96,9 @@ class KxDocumentControl {
   virtual IDispatch* CreateNewKxFigure(const CString& /*typeName*/) { return nullptr; }
   // What the document's figures ask of the control (events, repaint), or null.
   virtual KxFigureControl* GetFigureControl() const { return nullptr; }
+  // The alternative TrueType font new text styles take; none when the
+  // control keeps none.
+  virtual std::optional<KxAlternativeFont> GetAlternativeTrueTypeFont() const { return std::nullopt; }
   // The material records (colour indices 1 to 255) a drawing carries; null
   // when the control keeps none: a drawing then writes default materials and
   // reads them into scratch.

@@ -5,18 +5,24 @@
 // registered): the live style of that name, or a new one named name
 // appended (in the root document of the table's document, which is marked
 // modified) and made active through the document's activate, which finds it
-// when table is the document's own.
+// when table is the document's own. A new style of a document is handed to
+// prepare before it is made active.
 //
 //   KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle);
 
 #include "document/tables/NamedTable.h"
 #include "platform/mfc/String.h"
 
-template <class Style, class Document>
-Style* KxAddStyle(KxNamedTable<Style>& table, const CString& name, void (Document::*activate)(const CString&)) {
+template <class Style, class Document, class Prepare = void (*)(Style&)>
+Style* KxAddStyle(
+    KxNamedTable<Style>& table, const CString& name, void (Document::*activate)(const CString&),
+    Prepare prepare = [](Style&) {}) {
   bool added = false;
   Style* style = table.FindOrAdd(
       name, [&](Style& made) { made.SetStyleNameValue(name); }, &added);
-  if (Document* document = added ? Document::From(table.GetDocument()) : nullptr) (document->*activate)(name);
+  if (Document* document = added ? Document::From(table.GetDocument()) : nullptr) {
+    prepare(*style);
+    (document->*activate)(name);
+  }
   return style;
 }

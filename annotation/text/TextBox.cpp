@@ -69,23 +69,32 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
     SetAlignmentPointValue(point);
     return;
   }
-  // The natural width: at width factor 1 and no rotation. A text that
-  // cannot be measured keeps its factor and rotation.
+  // The natural width: at width factor 1 and no rotation; an aligned
+  // text's at height 1, so that its height comes from the two points alone
+  // (scaled from the height it had, it would creep by a bit each time it is
+  // derived again). A text that cannot be measured keeps its factor,
+  // rotation and height.
   const double widthFactor = m_widthFactor;
   const double rotation = m_rotation;
+  const double storedHeight = m_height;
+  const auto restore = [&] {
+    m_widthFactor = widthFactor;
+    m_rotation = rotation;
+    m_height = storedHeight;
+    MarkExtentsDirty();
+  };
   m_widthFactor = 1.0;
   m_rotation = 0.0;
+  if (m_horJustify == kHorAligned) m_height = 1.0;
   MarkExtentsDirty();
   C_extents measured;
   if (!GetExtents(measured, TRUE)) {
-    m_widthFactor = widthFactor;
-    m_rotation = rotation;
+    restore();
     SetAlignmentPointValue(point);
     return;
   }
   double width = PlaneDistance(m_box[0], m_box[1]);
   if (width == 0.0) width = 1.0;
-  const double height = GetEffectiveHeight();
   SetAlignmentPointValue(point);
   KxMatrix toWorld, toObject;
   KxExtrusionFrame(*this, toWorld, toObject);
@@ -95,9 +104,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
   // Two points at one place give no direction and no length: the text
   // keeps its own (a height of 0 would mean the style's).
   if (along == 0.0) {
-    m_widthFactor = widthFactor;
-    m_rotation = rotation;
-    MarkExtentsDirty();
+    restore();
     return;
   }
   m_rotation = KxAngle2d(from, to);
@@ -105,7 +112,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
     m_widthFactor = along / width;
   } else {
     m_widthFactor = 1.0;
-    m_height = along / width * height;
+    m_height = along / width;
   }
   MarkExtentsDirty();
 }

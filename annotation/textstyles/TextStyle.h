@@ -65,6 +65,11 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeigh
   // The font's file: a shape font's name as stored; a TrueType face's file
   // as the "Fonts" registry key lists it, else the face name with ".TTF".
   CString GetFontFullName() const;
+  // Takes the face and face flags (Extra 2 bold, 4 italic, 8 underline, 16
+  // strike-out, added) of the control's alternative TrueType font, and the
+  // character set of that face; nothing without a document, a control or
+  // such a font. The table's Add calls it for every new style.
+  void InitFromControlFont();
   // Renames the style and, in the control's main document, every line-type
   // shape and dimension style that names it. False (nothing changed) when
   // another style of the table has the name; a change of case always goes.

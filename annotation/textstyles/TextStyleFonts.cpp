@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "annotation/shapefonts/ShapeFontLoader.h"
 #include "annotation/textstyles/TextStyle.h"
@@ -11,6 +12,7 @@
 #include "core/util/PathNames.h"
 #include "core/util/StringLists.h"
 #include "document/DataBase.h"
+#include "document/DataBaseControl.h"
 #include "platform/win32/Registry.h"
 
 namespace {
@@ -92,4 +94,15 @@ CString CKxTextStyle::GetFontFullName() const {
     return file.IsEmpty() ? fallback : file;
   }
   return fallback;
+}
+
+void CKxTextStyle::InitFromControlFont() {
+  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  KxDocumentControl* control = document ? document->GetControl() : nullptr;
+  const std::optional<KxAlternativeFont> font = control ? control->GetAlternativeTrueTypeFont() : std::nullopt;
+  if (!font) return;
+  m_fontFile = font->face;
+  m_extra +=
+      (font->bold ? 2u : 0u) + (font->italic ? 4u : 0u) + (font->underline ? 8u : 0u) + (font->strikeOut ? 16u : 0u);
+  m_charSet = static_cast<DWORD>(document->GetFontCharSet(m_fontFile, 0));
 }

@@ -16,7 +16,9 @@ IDispatch* CKxTextStyleList::Add(const CString& name) {
 }
 
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
-  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle);
+  // A new style starts from the control's alternative TrueType font.
+  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle,
+                    [](CKxTextStyle& made) { made.InitFromControlFont(); });
 }
 
 std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document) {

@@ -55,6 +55,8 @@ class KxHeadlessControl final : public KxDocumentControl {
 
   // --- KxDocumentControl ----------------------------------------------------
   DWORD GetActionValidates() const override { return m_actionValidates; }
+  // The persisted property's default: Arial, regular.
+  std::optional<KxAlternativeFont> GetAlternativeTrueTypeFont() const override { return KxAlternativeFont{}; }
   bool GetUndoMode() const override { return m_undoMode; }
   CString GetDwgCodePage() const override { return m_dwgCodePage; }
   WORD GetCadSaveVersion() const override { return kInitialCadSaveVersion; }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -90,6 +91,17 @@ std::optional<KxFontFile> Match(const std::u16string& face, int weight, bool ita
   return file;
 }
 
+// A request as KxFindFontFile is given it; names keep their case, so a
+// name asked for in two spellings is matched once for each.
+struct MatchKey {
+  std::u16string face;
+  int weight;
+  bool italic;
+  bool operator<(const MatchKey& other) const {
+    return std::tie(face, weight, italic) < std::tie(other.face, other.weight, other.italic);
+  }
+};
+
 struct FaceEntry {
   std::u16string family;
   std::u16string fullName;
@@ -144,10 +156,19 @@ std::u16string KxSubstituteFace(std::u16string_view face) {
 std::optional<KxFontFile> KxFindFontFile(std::u16string_view face, int weight, bool italic) {
   const std::lock_guard guard(Lock());
   if (!Ready()) return std::nullopt;
-  if (!face.empty()) {
-    if (auto file = Match(KxSubstituteFace(face), weight, italic)) return file;
-  }
-  return Match(KxSubstituteFace(kDefaultFace), weight, italic);
+  // fontconfig's match costs as much as opening the face, and a drawing asks
+  // for the same few names again and again: each answer is kept, up to a
+  // bound past which the names a drawing could fill it with start afresh.
+  static std::map<MatchKey, std::optional<KxFontFile>> matched;
+  constexpr std::size_t kMaxMatches = 256;
+  MatchKey key{std::u16string(face), weight, italic};
+  if (const auto found = matched.find(key); found != matched.end()) return found->second;
+  std::optional<KxFontFile> file;
+  if (!face.empty()) file = Match(KxSubstituteFace(face), weight, italic);
+  if (!file) file = Match(KxSubstituteFace(kDefaultFace), weight, italic);
+  if (matched.size() >= kMaxMatches) matched.clear();
+  matched.emplace(std::move(key), file);
+  return file;
 }
 
 std::vector<KxInstalledFamily> KxInstalledFamilies() {

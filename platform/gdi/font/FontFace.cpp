@@ -1,5 +1,7 @@
 #include "platform/gdi/font/FontFace.h"
 
+#include "platform/gdi/font/FaceCache.h"
+
 #include "platform/win32/Utf.h"
 
 #include <ft2build.h>
@@ -112,9 +114,13 @@ std::shared_ptr<KxFontFace> KxFontFace::Open(const KxFontFile& file, double emPi
 
 KxFontFace::~KxFontFace() = default;
 
-unsigned KxFontFace::GlyphOf(char32_t c) const { return FT_Get_Char_Index(ft_->face, c); }
+unsigned KxFontFace::GlyphOf(char32_t c) const {
+  const std::lock_guard guard(lock_);
+  return FT_Get_Char_Index(ft_->face, c);
+}
 
 LONG KxFontFace::Advance(unsigned glyph) {
+  const std::lock_guard guard(lock_);
   if (auto found = advances_.find(glyph); found != advances_.end()) return found->second;
   FT_Set_Transform(ft_->face, nullptr, nullptr);
   LONG advance = 0;
@@ -125,6 +131,7 @@ LONG KxFontFace::Advance(unsigned glyph) {
 }
 
 std::optional<KxGlyphBitmap> KxFontFace::Render(unsigned glyph, const KxGlyphMatrix& m) {
+  const std::lock_guard guard(lock_);
   FT_Matrix matrix = ToFt(m);
   FT_Set_Transform(ft_->face, m.IsIdentity() ? nullptr : &matrix, nullptr);
   const FT_Error error =
@@ -144,6 +151,7 @@ std::optional<KxGlyphBitmap> KxFontFace::Render(unsigned glyph, const KxGlyphMat
 }
 
 std::optional<KxGlyphOutline> KxFontFace::Outline(unsigned glyph, const KxGlyphMatrix& m) {
+  const std::lock_guard guard(lock_);
   FT_Set_Transform(ft_->face, nullptr, nullptr);
   if (FT_Load_Glyph(ft_->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
   FT_Outline& outline = ft_->face->glyph->outline;
@@ -161,12 +169,12 @@ std::optional<KxGlyphOutline> KxFontFace::Outline(unsigned glyph, const KxGlyphM
 std::shared_ptr<KxFontFace> KxOpenFace(std::u16string_view face, LONG height, int weight, bool italic) {
   const std::optional<KxFontFile> file = KxFindFontFile(face, weight, italic);
   if (!file) return nullptr;
-  if (height < 0) return KxFontFace::Open(*file, -static_cast<double>(height));
+  if (height < 0) return KxCachedFace(*file, -static_cast<double>(height));
   // A cell height: first open at any size to learn how the em relates to the cell.
   const LONG cell = height == 0 ? kDefaultCellHeight : height;
-  std::shared_ptr<KxFontFace> probe = KxFontFace::Open(*file, 1000);
+  std::shared_ptr<KxFontFace> probe = KxCachedFace(*file, 1000);
   if (!probe) return nullptr;
   const double cellAt1000 = probe->Metrics().ascent + probe->Metrics().descent;
   if (cellAt1000 <= 0) return probe;
-  return KxFontFace::Open(*file, cell * 1000.0 / cellAt1000);
+  return KxCachedFace(*file, cell * 1000.0 / cellAt1000);
 }

@@ -2,13 +2,16 @@
 
 // One font file opened at one size through FreeType: its metrics in pixels,
 // the advance of each character, its glyph as a one-bit bitmap (text is never
-// antialiased, so drawn text is exact) and its outline.
+// antialiased, so drawn text is exact) and its outline. Faces are shared by
+// every font of the same file and size (FaceCache.h): the glyph calls take
+// the face's lock, as FreeType's face is not to be used by two threads at once.
 
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/font/FontCatalog.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -100,7 +103,8 @@ class KxFontFace {
   KxFontFace() = default;
   struct Library;
   std::unique_ptr<Library> ft_;
-  KxFaceMetrics metrics_;
+  KxFaceMetrics metrics_;    // fixed once opened
+  mutable std::mutex lock_;  // the FreeType face's glyph slot and transform, and the advances
   std::unordered_map<unsigned, LONG> advances_;
 };
 

@@ -12,6 +12,7 @@
 #include "document/layouts/LayOut.h"
 #include "document/tables/DrawingTables.h"
 #include "platform/com/SafeArray.h"
+#include "platform/win32/Utf.h"
 #include "tests/annotation/text/TextTestSupport.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
@@ -249,6 +250,36 @@ TEST_F(TextBox, AlignedTextsScaleTheirHeightToTheTwoPoints) {
   EXPECT_NEAR(std::numbers::pi / 2, text.GetRotation(), 1e-9);
   EXPECT_NEAR(4.0, text.GetHeight(), 1e-9);
   EXPECT_EQ(1.0, text.GetWidthFactor());
+}
+
+// Deriving again from the same two points gives the same values to the
+// last bit, so a drawing reopened and saved keeps its bytes (an aligned
+// height scaled from the height it had crept by a bit each time).
+TEST_F(TextBox, AlignedAndFitTextsDerivedAgainKeepTheirValuesExactly) {
+  const struct {
+    KxConstHorJust justify;
+    const char16_t* string;
+    double x;
+    double y;
+  } cases[] = {{KxTextHorAligned, u"Aligned", 18.0, 21.0},
+               {KxTextHorAligned, u"ABC %%d", 13.7, 26.3},
+               {KxTextHorFit, u"Fit %%U", 16.0, 22.0},
+               {KxTextHorFit, u"W", 10.3, 19.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(quarn::utf::ToUtf8(c.string));
+    CKxText& text = AddText(u"Faces", c.string);
+    text.put_HorJustify(c.justify);
+    text.put_AlignmentPoint(ClientPoint(c.x, c.y, 0).get());
+    const double height = text.GetHeight();
+    const double factor = text.GetWidthFactor();
+    const double rotation = text.GetRotation();
+    for (int again = 0; again < 4; ++again) {
+      text.Update();
+      EXPECT_EQ(height, text.GetHeight());
+      EXPECT_EQ(factor, text.GetWidthFactor());
+      EXPECT_EQ(rotation, text.GetRotation());
+    }
+  }
 }
 
 // A text that cannot be measured keeps what it has.

@@ -13,14 +13,14 @@
 #include "entities/polyhatch/PolyHatch.h"
 #include "entities/polyline/PolyLine.h"
 #include "tests/annotation/text/TextTestSupport.h"
+#include "tests/support/ExplodedParts.h"
 
 namespace {
 
 class TextExplode : public quarn::test::TextDrawing {
  protected:
-  KxObjectRef<CKxObList> Explode(CKxText& text, LONG keep, LONG addToOwner) {
-    auto parts = KxMakeObject<CKxObList>();
-    parts->SetOwnsObjects(false);
+  quarn::test::ExplodedParts Explode(CKxText& text, LONG keep, LONG addToOwner) {
+    auto parts = quarn::test::MakeExplodedParts();
     text.Explode(*parts, keep, addToOwner);
     return parts;
   }

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
+#include "document/DataBaseControl.h"
+#include "document/settings/DocumentCodePage.h"
 #include "tests/annotation/AnnotationTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -64,6 +72,55 @@ TEST_F(DrawingTextStyles, AddOfANewNameMakesItActiveAndMarksTheDrawing) {
   EXPECT_EQ(document, title->GetDocument());
   EXPECT_FALSE(title->GetHandle().IsEmpty());
   EXPECT_EQ(CString(u"Arial"), title->GetFontFile());
+}
+
+// A control with an alternative TrueType font: each style the table's Add
+// makes takes its face, adds its face flags to Extra (2 bold, 4 italic, 8
+// underline, 16 strike-out) and the face's character set; a style found, or
+// made under a control without such a font, keeps what it had.
+class FontControl : public quarn::test::UndoControl {
+ public:
+  std::optional<KxAlternativeFont> GetAlternativeTrueTypeFont() const override { return font; }
+  std::optional<KxAlternativeFont> font;
+};
+
+TEST(TextStyleTableAdd, ANewStyleTakesTheControlsAlternativeFont) {
+  KxRegisterAnnotationClasses();
+  quarn::test::TempDir temp;
+  quarn::test::ScopedEnvironment env;
+  env.Set("QUARN_TEMP_DIR", temp.path().string());
+  FontControl control;
+  auto* document = new CQUARNDataBase(&control);
+  document->NewDocument(true, false, false);
+  const DWORD defaultExtra = KxAddTextStyle(document->GetTextStyles(), u"Plain")->GetExtra();
+  EXPECT_EQ(CString(u"Arial"), document->GetTextStyles().FindName(u"Plain")->GetFontFile());
+
+  KxDocumentCodePage::Of(*document).AddFontCharSet(u"Courier New", 186);
+  const struct {
+    KxAlternativeFont font;
+    DWORD added;
+  } cases[] = {
+      {{u"Courier New", false, false, false, false}, 0},
+      {{u"Courier New", true, false, false, false}, 2},
+      {{u"Courier New", false, true, false, true}, 20},
+      {{u"Courier New", true, true, true, true}, 30},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    control.font = c.font;
+    const CString name = CString(u"Style") + CString(std::u16string(1, static_cast<char16_t>(u'A' + n++)));
+    CKxTextStyle* style = KxAddTextStyle(document->GetTextStyles(), name);
+    ASSERT_NE(nullptr, style);
+    EXPECT_EQ(CString(u"Courier New"), style->GetFontFile());
+    EXPECT_EQ(defaultExtra + c.added, style->GetExtra());
+    EXPECT_EQ(186u, style->GetCharSet());
+  }
+  // Found again, a style is left as it is.
+  control.font = KxAlternativeFont{u"Liberation Serif", true, true, true, true};
+  CKxTextStyle* again = KxAddTextStyle(document->GetTextStyles(), u"stylea");
+  EXPECT_EQ(CString(u"Courier New"), again->GetFontFile());
+  EXPECT_EQ(defaultExtra, again->GetExtra());
+  document->ExternalRelease();
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <vector>
 
+#include "annotation/text/Text.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "annotation/textstyles/TextStyleList.h"
 #include "core/geometry/PlineVertex.h"
+#include "core/object/ListMembers.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
@@ -41,7 +45,9 @@ inline std::vector<std::uint8_t> GoldenPictureBytes() {
 }
 
 // Each kind once in the Model, a few on a paper layout and on a layer of
-// their own; fills on the closed kinds, a hatch with a hole.
+// their own; fills on the closed kinds, a hatch with a hole; texts in a
+// TrueType style (an aligned and a fit one among them, whose height and
+// width follow from the face's measure) and in a shape-font style.
 inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->NewDocument(true, false, false);
@@ -116,6 +122,37 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   paper->GetEntities().Add(new CKxCircle({1.0, 1.0, 0.0}, 0.5));
   paper->SetViewCenterValue({4.0, 5.0, 0.0});
   paper->SetViewSizeValue(20.0);
+
+  // Texts come last, so that every record above keeps its handle. Below
+  // 3.8 a record holds no alignment point, so the aligned and fit texts
+  // reopened from those versions derive anew: their second saves differ.
+  KxAddTextStyle(document->GetTextStyles(), u"Faces")->SetFontFileValue(u"Arial");
+  CKxTextStyle* shapes = KxAddTextStyle(document->GetTextStyles(), u"Shapes");
+  shapes->SetFontFileValue(u"hand.shx");
+  shapes->SetWidthValue(0.75);
+  const auto addText = [&](const char16_t* string, const char16_t* style, KxPoint3d insertion, double height,
+                           double rotation, WORD hor, WORD ver) {
+    auto* text = new CKxText(insertion, CString(string));
+    model.Add(text);
+    text->SetStyleNameValue(style);
+    text->SetHeightValue(height);
+    text->SetRotationValue(rotation);
+    text->SetHorJustifyValue(hor);
+    text->SetVerJustifyValue(ver);
+    return text;
+  };
+  CKxText* room = addText(u"Room %%d 12", u"Faces", {1.5, -2.0, 0.0}, 2.5, 0.5, CKxText::kHorLeft, CKxText::kVerBottom);
+  room->SetFlagValue(CKxText::kBackward);
+  room->SetWidthFactorValue(0.75);
+  addText(u"Aligned", u"Faces", {-6.0, 8.0, 0.0}, 1.0, 0.0, CKxText::kHorAligned, CKxText::kVerBaseLine)
+      ->SetAlignmentPointValue({2.0, 8.0, 0.0});
+  addText(u"Fit %%U", u"Faces", {0.0, 12.0, 0.0}, 1.5, 0.0, CKxText::kHorFit, CKxText::kVerBaseLine)
+      ->SetAlignmentPointValue({6.0, 14.0, 0.0});
+  CKxText* shape = addText(u"Shape", u"Shapes", {-8.0, 0.25, 0.0}, 0.5, 6.0, CKxText::kHorCenter, CKxText::kVerCenter);
+  shape->SetFlagValue(CKxText::kUpsideDown);
+  shape->SetWidthFactorValue(1.5);
+  addText(u"Right shape", u"Shapes", {3.0, 3.0, 0.0}, 2.0, 0.25, CKxText::kHorRight, CKxText::kVerTop);
+  for (CKxText& text : KxLiveMembers<CKxText>(model)) text.Update();
   return document;
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "annotation/text/Text.h"
 #include "annotation/textstyles/TextStyle.h"
@@ -20,6 +22,7 @@
 #include "tests/platform/gdi/GdiTestSurface.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/render/draw/DrawTestDrawing.h"
+#include "tests/support/ExplodedParts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -124,8 +127,7 @@ TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
   faces->SetHeightValue(16.0);
   for (CKxText* text : {shapes, faces}) {
     text->Update();
-    auto parts = KxMakeObject<CKxObList>();
-    parts->SetOwnsObjects(false);
+    const auto parts = quarn::test::MakeExplodedParts();
     text->Explode(*parts, 1, 1);
     EXPECT_GT(parts->GetCount(), 0);
     for (CKxFigure& part : KxLiveMembers<CKxFigure>(*parts)) {
@@ -179,6 +181,61 @@ TEST_F(TextFigure, AFigureAfterATextDrawsOverIt) {
     ++crossings;
   }
   EXPECT_GT(crossings, 100);
+}
+
+// A face's explosion, drawn after its text whether the text reads forwards,
+// backwards, upside down or both: the outline (red) shows whole over the
+// glyphs, as it does alone, and lies along the glyphs the text draws alone:
+// within a pixel of the outline road's mirrored glyphs, within three of the
+// forward text's hinted device glyphs.
+TEST_F(TextFigure, AnExplosionAfterAMirroredTextShowsAlongItsGlyphs) {
+  const COLORREF red = RGB(255, 0, 0);
+  const auto inked = [](const KxPicture& p, COLORREF colour) {
+    std::vector<bool> at(p.pixels.size());
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) at[i] = p.pixels[i] == colour;
+    return at;
+  };
+  for (const WORD flags :
+       {WORD{0}, CKxText::kBackward, CKxText::kUpsideDown, WORD(CKxText::kBackward | CKxText::kUpsideDown)}) {
+    SCOPED_TRACE(flags);
+    CKxText* text = Text(u"Faces", u"Qu%%d", {50, 37, 0}, CKxText::kHorCenter, CKxText::kVerCenter, 5);
+    text->SetHeightValue(16.0);
+    text->SetFlagValue(flags);
+    text->Update();
+    const auto parts = quarn::test::MakeExplodedParts();
+    text->Explode(*parts, 1, 1);
+    ASSERT_EQ(1, parts->GetCount());
+    CKxFigure& hatch = *KxObjectAs<CKxFigure>(parts->GetHead());
+    hatch.PenColor().SetColorIndex(1);
+    KxObjectAs<CKxPolyHatch>(&hatch)->Fill().SetFillMode(0);
+
+    const std::vector<bool> over = inked(Draw(), red);
+    text->PutDeleted(true);
+    const std::vector<bool> alone = inked(Draw(), red);
+    text->PutDeleted(false);
+    hatch.PutDeleted(true);
+    const KxPicture glyphs = Draw();
+    text->PutDeleted(true);
+
+    EXPECT_GT(std::count(alone.begin(), alone.end(), true), 300);
+    EXPECT_TRUE(over == alone) << "the outline drawn after the text shows where it shows alone";
+    // Every outline pixel lies near a glyph pixel (the text is blue, 5).
+    const COLORREF blue = RGB(0, 0, 255);
+    const LONG r = flags == 0 ? 3 : 1;
+    int away = 0;
+    for (LONG y = 1; y + 1 < glyphs.height; ++y) {
+      for (LONG x = 1; x + 1 < glyphs.width; ++x) {
+        if (!alone[static_cast<std::size_t>(y * glyphs.width + x)]) continue;
+        bool near = false;
+        for (LONG dy = -r; dy <= r; ++dy)
+          for (LONG dx = -r; dx <= r; ++dx)
+            if (y + dy >= 0 && y + dy < glyphs.height && x + dx >= 0 && x + dx < glyphs.width)
+              near = near || glyphs.pixels[static_cast<std::size_t>((y + dy) * glyphs.width + x + dx)] == blue;
+        away += near ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(0, away);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // quarn render on the sample drawing: option errors refused before anything
 // is written, the picture's size and background, the layouts by name, and a
-// view that shows nothing.
+// view that shows nothing; and a drawing of texts, which show.
 
 #include "tools/quarn/HostCommands.h"
 
@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "annotation/text/Text.h"
+#include "annotation/textstyles/TextStyle.h"
+#include "annotation/textstyles/TextStyleList.h"
+#include "control/module/ModuleClasses.h"
+#include "core/object/ObjectRef.h"
+#include "document/DataBase.h"
 #include "tests/platform/gdi/GoldenSheet.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
@@ -114,6 +120,39 @@ TEST_F(RenderCommand, AViewBesideTheDrawingShowsOnlyTheBackground) {
   const auto picture = KxReadPng(out);
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(0u, CountNot(*picture, RGB(0x33, 0x66, 0x99)));
+}
+
+// A drawing's texts are in its picture: red glyphs of a TrueType face in the
+// middle of the view, none in its margins.
+TEST_F(RenderCommand, TheTextsOfADrawingShow) {
+  KxRegisterModuleClasses();
+  auto drawing = KxMakeObject<CQUARNDataBase>();
+  drawing->NewDocument(true, false, false);
+  KxAddTextStyle(drawing->GetTextStyles(), u"Faces")->SetFontFileValue(u"Arial");
+  auto* text = new CKxText({0.0, 0.0, 0.0}, CString(u"Quarn"));
+  drawing->GetModelEntities().Add(text);
+  text->SetStyleNameValue(u"Faces");
+  text->SetHeightValue(10.0);
+  text->SetHorJustifyValue(CKxText::kHorCenter);
+  text->SetVerJustifyValue(CKxText::kVerCenter);
+  text->SetPenColorValue(0xC3000001);
+  const std::string texts = Path("texts.qnb");
+  ASSERT_TRUE(drawing->SaveFile(CString::FromUtf8(texts))) << drawing->GetFileError();
+
+  const std::string out = Path("texts.png");
+  ASSERT_EQ(0, Run({"render", texts, out, "--size", "200x100", "--view", "0,0,40", "--background", "000000"}).code);
+  const auto picture = KxReadPng(out);
+  ASSERT_TRUE(picture.has_value());
+  size_t inside = 0;
+  size_t outside = 0;
+  for (LONG y = 0; y < picture->height; ++y) {
+    for (LONG x = 0; x < picture->width; ++x) {
+      if (picture->pixels[static_cast<size_t>(y * picture->width + x)] != RGB(255, 0, 0)) continue;
+      ++(x > 40 && x < 160 && y > 25 && y < 75 ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 300u);
+  EXPECT_EQ(0u, outside);
 }
 
 }  // namespace
