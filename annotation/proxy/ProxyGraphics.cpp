@@ -41,6 +41,16 @@ enum ProxyRecordType : std::int32_t {
   kPopMatrix = 31,
 };
 
+// The records of one shape each, read by the shape's reader alone.
+using ShapeReader = KxObjectRef<CKxFigure> (*)(KxProxyFieldReader&);
+constexpr std::pair<std::int32_t, ShapeReader> kShapeReaders[] = {
+    {kCircle, KxProxyCircle}, {kCircleThrough3Points, KxProxyCircleThrough3Points},
+    {kArc, KxProxyArc},       {kArcThrough3Points, KxProxyArcThrough3Points},
+    {kMesh, KxProxyGridMesh}, {kShell, KxProxyShellMesh},
+    {kText, KxProxyText},     {kTextWithStyle, KxProxyStyledText},
+    {kLine, KxProxyLine},     {kLineAlternate, KxProxyLine},
+};
+
 }  // namespace
 
 struct KxProxyGraphicsDecoder::Record {
@@ -75,29 +85,13 @@ KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::ParseProxyGraphics() {
 
 KxObjectRef<CKxFigure> KxProxyGraphicsDecoder::Decode(const Record& record) {
   KxProxyFieldReader fields(record.fields);
+  for (const auto& [type, read] : kShapeReaders) {
+    if (record.type == type) return read(fields);
+  }
   switch (record.type) {
-    case kCircle:
-      return KxProxyCircle(fields);
-    case kCircleThrough3Points:
-      return KxProxyCircleThrough3Points(fields);
-    case kArc:
-      return KxProxyArc(fields);
-    case kArcThrough3Points:
-      return KxProxyArcThrough3Points(fields);
     case kPolyline:
     case kPolygon:
       return KxProxyPolyline(fields, record.type == kPolygon, static_cast<WORD>(m_fill));
-    case kMesh:
-      return KxProxyGridMesh(fields);
-    case kShell:
-      return KxProxyShellMesh(fields);
-    case kText:
-      return KxProxyText(fields);
-    case kTextWithStyle:
-      return KxProxyStyledText(fields);
-    case kLine:
-    case kLineAlternate:
-      return KxProxyLine(fields);
     case kColor:
     case kLayer:
     case kLineType:

@@ -15,34 +15,13 @@
 #include "document/layouts/LayOut.h"
 #include "document/roads/ControlGuards.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 
 namespace {
 
 // Render modes of the pass (the layout's draw modes below 2 draw as 2).
 constexpr LONG kOwnListRenderMode = 4;
 constexpr LONG kLowestDrawingMode = 2;
-
-// The DC's clip as it was, put back when the pass ends; no clip before
-// means no clip after.
-class SavedClip {
- public:
-  explicit SavedClip(HDC dc) : m_dc(dc), m_region(CreateRectRgn(0, 0, 0, 0)) {
-    m_had = m_region != nullptr && GetClipRgn(dc, static_cast<HRGN>(m_region)) == 1;
-  }
-  ~SavedClip() {
-    SelectClipRgn(m_dc, m_had ? static_cast<HRGN>(m_region) : nullptr);
-    if (m_region != nullptr) DeleteObject(m_region);
-  }
-  SavedClip(const SavedClip&) = delete;
-  SavedClip& operator=(const SavedClip&) = delete;
-
-  bool HadClip() const { return m_had; }
-
- private:
-  HDC m_dc;
-  HGDIOBJ m_region;
-  bool m_had = false;
-};
 
 // A memory DC holding a 24-bit bottom-up DIB section of width (rounded up
 // to 4) x height; the section outlives the DC for whoever takes it.
@@ -153,7 +132,7 @@ void CQUARNDataBase::DrawAll(const KxDrawAllRequest& request) {
   {
     // The view's timers rest while a pass draws.
     const KxViewTimersStopped timers(control);
-    const SavedClip clip(request.dc);
+    const KxSavedClip clip(request.dc);
     // One pixel of slack on every side, for pens that straddle the edge.
     ClipToView(request.dc,
                RECT{view->left - 1, view->top - 1, view->left + view->width + 1, view->top + view->pixelHeight + 1},
@@ -168,16 +147,14 @@ HBITMAP CQUARNDataBase::RenderToDIB(LONG mode, const KxPoint3d& lo, const KxPoin
   if (width <= 0 || height <= 0) return nullptr;
   DibTarget target(nullptr, width, height);
   if (!target.IsMade()) return nullptr;
-  KxDrawAllRequest request;
-  request.mode = mode;
-  request.dc = target.dc();
-  request.lo = lo;
-  request.hi = hi;
-  request.width = width;
-  request.height = height;
-  request.entities = entities;
-  request.fit = fit;
-  DrawAll(request);
+  DrawAll({.mode = mode,
+           .dc = target.dc(),
+           .lo = lo,
+           .hi = hi,
+           .width = width,
+           .height = height,
+           .entities = entities,
+           .fit = fit});
   return target.Take();
 }
 
@@ -197,16 +174,14 @@ KxBitmapResult CQUARNDataBase::DrawToBitmap(KxBitmapRequest& request) {
   if (width <= 0 || height <= 0) return result;
   DibTarget target(request.referenceDc, width, height);
   if (!target.IsMade()) return result;
-  KxDrawAllRequest draw;
-  draw.mode = request.mode;
-  draw.dc = target.dc();
-  draw.lo = request.lo;
-  draw.hi = request.hi;
-  draw.width = target.width();
-  draw.height = height;
-  draw.entities = request.entities;
-  draw.attributeDc = request.referenceDc;
-  DrawAll(draw);
+  DrawAll({.mode = request.mode,
+           .dc = target.dc(),
+           .lo = request.lo,
+           .hi = request.hi,
+           .width = target.width(),
+           .height = height,
+           .entities = request.entities,
+           .attributeDc = request.referenceDc});
   result.bits = target.bits();
   result.bitmap = target.Take();
   return result;

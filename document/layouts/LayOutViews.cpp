@@ -5,14 +5,12 @@
 #include "document/layouts/LayOut.h"
 
 void CKxLayOut::SaveCurrentView() {
-  CkxViewProps view;
-  view.rotationX = m_rotationX;
-  view.rotationY = m_rotationY;
-  view.rotationZ = m_rotationZ;
-  view.viewSize = m_viewSize;
-  view.viewCenter = m_viewCenter;
-  view.target = m_target;
-  AddSavedView(view);
+  AddSavedView({.rotationX = m_rotationX,
+                .rotationY = m_rotationY,
+                .rotationZ = m_rotationZ,
+                .viewSize = m_viewSize,
+                .viewCenter = m_viewCenter,
+                .target = m_target});
 }
 
 bool CKxLayOut::RestoreSavedView(bool recordUndo) {

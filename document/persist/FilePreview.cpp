@@ -14,6 +14,7 @@
 #include "document/roads/FileRoads.h"
 #include "document/tables/DrawingTables.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 
 namespace {
 
@@ -21,20 +22,6 @@ constexpr std::size_t kPixelBytes = 3;
 // Entities of no extent (a point) are shown in a window this high.
 constexpr double kFlat = 1e-8;
 constexpr double kPointPreviewHeight = 1.0;
-
-class OwnedBitmap {
- public:
-  explicit OwnedBitmap(HBITMAP bitmap) : m_bitmap(bitmap) {}
-  OwnedBitmap(const OwnedBitmap&) = delete;
-  OwnedBitmap& operator=(const OwnedBitmap&) = delete;
-  ~OwnedBitmap() {
-    if (m_bitmap != nullptr) DeleteObject(m_bitmap);
-  }
-  HBITMAP Get() const { return m_bitmap; }
-
- private:
-  HBITMAP m_bitmap;
-};
 
 // The first width x height pixels of a bottom-up 24-bit section (which the
 // bitmap road makes a multiple of 4 pixels wide) as a packed DIB of exactly
@@ -72,9 +59,9 @@ KxGlobalBlock RenderWindow(CQUARNDataBase& document, const KxPoint3d& centre, do
   if (!std::isfinite(height) || !(height > 0.0) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return {};
   const double halfHeight = height / 2.0;
   const double halfWidth = halfHeight * kKxFilePreviewWidth / kKxFilePreviewHeight;
-  const OwnedBitmap bitmap(document.RenderToDIB(0, {centre.x - halfWidth, centre.y - halfHeight, 0.0},
-                                                {centre.x + halfWidth, centre.y + halfHeight, 0.0}, kKxFilePreviewWidth,
-                                                kKxFilePreviewHeight, entities, false));
+  const KxOwnedGdiObject bitmap(document.RenderToDIB(0, {centre.x - halfWidth, centre.y - halfHeight, 0.0},
+                                                     {centre.x + halfWidth, centre.y + halfHeight, 0.0},
+                                                     kKxFilePreviewWidth, kKxFilePreviewHeight, entities, false));
   if (bitmap.Get() == nullptr) return {};
   return PackedDibOf(bitmap.Get(), kKxFilePreviewWidth, kKxFilePreviewHeight);
 }

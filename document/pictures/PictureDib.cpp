@@ -9,9 +9,6 @@
 
 namespace {
 
-// Far above any picture a drawing shows, and the bound of what is read.
-constexpr std::uintmax_t kMaxBitmapFileBytes = std::uintmax_t{1} << 30;
-
 template <typename Use>
 void WithBytes(const KxLoadedDib& dib, Use use) {
   const KxGlobalBytes bytes(dib.block.Get());
@@ -53,12 +50,12 @@ void KxPictureTransparentColor(const KxLoadedDib& dib, LONG& colour) {
   WithBytes(dib, [&](std::span<const BYTE> bytes) { KxDibTransparentColor(bytes, dib.layout, colour); });
 }
 
-std::vector<BYTE> KxReadBitmapFile(const CString& path) {
+std::vector<BYTE> KxReadBitmapFile(const CString& path, std::uintmax_t largest) {
   const auto native = KxToNativePath(path);
   if (!native) return {};
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(*native, error);
-  if (error || size < kBitmapFileHeaderBytes || size > kMaxBitmapFileBytes) return {};
+  if (error || size < kBitmapFileHeaderBytes || size > largest) return {};
   std::ifstream in(*native, std::ios::binary);
   std::vector<BYTE> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};

@@ -3,6 +3,7 @@
 // A picture's DIB taken out of a BMP file image, and the values the picture
 // list derives from it.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +31,9 @@ std::vector<BYTE> KxPictureRgbCopy(const KxLoadedDib& dib, bool monochromeCopies
 void KxPictureMonochromeColor(const KxLoadedDib& dib, LONG& colour);
 void KxPictureTransparentColor(const KxLoadedDib& dib, LONG& colour);
 
+// Far above any picture a drawing shows, and the bound of what it reads.
+inline constexpr std::uintmax_t kKxLargestPictureFile = std::uintmax_t{1} << 30;
+
 // The bytes of a bitmap file on disk; empty when it cannot be read, is not a
-// bitmap ("BM") or is larger than any picture taken.
-std::vector<BYTE> KxReadBitmapFile(const CString& path);
+// bitmap ("BM") or is larger than largest bytes.
+std::vector<BYTE> KxReadBitmapFile(const CString& path, std::uintmax_t largest = kKxLargestPictureFile);

@@ -20,12 +20,9 @@
 class KxFigureRender;
 
 class CKxImage : public CKxRect, public KxImageFileReference {
-  DECLARE_DYNCREATE(CKxImage)
+  KX_ENTITY_KIND(CKxImage, kxTypeImage, kxImage, KxImageValues);
 
  public:
-  static constexpr DWORD kTypeCode = kxTypeImage;
-  static const KxEntityKind<CKxImage, kxImage, KxImageValues> kKind;
-
   // Display flags.
   static constexpr WORD kDrawPicture = 1;
   static constexpr WORD kClipToPolygon = 4;

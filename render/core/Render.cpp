@@ -9,6 +9,16 @@
 #include "render/text/TextDrawing.h"
 #include "typelib/runtime/InterfaceTraits.h"
 
+namespace {
+
+// The named members of one render given the values of another's.
+template <auto... members>
+void CopyMembers(KxgeoRender& to, const KxgeoRender& from) {
+  ((to.*members = from.*members), ...);
+}
+
+}  // namespace
+
 // A live render holds one module lock, as every automation object does.
 KxgeoRender::KxgeoRender() : palette(CColorTable::Create()) {
   AfxOleLockApp();
@@ -142,13 +152,10 @@ HRESULT KxgeoRender::SetRenderMode(LONG mode) {
 void KxgeoRender::CopyViewFrom(const KxgeoRender* source) {
   if (source == nullptr) return;
   ResetState();
-  perspective = source->perspective;
-  perspectiveNear = source->perspectiveNear;
-  lensAngle = source->lensAngle;
-  outputRect = source->outputRect;
-  pixelWidth = source->pixelWidth;
-  pixelHeight = source->pixelHeight;
-  curveResolution = source->curveResolution;
+  // Before SetView: the projection, and the size a view SetView refuses keeps.
+  CopyMembers<&KxgeoRender::perspective, &KxgeoRender::perspectiveNear, &KxgeoRender::lensAngle,
+              &KxgeoRender::outputRect, &KxgeoRender::pixelWidth, &KxgeoRender::pixelHeight,
+              &KxgeoRender::curveResolution>(*this, *source);
   SetView(source->pixelWidth, source->pixelHeight, source->pixelOffsetX, source->pixelOffsetY, source->viewHeight,
           source->viewCentre.x, source->viewCentre.y, source->viewCentre.z, nullptr);
   SetCurrentMatrix(source->CurrentMatrix());
@@ -157,14 +164,10 @@ void KxgeoRender::CopyViewFrom(const KxgeoRender* source) {
     std::copy_n(source->palette->GetEntries(), kKxPaletteSize, entries.begin());
     palette->SetEntries(entries);
   }
-  blackWhite = source->blackWhite;
-  penWidthByColor = source->penWidthByColor;
-  penCaps = source->penCaps;
-  printMode = source->printMode;
-  drawLayout = source->drawLayout;
-  sceneExtents = source->sceneExtents;
-  materials = source->materials;
-  drawFlag18 = source->drawFlag18;
+  // The print settings and what the scene brings.
+  CopyMembers<&KxgeoRender::blackWhite, &KxgeoRender::penWidthByColor, &KxgeoRender::penCaps, &KxgeoRender::printMode,
+              &KxgeoRender::drawLayout, &KxgeoRender::sceneExtents, &KxgeoRender::materials, &KxgeoRender::drawFlag18>(
+      *this, *source);
   SetDrawFlags(source->drawFlags);
 }
 

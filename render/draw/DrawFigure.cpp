@@ -138,33 +138,19 @@ bool DrawKind(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {
   }
 }
 
+// True unless the figure has the code of one of the kinds and is not of its
+// class.
+template <class... Kinds>
+bool ClassMatchesCodeOf(CKxFigure& figure) {
+  const DWORD code = figure.GetTypeCode();
+  return ((code != Kinds::kTypeCode || KxObjectAs<Kinds>(&figure) != nullptr) && ...);
+}
+
 // The kinds are cast by type code; a figure whose class does not match its
 // code is not drawn.
 bool ClassMatchesCode(CKxFigure& figure) {
-  switch (figure.GetTypeCode()) {
-    case kxTypeLine:
-      return KxObjectAs<CKxLine>(&figure) != nullptr;
-    case kxTypePoint:
-      return KxObjectAs<CKxPoint>(&figure) != nullptr;
-    case kxType3DFace:
-      return KxObjectAs<CKx3DFace>(&figure) != nullptr;
-    case kxTypePolyFace:
-      return KxObjectAs<CKxPolyFace>(&figure) != nullptr;
-    case kxTypeEllipse:
-      return KxObjectAs<CKxEllipse>(&figure) != nullptr;
-    case kxTypePolyLine:
-      return KxObjectAs<CKxPolyLine>(&figure) != nullptr;
-    case kxTypeRect:
-      return KxObjectAs<CKxRect>(&figure) != nullptr;
-    case kxTypeImage:
-      return KxObjectAs<CKxImage>(&figure) != nullptr;
-    case kxTypePolyHatch:
-      return KxObjectAs<CKxPolyHatch>(&figure) != nullptr;
-    case kxTypeText:
-      return KxObjectAs<CKxText>(&figure) != nullptr;
-    default:
-      return true;
-  }
+  return ClassMatchesCodeOf<CKxLine, CKxPoint, CKx3DFace, CKxPolyFace, CKxEllipse, CKxPolyLine, CKxRect, CKxImage,
+                            CKxPolyHatch, CKxText>(figure);
 }
 
 void RecordHit(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert) {

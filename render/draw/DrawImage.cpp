@@ -8,6 +8,7 @@
 #include "document/DataBase.h"
 #include "entities/image/Image.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 #include "render/core/Render.h"
 #include "render/draw/ClosedFigures.h"
 #include "render/raster/ImageDrawing.h"
@@ -55,42 +56,16 @@ PointList ClosedOutline(const std::vector<KxPoint3d>& points) {
 // clip the device had before, or none, comes back when it goes.
 class ClipToRegion {
  public:
-  ClipToRegion(const KxgeoRender& render, HRGN region) : m_dc(render.hdc) {
-    m_saved = CreateRectRgn(0, 0, 0, 0);
-    if (GetClipRgn(m_dc, m_saved) != 1) {
-      DeleteObject(m_saved);
-      m_saved = nullptr;
-    }
-    HRGN view = CreateRectRgn(render.pixelOffsetX, render.pixelOffsetY, render.pixelOffsetX + render.pixelWidth,
-                              render.pixelOffsetY + render.pixelHeight);
-    CombineRgn(region, region, view, RGN_AND);
-    ExtSelectClipRgn(m_dc, region, RGN_AND);
-    DeleteObject(view);
-  }
-  ClipToRegion(const ClipToRegion&) = delete;
-  ClipToRegion& operator=(const ClipToRegion&) = delete;
-  ~ClipToRegion() {
-    SelectClipRgn(m_dc, m_saved);
-    if (m_saved != nullptr) DeleteObject(m_saved);
+  ClipToRegion(const KxgeoRender& render, HRGN region) : m_saved(render.hdc) {
+    const KxOwnedGdiObject view(CreateRectRgn(render.pixelOffsetX, render.pixelOffsetY,
+                                              render.pixelOffsetX + render.pixelWidth,
+                                              render.pixelOffsetY + render.pixelHeight));
+    CombineRgn(region, region, view.Get(), RGN_AND);
+    ExtSelectClipRgn(render.hdc, region, RGN_AND);
   }
 
  private:
-  HDC m_dc;
-  HRGN m_saved = nullptr;
-};
-
-class OwnedRegion {
- public:
-  explicit OwnedRegion(HRGN region) : m_region(region) {}
-  OwnedRegion(const OwnedRegion&) = delete;
-  OwnedRegion& operator=(const OwnedRegion&) = delete;
-  ~OwnedRegion() {
-    if (m_region != nullptr) DeleteObject(m_region);
-  }
-  HRGN Get() const { return m_region; }
-
- private:
-  HRGN m_region;
+  KxSavedClip m_saved;
 };
 
 // The picture within its outline: the clip polygon's when the image clips to
@@ -100,9 +75,9 @@ void DrawPicture(KxgeoRender& render, const CKxImage& image, const std::vector<K
   const ListedPicture picture = PictureOf(image);
   if (picture.dib == nullptr || render.hdc == nullptr) return;
   const std::array<KxPoint3d, 4> corners = image.GetWorldCorners();
-  const OwnedRegion region(clipOutline.empty()
-                               ? KxRenderPolygonRegion(render, std::vector<KxPoint3d>(corners.begin(), corners.end()))
-                               : image.CreateClipRegion(render, clipOutline));
+  const KxOwnedGdiObject region(
+      clipOutline.empty() ? KxRenderPolygonRegion(render, std::vector<KxPoint3d>(corners.begin(), corners.end()))
+                          : image.CreateClipRegion(render, clipOutline));
   const ClipToRegion clip(render, region.Get());
   const KxImagePlacement placement{corners, image.GetWidth(), image.GetHeight(), image.GetExtrusion()};
   render.imageKeyColor = picture.keyColour;

@@ -1,16 +1,15 @@
 #include "render/raster/BitmapFile.h"
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
 #include "core/util/NativePath.h"
+#include "document/pictures/PictureDib.h"
 #include "render/raster/DibConversions.h"
 #include "render/raster/ImageModule.h"
 
 namespace {
 
-constexpr size_t kFileHeaderBytes = 14;
 constexpr WORD kBitmapType = 0x4D42;  // "BM"
 // No bitmap file past what a DIB's DWORD sizes can state is read.
 constexpr std::uintmax_t kLargestBitmapFile = 0x7FFFFFFF;
@@ -40,20 +39,6 @@ bool WriteFile(const CString& path, std::span<const BYTE> bytes) {
   return static_cast<bool>(out.flush());
 }
 
-// The bytes of a file that starts "BM"; empty otherwise or when it cannot be read.
-std::vector<BYTE> ReadBitmapFileBytes(const CString& path) {
-  const auto native = KxToNativePath(path);
-  if (!native) return {};
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(*native, error);
-  if (error || size < kFileHeaderBytes || size > kLargestBitmapFile) return {};
-  std::ifstream in(*native, std::ios::binary);
-  std::vector<BYTE> bytes(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
-  if (bytes[0] != 'B' || bytes[1] != 'M') return {};
-  return bytes;
-}
-
 enum class FileKind { kBitmap, kModule, kRefused };
 
 FileKind KindOf(const CString& path) {
@@ -68,28 +53,28 @@ FileKind KindOf(const CString& path) {
 }  // namespace
 
 std::optional<KxDibView> KxDibOfBitmapFile(std::span<const BYTE> file) {
-  if (file.size() < kFileHeaderBytes || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  if (file.size() < kBitmapFileHeaderBytes || file[0] != 'B' || file[1] != 'M') return std::nullopt;
   size_t size = DwordAt(file, 2);
   if (size < 15) size = file.size();
   if (size < 15 || size > file.size()) return std::nullopt;
-  return KxViewDib(file.subspan(kFileHeaderBytes, size - kFileHeaderBytes));
+  return KxViewDib(file.subspan(kBitmapFileHeaderBytes, size - kBitmapFileHeaderBytes));
 }
 
 std::vector<BYTE> KxBitmapFileOf(const KxDibView& dib) {
   std::vector<BYTE> file;
-  file.reserve(kFileHeaderBytes + dib.Bytes());
+  file.reserve(kBitmapFileHeaderBytes + dib.Bytes());
   PutWord(file, kBitmapType);
-  PutDword(file, static_cast<DWORD>(kFileHeaderBytes + dib.Bytes()));
+  PutDword(file, static_cast<DWORD>(kBitmapFileHeaderBytes + dib.Bytes()));
   PutWord(file, 0);
   PutWord(file, 0);
-  PutDword(file, static_cast<DWORD>(kFileHeaderBytes + dib.info.size()));
+  PutDword(file, static_cast<DWORD>(kBitmapFileHeaderBytes + dib.info.size()));
   file.insert(file.end(), dib.info.begin(), dib.info.end());
   file.insert(file.end(), dib.bits.begin(), dib.bits.end());
   return file;
 }
 
 HGLOBAL ReadBmpFile(const CString& path) {
-  const std::vector<BYTE> file = ReadBitmapFileBytes(path);
+  const std::vector<BYTE> file = KxReadBitmapFile(path, kLargestBitmapFile);
   const auto dib = KxDibOfBitmapFile(file);
   if (!dib) return nullptr;
   // The block keeps exactly the header, table and pixels the file states.

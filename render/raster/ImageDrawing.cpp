@@ -12,6 +12,7 @@
 #include "core/geometry/Matrix.h"
 #include "core/util/Versions.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawHelpers.h"
 #include "render/raster/DibConversions.h"
@@ -75,23 +76,20 @@ bool Faces(const KxVector& extrusion, const KxVector& view) {
 class PictureBlitter {
  public:
   PictureBlitter(HDC target, HBITMAP bitmap) : m_bitmap(bitmap) {
-    if (m_bitmap == nullptr) return;
+    if (bitmap == nullptr) return;
     m_memory = CreateCompatibleDC(target);
-    if (m_memory != nullptr) m_old = SelectObject(m_memory, m_bitmap);
+    if (m_memory != nullptr) m_old = SelectObject(m_memory, bitmap);
   }
-  PictureBlitter(const PictureBlitter&) = delete;
-  PictureBlitter& operator=(const PictureBlitter&) = delete;
   ~PictureBlitter() {
     if (m_memory != nullptr) {
       SelectObject(m_memory, m_old);
       DeleteDC(m_memory);
     }
-    if (m_bitmap != nullptr) DeleteObject(m_bitmap);
   }
   HDC Memory() const { return m_memory; }
 
  private:
-  HBITMAP m_bitmap;
+  KxOwnedGdiObject m_bitmap;
   HDC m_memory = nullptr;
   HGDIOBJ m_old = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiScopes.h"
 #include "render/core/Render.h"
 #include "render/core/RenderVectors.h"
 #include "render/draw/DrawHelpers.h"
@@ -58,23 +59,19 @@ COLORREF TextColour(const KxgeoRender& render) {
 
 COLORREF Background(const KxgeoRender& render) { return render.palette ? render.palette->GetColor(0) : 0; }
 
-// A brush selected into the DC for the call's lifetime.
+// A brush selected into the DC for the call's lifetime, deleted after.
 class SelectedBrush {
  public:
   SelectedBrush(HDC dc, HBRUSH brush) : dc_(dc), brush_(brush) {
-    if (brush_ != nullptr) previous_ = SelectObject(dc_, brush_);
+    if (brush != nullptr) previous_ = SelectObject(dc, brush);
   }
   ~SelectedBrush() {
-    if (brush_ == nullptr) return;
     if (previous_ != nullptr) SelectObject(dc_, previous_);
-    DeleteObject(brush_);
   }
-  SelectedBrush(const SelectedBrush&) = delete;
-  SelectedBrush& operator=(const SelectedBrush&) = delete;
 
  private:
   HDC dc_;
-  HBRUSH brush_;
+  KxOwnedGdiObject brush_;
   HGDIOBJ previous_ = nullptr;
 };
 
