@@ -1,6 +1,7 @@
 #include "core/object/ObList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -55,26 +56,34 @@ void CKxObList::ReleaseInPlace() {
 
 void CKxObList::ReleaseAll() {
   // A member's release may reach code that walks lists: the list is emptied
-  // before the first one goes.
-  std::vector<CKxObject*> members;
-  try {
-    members.reserve(static_cast<std::size_t>(m_members.GetCount()));
-  } catch (const std::bad_alloc&) {
-    ReleaseInPlace();
-    return;
-  }
-  m_members.RemoveAll([&members](CObject*&& member) { members.push_back(Member(member)); });
+  // before the first one goes, its nodes handed to a list of this walk's own
+  // rather than copied out, so that a large list takes no more memory to
+  // release.
+  CObList members(1);
+  m_members.MoveAllTo(members);
   // What a list of a kind of its own forgets with its members.
   RemoveAll();
   if (t_pendingReleases) {
-    for (CKxObject* member : members) LetGo(member);
+    std::vector<CKxObject*>& pending = *t_pendingReleases;
+    const std::size_t before = pending.size();
     try {
-      // Reversed, as the outermost release takes them from the back.
-      t_pendingReleases->insert(t_pendingReleases->end(), members.rbegin(), members.rend());
+      pending.reserve(before + static_cast<std::size_t>(members.GetCount()));
     } catch (const std::bad_alloc&) {
       // Released here then, one level of nesting deeper.
-      for (CKxObject* member : members) member->ExternalRelease();
+      members.RemoveAll([](CObject*&& object) {
+        CKxObject* member = Member(object);
+        LetGo(member);
+        member->ExternalRelease();
+      });
+      return;
     }
+    members.RemoveAll([&pending](CObject*&& object) {
+      CKxObject* member = Member(object);
+      LetGo(member);
+      pending.push_back(member);
+    });
+    // Reversed, as the outermost release takes them from the back.
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(before), pending.end());
     return;
   }
   // Each member is let go just before its release, so that a large list is
@@ -82,7 +91,8 @@ void CKxObList::ReleaseAll() {
   // them.
   std::vector<CKxObject*> nested;
   const PendingReleases pending(nested);
-  for (CKxObject* member : members) {
+  members.RemoveAll([&nested](CObject*&& object) {
+    CKxObject* member = Member(object);
     LetGo(member);
     member->ExternalRelease();
     while (!nested.empty()) {
@@ -90,7 +100,7 @@ void CKxObList::ReleaseAll() {
       nested.pop_back();
       inner->ExternalRelease();
     }
-  }
+  });
 }
 
 void CKxObList::RemoveAt(POSITION position) {

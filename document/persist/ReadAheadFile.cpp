@@ -60,6 +60,10 @@ bool KxReadAheadFile::Advance() {
     // The finished block goes back to the helper, which is woken only once
     // half the ring is free: every wake costs the system a switch.
     m_current = nullptr;
+    // Once the helper has read the end no block is filled again: each one
+    // goes back as it is finished rather than when the file is, when the
+    // drawing read from them is at its largest.
+    if (m_ended) m_blocks[m_taken % m_ringSize].bytes.reset();
     ++m_taken;
     if (m_filled - m_taken == m_ringSize / 2) m_roomForHelper.notify_one();
   }
@@ -85,8 +89,10 @@ void KxReadAheadFile::StartHelper() {
       m_ringSize =
           static_cast<std::size_t>(std::min<ULONGLONG>(kBlockCount, (left + kBlockBytes - 1) / kBlockBytes + 1));
       m_blocks = std::make_unique<Block[]>(m_ringSize);
-      for (std::size_t i = 0; i < m_ringSize; ++i)
-        m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
+    }
+    // A seek after the end brings back the blocks given back.
+    for (std::size_t i = 0; i < m_ringSize; ++i) {
+      if (!m_blocks[i].bytes) m_blocks[i].bytes = std::make_unique_for_overwrite<BYTE[]>(kBlockBytes);
     }
     m_helper = std::thread([this] { ReadAhead(); });
   } catch (const std::system_error&) {

@@ -12,6 +12,7 @@
 // one exchanges the two and turns the angles by a quarter, leaving the curve
 // as it was.
 
+#include <optional>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
@@ -123,8 +124,24 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // a list.
   template <class Visit>
   void VisitSamplePoints(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const;
+  // A filled open arc's pie: its end, the centre and its start.
+  template <class Visit>
+  void VisitPie(const KxRoundFrame& frame, Visit visit) const;
   template <class Visit>
   void VisitCurve(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const;
+  // The curve's sample angles: from start, count steps over sweep; none for
+  // a degenerate curve.
+  struct CurveSteps {
+    double start;
+    double sweep;
+    double step;
+    int count;
+  };
+  std::optional<CurveSteps> StepsOf(double resolution, double precision) const;
+  // The curve's point at the polar angle t of its own frame.
+  KxPoint3d CurvePoint(const KxPoint3d& centre, double t) const;
+  // Adds the box of the curve's samples at segments (the pie apart).
+  void AddCurveBox(const KxRoundFrame& frame, int segments, C_extents& box) const;
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   // The point of the ellipse in the direction of objectPoint from the centre.
   KxPoint3d TowardsPoint(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;

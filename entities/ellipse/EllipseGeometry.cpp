@@ -3,8 +3,10 @@
 // test.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/convert/EcsPoints.h"
 #include "core/geometry/Angle.h"
@@ -29,6 +31,10 @@ constexpr int kMinSegments = 8;
 constexpr int kBoxSegments = 64;
 constexpr int kMeasureSegments = 128;
 constexpr int kMaxResolution = 20000;
+// The box computes only a few samples of a curve of at most this many.
+constexpr int kMaxBoxCandidates = 1024;
+// Below this ratio of the axes the box takes every sample.
+constexpr double kFlatRatio = 1e-3;
 
 // How many segments the curve gets for the sweep (the fraction f of a turn).
 int SegmentCount(double resolution, double precision, double majorLength, double f) {
@@ -45,7 +51,7 @@ int SegmentCount(double resolution, double precision, double majorLength, double
 }  // namespace
 
 template <class Visit>
-void CKxEllipse::VisitSamplePoints(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
+void CKxEllipse::VisitPie(const KxRoundFrame& frame, Visit visit) const {
   KxPoint3d startPoint;
   KxPoint3d endPoint;
   KxEllipseArcEndPoints(frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle, startPoint,
@@ -55,15 +61,18 @@ void CKxEllipse::VisitSamplePoints(const KxRoundFrame& frame, double resolution,
     visit(frame.centre);
     visit(startPoint);
   }
-  VisitCurve(frame, resolution, precision, visit);
 }
 
 template <class Visit>
-void CKxEllipse::VisitCurve(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
+void CKxEllipse::VisitSamplePoints(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
+  VisitPie(frame, visit);
+  VisitCurve(frame, resolution, precision, visit);
+}
+
+std::optional<CKxEllipse::CurveSteps> CKxEllipse::StepsOf(double resolution, double precision) const {
   if (std::abs(m_majorLength) < kZeroLength || std::abs(m_minorLength) < kZeroLength || m_minorLength > m_majorLength) {
-    return;
+    return std::nullopt;
   }
-  const KxPoint3d& c = frame.centre;
   const double start = KxNormalized(m_startAngle);
   double end = KxNormalized(m_endAngle);
   if (KxIsEqual(start, end, kSameAngle)) end += KX_2PI;
@@ -72,15 +81,70 @@ void CKxEllipse::VisitCurve(const KxRoundFrame& frame, double resolution, double
   // Beyond the resolution cap a count is only a bigger allocation.
   const int n =
       std::clamp(SegmentCount(resolution, precision, m_majorLength, sweep / KX_2PI), kMinSegments, kMaxResolution);
-  const double step = sweep / n;
-  double t = start;
+  return CurveSteps{start, sweep, sweep / n, n};
+}
+
+KxPoint3d CKxEllipse::CurvePoint(const KxPoint3d& centre, double t) const {
+  double rho = 0.0;
+  double x = 0.0;
+  double y = 0.0;
+  KxEllipseRadiusAtAngle(t, centre, 0.0, m_majorLength, m_minorLength, rho, x, y);
+  return KxPolarPoint(centre, m_majorAngle + t, rho);
+}
+
+template <class Visit>
+void CKxEllipse::VisitCurve(const KxRoundFrame& frame, double resolution, double precision, Visit visit) const {
+  const std::optional<CurveSteps> steps = StepsOf(resolution, precision);
+  if (!steps) return;
+  double t = steps->start;
+  for (int i = 0; i <= steps->count; ++i) {
+    visit(CurvePoint(frame.centre, t));
+    t = KxNormalized(t + steps->step);
+  }
+}
+
+// A sample's x (or y) rises to one extreme of the curve and falls to the
+// other once a turn, so the samples that bound the box lie beside the
+// curve's four extremes or at the ends of the sweep: only those are
+// computed. The sample angles are stepped as VisitCurve steps them, so each
+// point is the very one it hands out, and the box is the same to the bit.
+// A nearly flat curve, whose steps along an axis can shrink to rounding,
+// takes every sample.
+void CKxEllipse::AddCurveBox(const KxRoundFrame& frame, int segments, C_extents& box) const {
+  const std::optional<CurveSteps> steps = StepsOf(segments, 0.0);
+  if (!steps) return;
+  const int n = steps->count;
+  if (n > kMaxBoxCandidates || m_minorLength < kFlatRatio * m_majorLength) {
+    VisitCurve(frame, segments, 0.0, [&](const KxPoint3d& point) { C_extents::AddPoint(box, point); });
+    return;
+  }
+  std::array<bool, kMaxBoxCandidates + 1> wanted{};
+  wanted[0] = wanted[static_cast<std::size_t>(n)] = true;
+  const bool whole = steps->sweep == KX_2PI;
+  // The polar angles, in the ellipse's own frame, of the curve's points of
+  // extreme x and extreme y (and their opposites half a turn on).
+  const double a2 = m_majorLength * m_majorLength;
+  const double b2 = m_minorLength * m_minorLength;
+  const double c = std::cos(m_majorAngle);
+  const double s = std::sin(m_majorAngle);
+  const double extremeX = std::atan2(-b2 * s, a2 * c);
+  const double extremeY = std::atan2(b2 * c, a2 * s);
+  for (const double extreme : {extremeX, extremeX + KX_PI, extremeY, extremeY + KX_PI}) {
+    double past = std::fmod(extreme - steps->start, KX_2PI);
+    if (past < 0.0) past += KX_2PI;
+    const int below = static_cast<int>(std::floor(past / steps->step));
+    for (int i = below - 1; i <= below + 2; ++i) {
+      if (whole) {
+        wanted[static_cast<std::size_t>(((i % n) + n) % n)] = true;
+      } else if (i >= 0 && i <= n) {
+        wanted[static_cast<std::size_t>(i)] = true;
+      }
+    }
+  }
+  double t = steps->start;
   for (int i = 0; i <= n; ++i) {
-    double rho = 0.0;
-    double x = 0.0;
-    double y = 0.0;
-    KxEllipseRadiusAtAngle(t, c, 0.0, m_majorLength, m_minorLength, rho, x, y);
-    visit(KxPolarPoint(c, m_majorAngle + t, rho));
-    t = KxNormalized(t + step);
+    if (wanted[static_cast<std::size_t>(i)]) C_extents::AddPoint(box, CurvePoint(frame.centre, t));
+    t = KxNormalized(t + steps->step);
   }
 }
 
@@ -115,7 +179,8 @@ int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
     if (samples && samples->begin() != samples->end()) {
       for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
     } else {
-      VisitSamplePoints(frame, kBoxSegments, 0.0, [&](const KxPoint3d& point) { C_extents::AddPoint(result, point); });
+      VisitPie(frame, [&](const KxPoint3d& point) { C_extents::AddPoint(result, point); });
+      AddCurveBox(frame, kBoxSegments, result);
     }
     return KxFinishObjectBox(*this, result, frame.toWorld, kept, box);
   });

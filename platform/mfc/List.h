@@ -62,6 +62,16 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
     m_blocks.Release();
   }
 
+  // Hands every node, with the blocks it lives in, to target, which must be
+  // empty; this list is left empty. Nothing is allocated or copied.
+  void MoveAllTo(CList& target) noexcept {
+    m_blocks.Swap(target.m_blocks);
+    std::swap(m_head, target.m_head);
+    std::swap(m_tail, target.m_tail);
+    std::swap(m_count, target.m_count);
+    for (NodeType* node = target.m_head; node; node = node->next) node->owner = &target;
+  }
+
   POSITION GetHeadPosition() const { return quarn::collections::ToPosition(m_head); }
   POSITION GetTailPosition() const { return quarn::collections::ToPosition(m_tail); }
 

@@ -106,6 +106,16 @@ class NodeBlocks {
     m_free = node;
   }
 
+  // Exchanges the blocks and their nodes, used and free, with other's; each
+  // keeps the size its first block takes.
+  void Swap(NodeBlocks& other) noexcept {
+    std::swap(m_lastBlockSize, other.m_lastBlockSize);
+    m_blocks.swap(other.m_blocks);
+    std::swap(m_free, other.m_free);
+    std::swap(m_unused, other.m_unused);
+    std::swap(m_end, other.m_end);
+  }
+
   // Gives the memory back; every node must have been deleted.
   void Release() noexcept {
     m_free = nullptr;

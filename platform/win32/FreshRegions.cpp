@@ -15,7 +15,7 @@ namespace {
 
 // Enough to stay ahead of a load that takes a region every few milliseconds,
 // few enough that the regions held in waiting stay a small fixed cost.
-constexpr std::size_t kReadyRegions = 4;
+constexpr std::size_t kReadyRegions = 2;
 // The filler starts with a process's third region: a drawing of a few
 // megabytes never needs it, and a process with one thread counts its
 // references without atomic operations.

@@ -144,6 +144,20 @@ TEST_F(ReadAheadFileTest, SeeksMoveTheReaderAndTheSource) {
   }
 }
 
+// The blocks read past once the helper has reached the end are given back;
+// a seek after that reads ahead again through new ones.
+TEST_F(ReadAheadFileTest, ReadsAgainAfterAWholeReadAndASeekBack) {
+  Open(kLarge);
+  KxReadAheadFile file(m_file);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    for (std::size_t at = 0; at < kLarge; at += kBlock / 3) ExpectRead(file, kBlock / 3);
+    BYTE byte = 0;
+    EXPECT_EQ(file.Read(&byte, 1), 0u);
+    EXPECT_EQ(file.Seek(0, CFile::begin), 0u);
+  }
+}
+
 // A source that fails part-way: the reader gets every byte before the failure,
 // then the source's own exception, as often as it reads on.
 class FailingFile final : public CFile {

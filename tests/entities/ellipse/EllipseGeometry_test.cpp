@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "core/geometry/Constants.h"
+#include "core/geometry/Extents.h"
 #include "core/object/ObjectRef.h"
 #include "entities/ellipse/Ellipse.h"
 #include "tests/entities/common/EntityTestSupport.h"
@@ -177,3 +181,40 @@ TEST(EllipseTransform, AMirrorKeepsTheQuarterItShows) {
 }
 
 }  // namespace
+
+// The box computes only the samples next to the curve's extremes and the
+// sweep's ends; it must be the union of every sample to the bit, for whole
+// ellipses and open arcs, filled (with their pie) or not, at any rotation
+// and down to nearly flat axes.
+TEST(EllipseGeometry, BoxIsTheUnionOfEverySampleToTheBit) {
+  std::mt19937 random(36);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double ratios[] = {1.0, 0.999, 0.5, 0.1, 0.01, 2e-3, 1e-3, 5e-4};
+  for (int round = 0; round < 4000; ++round) {
+    const double major = 0.1 + 50.0 * unit(random);
+    const double ratio = round < 8 ? ratios[round] : ratios[random() % std::size(ratios)] * (0.5 + 0.5 * unit(random));
+    // Quarter turns exactly among the rotations and the sweep's ends.
+    const double rotation = round % 5 == 0 ? KX_PI_2 * static_cast<double>(random() % 5) : 8.0 * unit(random) - 1.0;
+    const bool whole = round % 3 == 0;
+    const double start =
+        whole ? 0.0 : (round % 7 == 0 ? KX_PI_2 * static_cast<double>(random() % 4) : 7.0 * unit(random));
+    const double end = whole ? KX_2PI : 7.0 * unit(random);
+    auto ellipse = KxMakeObject<CKxEllipse>();
+    ellipse->SetAxesValue(rotation, major, major * std::min(ratio, 1.0));
+    ellipse->SetAnglesValue(start, end);
+    ellipse->SetCenterValue({100.0 * unit(random) - 50.0, 100.0 * unit(random) - 50.0, unit(random)});
+    if (round % 2 == 0) ellipse->Fill().SetFillMode(1);
+    C_extents box;
+    ellipse->GetExtents(box, FALSE);
+    C_extents expected;
+    for (const KxPoint3d& point : Samples(*ellipse, 64, 0.0)) C_extents::AddPoint(expected, point);
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ASSERT_FALSE(box.IsEmpty());
+    EXPECT_EQ(box.minX, expected.minX);
+    EXPECT_EQ(box.maxX, expected.maxX);
+    EXPECT_EQ(box.minY, expected.minY);
+    EXPECT_EQ(box.maxY, expected.maxY);
+    EXPECT_EQ(box.minZ, expected.minZ);
+    EXPECT_EQ(box.maxZ, expected.maxZ);
+  }
+}

@@ -118,6 +118,33 @@ TEST(ObList, ALongListKeepsItsOrderPastTheLargestBlock) {
   EXPECT_EQ(static_cast<Item*>(list.GetTail())->id, kCount - 2);
 }
 
+// The nodes move with their blocks: the target walks them in order and owns
+// their positions, the source is empty and usable, nothing is copied.
+TEST(ObList, MoveAllToHandsTheNodesOver) {
+  constexpr int kCount = 3 * 4096;
+  std::vector<Item> items;
+  for (int i = 0; i < kCount; ++i) items.emplace_back(i);
+  CObList source(2);
+  for (Item& item : items) source.AddTail(&item);
+  source.RemoveHead();  // a free node travels too
+  const POSITION second = source.GetHeadPosition();
+  CObList target(1);
+  source.MoveAllTo(target);
+  EXPECT_TRUE(source.IsEmpty());
+  EXPECT_EQ(source.GetHeadPosition(), nullptr);
+  EXPECT_THROW(source.GetAt(second), CInvalidArgException);
+  EXPECT_EQ(static_cast<Item*>(target.GetAt(second))->id, 1);
+  EXPECT_EQ(target.GetCount(), kCount - 1);
+  std::vector<int> expected;
+  for (int i = 1; i < kCount; ++i) expected.push_back(i);
+  EXPECT_EQ(Forward(target), expected);
+  target.AddHead(&items[0]);  // the freed node is taken again
+  EXPECT_EQ(static_cast<Item*>(target.GetHead())->id, 0);
+  source.AddTail(&items[5]);
+  source.AddTail(&items[6]);
+  EXPECT_EQ(Forward(source), (std::vector<int>{5, 6}));
+}
+
 TEST(ObList, RefusesNullForeignAndRemovedPositions) {
   Item a(1);
   CObList list;
