@@ -101,6 +101,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   friend const CKxLights& CKxLights::Of(const CQUARNDataBase&);
   friend KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase&);
   friend const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase&);
+  friend const KxDocumentPictures* KxDocumentPictures::Of(const KxDocumentInterface*);
 
  public:
   // The native version a new drawing has and the lowest and highest codes

@@ -54,6 +54,11 @@ KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase& document) { return do
 
 const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase& document) { return document.m_pictures; }
 
+const KxDocumentPictures* KxDocumentPictures::Of(const KxDocumentInterface* document) {
+  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->m_pictures : nullptr;
+}
+
 KxDocumentControl* KxDocumentControl::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetControl() : nullptr;

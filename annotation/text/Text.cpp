@@ -4,13 +4,13 @@
 
 #include "annotation/textlayout/TextControlCodes.h"
 #include "annotation/textstyles/TextStyle.h"
+#include "core/DocumentInterface.h"
 #include "core/errors/RunTimeError.h"
 #include "core/object/ObjectKind.h"
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
-#include "document/DataBase.h"
-#include "document/settings/DocumentCodePage.h"
+#include "document/fonts/InstalledFonts.h"
 #include "document/tables/DrawingTables.h"
 #include "document/tables/NamedTable.h"
 #include "document/xref/ExternalReferences.h"
@@ -67,15 +67,15 @@ WORD CKxText::GetGenerationFlags() const {
 }
 
 CString CKxText::GetDisplayString(const CString& text) const {
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  const UINT codePage = document ? KxDocumentCodePage::Of(*document).GetWindowsCodePage() : 0;
+  const KxDocumentInterface* document = GetDocument();
+  const UINT codePage = document ? document->GetWindowsCodePage() : 0;
   return CString(ConvertTextControlCodes(
       std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), codePage));
 }
 
 CString CKxText::GetFaceName(const CKxTextStyle& style) const {
-  if (const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
-    const CStringArray& faces = document->GetInstalledFonts().FaceNames();
+  if (const KxInstalledFonts* fonts = KxInstalledFonts::Of(GetDocument())) {
+    const CStringArray& faces = fonts->FaceNames();
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
       if (faces[i].CompareNoCase(style.GetFontFile().GetString()) == 0) return faces[i];
     }
@@ -224,8 +224,9 @@ HRESULT CKxText::SetStyleName(const CString& name) {
   if (name.CompareNoCase(m_styleName.GetString()) == 0) return S_OK;
   // Only the drawing a control shows refuses a name: a drawing being built
   // or read may name its styles before it holds them.
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
+  const KxDocumentInterface* document = GetDocument();
+  const KxExternalReferences* references = KxExternalReferences::Of(document);
+  if (document && document->HasControl() && references && references->IsMainDocument()) {
     const KxDrawingTables* tables = KxDrawingTables::Of(GetDocument());
     if (!tables || tables->IsReleased() || !tables->GetTextStyles().FindName(name)) {
       return ReportRunTimeError(KX_ERR_TEXT_SETSTYLENAME);

@@ -2,8 +2,7 @@
 
 #include "annotation/text/Text.h"
 #include "annotation/textstyles/TextStyle.h"
-#include "document/DataBase.h"
-#include "document/settings/DocumentCodePage.h"
+#include "core/DocumentInterface.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ bool IsBlank(const CString& text) {
 }  // namespace
 
 std::optional<KxTextDrawArgs> KxTextDrawArgumentsOf(const CKxText& entity, const CString& text, LONG mode) {
-  const CQUARNDataBase* document = CQUARNDataBase::From(entity.GetDocument());
+  const KxDocumentInterface* document = entity.GetDocument();
   if (!document) return std::nullopt;
   const CString display = entity.GetDisplayString(text);
   if (IsBlank(display)) return std::nullopt;
@@ -26,7 +25,7 @@ std::optional<KxTextDrawArgs> KxTextDrawArgumentsOf(const CKxText& entity, const
   if (!style) return std::nullopt;
   style->CreateFont();
   KxTextDrawArgs args;
-  args.codePage = static_cast<LONG>(KxDocumentCodePage::Of(*document).GetWindowsCodePage());
+  args.codePage = static_cast<LONG>(document->GetWindowsCodePage());
   args.charSet = static_cast<LONG>(style->GetCharSet());
   if (style->IsShapeFont()) args.shapeFont = &style->GetShapeFont();
   args.faceName = std::u16string(entity.GetFaceName(*style).GetString());

@@ -17,6 +17,11 @@ int KxFontEnumCallback(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPA
 
 }  // namespace
 
+const KxInstalledFonts* KxInstalledFonts::Of(const KxDocumentInterface* document) {
+  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->GetInstalledFonts() : nullptr;
+}
+
 void KxInstalledFonts::Clear() {
   m_faceNames.RemoveAll();
   m_fullNames.RemoveAll();

@@ -8,8 +8,13 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/StringArray.h"
 
+class KxDocumentInterface;
+
 class KxInstalledFonts {
  public:
+  // The installed fonts a drawing keeps; none for any other document.
+  static const KxInstalledFonts* Of(const KxDocumentInterface* document);
+
   const CStringArray& FaceNames() const { return m_faceNames; }
   const CStringArray& FullNames() const { return m_fullNames; }
   const CArray<int, int>& CharSets() const { return m_charSets; }

@@ -12,11 +12,14 @@
 #include "platform/mfc/String.h"
 
 class CQUARNDataBase;
+class KxDocumentInterface;
 
 class KxDocumentPictures {
  public:
   static KxDocumentPictures& Of(CQUARNDataBase& document);
   static const KxDocumentPictures& Of(const CQUARNDataBase& document);
+  // The pictures of a drawing; none for any other document.
+  static const KxDocumentPictures* Of(const KxDocumentInterface* document);
 
   explicit KxDocumentPictures(CQUARNDataBase& document) : m_document(document) {}
   KxDocumentPictures(const KxDocumentPictures&) = delete;

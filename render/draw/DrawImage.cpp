@@ -5,7 +5,7 @@
 
 #include "core/figure/Figure.h"
 #include "core/figure/FigureRender.h"
-#include "document/DataBase.h"
+#include "document/pictures/DocumentPictures.h"
 #include "entities/image/Image.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiScopes.h"
@@ -27,9 +27,9 @@ struct ListedPicture {
 
 ListedPicture PictureOf(const CKxImage& image) {
   ListedPicture picture{image.GetPicture()};
-  const CQUARNDataBase* document = CQUARNDataBase::From(image.GetDocument());
-  if (!document) return picture;
-  const KxPictureList& list = KxDocumentPictures::Of(*document).GetList();
+  const KxDocumentPictures* pictures = KxDocumentPictures::Of(image.GetDocument());
+  if (!pictures) return picture;
+  const KxPictureList& list = pictures->GetList();
   const int index = list.FindPictureIndex(image.GetImageFileName());
   if (index < 0) return picture;
   const KxPictureList::Picture& listed = list.GetAt(index);

@@ -5,7 +5,7 @@
 #include "annotation/shapefonts/ShapeGlyphExtents.h"
 #include "annotation/textlayout/TextDraw.h"
 #include "annotation/textstyles/TextStyle.h"
-#include "document/DataBase.h"
+#include "document/tables/DrawingTables.h"
 #include "render/core/Render.h"
 #include "render/text/SavedPen.h"
 #include "render/text/ShapeGlyphDrawing.h"
@@ -16,12 +16,11 @@ namespace {
 // The style of the name in the document the render draws, else the first
 // style of its table; none without a document or a style.
 CKxTextStyle* ElementStyle(const KxgeoRender& render, const CString& styleName) {
-  CQUARNDataBase* document = render.document;
-  if (document == nullptr && render.currentFigure != nullptr) {
-    document = CQUARNDataBase::From(render.currentFigure->GetDocument());
-  }
-  if (document == nullptr) return nullptr;
-  KxNamedTable<CKxTextStyle>& styles = document->GetTextStyles();
+  KxDrawingTables* tables = render.document != nullptr ? &KxDrawingTables::Of(*render.document) : nullptr;
+  if (tables == nullptr && render.currentFigure != nullptr)
+    tables = KxDrawingTables::Of(render.currentFigure->GetDocument());
+  if (tables == nullptr) return nullptr;
+  KxNamedTable<CKxTextStyle>& styles = tables->GetTextStyles();
   if (CKxTextStyle* style = styles.FindName(styleName)) return style;
   return styles.GetItem(0);
 }

@@ -1,8 +1,9 @@
 #include "render/text/TextStyleFace.h"
 
 #include "annotation/textstyles/TextStyle.h"
+#include "core/DocumentInterface.h"
 #include "core/util/StringLists.h"
-#include "document/DataBase.h"
+#include "document/fonts/InstalledFonts.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ KxTextDrawArgs KxTextArgsOfStyle(CKxTextStyle* style) {
   args.style = style;
   CString face = style->GetFontFile();
   args.faceName = face.GetString();
-  if (CQUARNDataBase* document = CQUARNDataBase::From(style->GetDocument())) {
-    if (!KxFindStringNoCase(document->GetInstalledFonts().FaceNames(), face)) args.faceName = kFallbackFace;
+  if (const KxInstalledFonts* fonts = KxInstalledFonts::Of(style->GetDocument())) {
+    if (!KxFindStringNoCase(fonts->FaceNames(), face)) args.faceName = kFallbackFace;
     args.charSet = static_cast<LONG>(style->GetCharSet());
-    args.codePage = static_cast<LONG>(document->GetWindowsCodePage());
+    args.codePage = static_cast<LONG>(style->GetDocument()->GetWindowsCodePage());
   }
   return args;
 }
