@@ -49,15 +49,19 @@ const Bytes kInternet = HexBytes("02000000 | 07000000 0100 | 07000000 0200");
 
 class ListRecord : public testing::Test {
  protected:
+  // The codes' own factories (code 16 is the extended property list's) are
+  // put back afterwards, so later tests of the same program read real records.
   void SetUp() override {
+    savedFigureFactory = KxFindObjectFactory(TestFigure::kCode);
+    savedPropertyFactory = KxFindObjectFactory(16);
     KxRegisterObjectFactory(TestFigure::kCode, &CountingCreate);
     KxRegisterObjectFactory(16, &TestProperty::Create);
     g_created = 0;
   }
   void TearDown() override {
     list.reset();
-    KxRegisterObjectFactory(TestFigure::kCode, nullptr);
-    KxRegisterObjectFactory(16, nullptr);
+    KxRegisterObjectFactory(TestFigure::kCode, savedFigureFactory);
+    KxRegisterObjectFactory(16, savedPropertyFactory);
     EXPECT_EQ(0, TestFigure::liveCount);
   }
 
@@ -107,6 +111,8 @@ class ListRecord : public testing::Test {
   }
 
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
+  KxObjectFactory savedFigureFactory = nullptr;
+  KxObjectFactory savedPropertyFactory = nullptr;
 };
 
 TEST_F(ListRecord, StoresTheLiveMembersInBothForms) {
