@@ -10,6 +10,7 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/ScopedObjectFactory.h"
 
 namespace {
 
@@ -49,19 +50,9 @@ const Bytes kInternet = HexBytes("02000000 | 07000000 0100 | 07000000 0200");
 
 class ListRecord : public testing::Test {
  protected:
-  // The codes' own factories (code 16 is the extended property list's) are
-  // put back afterwards, so later tests of the same program read real records.
-  void SetUp() override {
-    savedFigureFactory = KxFindObjectFactory(TestFigure::kCode);
-    savedPropertyFactory = KxFindObjectFactory(16);
-    KxRegisterObjectFactory(TestFigure::kCode, &CountingCreate);
-    KxRegisterObjectFactory(16, &TestProperty::Create);
-    g_created = 0;
-  }
+  void SetUp() override { g_created = 0; }
   void TearDown() override {
     list.reset();
-    KxRegisterObjectFactory(TestFigure::kCode, savedFigureFactory);
-    KxRegisterObjectFactory(16, savedPropertyFactory);
     EXPECT_EQ(0, TestFigure::liveCount);
   }
 
@@ -110,9 +101,9 @@ class ListRecord : public testing::Test {
     return tags;
   }
 
+  quarn::test::ScopedObjectFactory figures{TestFigure::kCode, &CountingCreate};
+  quarn::test::ScopedObjectFactory properties{16, &TestProperty::Create};
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
-  KxObjectFactory savedFigureFactory = nullptr;
-  KxObjectFactory savedPropertyFactory = nullptr;
 };
 
 TEST_F(ListRecord, StoresTheLiveMembersInBothForms) {
