@@ -83,7 +83,8 @@ class CkxFilterObject : public CCmdTarget {
  private:
   ~CkxFilterObject() override;
 
-  // The list behind the property of that name.
+  // The list behind the property of that name; a name of no list does not
+  // compile.
   template <KxMemberName Name>
   static consteval auto ListNamed() {
     if constexpr (Name.View() == u"PenStyles") {
