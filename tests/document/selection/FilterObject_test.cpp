@@ -175,6 +175,63 @@ TEST_F(FilterCriteria, ListsReadBackAsTheyWerePut) {
   EXPECT_EQ(-1, filter->get_Visible());
 }
 
+// Each list property as a client reaches it: a list put through one property
+// reads back through that property only, so no two names share a list.
+TEST_F(FilterCriteria, EachListPropertyKeepsItsOwnList) {
+  using Get = HRESULT (kxFilterObject::*)(VARIANT*);
+  using Put = HRESULT (kxFilterObject::*)(VARIANT);
+  struct ListProperty {
+    const char* name;
+    Get get;
+    Put put;
+    bool numbers;
+  };
+  const ListProperty properties[] = {
+      {"LayOuts", &kxFilterObject::get_LayOuts, &kxFilterObject::put_LayOuts, false},
+      {"Layers", &kxFilterObject::get_Layers, &kxFilterObject::put_Layers, false},
+      {"Types", &kxFilterObject::get_Types, &kxFilterObject::put_Types, false},
+      {"Labels", &kxFilterObject::get_Labels, &kxFilterObject::put_Labels, false},
+      {"PenStyles", &kxFilterObject::get_PenStyles, &kxFilterObject::put_PenStyles, true},
+      {"TextStyles", &kxFilterObject::get_TextStyles, &kxFilterObject::put_TextStyles, false},
+      {"DimStyles", &kxFilterObject::get_DimStyles, &kxFilterObject::put_DimStyles, false},
+      {"Blocks", &kxFilterObject::get_Blocks, &kxFilterObject::put_Blocks, false},
+      {"PenColors", &kxFilterObject::get_PenColors, &kxFilterObject::put_PenColors, true},
+      {"XProperties", &kxFilterObject::get_XProperties, &kxFilterObject::put_XProperties, false},
+  };
+  FilterRef filter;
+  kxFilterObject& client = filter->Interface();
+  for (const ListProperty& property : properties) {
+    SCOPED_TRACE(property.name);
+    CVariant empty;
+    ASSERT_EQ(S_OK, (client.*property.get)(empty.ptr()));
+    EXPECT_EQ(VT_EMPTY, empty.get().vt) << "an earlier put reached this list";
+    const CVariant list = property.numbers ? Numbers({7, 8}) : Strings({u"seven", u"eight"});
+    ASSERT_EQ(S_OK, (client.*property.put)(list.get()));
+    // The list as put: two entries, the second 8 or "eight".
+    const auto expectPut = [&] {
+      CVariant read;
+      ASSERT_EQ(S_OK, (client.*property.get)(read.ptr()));
+      if (property.numbers) {
+        CArray<LONG> numbers;
+        ASSERT_TRUE(VariantToLongArray(read.get(), numbers));
+        ASSERT_EQ(2, numbers.GetSize());
+        EXPECT_EQ(8, numbers[1]);
+      } else {
+        CStringArray names;
+        ASSERT_TRUE(VariantToStringArray(read.get(), names));
+        ASSERT_EQ(2, names.GetSize());
+        EXPECT_EQ(CString(u"eight"), names[1]);
+      }
+    };
+    expectPut();
+    // A list of the other kind is refused and leaves this one as it was.
+    const CVariant wrong = property.numbers ? Strings({u"1"}) : Numbers({1});
+    EXPECT_EQ(DISP_E_TYPEMISMATCH, (client.*property.put)(wrong.get()));
+    expectPut();
+    EXPECT_EQ(E_POINTER, (client.*property.get)(nullptr));
+  }
+}
+
 TEST_F(FilterCriteria, MatchingLeavesTheModulePaletteAlone) {
   KxPalette* before = &kxCmEntityColor::GetCurrentPalette();
   FilterRef filter;
