@@ -47,7 +47,8 @@ class KxCentredFigure : public KxTableFigure<Kind>, public KxConicSource, public
   void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
 
  protected:
-  KxCentredFigure() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+  KxCentredFigure() = default;
+  CKxFigure& FilledFigure() final { return *this; }
 
   // Its default is the field table's.
   KxPoint3d m_center;

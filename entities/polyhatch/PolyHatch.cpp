@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPolyHatch, CKxFigure)
 
-CKxPolyHatch::CKxPolyHatch() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyHatch::CKxPolyHatch() = default;
 
 CKxPolyHatch::~CKxPolyHatch() = default;
 

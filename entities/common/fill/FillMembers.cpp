@@ -1,13 +1,13 @@
-#include "entities/common/fill/FigureFillOwner.h"
+#include "entities/common/fill/FillMembers.h"
 
 #include "core/figure/Figure.h"
 
-KxDocumentInterface* KxFigureFillOwner::GetFillDocument() const { return m_figure.GetDocument(); }
+KxDocumentInterface* KxFillMembers::GetFillDocument() const { return Figure().GetDocument(); }
 
-void KxFigureFillOwner::RecordFillChange() { m_figure.RecordModification(); }
+void KxFillMembers::RecordFillChange() { FilledFigure().RecordModification(); }
 
-void KxFigureFillOwner::MarkFillModified() { m_figure.MarkModified(); }
+void KxFillMembers::MarkFillModified() { Figure().MarkModified(); }
 
-CKxXPropertyList& KxFigureFillOwner::GetFillXProperties() const { return m_figure.GetXProperties(); }
+CKxXPropertyList& KxFillMembers::GetFillXProperties() const { return Figure().GetXProperties(); }
 
-KxColorOwner& KxFigureFillOwner::GetFillColorOwner() { return m_figure.ColorOwner(); }
+KxColorOwner& KxFillMembers::GetFillColorOwner() { return Figure().ColorOwner(); }
