@@ -12,6 +12,7 @@
 // per entity.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -92,17 +93,23 @@ class NodeBlocks {
 
   // True when address is a node in use of these blocks; the address is
   // compared, never followed, until it is known to be one of their nodes.
+  // The block of the last answer is tried first: a walk along the list asks
+  // for node after node of the same block.
   bool Holds(const void* address) const noexcept {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
-    // The last block starting at or before the address (blocks are kept in
-    // address order).
-    auto block = std::upper_bound(m_blocks.begin(), m_blocks.end(), at,
-                                  [](std::uintptr_t a, const Block& b) { return a < b.Begin(); });
-    if (block == m_blocks.begin()) return false;
-    --block;
-    const std::uintptr_t begin = block->Begin();
-    const std::uintptr_t end = block->Begin() == m_newest ? reinterpret_cast<std::uintptr_t>(m_unused) : block->End();
-    if (at >= end || (at - begin) % sizeof(NodeType) != 0) return false;
+    std::size_t index = m_hint.load(std::memory_order_relaxed);
+    if (index >= m_blocks.size() || at < m_blocks[index].Begin() || at >= m_blocks[index].End()) {
+      // The last block starting at or before the address (blocks are kept
+      // in address order).
+      const auto next = std::upper_bound(m_blocks.begin(), m_blocks.end(), at,
+                                         [](std::uintptr_t a, const Block& b) { return a < b.Begin(); });
+      if (next == m_blocks.begin()) return false;
+      index = static_cast<std::size_t>(next - m_blocks.begin()) - 1;
+      m_hint.store(index, std::memory_order_relaxed);
+    }
+    const Block& block = m_blocks[index];
+    const std::uintptr_t end = block.Begin() == m_newest ? reinterpret_cast<std::uintptr_t>(m_unused) : block.End();
+    if (at >= end || (at - block.Begin()) % sizeof(NodeType) != 0) return false;
     return !static_cast<const NodeType*>(address)->IsFree();
   }
 
@@ -115,6 +122,8 @@ class NodeBlocks {
     std::swap(m_unused, other.m_unused);
     std::swap(m_end, other.m_end);
     std::swap(m_newest, other.m_newest);
+    m_hint.store(0, std::memory_order_relaxed);
+    other.m_hint.store(0, std::memory_order_relaxed);
   }
 
   // Gives the memory back; every node must have been deleted.
@@ -123,6 +132,7 @@ class NodeBlocks {
     m_free = nullptr;
     m_unused = m_end = nullptr;
     m_newest = 0;
+    m_hint.store(0, std::memory_order_relaxed);
     m_blocks.clear();
     m_blocks.shrink_to_fit();
   }
@@ -187,6 +197,9 @@ class NodeBlocks {
   std::byte* m_unused = nullptr;
   std::byte* m_end = nullptr;
   std::uintptr_t m_newest = 0;
+  // Where Holds found the last address it was asked; a hint only, so that
+  // lists read at once by several threads stay free of races.
+  mutable std::atomic<std::size_t> m_hint{0};
 };
 
 // The node at position when it is one in use of blocks.
