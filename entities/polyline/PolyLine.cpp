@@ -29,7 +29,7 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine() : KxPolyLineMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxPolyLine::CKxPolyLine() { StoredFields().ApplyDefaults(*this); }
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
   m_vertices = std::move(vertices);
@@ -58,7 +58,7 @@ bool CKxPolyLine::HasBulges() const {
 
 void CKxPolyLine::DropGeometry() {
   MarkExtentsDirty();
-  SamplePoints().reset();
+  DropSamplePoints();
 }
 
 void CKxPolyLine::SetVerticesValue(std::vector<PlineVertex> vertices) {

@@ -14,8 +14,7 @@ IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
 
 CKxRect::CKxRect() : CKxRect(kTypeCode, KxTypeNameOf(kTypeCode)) {}
 
-CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName)
-    : KxTableFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName) : KxTableFigure(typeCode, typeName) {
   StoredFields().ApplyDefaults(*this);
 }
 
@@ -51,7 +50,7 @@ std::array<KxPoint3d, 4> CKxRect::GetWorldCorners() const {
 
 void CKxRect::DropGeometry() {
   MarkExtentsDirty();
-  SamplePoints().reset();
+  DropSamplePoints();
 }
 
 void CKxRect::SetInsertionPointValue(const KxPoint3d& point) {

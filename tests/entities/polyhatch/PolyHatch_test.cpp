@@ -159,8 +159,12 @@ TEST(PolyHatchGeometry, BoundariesFollowTheHatchLayerAndCloseOnRequest) {
   hatch->AppendBoundary(Square(0, 0, 1), 0, false);
   hatch->AppendBoundary(Square(0, 0, 2), 0, false);
   hatch->SetLayerNameText(u"HATCH");
+  hatch->AppendBoundary(Square(0, 0, 3), 0, false);
+  ASSERT_EQ(hatch->GetBoundaryCount(), 3u);
   for (const CKxPolyLine* boundary : hatch->GetBoundaries()) {
     EXPECT_EQ(boundary->GetLayerName(), CString(u"HATCH"));
+    // The hatch's own text, not a copy of it, before and after the rename.
+    EXPECT_TRUE(boundary->GetLayerNameText().SharesTextWith(hatch->GetLayerNameText()));
     EXPECT_FALSE(boundary->IsClosed());
   }
   hatch->CloseBoundaries();
