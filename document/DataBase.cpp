@@ -150,6 +150,12 @@ void CQUARNDataBase::ReleaseAll() {
   m_references.SetRoot(nullptr);
 }
 
+bool CQUARNDataBase::CloseOutsideMemory() {
+  DeleteExtractedFiles();
+  DeleteUndoStream();
+  return m_references.GetChildren().IsEmpty();
+}
+
 void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }
 
 void CQUARNDataBase::SetProgress(double fraction) {
