@@ -15,6 +15,16 @@
 #include "platform/mfc/String.h"
 #include "typelib/generated/fileerrors_constants.h"
 
+// A build that checks for leaks at exit goes on releasing every drawing in
+// full: the check cannot follow what a drawing keeps outside the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARN_LEAKS_CHECKED_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QUARN_LEAKS_CHECKED_AT_EXIT 1
+#endif
+#endif
+
 namespace {
 
 // The document's FileError after a failed road; one that named no cause is
@@ -82,7 +92,11 @@ void KxDrawingSession::KeepUntilProcessEnd(std::unique_ptr<Parts>& parts) noexce
   kept.push_back(std::move(parts));
 }
 
-void KxLeaveDrawingsToProcessEnd() { leaveDrawingsToProcessEnd.store(true, std::memory_order_relaxed); }
+void KxLeaveDrawingsToProcessEnd() {
+#if !defined(QUARN_LEAKS_CHECKED_AT_EXIT)
+  leaveDrawingsToProcessEnd.store(true, std::memory_order_relaxed);
+#endif
+}
 
 KxFileFailure KxDrawingSession::Open(const std::string& path) {
   return Guarded([&]() -> KxFileFailure {

@@ -52,7 +52,8 @@ struct KxPictureRequest {
 // files unpacked from a project, the undo stream) and leaves the drawing's
 // memory, still reachable, to the end of the process instead of freeing it
 // one object at a time. A drawing holding more than memory (child drawings)
-// is released in full, as without the call.
+// is released in full, as without the call, and so is every drawing of a
+// build that checks for leaks at exit (the address sanitizer's).
 void KxLeaveDrawingsToProcessEnd();
 
 class KxDrawingSession {

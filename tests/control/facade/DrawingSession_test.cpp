@@ -57,9 +57,8 @@ TEST_F(DrawingSession, TheSampleSavedAndOpenedAgainIsSummarised) {
 }
 
 // A host that leaves its drawings to the end of its process: the session
-// that goes still removes what the project unpacked, and the drawing it
-// leaves behind is not torn down. Run in a child process, which the switch
-// binds for good.
+// that goes still removes what the project unpacked. Run in a child
+// process, which the switch binds for good.
 TEST_F(DrawingSession, ADrawingLeftToTheProcessEndStillRemovesWhatItUnpacked) {
   const std::string project = SavedSample("sample.qnj");
   const auto entries = [&] {
