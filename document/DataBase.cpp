@@ -147,6 +147,12 @@ void CQUARNDataBase::FreeDrawingExtras() {
   DeleteUndoStream();
 }
 
+bool CQUARNDataBase::CloseOutsideMemory() {
+  DeleteExtractedFiles();
+  DeleteUndoStream();
+  return m_references.GetChildren().IsEmpty();
+}
+
 void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }
 
 void CQUARNDataBase::SetProgress(double fraction) {

@@ -142,6 +142,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
+  // For a process about to end instead of releasing the drawing: removes what
+  // it keeps outside memory (the files unpacked from a project, the undo
+  // stream's temporary file) and answers whether memory is all it holds now.
+  // A drawing with child drawings answers false: only ReleaseAll lets them go.
+  bool CloseOutsideMemory();
 
   // The children of the drawing's external references (KxExternalReferences).
   void ReleaseChildDocuments() { m_references.RemoveChildren(this); }

@@ -39,6 +39,7 @@ void KxEnumFontNames(CQUARNDataBase& document) {
   fonts.Clear();
   const HDC screen = GetDC(nullptr);
   if (screen == nullptr) return;
-  EnumFontFamiliesW(screen, nullptr, &KxFontEnumCallback, reinterpret_cast<LPARAM>(&fonts));
+  // The names are all it keeps: the families' metrics are never worked out.
+  KxEnumFontFamilyNames(screen, &KxFontEnumCallback, reinterpret_cast<LPARAM>(&fonts));
   ReleaseDC(nullptr, screen);
 }

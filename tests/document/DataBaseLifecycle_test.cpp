@@ -224,6 +224,26 @@ TEST_F(DocumentLifecycle, ChildDocumentsAreHeldAndReleased) {
   kept->ExternalRelease();
 }
 
+TEST_F(DocumentLifecycle, ClosingWhatLiesOutsideMemoryRemovesTheUndoFileAndKeepsTheDrawing) {
+  RecordingControl control;
+  control.undoMode = true;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  document->NewDocument(true, false, false);
+  ASSERT_NE(nullptr, document->GetUndo());
+  ASSERT_TRUE(document->GetUndo()->IsFileOpen());
+  ASSERT_FALSE(std::filesystem::is_empty(temp.path()));
+  const INT_PTR layers = document->GetLayers().GetCount();
+
+  EXPECT_TRUE(document->CloseOutsideMemory());
+  EXPECT_EQ(nullptr, document->GetUndo());
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+  EXPECT_EQ(layers, document->GetLayers().GetCount());
+
+  // Child drawings are more than memory: only the full release lets them go.
+  KxExternalReferences::Of(*document).AddChild(new CQUARNDataBase);
+  EXPECT_FALSE(document->CloseOutsideMemory());
+}
+
 TEST_F(DocumentLifecycle, AChildAClientKeepsForgetsTheRootThatLetItGo) {
   auto* child = new CQUARNDataBase;
   child->ExternalAddRef();  // the client's reference
