@@ -320,7 +320,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // A live image entity of model space, a block or a layout names the
   // picture (its file-name part, without regard to case).
   bool IsPictureUsed(const CString& name) const;
-  CString GetModelLayoutHandle() const;
 
   // --- drawing into devices (document/draw) -----------------------------------------
   // Draws an entity list into a device through a render object the control
