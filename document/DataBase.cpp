@@ -176,8 +176,6 @@ void CQUARNDataBase::CreateUndoStream() {
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
 
-CString CQUARNDataBase::GetModelLayoutHandle() const { return m_tables.GetModelLayout().GetHandle(); }
-
 int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();
   const CKxLayOut* previous = GetActiveLayOut();

@@ -10,6 +10,7 @@
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
+#include "document/layouts/LayOut.h"
 #include "document/settings/SettingFields.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -110,7 +111,7 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   EXPECT_EQ(0, document->GetModelEntities().GetCountAll());
   EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
   EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
-  EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
+  EXPECT_EQ(CString(u"3"), KxDrawingTables::Of(*document).GetModelLayout().GetHandle());
   EXPECT_EQ(CString(u"4"), document->NewHandle(1));
   EXPECT_EQ(0, NamedEntry::live);
 }
