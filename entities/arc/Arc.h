@@ -9,6 +9,7 @@
 // angles are a full circle only while the module's zero-sweep switch is on
 // (KxZeroSweepIsFullCircle), and an arc of no sweep otherwise.
 
+#include <utility>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
@@ -37,12 +38,10 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // are); the fill's hatch name follows from after 1.10, its pattern part
   // from 3.7. The undo record holds the end angle before the start.
   static const KxFieldTable<CKxArc>& StoredFields();
-  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
-  // Uniform: a transformed clone. Otherwise an ellipse of the arc's circle,
-  // sweep, fill and common properties, transformed by m.
-  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // CopyTransformed (KxRoundFigure's): a non-uniform copy is an ellipse of the
+  // arc's sweep.
   // IsInsideClip: true without enabled clips, or while a cached sample point
   // survives them.
   // GetArea: the sector, whatever the fill.
@@ -54,8 +53,7 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // end point; a filled sector closes through the centre back to the start.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  KX_FIGURE_DISTANCE_OVERRIDES;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // IntersectWith: another arc is crossed here; any other kind is asked with the
@@ -72,6 +70,8 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   bool IsFullCircle() const;
   // EndAngle - StartAngle in [0, 2pi).
   double GetSweep() const;
+  // The start and end angle as they are stored.
+  std::pair<double, double> SweepAngles() const { return {m_startAngle, m_endAngle}; }
   // Stores and client setters as KxRoundFigure's; the client's start angle
   // is normalised, the end angle kept as given.
   void SetStartAngleValue(double angle);

@@ -28,8 +28,6 @@ namespace {
 constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
 constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kSameBreakPoint = 1e-4;
-// The full turn of the ellipse a circle becomes, at full precision.
-constexpr double kFullTurn = 6.283185307179586;
 
 }  // namespace
 
@@ -134,6 +132,4 @@ void CKxCircle::Transformby(const KxMatrix& m, int flag) {
   TransformRound(m, flag, 0.0, 0.0, [](const KxEcsFrame&) {});
 }
 
-BOOL CKxCircle::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  return CopyRoundTransformed(uniformScale, m, first, second, 0.0, kFullTurn);
-}
+template class KxRoundFigure<CKxCircle>;

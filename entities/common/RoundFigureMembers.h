@@ -1,7 +1,8 @@
 #pragma once
 
 // The members of KxRoundFigure<Kind> (CentredFigure.h) that the round
-// kinds' geometry files use.
+// kinds' geometry files use; each of them instantiates the template for its
+// kind.
 
 #include <cmath>
 
@@ -26,11 +27,11 @@ void KxRoundFigure<Kind>::TransformRound(const KxMatrix& m, int flag, double sta
 }
 
 template <class Kind>
-BOOL KxRoundFigure<Kind>::CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first,
-                                               CKxObList* second, double startAngle, double endAngle) {
+BOOL KxRoundFigure<Kind>::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
   if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
-  this->AppendTransformedCopy(
-      KxEllipseOfCircle(*this, static_cast<Kind&>(*this).Fill(), this->m_center, m_radius, startAngle, endAngle), m,
-      first, second);
+  Kind& self = static_cast<Kind&>(*this);
+  const auto [startAngle, endAngle] = self.SweepAngles();
+  this->AppendTransformedCopy(KxEllipseOfCircle(*this, self.Fill(), this->m_center, m_radius, startAngle, endAngle), m,
+                              first, second);
   return TRUE;
 }

@@ -47,7 +47,6 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // a full ellipse (the internet record gives 0 and 2pi); the ellipse's own
   // fields are left as they are.
   static const KxFieldTable<CKxEllipse>& StoredFields();
-  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
   // GetLength: of the 128-segment curve: a filled arc's pie adds no radii.
