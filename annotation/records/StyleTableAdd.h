@@ -19,7 +19,7 @@ Style* KxAddStyle(
     Prepare prepare = [](Style&) {}) {
   bool added = false;
   Style* style = table.FindOrAdd(
-      name, [&](Style& made) { made.SetStyleNameValue(name); }, &added);
+      name, [&](Style& made) { made.SetNameValue(name); }, &added);
   if (Document* document = added ? Document::From(table.GetDocument()) : nullptr) {
     prepare(*style);
     (document->*activate)(name);

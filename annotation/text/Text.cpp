@@ -94,7 +94,7 @@ LONG CKxText::AddStyles(CKxObList* target) {
   CKxTextStyle* style = ResolveStyle();
   if (!style || !target) return 0;
   for (const CKxTextStyle& held : KxLiveMembers<CKxTextStyle>(*target)) {
-    if (held.GetStyleName().CompareNoCase(style->GetStyleName().GetString()) == 0) return 1;
+    if (held.GetName().CompareNoCase(style->GetName().GetString()) == 0) return 1;
   }
   if (!target->IsOwningObjects()) {
     target->Add(style);

@@ -66,23 +66,23 @@ void RenameStyleReferences(CQUARNDataBase& document, const CString& oldName, con
 
 bool CKxTextStyle::Rename(const CString& name) {
   const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
-  if (SameNameNoCase(name, m_styleName) || !table) {
-    SetStyleNameValue(name);
+  if (SameNameNoCase(name, m_name) || !table) {
+    SetNameValue(name);
     return true;
   }
   if (table->FindName(name)) return false;
   CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
   // External-reference children share the control but not its entities.
   if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
-    RenameStyleReferences(*document, m_styleName, name);
+    RenameStyleReferences(*document, m_name, name);
   }
-  SetStyleNameValue(name);
+  SetNameValue(name);
   return true;
 }
 
 HRESULT CKxTextStyle::SetStyleName(const CString& name) {
   const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
-  if (table && !SameNameNoCase(name, m_styleName) && table->FindName(name)) {
+  if (table && !SameNameNoCase(name, m_name) && table->FindName(name)) {
     return ReportRunTimeError(KX_ERR_TEXTSTYLE_SETSTYLENAME);
   }
   // The record keeps the style as it was, so undo brings the old name back.
