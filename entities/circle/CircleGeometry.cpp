@@ -108,12 +108,9 @@ bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubleP
 
 bool CKxCircle::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
   newEntity = nullptr;
-  KxPoint3d q1;
-  KxPoint3d q2;
-  if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
-  const KxRoundFrame frame = Frame();
-  const double a1 = KxAngle2d(frame.centre, frame.Object(q1));
-  const double a2 = KxAngle2d(frame.centre, frame.Object(q2));
+  const auto angles = NearestAngles(p1, p2);
+  if (!angles) return false;
+  const auto [a1, a2] = *angles;
   // One break point leaves the half circle that ends there.
   const double start = KxIsEqual(a1, a2, kSameBreakPoint) ? a2 + KX_PI : a2;
   auto* arc = new CKxArc(m_center, m_radius, start, a1);

@@ -23,6 +23,7 @@
 // modified either way.
 
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "core/figure/EntityOperations.h"
@@ -83,6 +84,9 @@ class KxRoundFigure : public KxCentredFigure<Kind> {
  protected:
   KxRoundFigure() = default;
   KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
+  // Break: the object-plane angles of the points nearest p1 and p2; none
+  // when either has no nearest point.
+  std::optional<std::pair<double, double>> NearestAngles(const KxPoint3d& p1, const KxPoint3d& p2);
   // Transformby: nothing for a matrix that does not transform; else the
   // centre, the object plane and the fill follow m and the radius its
   // uniform scale. takeAngles(frame) takes the kind's angles from the frame

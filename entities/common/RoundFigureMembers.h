@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/convert/EcsPoints.h"
+#include "core/geometry/Angle.h"
 #include "core/geometry/Matrix.h"
 #include "entities/common/CentredFigure.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -24,6 +25,15 @@ void KxRoundFigure<Kind>::TransformRound(const KxMatrix& m, int flag, double sta
   m_radius = std::abs(KxUniformPlaneScale(frame) * m_radius);
   KxTransformFigureFrame(*this, frame, m, flag);
   CKxFigure::Transformby(m, flag);
+}
+
+template <class Kind>
+std::optional<std::pair<double, double>> KxRoundFigure<Kind>::NearestAngles(const KxPoint3d& p1, const KxPoint3d& p2) {
+  KxPoint3d q1;
+  KxPoint3d q2;
+  if (!this->GetNearestPoint(p1, q1) || !this->GetNearestPoint(p2, q2)) return std::nullopt;
+  const KxRoundFrame frame = Frame();
+  return std::pair{KxAngle2d(frame.centre, frame.Object(q1)), KxAngle2d(frame.centre, frame.Object(q2))};
 }
 
 template <class Kind>
