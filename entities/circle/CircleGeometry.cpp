@@ -16,6 +16,7 @@
 #include "entities/circle/Circle.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/GripPointsEvent.h"
+#include "entities/common/IntersectHandOver.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/RoundFigureMembers.h"
 #include "entities/common/RoundIntersect.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
-constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kSameBreakPoint = 1e-4;
 
 }  // namespace
@@ -86,7 +86,7 @@ bool CKxCircle::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& 
 
 bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                               bool swapped, int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   const KxRoundFrame self = Frame();
   const auto onSelf = [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(self.centre, m_radius, x); };
   if (const auto* circle = KxObjectAs<const CKxCircle>(&other); circle && other.GetTypeCode() == kxTypeCircle) {
