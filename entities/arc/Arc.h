@@ -17,13 +17,14 @@
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
 #include "entities/common/ConicShape.h"
+#include "entities/common/SweptAngles.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
 KX_KIND_HAS_OPERATIONS(CKxArc);
 
-class CKxArc : public KxRoundFigure<CKxArc> {
+class CKxArc : public KxRoundFigure<CKxArc>, public KxSweptAngles<CKxArc> {
   KX_ENTITY_KIND(CKxArc, kxTypeArc, kxArc, KxArcValues);
 
  public:
@@ -63,9 +64,7 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // --- KxConicSource --------------------------------------------------------------------
   KxConicShape GetConicShape() const override;
 
-  // --- fields (the centre and radius: KxRoundFigure) ----------------------------------
-  double GetStartAngle() const { return m_startAngle; }
-  double GetEndAngle() const { return m_endAngle; }
+  // --- fields (the centre and radius: KxRoundFigure; the angles: KxSweptAngles) -------
   // Coinciding angles while the zero-sweep switch is on.
   bool IsFullCircle() const;
   // EndAngle - StartAngle in [0, 2pi).
@@ -79,20 +78,10 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   void SetStartAngle(double angle);
   void SetEndAngle(double angle);
 
-  // --- kxArc (CenterPoint and radius: KxRoundFigure) ------------------------------------
-  double get_StartAngle() const { return m_startAngle; }
-  void put_StartAngle(double angle) { SetStartAngle(angle); }
-  double get_EndAngle() const { return m_endAngle; }
-  void put_EndAngle(double angle) { SetEndAngle(angle); }
-
  private:
   // The middle angle: half way along the sweep, opposite the start for a
   // full circle.
   double MiddleAngle() const;
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
-
-  // Their defaults are the field table's.
-  double m_startAngle;
-  double m_endAngle;
 };

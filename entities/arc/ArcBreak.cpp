@@ -25,7 +25,7 @@ bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d&
   double a2 = angles->second;
 
   const auto cut = [&](KxAngleCut kind) {
-    return KxCutAngles(*this, &CKxArc::m_startAngle, &CKxArc::m_endAngle, kind, a1, a2, thisEntity, newEntity);
+    return KxCutAngles<CKxArc>(*this, &CKxArc::m_startAngle, &CKxArc::m_endAngle, kind, a1, a2, thisEntity, newEntity);
   };
   if (IsFullCircle()) return cut(KxAngleCut::kBetween);
   if (KxIsEqual(a1, a2, kBreakTolerance) &&
