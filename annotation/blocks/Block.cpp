@@ -9,16 +9,11 @@
 
 IMPLEMENT_DYNCREATE(CKxBlock, CKxFigure)
 
-CKxBlock::CKxBlock() : KxTableRecord(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
+CKxBlock::CKxBlock() : KxNamedTableRecord(kxTypeBlock, u"KXBLOCK"), m_entities(KxMakeObject<CKxObList>(10)) {
   EnableAutomation();
 }
 
 CKxBlock::~CKxBlock() { ClearEntities(); }
-
-bool CKxBlock::SetTableEntryName(const CString& name) {
-  SetNameValue(name);
-  return true;
-}
 
 void CKxBlock::ClearEntities() { m_entities->ReleaseAllIfOwner(); }
 

@@ -19,7 +19,7 @@
 inline constexpr DWORD kKxXrefOff = 0;
 inline constexpr DWORD kKxXrefOn = 1;
 
-class CKxBlock : public KxTableRecord<CKxBlock>, public KxExternalReferenceBlock {
+class CKxBlock : public KxNamedTableRecord<CKxBlock>, public KxExternalReferenceBlock {
   DECLARE_DYNCREATE(CKxBlock)
 
  public:
@@ -57,9 +57,6 @@ class CKxBlock : public KxTableRecord<CKxBlock>, public KxExternalReferenceBlock
   LONG AddDimStyles(CKxObList* target) override;
   LONG AddLayers(CKxObList* target) override;
 
-  CString GetTableEntryName() const override { return m_name; }
-  bool SetTableEntryName(const CString& name) override;
-
   // --- the block's own operations ----------------------------------------------------
   CKxObList& GetEntities() const { return *m_entities; }
   // Releases the entities when the list owns them.
@@ -70,12 +67,8 @@ class CKxBlock : public KxTableRecord<CKxBlock>, public KxExternalReferenceBlock
   void RecomputeAttributeFlag();
   bool IsXref() const { return m_xrefFlag != kKxXrefOff; }
 
-  // --- fields (stores without undo record or modified mark) -----------------------
-  const CString& GetName() const { return m_name; }
-  void SetNameValue(const CString& name) {
-    m_name = name;
-    NoteNameChanged();
-  }
+  // --- fields (stores without undo record or modified mark; the name's
+  // are KxNamedTableRecord's) --------------------------------------------------------
   const KxPoint3d& GetOriginPoint() const { return m_origin; }
   void SetOriginValue(const KxPoint3d& origin) { m_origin = origin; }
   DWORD GetAttributeFlag() const { return m_attributeFlag; }
@@ -103,7 +96,6 @@ class CKxBlock : public KxTableRecord<CKxBlock>, public KxExternalReferenceBlock
   bool HasDocumentThroughout(const KxDocumentInterface* document) const;
 
   KxPoint3d m_origin;
-  CString m_name;
   KxObjectRef<CKxObList> m_entities;
   DWORD m_attributeFlag = 0;
   DWORD m_xrefFlag = kKxXrefOff;

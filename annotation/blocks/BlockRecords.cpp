@@ -26,7 +26,7 @@ const KxFieldTable<CKxBlock>& CKxBlock::StoredFields() {
       [](CKxBlock&, const CKxBlock&) {},  // the flag's own field copies it
   };
   static constexpr KxStoredField<CKxBlock> kFields[] = {
-      KxText("Name", &CKxBlock::m_name).DrawingString(),
+      KxText<CKxBlock>("Name", &CKxBlock::m_name).DrawingString(),
       KxField("OriginX", &CKxBlock::m_origin, &KxPoint3d::x).RawNative(),
       KxField("OriginY", &CKxBlock::m_origin, &KxPoint3d::y).RawNative(),
       KxField("OriginZ", &CKxBlock::m_origin, &KxPoint3d::z).RawNative().NativeFrom(2, 0),

@@ -20,7 +20,7 @@ CKxDimStyle::ColorRef CKxDimStyle::MakeColor(WORD tag) {
 }
 
 CKxDimStyle::CKxDimStyle()
-    : KxTableRecord(kxTypeDimStyle, u"KXDIMSTYLE"),
+    : KxNamedTableRecord(kxTypeDimStyle, u"KXDIMSTYLE", u"STANDARD"),
       m_textColor(MakeColor(kTextColorTag)),
       m_extLineColor(MakeColor(kExtLineColorTag)),
       m_dimLineColor(MakeColor(kDimLineColorTag)) {
@@ -28,11 +28,6 @@ CKxDimStyle::CKxDimStyle()
 }
 
 CKxDimStyle::~CKxDimStyle() = default;
-
-bool CKxDimStyle::SetTableEntryName(const CString& name) {
-  SetStyleNameValue(name);
-  return true;
-}
 
 void CKxDimStyle::SetValues(const Values& values) {
   static_cast<Values&>(*this) = values;

@@ -49,7 +49,7 @@ struct KxDimStyleValues {
 
 // The numbers are a base of the style, so that its field table names them
 // as its own members.
-class CKxDimStyle : public KxTableRecord<CKxDimStyle>, private KxDimStyleValues {
+class CKxDimStyle : public KxNamedTableRecord<CKxDimStyle>, private KxDimStyleValues {
   DECLARE_DYNCREATE(CKxDimStyle)
 
  public:
@@ -71,15 +71,8 @@ class CKxDimStyle : public KxTableRecord<CKxDimStyle>, private KxDimStyleValues 
   // into its own colour objects.
   static const KxFieldTable<CKxDimStyle>& StoredFields();
 
-  CString GetTableEntryName() const override { return m_styleName; }
-  bool SetTableEntryName(const CString& name) override;
-
-  // --- fields (stores without undo record or modified mark) -----------------------
-  const CString& GetStyleName() const { return m_styleName; }
-  void SetStyleNameValue(const CString& name) {
-    m_styleName = name;
-    NoteNameChanged();
-  }
+  // --- fields (stores without undo record or modified mark; the name's
+  // are KxNamedTableRecord's) --------------------------------------------------------
   const CString& GetArrowName() const { return m_arrowName; }
   void SetArrowNameValue(const CString& name) { m_arrowName = name; }
   const CString& GetTextStyle() const { return m_textStyle; }
@@ -113,7 +106,6 @@ class CKxDimStyle : public KxTableRecord<CKxDimStyle>, private KxDimStyleValues 
   void AfterCopy(CKxDimStyle& clone) const override;
   void MendScaleFactor();
 
-  CString m_styleName{u"STANDARD"};
   CString m_arrowName{u"KXDIM_DEFAULT"};
   CString m_textStyle{u"STANDARD"};
   ColorRef m_textColor;

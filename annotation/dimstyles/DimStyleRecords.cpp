@@ -41,7 +41,7 @@ const KxFieldTable<CKxDimStyle>& CKxDimStyle::StoredFields() {
     return field.NativeFrom(major, minor).NotInternet();
   };
   static constexpr KxStoredField<S> kFields[] = {
-      KxText("StyleName", &S::m_styleName).DrawingString(),
+      KxText<S>("StyleName", &S::m_name).DrawingString(),
       Double("ScaleFactor", &Values::scaleFactor),
       KxText("ArrowName", &S::m_arrowName).DrawingString(),
       Double("ArrowSize", &Values::arrowSize),

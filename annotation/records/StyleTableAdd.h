@@ -20,7 +20,7 @@ Style* KxAddStyle(
     Prepare prepare = [](Style&) {}) {
   bool added = false;
   Style* style = table.FindOrAdd(
-      name, [&](Style& made) { made.SetStyleNameValue(name); }, &added);
+      name, [&](Style& made) { made.SetNameValue(name); }, &added);
   if (KxActiveEntryChanges* document = added ? KxActiveEntryChanges::Of(table.GetDocument()) : nullptr) {
     prepare(*style);
     (document->*activate)(name);

@@ -94,7 +94,7 @@ LONG CKxText::AddStyles(CKxObList* target) {
   CKxTextStyle* style = ResolveStyle();
   if (!style || !target) return 0;
   for (const CKxTextStyle& held : KxLiveMembers<CKxTextStyle>(*target)) {
-    if (held.GetStyleName().CompareNoCase(style->GetStyleName().GetString()) == 0) return 1;
+    if (held.GetName().CompareNoCase(style->GetName().GetString()) == 0) return 1;
   }
   if (!target->IsOwningObjects()) {
     target->Add(style);
@@ -107,55 +107,25 @@ LONG CKxText::AddStyles(CKxObList* target) {
 
 // --- field stores -------------------------------------------------------------------
 
-void CKxText::SetInsertionPointValue(const KxPoint3d& point) {
-  m_insertion = point;
-  MarkExtentsDirty();
-}
+void CKxText::SetInsertionPointValue(const KxPoint3d& point) { StoreShapeField(m_insertion, point); }
 
-void CKxText::SetAlignmentPointValue(const KxPoint3d& point) {
-  m_alignment = point;
-  MarkExtentsDirty();
-}
+void CKxText::SetAlignmentPointValue(const KxPoint3d& point) { StoreShapeField(m_alignment, point); }
 
-void CKxText::SetHeightValue(double height) {
-  m_height = height;
-  MarkExtentsDirty();
-}
+void CKxText::SetHeightValue(double height) { StoreShapeField(m_height, height); }
 
-void CKxText::SetRotationValue(double rotation) {
-  m_rotation = rotation;
-  MarkExtentsDirty();
-}
+void CKxText::SetRotationValue(double rotation) { StoreShapeField(m_rotation, rotation); }
 
-void CKxText::SetWidthFactorValue(double factor) {
-  m_widthFactor = factor;
-  MarkExtentsDirty();
-}
+void CKxText::SetWidthFactorValue(double factor) { StoreShapeField(m_widthFactor, factor); }
 
-void CKxText::SetFlagValue(WORD flag) {
-  m_flag = flag;
-  MarkExtentsDirty();
-}
+void CKxText::SetFlagValue(WORD flag) { StoreShapeField(m_flag, flag); }
 
-void CKxText::SetHorJustifyValue(WORD value) {
-  m_horJustify = value;
-  MarkExtentsDirty();
-}
+void CKxText::SetHorJustifyValue(WORD value) { StoreShapeField(m_horJustify, value); }
 
-void CKxText::SetVerJustifyValue(WORD value) {
-  m_verJustify = value;
-  MarkExtentsDirty();
-}
+void CKxText::SetVerJustifyValue(WORD value) { StoreShapeField(m_verJustify, value); }
 
-void CKxText::SetStyleNameValue(const CString& name) {
-  m_styleName = name;
-  MarkExtentsDirty();
-}
+void CKxText::SetStyleNameValue(const CString& name) { StoreShapeField(m_styleName, name); }
 
-void CKxText::SetTextStringValue(const CString& text) {
-  m_textString = text;
-  MarkExtentsDirty();
-}
+void CKxText::SetTextStringValue(const CString& text) { StoreShapeField(m_textString, text); }
 
 // --- client setters -----------------------------------------------------------------
 

@@ -6,9 +6,24 @@
 
 namespace {
 
-constexpr char16_t kDegree = 0x00B0;
-constexpr char16_t kPlusMinus = 0x00B1;
-constexpr char16_t kDiameter = 0x00F8;
+constexpr std::u16string_view kDegree = u"\u00B0";
+constexpr std::u16string_view kPlusMinus = u"\u00B1";
+constexpr std::u16string_view kDiameter = u"\u00F8";
+
+// The codes that stand for a fixed text (empty: the code is dropped), tried
+// in this order before the numbered ones.
+struct FixedCode {
+  std::u16string_view code;
+  std::u16string_view text;
+};
+constexpr FixedCode kFixedCodes[] = {
+    {u"\\U+2205", kDiameter},  // the diameter's code point
+    {u"%%d", kDegree},         // degree
+    {u"%%p", kPlusMinus},      // plus-minus
+    {u"%%c", kDiameter},       // diameter
+    {u"%%%", u"%"},            // a percent sign
+    {u"%%u", u""},             // underline: not drawn
+};
 
 char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
 
@@ -19,6 +34,13 @@ bool At(std::u16string_view text, std::size_t i, std::u16string_view pattern) {
     if (Lower(text[i + j]) != Lower(pattern[j])) return false;
   }
   return true;
+}
+
+const FixedCode* FixedCodeAt(std::u16string_view text, std::size_t i) {
+  for (const FixedCode& fixed : kFixedCodes) {
+    if (At(text, i, fixed.code)) return &fixed;
+  }
+  return nullptr;
 }
 
 // A hexadecimal digit by the low byte of its unit; anything else is 0.
@@ -55,23 +77,9 @@ std::u16string ConvertTextControlCodes(std::u16string_view text, UINT codePage) 
   const std::size_t length = text.size();
   std::size_t i = 0;
   while (i < length) {
-    if (At(text, i, u"\\U+2205")) {
-      out += kDiameter;
-      i += 7;
-    } else if (At(text, i, u"%%d")) {
-      out += kDegree;
-      i += 3;
-    } else if (At(text, i, u"%%p")) {
-      out += kPlusMinus;
-      i += 3;
-    } else if (At(text, i, u"%%c")) {
-      out += kDiameter;
-      i += 3;
-    } else if (At(text, i, u"%%%")) {
-      out += u'%';
-      i += 3;
-    } else if (At(text, i, u"%%u")) {
-      i += 3;
+    if (const FixedCode* fixed = FixedCodeAt(text, i)) {
+      out += fixed->text;
+      i += fixed->code.size();
     } else if (i + 5 <= length && At(text, i, u"%%") && IsDigit(text[i + 2])) {
       const int n = LeadingNumber(text.substr(i + 2, 3));
       if (n < 128 || n > 254) {

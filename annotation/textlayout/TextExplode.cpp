@@ -46,10 +46,9 @@ class ContourCollector {
 KxObjectRef<CKxPolyHatch> KxDraw::ExplodeText(const KxTextDrawArgs& args, const KxTextBox& box) {
   const KxMeasuringDc dc;
   if (dc.get() == nullptr) return nullptr;
-  const LOGFONTW description = KxTextFontDescription(args);
-  const KxSelectedTextFont font(dc.get(), description);
-  if (!font.ok()) return nullptr;
-  const KxTextFontMetrics metrics = KxReadTextFontMetrics(dc.get(), description.lfHeight);
+  const KxTextFontSetup setup(dc.get(), KxTextFontDescription(args));
+  if (!setup.font.ok()) return nullptr;
+  const KxTextFontMetrics& metrics = setup.metrics;
   const double k = KxTrueTypeScale(args.height, metrics);
   const double widthFactor = KxWidthFactorOf(args);
   const double width = KxDistance3d(box[0], box[1]) / (k * widthFactor);

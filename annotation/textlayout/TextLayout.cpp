@@ -19,13 +19,17 @@ KxTextScale KxMirroredScale(WORD generation, double sx, double sy, double sz) {
                      sz};
 }
 
-KxMatrix KxTextPlacement(const KxTextDrawArgs& args, KxTextOffsets offsets, KxTextScale scale, bool toWorld) {
-  KxMatrix ocs;
-  KxgeoRenderGeometry::ExtrusionToOcsMatrix(args.extrusion, ocs);
+KxTextObjectFrame KxTextObjectFrameOf(const KxTextDrawArgs& args) {
+  KxTextObjectFrame frame;
+  KxgeoRenderGeometry::ExtrusionToOcsMatrix(args.extrusion, frame.ocs);
   KxMatrix toOcs;
-  KxMatrix::Invert(ocs, toOcs);
-  KxPoint3d insertion;
-  KxMatrix::TransformPoint(toOcs, args.insertion, insertion);
+  KxMatrix::Invert(frame.ocs, toOcs);
+  KxMatrix::TransformPoint(toOcs, args.insertion, frame.insertion);
+  return frame;
+}
+
+KxMatrix KxTextPlacement(const KxTextDrawArgs& args, KxTextOffsets offsets, KxTextScale scale, bool toWorld) {
+  const auto [ocs, insertion] = KxTextObjectFrameOf(args);
 
   KxMatrix m;
   KxMatrix step;

@@ -30,6 +30,14 @@ struct KxTextScale {
 };
 KxTextScale KxMirroredScale(WORD generation, double sx, double sy, double sz);
 
+// The text's object coordinates (of its extrusion) and its insertion point
+// in them.
+struct KxTextObjectFrame {
+  KxMatrix ocs;
+  KxPoint3d insertion;
+};
+KxTextObjectFrame KxTextObjectFrameOf(const KxTextDrawArgs& args);
+
 // Applied in this order: the offsets, the scale, the rotation, the move to
 // the insertion point in object coordinates; with toWorld also the object
 // coordinates' matrix, so the result lands in world coordinates.

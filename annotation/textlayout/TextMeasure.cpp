@@ -25,10 +25,9 @@ bool KxMeasureTrueTypeText(const KxTextDrawArgs& args, KxTextBox& box) {
   box = KxTextBox{};
   const KxMeasuringDc dc;
   if (dc.get() == nullptr) return false;
-  const LOGFONTW description = KxTextFontDescription(args);
-  const KxSelectedTextFont font(dc.get(), description);
-  if (!font.ok()) return false;
-  const KxTextFontMetrics metrics = KxReadTextFontMetrics(dc.get(), description.lfHeight);
+  const KxTextFontSetup setup(dc.get(), KxTextFontDescription(args));
+  if (!setup.font.ok()) return false;
+  const KxTextFontMetrics& metrics = setup.metrics;
   if (metrics.ascent <= 0.0) return false;
   const double k = KxTrueTypeScale(args.height, metrics);
   const double width = KxMeasureTextWidth(dc.get(), args.text, metrics.ascent);

@@ -57,6 +57,15 @@ struct KxTextFontMetrics {
 };
 KxTextFontMetrics KxReadTextFontMetrics(HDC dc, LONG fontHeight);
 
+// The font selected into a DC and its metrics there; the DC's alignment and
+// font come back when it goes.
+struct KxTextFontSetup {
+  KxTextFontSetup(HDC dc, const LOGFONTW& description)
+      : font(dc, description), metrics(KxReadTextFontMetrics(dc, description.lfHeight)) {}
+  KxSelectedTextFont font;
+  KxTextFontMetrics metrics;
+};
+
 // Drawing units per font unit: the text's height is the font's ascent;
 // never below 1e-8.
 double KxTrueTypeScale(double height, const KxTextFontMetrics& metrics);

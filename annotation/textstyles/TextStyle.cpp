@@ -4,14 +4,9 @@
 
 IMPLEMENT_DYNCREATE(CKxTextStyle, CKxFigure)
 
-CKxTextStyle::CKxTextStyle() : KxTableRecord(kxTypeTextStyle, u"KXTEXTSTYLE") { EnableAutomation(); }
+CKxTextStyle::CKxTextStyle() : KxNamedTableRecord(kxTypeTextStyle, u"KXTEXTSTYLE", u"STANDARD") { EnableAutomation(); }
 
 CKxTextStyle::~CKxTextStyle() = default;
-
-bool CKxTextStyle::SetTableEntryName(const CString& name) {
-  SetStyleNameValue(name);
-  return true;
-}
 
 void CKxTextStyle::Update() {
   CKxFigure::Update();
@@ -26,5 +21,5 @@ LONG CKxTextStyle::AddLayers(CKxObList* /*target*/) { return 0; }
 
 LPUNKNOWN CKxTextStyle::GetInterfaceHook(const void* iid) {
   if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
-  return KxTableRecord::GetInterfaceHook(iid);
+  return KxNamedTableRecord::GetInterfaceHook(iid);
 }

@@ -28,7 +28,7 @@ inline constexpr DWORD kKxTextStyleUnderLine = 8;
 inline constexpr DWORD kKxTextStyleStrikeOut = 16;
 inline constexpr DWORD kKxTextStyleDrawOutline = 1024;
 
-class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeight {
+class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyleHeight {
   DECLARE_DYNCREATE(CKxTextStyle)
 
  public:
@@ -91,16 +91,8 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeigh
   // error and changes nothing.
   HRESULT SetStyleName(const CString& name);
 
-  // --- table entry --------------------------------------------------------------
-  CString GetTableEntryName() const override { return m_styleName; }
-  bool SetTableEntryName(const CString& name) override;
-
-  // --- fields (stores without undo record or modified mark) -----------------------
-  const CString& GetStyleName() const { return m_styleName; }
-  void SetStyleNameValue(const CString& name) {
-    m_styleName = name;
-    NoteNameChanged();
-  }
+  // --- fields (stores without undo record or modified mark; the name's
+  // are KxNamedTableRecord's) --------------------------------------------------------
   const CString& GetFontFile() const { return m_fontFile; }
   void SetFontFileValue(const CString& file) { m_fontFile = file; }
   const CString& GetBigFontFile() const { return m_bigFontFile; }
@@ -122,7 +114,7 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeigh
   // --- kxTextstyle: its own members (the kxPrimary ones are the figure's) ------
   CString get_FontFile() const { return m_fontFile; }
   void put_FontFile(const CString& file) { SetFontFile(file); }
-  CString get_StyleName() const { return m_styleName; }
+  CString get_StyleName() const { return m_name; }
   HRESULT put_StyleName(const CString& name) { return SetStyleName(name); }
   double get_Height() const { return m_height; }
   void put_Height(double height) { SetHeight(height); }
@@ -155,7 +147,6 @@ class CKxTextStyle : public KxTableRecord<CKxTextStyle>, public KxTextStyleHeigh
   CString m_resolvedFontFile;
   CString m_resolvedBigFontFile;
   double m_height = 0.0;
-  CString m_styleName{u"STANDARD"};
   double m_width = 0.0;
   DWORD m_charSet = 1;
   ShxFont m_shapeFont;

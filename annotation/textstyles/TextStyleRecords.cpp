@@ -9,7 +9,7 @@ template class KxTableRecord<CKxTextStyle>;
 
 const KxFieldTable<CKxTextStyle>& CKxTextStyle::StoredFields() {
   static constexpr KxStoredField<CKxTextStyle> kFields[] = {
-      KxText("StyleName", &CKxTextStyle::m_styleName).DrawingString(),
+      KxText<CKxTextStyle>("StyleName", &CKxTextStyle::m_name).DrawingString(),
       KxText("FontFile", &CKxTextStyle::m_fontFile),
       KxField("Height", &CKxTextStyle::m_height).RawNative(),
       KxField("Width", &CKxTextStyle::m_width).RawNative(),

@@ -66,8 +66,8 @@ void RenameStyleReferences(KxDrawingTables& tables, const CString& oldName, cons
 
 bool CKxTextStyle::Rename(const CString& name) {
   const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
-  if (SameNameNoCase(name, m_styleName) || !table) {
-    SetStyleNameValue(name);
+  if (SameNameNoCase(name, m_name) || !table) {
+    SetNameValue(name);
     return true;
   }
   if (table->FindName(name)) return false;
@@ -76,15 +76,15 @@ bool CKxTextStyle::Rename(const CString& name) {
   const KxExternalReferences* references = KxExternalReferences::Of(document);
   // External-reference children share the control but not its entities.
   if (tables && references && document->HasControl() && references->IsMainDocument()) {
-    RenameStyleReferences(*tables, m_styleName, name);
+    RenameStyleReferences(*tables, m_name, name);
   }
-  SetStyleNameValue(name);
+  SetNameValue(name);
   return true;
 }
 
 HRESULT CKxTextStyle::SetStyleName(const CString& name) {
   const auto* table = dynamic_cast<const KxNamedTable<CKxTextStyle>*>(GetOwnerList());
-  if (table && !SameNameNoCase(name, m_styleName) && table->FindName(name)) {
+  if (table && !SameNameNoCase(name, m_name) && table->FindName(name)) {
     return ReportRunTimeError(KX_ERR_TEXTSTYLE_SETSTYLENAME);
   }
   // The record keeps the style as it was, so undo brings the old name back.

@@ -26,6 +26,12 @@
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part, \
                       PointList& points) override
 
+// What a kind with a length answers along it: the point at a distance from
+// its start and the distance of a point.
+#define KX_FIGURE_DISTANCE_OVERRIDES                               \
+  BOOL GetPointAtDist(double distance, KxPoint3d& point) override; \
+  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override
+
 // The records of a kind that writes its own (its records carry lists): the
 // native and internet records and the undo record, with the figure's other
 // undo overloads, which these declarations would otherwise hide.

@@ -20,14 +20,14 @@ bool KxArcFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d&
   // arc through it starts at p1.
   double s = KxAngle2d(p0, p1) - KxAngle2d(p0, p2);
   if (s < 0.0) s += KX_2PI;
-  if (s > KX_PI) {
-    startAngle = KxAngle2d(centre, p1);
-    endAngle = KxAngle2d(centre, p0);
-  } else {
-    startAngle = KxAngle2d(centre, p0);
-    endAngle = KxAngle2d(centre, p1);
-  }
+  KxArcEndAngles(centre, p0, p1, s > KX_PI, startAngle, endAngle);
   return true;
+}
+
+void KxArcEndAngles(const KxPoint3d& centre, const KxPoint3d& p0, const KxPoint3d& p1, bool reversed,
+                    double& startAngle, double& endAngle) {
+  startAngle = KxAngle2d(centre, reversed ? p1 : p0);
+  endAngle = KxAngle2d(centre, reversed ? p0 : p1);
 }
 
 bool KxIsPointOnArc2d(const KxPoint3d& centre, const KxPoint3d& startPoint, const KxPoint3d& endPoint,

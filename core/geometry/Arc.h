@@ -8,6 +8,11 @@
 bool KxArcFrom3Points(const KxPoint3d& p0, const KxPoint3d& p1, const KxPoint3d& p2, double& cx, double& cy,
                       double& radius, double& startAngle, double& endAngle);
 
+// The angles about centre of p0 and p1 as the start and end of an arc,
+// exchanged when reversed.
+void KxArcEndAngles(const KxPoint3d& centre, const KxPoint3d& p0, const KxPoint3d& p1, bool reversed,
+                    double& startAngle, double& endAngle);
+
 // p on the counter-clockwise arc from the start point to the end point about
 // centre. With the full-circle switch set and coinciding end directions only
 // the circle test applies.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/Angle.h"
+#include "core/geometry/Arc.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Tolerance.h"
@@ -19,13 +20,7 @@ bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3
   const double signedRadius = (halfChord * halfChord + sagitta * sagitta) / (2.0 * sagitta);
   radius = std::fabs(signedRadius);
   centre = KxPolarPoint(KxMidPoint(p0, p1), KxAngle2d(p0, p1) + KX_PI_2, signedRadius - sagitta);
-  if (bulge > 0.0) {
-    startAngle = KxAngle2d(centre, p0);
-    endAngle = KxAngle2d(centre, p1);
-  } else {
-    startAngle = KxAngle2d(centre, p1);
-    endAngle = KxAngle2d(centre, p0);
-  }
+  KxArcEndAngles(centre, p0, p1, !(bulge > 0.0), startAngle, endAngle);
   return true;
 }
 

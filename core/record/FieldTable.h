@@ -8,12 +8,11 @@
 //
 //   static const KxFieldTable<CKxArc>& StoredFields() {
 //     static constexpr KxStoredField<CKxArc> kFields[] = {
-//         // the centre and the radius are members of the arc's base: the
-//         // kind is named
+//         // the arc's fields are members of its bases: the kind is named
 //         KxField<CKxArc>("CenterX", &CKxArc::m_center, &KxPoint3d::x),
 //         KxField<CKxArc>("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
 //         KxField<CKxArc>("Radius", &CKxArc::m_radius),
-//         KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
+//         KxField<CKxArc>("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
 //     };
 //     static constexpr std::size_t kUndoOrder[] = {...};  // only where undo differs
 //     static constexpr auto kTable = KxFieldTable<CKxArc>::Of<kFields, kUndoOrder>();

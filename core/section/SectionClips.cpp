@@ -20,15 +20,28 @@ namespace {
 // doubles. A count that the rest of the input cannot hold is a cut-off record.
 constexpr ULONGLONG kMinClipRecordBytes = 1 + 4 + 6 * 8;
 
-CkxSectionClip* AsOurClip(IDispatch* object, kxSectionClip** asked) {
-  *asked = nullptr;
-  if (object == nullptr) return nullptr;
-  if (FAILED(object->QueryInterface(IID_kxSectionClip, reinterpret_cast<void**>(asked))) || *asked == nullptr) {
-    return nullptr;
+// A client's object asked for its clip interface: the reference the query
+// added is released with this unless taken.
+class AskedClip {
+ public:
+  explicit AskedClip(IDispatch* object) {
+    if (object == nullptr) return;
+    if (FAILED(object->QueryInterface(IID_kxSectionClip, reinterpret_cast<void**>(&m_asked)))) m_asked = nullptr;
   }
-  // Only this module's clips carry the fields the collection works with.
-  return dynamic_cast<CkxSectionClip*>(*asked);
-}
+  AskedClip(const AskedClip&) = delete;
+  AskedClip& operator=(const AskedClip&) = delete;
+  ~AskedClip() {
+    if (m_asked != nullptr) m_asked->Release();
+  }
+  // Only this module's clips carry the fields the collection works with;
+  // null for any other object.
+  CkxSectionClip* Ours() const { return dynamic_cast<CkxSectionClip*>(m_asked); }
+  // The reference passes to the caller.
+  void Take() { m_asked = nullptr; }
+
+ private:
+  kxSectionClip* m_asked = nullptr;
+};
 
 }  // namespace
 
@@ -197,13 +210,11 @@ HRESULT CkxSectionClips::FindName(BSTR name, kxSectionClip** clip) {
 HRESULT CkxSectionClips::AddItem(IDispatch* object, VARIANT_BOOL* retvalue) {
   if (retvalue == nullptr) return E_POINTER;
   *retvalue = VARIANT_FALSE;
-  kxSectionClip* asked = nullptr;
-  CkxSectionClip* clip = AsOurClip(object, &asked);
-  if (clip != nullptr) {
+  AskedClip asked(object);
+  if (CkxSectionClip* clip = asked.Ours()) {
     m_clips.reserve(m_clips.size() + 1);
     m_clips.push_back(clip);  // takes over the reference QueryInterface added
-  } else if (asked != nullptr) {
-    asked->Release();
+    asked.Take();
   }
   return S_OK;
 }
@@ -211,10 +222,8 @@ HRESULT CkxSectionClips::AddItem(IDispatch* object, VARIANT_BOOL* retvalue) {
 HRESULT CkxSectionClips::RemoveItem(IDispatch* object, VARIANT_BOOL* retvalue) {
   if (retvalue == nullptr) return E_POINTER;
   *retvalue = VARIANT_FALSE;
-  kxSectionClip* asked = nullptr;
-  CkxSectionClip* clip = AsOurClip(object, &asked);
-  if (clip != nullptr) Remove(clip);
-  if (asked != nullptr) asked->Release();
+  const AskedClip asked(object);
+  if (CkxSectionClip* clip = asked.Ours()) Remove(clip);
   return S_OK;
 }
 

@@ -68,6 +68,17 @@ void CUndo::SwitchOff(int cause) {
   if (first && m_document) m_document->OnUndoStreamFailed(cause);
 }
 
+template <class Operation>
+bool CUndo::SwitchOffOnFailure(Operation operation) {
+  try {
+    operation();
+    return true;
+  } catch (const CFileException& error) {
+    SwitchOff(error.m_cause);
+    return false;
+  }
+}
+
 bool CUndo::IsRecording() const {
   if (!IsEnabled()) return false;
   return !(m_document && (m_document->GetActionValidates() & kValidateNoUndo));
@@ -76,12 +87,7 @@ bool CUndo::IsRecording() const {
 bool CUndo::IsOverLimit() {
   if (!m_document || !IsFileOpen()) return false;
   ULONGLONG length = 0;
-  try {
-    length = GetLength();
-  } catch (const CFileException& error) {
-    SwitchOff(error.m_cause);
-    return false;
-  }
+  if (!SwitchOffOnFailure([&] { length = GetLength(); })) return false;
   // A zero or negative limit leaves no room at all.
   const LONGLONG limit = static_cast<LONGLONG>(m_document->GetUndoLimit()) << kMegabyteShift;
   return limit < 0 || length > static_cast<ULONGLONG>(limit);
@@ -100,12 +106,7 @@ bool CUndo::AddObject(IDispatch* object, bool force) {
     return false;
   }
   ULONGLONG position = 0;
-  try {
-    position = GetPosition();
-  } catch (const CFileException& error) {
-    SwitchOff(error.m_cause);
-    return false;
-  }
+  if (!SwitchOffOnFailure([&] { position = GetPosition(); })) return false;
   // Room first, so that the two arrays stay index-parallel.
   m_offsets.reserve(m_offsets.size() + 1);
   m_objects.reserve(m_objects.size() + 1);
@@ -124,12 +125,10 @@ void CUndo::ReleaseObjects() {
   m_groupDepth = 0;
   objects.clear();
   if (!IsFileOpen()) return;
-  try {
+  SwitchOffOnFailure([this] {
     SetLength(0);
     SeekToEnd();
-  } catch (const CFileException& error) {
-    SwitchOff(error.m_cause);
-  }
+  });
 }
 
 bool CUndo::WriteGroupMark(int kind) {
@@ -149,11 +148,7 @@ bool CUndo::WriteGroupMark(int kind) {
 
 void CUndo::Write(const void* buffer, UINT count) {
   if (!IsEnabled() || !IsFileOpen()) return;
-  try {
-    CFile::Write(buffer, count);
-  } catch (const CFileException& error) {
-    SwitchOff(error.m_cause);
-  }
+  SwitchOffOnFailure([&] { CFile::Write(buffer, count); });
 }
 
 bool CUndo::WriteBytes(const void* buffer, UINT count) {

@@ -151,6 +151,9 @@ class CUndo : public CFile {
   using DispatchRef = std::unique_ptr<IDispatch, ReleaseDispatch>;
 
   void SwitchOff(int cause);
+  // Runs a file operation; a failure switches the stream off: false then.
+  template <class Operation>
+  bool SwitchOffOnFailure(Operation operation);
   bool IsOverLimit();
 
   int m_groupDepth = 0;

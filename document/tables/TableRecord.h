@@ -5,7 +5,7 @@
 // (Kind::StoredFields(), core/record/FieldTable.h). It writes once what
 // every such record would repeat:
 //
-//   class CKxTextStyle : public KxTableRecord<CKxTextStyle> {
+//   class CKxLayer : public KxTableRecord<CKxLayer> {
 //
 // - the native record: the table-record head (from 4.5 the progress tick,
 //   label, handle and extended properties; before it the common figure
@@ -64,4 +64,29 @@ class KxTableRecord : public Base, public KxNamedTableEntry {
   void SerializeRecord(CKxArchive& archive, KxRecordForm form);
   Kind& Self() { return static_cast<Kind&>(*this); }
   const Kind& Self() const { return static_cast<const Kind&>(*this); }
+};
+
+// A table record whose entry name is a field of its own (a style, a block);
+// its field table names it as the kind's: KxText<S>("Name", &S::m_name).
+template <class Kind, class Base = CKxFigure>
+class KxNamedTableRecord : public KxTableRecord<Kind, Base> {
+ public:
+  CString GetTableEntryName() const override { return m_name; }
+  bool SetTableEntryName(const CString& name) override {
+    SetNameValue(name);
+    return true;
+  }
+
+  // The store without undo record or modified mark.
+  const CString& GetName() const { return m_name; }
+  void SetNameValue(const CString& name) {
+    m_name = name;
+    this->NoteNameChanged();
+  }
+
+ protected:
+  KxNamedTableRecord(DWORD typeCode, const char16_t* typeName, const CString& name = {})
+      : KxTableRecord<Kind, Base>(typeCode, typeName), m_name(name) {}
+
+  CString m_name;
 };

@@ -10,6 +10,7 @@
 // (KxZeroSweepIsFullCircle), and an arc of no sweep otherwise.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
@@ -17,13 +18,14 @@
 #include "core/geometry/ConicShape.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
+#include "entities/common/SweptAngles.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
 
 KX_KIND_HAS_OPERATIONS(CKxArc);
 
-class CKxArc : public KxRoundFigure<CKxArc> {
+class CKxArc : public KxRoundFigure<CKxArc>, public KxSweptAngles<CKxArc> {
   KX_ENTITY_KIND(CKxArc, kxTypeArc, kxArc, KxArcValues);
 
  public:
@@ -38,12 +40,10 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // are); the fill's hatch name follows from after 1.10, its pattern part
   // from 3.7. The undo record holds the end angle before the start.
   static const KxFieldTable<CKxArc>& StoredFields();
-  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
-  // Uniform: a transformed clone. Otherwise an ellipse of the arc's circle,
-  // sweep, fill and common properties, transformed by m.
-  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // CopyTransformed (KxRoundFigure's): a non-uniform copy is an ellipse of the
+  // arc's sweep.
   // IsInsideClip: true without enabled clips, or while a cached sample point
   // survives them.
   // GetArea: the sector, whatever the fill.
@@ -55,8 +55,7 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // end point; a filled sector closes through the centre back to the start.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  KX_FIGURE_DISTANCE_OVERRIDES;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   // IntersectWith: another arc is crossed here; any other kind is asked with the
@@ -66,13 +65,13 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // --- the conic the intersections read ------------------------------------------------
   std::optional<KxConicShape> GetConicShape() const override;
 
-  // --- fields (the centre and radius: KxRoundFigure) ----------------------------------
-  double GetStartAngle() const { return m_startAngle; }
-  double GetEndAngle() const { return m_endAngle; }
+  // --- fields (the centre and radius: KxRoundFigure; the angles: KxSweptAngles) -------
   // Coinciding angles while the zero-sweep switch is on.
   bool IsFullCircle() const;
   // EndAngle - StartAngle in [0, 2pi).
   double GetSweep() const;
+  // The start and end angle as they are stored.
+  std::pair<double, double> SweepAngles() const { return {m_startAngle, m_endAngle}; }
   // Stores and client setters as KxRoundFigure's; the client's start angle
   // is normalised, the end angle kept as given.
   void SetStartAngleValue(double angle);
@@ -80,20 +79,10 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   void SetStartAngle(double angle);
   void SetEndAngle(double angle);
 
-  // --- kxArc (CenterPoint and radius: KxRoundFigure) ------------------------------------
-  double get_StartAngle() const { return m_startAngle; }
-  void put_StartAngle(double angle) { SetStartAngle(angle); }
-  double get_EndAngle() const { return m_endAngle; }
-  void put_EndAngle(double angle) { SetEndAngle(angle); }
-
  private:
   // The middle angle: half way along the sweep, opposite the start for a
   // full circle.
   double MiddleAngle() const;
   bool IsOnArc(const KxRoundFrame& frame, const KxPoint3d& objectPoint) const;
   bool IntersectArc(const CKxArc& other, int mode, std::vector<CKxDoublePoint>& points, bool swapped) const;
-
-  // Their defaults are the field table's.
-  double m_startAngle;
-  double m_endAngle;
 };

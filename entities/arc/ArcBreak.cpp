@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "core/geometry/Angle.h"
 #include "core/geometry/Tolerance.h"
 #include "entities/arc/Arc.h"
 #include "entities/common/AngleCut.h"
+#include "entities/common/RoundFigureMembers.h"
 
 namespace {
 
@@ -18,15 +18,14 @@ constexpr double kBreakTolerance = 1e-4;
 
 bool CKxArc::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
   newEntity = nullptr;
-  KxPoint3d q1;
-  KxPoint3d q2;
-  if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
-  const KxRoundFrame frame = Frame();
-  double a1 = KxAngle2d(frame.centre, frame.Object(q1));
-  double a2 = KxAngle2d(frame.centre, frame.Object(q2));
+  const auto angles = NearestAngles(p1, p2);
+  if (!angles) return false;
+  // Named copies: the cut captures them and the order below may swap them.
+  double a1 = angles->first;
+  double a2 = angles->second;
 
   const auto cut = [&](KxAngleCut kind) {
-    return KxCutAngles(*this, &CKxArc::m_startAngle, &CKxArc::m_endAngle, kind, a1, a2, thisEntity, newEntity);
+    return KxCutAngles<CKxArc>(*this, &CKxArc::m_startAngle, &CKxArc::m_endAngle, kind, a1, a2, thisEntity, newEntity);
   };
   if (IsFullCircle()) return cut(KxAngleCut::kBetween);
   if (KxIsEqual(a1, a2, kBreakTolerance) &&

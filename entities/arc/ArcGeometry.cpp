@@ -89,6 +89,4 @@ void CKxArc::Transformby(const KxMatrix& m, int flag) {
   });
 }
 
-BOOL CKxArc::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  return CopyRoundTransformed(uniformScale, m, first, second, m_startAngle, m_endAngle);
-}
+template class KxRoundFigure<CKxArc>;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kSameCircleTolerance = 1e-8;
 constexpr double kTouchAngleTolerance = 1e-5;
 
@@ -20,7 +19,7 @@ constexpr double kTouchAngleTolerance = 1e-5;
 
 bool CKxArc::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                            int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   if (const auto* arc = KxObjectAs<const CKxArc>(&other); arc && other.GetTypeCode() == kxTypeArc) {
     return IntersectArc(*arc, mode, points, swapped);
   }

@@ -14,8 +14,8 @@ const KxFieldTable<CKxArc>& CKxArc::StoredFields() {
       KxField<CKxArc>("CenterY", &CKxArc::m_center, &KxPoint3d::y),
       KxField<CKxArc>("CenterZ", &CKxArc::m_center, &KxPoint3d::z).NativeFrom(2, 0),
       KxField<CKxArc>("Radius", &CKxArc::m_radius),
-      KxField("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
-      KxField("EndAngle", &CKxArc::m_endAngle).StoredAs(KxNormalized),
+      KxField<CKxArc>("StartAngle", &CKxArc::m_startAngle).StoredAs(KxNormalized),
+      KxField<CKxArc>("EndAngle", &CKxArc::m_endAngle).StoredAs(KxNormalized),
   };
   static constexpr std::size_t kUndoOrder[] = {0, 1, 2, 3, 5, 4};
   static constexpr auto kTable = KxFieldTable<CKxArc>::Of<kFields, kUndoOrder>();

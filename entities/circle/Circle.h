@@ -32,12 +32,9 @@ class CKxCircle : public KxRoundFigure<CKxCircle> {
   // Centre and radius: what every record and the copy carry, the arc's
   // records without the two angles.
   static const KxFieldTable<CKxCircle>& StoredFields();
-  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
-  // Uniform: a transformed clone. Otherwise the full ellipse of the circle's
-  // common properties and fill, transformed by m.
-  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // CopyTransformed (KxRoundFigure's): a non-uniform copy is the full ellipse.
   // GetGripPoints: the centre and the four quadrant points (unless the host
   // answers the grip event).
   // GetOsnapPoints: centre, perpendicular, nearest (intersection), quadrant and
@@ -46,8 +43,7 @@ class CKxCircle : public KxRoundFigure<CKxCircle> {
   // The whole circle from angle 0, closed by its first point again.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
-  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  KX_FIGURE_DISTANCE_OVERRIDES;
   // A new closed polyline (the caller's reference) of two half circles from
   // angle 0 and pi, with the circle's common properties and fill.
   CKxFigure* ToPolyline() override;

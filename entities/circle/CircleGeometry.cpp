@@ -16,6 +16,7 @@
 #include "entities/circle/Circle.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/GripPointsEvent.h"
+#include "entities/common/IntersectHandOver.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/common/RoundFigureMembers.h"
 #include "entities/common/RoundIntersect.h"
@@ -26,10 +27,7 @@
 namespace {
 
 constexpr double kQuadrantAngles[] = {0.0, KX_PI_2, KX_PI, KX_3PI_2};
-constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kSameBreakPoint = 1e-4;
-// The full turn of the ellipse a circle becomes, at full precision.
-constexpr double kFullTurn = 6.283185307179586;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ bool CKxCircle::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& 
 
 bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                               bool swapped, int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   const KxRoundFrame self = Frame();
   const auto onSelf = [&](const KxPoint3d& x) { return KxIsPointOnCircle2d(self.centre, m_radius, x); };
   if (const auto* circle = KxObjectAs<const CKxCircle>(&other); circle && other.GetTypeCode() == kxTypeCircle) {
@@ -110,12 +108,9 @@ bool CKxCircle::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoubleP
 
 bool CKxCircle::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoint3d& p2, CKxFigure*& newEntity) {
   newEntity = nullptr;
-  KxPoint3d q1;
-  KxPoint3d q2;
-  if (!GetNearestPoint(p1, q1) || !GetNearestPoint(p2, q2)) return false;
-  const KxRoundFrame frame = Frame();
-  const double a1 = KxAngle2d(frame.centre, frame.Object(q1));
-  const double a2 = KxAngle2d(frame.centre, frame.Object(q2));
+  const auto angles = NearestAngles(p1, p2);
+  if (!angles) return false;
+  const auto [a1, a2] = *angles;
   // One break point leaves the half circle that ends there.
   const double start = KxIsEqual(a1, a2, kSameBreakPoint) ? a2 + KX_PI : a2;
   auto* arc = new CKxArc(m_center, m_radius, start, a1);
@@ -134,6 +129,4 @@ void CKxCircle::Transformby(const KxMatrix& m, int flag) {
   TransformRound(m, flag, 0.0, 0.0, [](const KxEcsFrame&) {});
 }
 
-BOOL CKxCircle::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
-  return CopyRoundTransformed(uniformScale, m, first, second, 0.0, kFullTurn);
-}
+template class KxRoundFigure<CKxCircle>;

@@ -14,13 +14,17 @@
 //
 // The round kinds' transformation and transformed copy are
 // KxRoundFigure's too (RoundFigureMembers.h, which their geometry files
-// include).
+// include and instantiate: template class KxRoundFigure<CKxArc>;).
 //
 // Stores (Set...Value) write no undo record and no modified mark (loaders,
 // factories, geometry) and mark the cached box dirty. Client setters refuse
 // a value that is not finite (or not a point) before anything is recorded
 // and store an accepted one after the undo record; the document is marked
 // modified either way.
+
+#include <numbers>
+#include <optional>
+#include <utility>
 
 #include "core/figure/EntityOperations.h"
 #include "core/geometry/Point3d.h"
@@ -34,6 +38,9 @@
 template <class Kind>
 class KxCentredFigure : public KxTableFigure<Kind>, public KxFillMembers {
  public:
+  // The fill's hatch name follows the native record from after 1.10.
+  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
+
   const KxPoint3d& GetCenter() const { return m_center; }
   void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
   void GetCenterPoint(VARIANT& out) const { PointToVariant(out, m_center); }
@@ -66,20 +73,26 @@ class KxRoundFigure : public KxCentredFigure<Kind> {
   double get_radius() const { return m_radius; }
   void put_radius(double radius) { SetRadius(radius); }
 
+  // Uniform: a transformed clone. Otherwise the ellipse of the circle over
+  // the kind's SweepAngles() with the fill and the common properties,
+  // transformed by m.
+  BOOL CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) override;
+  // The start and end angle the kind covers: a full turn, at full precision,
+  // unless the kind has angles of its own.
+  std::pair<double, double> SweepAngles() const { return {0.0, 2.0 * std::numbers::pi}; }
+
  protected:
   KxRoundFigure() = default;
   KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
+  // Break: the object-plane angles of the points nearest p1 and p2; none
+  // when either has no nearest point.
+  std::optional<std::pair<double, double>> NearestAngles(const KxPoint3d& p1, const KxPoint3d& p2);
   // Transformby: nothing for a matrix that does not transform; else the
   // centre, the object plane and the fill follow m and the radius its
   // uniform scale. takeAngles(frame) takes the kind's angles from the frame
   // of startAngle and endAngle before the fill follows.
   template <class TakeAngles>
   void TransformRound(const KxMatrix& m, int flag, double startAngle, double endAngle, TakeAngles takeAngles);
-  // CopyTransformed: uniform, a transformed clone; otherwise the ellipse of
-  // the circle from startAngle to endAngle with the fill and the common
-  // properties, transformed by m.
-  BOOL CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second,
-                            double startAngle, double endAngle);
 
   // Its default is the field table's.
   double m_radius;

@@ -12,9 +12,9 @@
 #include "core/variant/VariantPoints.h"
 #include "platform/com/Variant.h"
 
-template <class Store>
-bool KxSetFinite(CKxFigure& figure, double value, Store store) {
-  const bool accepted = std::isfinite(value);
+// The shape itself: an accepted value is stored after the undo record.
+template <class Value, class Store>
+bool KxSetAccepted(CKxFigure& figure, bool accepted, const Value& value, Store store) {
   if (accepted) {
     figure.RecordModification();
     store(value);
@@ -24,14 +24,23 @@ bool KxSetFinite(CKxFigure& figure, double value, Store store) {
 }
 
 template <class Store>
+bool KxSetFinite(CKxFigure& figure, double value, Store store) {
+  return KxSetAccepted(figure, std::isfinite(value), value, store);
+}
+
+template <class Store>
 bool KxSetFinitePoint(CKxFigure& figure, const VARIANT& point, Store store) {
   KxPoint3d value;
   const bool accepted =
       VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
-  if (accepted) {
-    figure.RecordModification();
-    store(value);
-  }
-  figure.MarkModified();
-  return accepted;
+  return KxSetAccepted(figure, accepted, value, store);
+}
+
+// Any point the VARIANT holds, finite or not (the line's ends, the point's
+// position).
+template <class Store>
+bool KxSetAnyPoint(CKxFigure& figure, const VARIANT& point, Store store) {
+  KxPoint3d value;
+  const bool accepted = VariantToPoint(point, value);
+  return KxSetAccepted(figure, accepted, value, store);
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kSameExtrusionTolerance = 1e-8;
+
 // Two kinds that each hand the work to the other would otherwise ask each
 // other for ever; real chains (a polyline's segments, a face's edges) stay
 // far below this depth.
@@ -21,6 +23,10 @@ class HandOverDepth {
 };
 
 }  // namespace
+
+bool KxShareObjectPlane(const CKxFigure& self, const CKxFigure& other) {
+  return KxPoint3d::IsEqualTol(self.GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance);
+}
 
 bool KxIntersectAccepts(int mode, bool onThis, bool onOther) {
   switch (mode) {

@@ -1,13 +1,17 @@
 #pragma once
 
-// What every entity's IntersectWith shares: the option rule and the hand-over
-// of a kind it does not cross itself to the other figure, roles exchanged.
+// What every entity's IntersectWith shares: the object-plane test, the option
+// rule and the hand-over of a kind it does not cross itself to the other
+// figure, roles exchanged.
 
 #include <vector>
 
 #include "core/geometry/DoublePoint.h"
 
 class CKxFigure;
+
+// Figures cross only in one object plane: their extrusions equal within 1e-8.
+bool KxShareObjectPlane(const CKxFigure& self, const CKxFigure& other);
 
 // The KxConstInters rule: 0 needs both figures, 1 the other's, 2 this
 // one's, 3 neither; any other option keeps nothing.

@@ -1,11 +1,13 @@
 #pragma once
 
 // The members of KxRoundFigure<Kind> (CentredFigure.h) that the round
-// kinds' geometry files use.
+// kinds' geometry files use; each of them instantiates the template for its
+// kind.
 
 #include <cmath>
 
 #include "core/convert/EcsPoints.h"
+#include "core/geometry/Angle.h"
 #include "core/geometry/Matrix.h"
 #include "entities/common/CentredFigure.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -26,11 +28,20 @@ void KxRoundFigure<Kind>::TransformRound(const KxMatrix& m, int flag, double sta
 }
 
 template <class Kind>
-BOOL KxRoundFigure<Kind>::CopyRoundTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first,
-                                               CKxObList* second, double startAngle, double endAngle) {
+std::optional<std::pair<double, double>> KxRoundFigure<Kind>::NearestAngles(const KxPoint3d& p1, const KxPoint3d& p2) {
+  KxPoint3d q1;
+  KxPoint3d q2;
+  if (!this->GetNearestPoint(p1, q1) || !this->GetNearestPoint(p2, q2)) return std::nullopt;
+  const KxRoundFrame frame = Frame();
+  return std::pair{KxAngle2d(frame.centre, frame.Object(q1)), KxAngle2d(frame.centre, frame.Object(q2))};
+}
+
+template <class Kind>
+BOOL KxRoundFigure<Kind>::CopyTransformed(BOOL uniformScale, const KxMatrix& m, CKxObList* first, CKxObList* second) {
   if (uniformScale) return CKxFigure::CopyTransformed(uniformScale, m, first, second);
-  this->AppendTransformedCopy(
-      KxEllipseOfCircle(*this, static_cast<Kind&>(*this).Fill(), this->m_center, m_radius, startAngle, endAngle), m,
-      first, second);
+  Kind& self = static_cast<Kind&>(*this);
+  const auto [startAngle, endAngle] = self.SweepAngles();
+  this->AppendTransformedCopy(KxEllipseOfCircle(*this, self.Fill(), this->m_center, m_radius, startAngle, endAngle), m,
+                              first, second);
   return TRUE;
 }

@@ -21,13 +21,14 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
+#include "entities/common/SweptAngles.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
 
 KX_KIND_HAS_OPERATIONS(CKxEllipse);
 
-class CKxEllipse : public KxCentredFigure<CKxEllipse> {
+class CKxEllipse : public KxCentredFigure<CKxEllipse>, public KxSweptAngles<CKxEllipse> {
   KX_ENTITY_KIND(CKxEllipse, kxTypeEllipse, kxEllipse, KxEllipseValues);
 
  public:
@@ -47,7 +48,6 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // a full ellipse (the internet record gives 0 and 2pi); the ellipse's own
   // fields are left as they are.
   static const KxFieldTable<CKxEllipse>& StoredFields();
-  static constexpr KxHatchNameGate kFillNameGate = KxHatchNameGate::kAfter1_10;
 
   // --- the figure contract ------------------------------------------------------------
   // GetLength: of the 128-segment curve: a filled arc's pie adds no radii.
@@ -73,12 +73,10 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // --- the conic the intersections read ------------------------------------------------
   std::optional<KxConicShape> GetConicShape() const override;
 
-  // --- fields (the centre: KxCentredFigure) -------------------------------------------
+  // --- fields (the centre: KxCentredFigure; the angles: KxSweptAngles) --------------
   double GetMajorLength() const { return m_majorLength; }
   double GetMinorLength() const { return m_minorLength; }
   double GetMajorAngle() const { return m_majorAngle; }
-  double GetStartAngle() const { return m_startAngle; }
-  double GetEndAngle() const { return m_endAngle; }
   // Start within 1e-5 of 0 and end within 1e-5 of 2pi.
   bool IsFull() const;
   // Stores as KxCentredFigure's; the lengths then pass through
@@ -95,17 +93,13 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   void SetStartAngle(double angle);
   void SetEndAngle(double angle);
 
-  // --- kxEllipse (CenterPoint: KxCentredFigure) ----------------------------------------
+  // --- kxEllipse (CenterPoint: KxCentredFigure; the angles: KxSweptAngles) ------------
   double get_MajorLength() const { return m_majorLength; }
   void put_MajorLength(double length) { SetMajorLength(length); }
   double get_MinorLength() const { return m_minorLength; }
   void put_MinorLength(double length) { SetMinorLength(length); }
   double get_MajorAngle() const { return m_majorAngle; }
   void put_MajorAngle(double angle) { SetMajorAngle(angle); }
-  double get_StartAngle() const { return m_startAngle; }
-  void put_StartAngle(double angle) { SetStartAngle(angle); }
-  double get_EndAngle() const { return m_endAngle; }
-  void put_EndAngle(double angle) { SetEndAngle(angle); }
 
  private:
   // A read record's whole turn in the ellipse's own form, its axes in order.
@@ -150,6 +144,4 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   double m_majorLength;
   double m_minorLength;
   double m_majorAngle;
-  double m_startAngle;
-  double m_endAngle;
 };

@@ -39,7 +39,8 @@ bool CKxEllipse::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoin
   double r = KxNormalized(e - a2);
   if (KxIsEqual(r, 0.0, kBreakTolerance)) r = 0.0;
   const auto cut = [&](KxAngleCut kind) {
-    return KxCutAngles(*this, &CKxEllipse::m_startAngle, &CKxEllipse::m_endAngle, kind, a1, a2, thisEntity, newEntity);
+    return KxCutAngles<CKxEllipse>(*this, &CKxEllipse::m_startAngle, &CKxEllipse::m_endAngle, kind, a1, a2, thisEntity,
+                                   newEntity);
   };
   if (d1 == 0.0 && r == 0.0) return cut(KxAngleCut::kErase);
   if (d1 == 0.0) return cut(KxAngleCut::kFromSecond);

@@ -11,15 +11,9 @@
 #include "entities/common/IntersectHandOver.h"
 #include "entities/ellipse/Ellipse.h"
 
-namespace {
-
-constexpr double kSameExtrusionTolerance = 1e-8;
-
-}  // namespace
-
 bool CKxEllipse::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                                bool swapped, int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   const DWORD kind = other.GetTypeCode();
   const std::optional<KxConicShape> conic = other.GetConicShape();
   if (!conic || (kind != kxTypeArc && kind != kxTypeCircle && kind != kxTypeEllipse)) {

@@ -42,8 +42,8 @@ const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
       KxField("MajorAngle", &CKxEllipse::m_majorAngle).StoredAs(KxNormalized),
       KxField("MajorLength", &CKxEllipse::m_majorLength).Default(kDefaultMajorLength),
       KxField("MinorLength", &CKxEllipse::m_minorLength).Default(kDefaultMinorLength),
-      KxField("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
-      KxField("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
+      KxField<CKxEllipse>("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
+      KxField<CKxEllipse>("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
   };
   static constexpr auto kTable = KxFieldTable<CKxEllipse>::Of<kFields>(StoreWholeTurn);
   return kTable;

@@ -5,6 +5,7 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
+#include "entities/common/ClientSetters.h"
 #include "entities/common/DistanceAlong.h"
 #include "entities/common/GripPointsEvent.h"
 
@@ -35,19 +36,11 @@ void CKxLine::GetStartPoint(VARIANT& out) const { PointToVariant(out, m_start); 
 void CKxLine::GetEndPoint(VARIANT& out) const { PointToVariant(out, m_end); }
 
 void CKxLine::SetStartPoint(const VARIANT& point) {
-  if (KxPoint3d value; VariantToPoint(point, value)) {
-    RecordModification();
-    SetStartValue(value);
-  }
-  MarkModified();
+  KxSetAnyPoint(*this, point, [&](const KxPoint3d& v) { SetStartValue(v); });
 }
 
 void CKxLine::SetEndPoint(const VARIANT& point) {
-  if (KxPoint3d value; VariantToPoint(point, value)) {
-    RecordModification();
-    SetEndValue(value);
-  }
-  MarkModified();
+  KxSetAnyPoint(*this, point, [&](const KxPoint3d& v) { SetEndValue(v); });
 }
 
 // --- measures ------------------------------------------------------------------------

@@ -43,8 +43,7 @@ class CKxLine : public KxTableFigure<CKxLine> {
   // line-type scale 1 and no figure drawing it, as most lines of a large
   // drawing do; a draw then need not ask for any of them.
   bool HasOnlyCommonFields() const { return RareIfMade() == nullptr; }
-  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  KX_FIGURE_DISTANCE_OVERRIDES;
 
   // --- KxEntityOperations ---------------------------------------------------------------
   KX_ENTITY_OPERATIONS;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kSameExtrusionTolerance = 1e-8;
 constexpr double kCollinearTolerance = 1e-8;
 constexpr double kEllipseSegmentTolerance = 5e-4;
 
@@ -30,7 +29,7 @@ int SegmentTestMode(int testFlag) { return testFlag != 0 ? 1 : 0; }
 
 bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                             int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   switch (other.GetTypeCode()) {
     case kxTypeArc:
     case kxTypeCircle:

@@ -5,6 +5,7 @@
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
 #include "entities/common/ActiveSectionClips.h"
+#include "entities/common/ClientSetters.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/LayerCopy.h"
 #include "entities/common/WorldPointsTransform.h"
@@ -26,11 +27,7 @@ void CKxPoint::SetPositionValue(const KxPoint3d& position) {
 void CKxPoint::GetInsertionPoint(VARIANT& out) const { PointToVariant(out, m_position); }
 
 void CKxPoint::SetInsertionPoint(const VARIANT& point) {
-  if (KxPoint3d value; VariantToPoint(point, value)) {
-    RecordModification();
-    SetPositionValue(value);
-  }
-  MarkModified();
+  KxSetAnyPoint(*this, point, [&](const KxPoint3d& v) { SetPositionValue(v); });
 }
 
 // --- the contract ----------------------------------------------------------------------

@@ -11,17 +11,12 @@
 #include "core/object/ObjectRef.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/GripPointsEvent.h"
+#include "entities/common/IntersectHandOver.h"
 #include "entities/common/LayerCopy.h"
 #include "entities/common/WorldPointsTransform.h"
 #include "entities/common/fill/FillExplode.h"
 #include "entities/polyhatch/BoundaryNesting.h"
 #include "entities/polyhatch/PolyHatch.h"
-
-namespace {
-
-constexpr double kSameExtrusionTolerance = 1e-8;
-
-}  // namespace
 
 int CKxPolyHatch::GetExtents(C_extents& box, BOOL filter) {
   return KeptExtentsOr(box, [&](C_extents& kept) {
@@ -79,7 +74,7 @@ bool CKxPolyHatch::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3
 
 bool CKxPolyHatch::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                                  bool swapped, int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   bool found = false;
   for (CKxPolyLine* boundary : GetBoundaries()) {
     // A boundary crosses what its kind knows how to cross.

@@ -126,8 +126,7 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   // --- distances (PolyLineDistance.cpp) -------------------------------------------
   // Along the segments in the order they run; a splined polyline walks its
   // sample points for a point and has no distance at a point.
-  BOOL GetPointAtDist(double distance, KxPoint3d& point) override;
-  BOOL GetDistAtPoint(const KxPoint3d& point, double& distance) override;
+  KX_FIGURE_DISTANCE_OVERRIDES;
   // The nearest point of the segments (the first of equals).
   bool GetNearestPoint(const KxPoint3d& pick, KxPoint3d& out) override;
   // The first segment whose end lies at least distance - 1e-4 along; -1

@@ -3,17 +3,12 @@
 // then asked, roles exchanged, with that segment), so a polyline crosses
 // every kind its lines and arcs cross.
 
+#include "entities/common/IntersectHandOver.h"
 #include "entities/polyline/PolyLine.h"
-
-namespace {
-
-constexpr double kSameExtrusionTolerance = 1e-8;
-
-}  // namespace
 
 bool CKxPolyLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                                 bool swapped, int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   if (IsSplined()) return false;
   bool found = false;
   for (std::size_t i = 0; i < GetSegmentCount(); ++i) {

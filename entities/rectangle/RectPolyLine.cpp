@@ -4,15 +4,10 @@
 #include "core/figure/EntityOperations.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ObList.h"
+#include "entities/common/IntersectHandOver.h"
 #include "entities/common/fill/FillExplode.h"
 #include "entities/polyline/PolyLine.h"
 #include "entities/rectangle/Rect.h"
-
-namespace {
-
-constexpr double kSameExtrusionTolerance = 1e-8;
-
-}  // namespace
 
 KxObjectRef<CKxPolyLine> CKxRect::MakePolyLine() {
   const std::array<KxPoint3d, 4> c = GetWorldCorners();
@@ -44,7 +39,7 @@ bool CKxRect::GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pi
 
 bool CKxRect::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag, bool swapped,
                             int /*lastFlag*/) {
-  if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
+  if (!KxShareObjectPlane(*this, other)) return false;
   const KxObjectRef<CKxPolyLine> polyline = MakePolyLine();
   return polyline && polyline->IntersectWith(other, mode, points, testFlag, swapped, 0);
 }

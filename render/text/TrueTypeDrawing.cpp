@@ -9,7 +9,6 @@
 #include "annotation/textlayout/TrueTypeFont.h"
 #include "annotation/textstyles/TextStyle.h"
 #include "core/geometry/Angle.h"
-#include "core/geometry/RenderGeometry.h"
 #include "core/geometry/Tolerance.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiScopes.h"
@@ -28,15 +27,6 @@ constexpr double kMaxDirectFontPixels = 2048.0;
 constexpr double kFontPixelAllowance = 1.015;
 constexpr double kFlatExtrusion = 0.000001;
 constexpr LONG kDotPenStyle = 2;
-
-// The font, its metrics and the text's scale on the render's DC; the DC's
-// alignment and font come back when it goes.
-struct TrueTypeSetup {
-  TrueTypeSetup(HDC dc, const LOGFONTW& description)
-      : font(dc, description), metrics(KxReadTextFontMetrics(dc, description.lfHeight)) {}
-  KxSelectedTextFont font;
-  KxTextFontMetrics metrics;
-};
 
 // Whether the matrix only turns and scales evenly in the plane. A block
 // matrix that mirrors, stretches or slants keeps the view along z, but
@@ -99,7 +89,7 @@ bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   HDC dc = render.hdc;
   const LOGFONTW description = DirectFontDescription(render, args, box);
   if (description.lfHeight > kMaxDirectFontPixels) return false;
-  const TrueTypeSetup setup(dc, description);
+  const KxTextFontSetup setup(dc, description);
   if (!setup.font.ok()) return false;
   const double k = KxTrueTypeScale(args.height, setup.metrics);
   const KxTextOffsets offsets =
@@ -107,14 +97,9 @@ bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   if (args.horJust == kKxTextHorRight || args.horJust == kKxTextHorCenter) {
     SetTextAlign(dc, static_cast<UINT>(args.horJust) | TA_BASELINE);
   }
-  KxMatrix ocs;
-  KxgeoRenderGeometry::ExtrusionToOcsMatrix(args.extrusion, ocs);
-  KxMatrix toOcs;
-  KxMatrix::Invert(ocs, toOcs);
-  KxPoint3d p;
-  KxMatrix::TransformPoint(toOcs, args.insertion, p);
-  p = KxPolarPoint(p, args.rotation + std::numbers::pi / 2, k * offsets.y);
-  KxMatrix::TransformPoint(ocs, p, p);
+  const KxTextObjectFrame frame = KxTextObjectFrameOf(args);
+  KxPoint3d p = KxPolarPoint(frame.insertion, args.rotation + std::numbers::pi / 2, k * offsets.y);
+  KxMatrix::TransformPoint(frame.ocs, p, p);
   render.TransformByCurrent(p, p);
   const POINT pixel = render.MapToPixel(p);
 
@@ -141,7 +126,7 @@ bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
 void DrawOutline(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox& box) {
   HDC dc = render.hdc;
   const LOGFONTW description = KxTextFontDescription(args);
-  const TrueTypeSetup setup(dc, description);
+  const KxTextFontSetup setup(dc, description);
   if (!setup.font.ok()) return;
   const double k = KxTrueTypeScale(args.height, setup.metrics);
   const double width = KxDistance3d(box[0], box[1]) / (k * KxWidthFactorOf(args));

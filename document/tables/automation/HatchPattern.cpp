@@ -46,18 +46,18 @@ CkxHatchPattern::CkxHatchPattern() { AfxOleLockApp(); }
 
 CkxHatchPattern::CkxHatchPattern(KxHatchPatternRecord record) : m_own(std::move(record)) { AfxOleLockApp(); }
 
-CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index) : m_owner(owner), m_index(index) {
-  if (m_owner != nullptr) m_owner->AddRef();
+CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index)
+    : m_owner(KxComRef<CkxHatchPatterns>::Share(owner)), m_index(index) {
   AfxOleLockApp();
 }
 
 CkxHatchPattern::~CkxHatchPattern() {
-  if (m_owner != nullptr) m_owner->Release();
+  m_owner.reset();
   AfxOleUnlockApp();
 }
 
 KxHatchPatternRecord& CkxHatchPattern::GetPattern() {
-  if (m_owner != nullptr && m_owner->GetTable() != nullptr) {
+  if (m_owner && m_owner->GetTable() != nullptr) {
     if (KxHatchPatternRecord* record = m_owner->GetTable()->GetAt(m_index)) return *record;
   }
   return m_own;

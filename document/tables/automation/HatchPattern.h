@@ -10,6 +10,7 @@
 
 #include "core/values/ValueObject.h"
 #include "document/tables/HatchPatternTable.h"
+#include "platform/com/ComRef.h"
 #include "typelib/generated/hatchpatterns.h"
 
 class CkxHatchPatterns;
@@ -23,7 +24,7 @@ class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPatte
   // An item of owner's table at index; takes a reference on owner.
   CkxHatchPattern(CkxHatchPatterns* owner, int index);
 
-  bool IsDetached() const { return m_owner == nullptr; }
+  bool IsDetached() const { return !m_owner; }
   int GetIndex() const { return m_index; }
   // The record every member works on.
   KxHatchPatternRecord& GetPattern();
@@ -51,7 +52,7 @@ class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPatte
  private:
   ~CkxHatchPattern() override;
 
-  CkxHatchPatterns* m_owner = nullptr;  // one reference, null when detached
+  KxComRef<CkxHatchPatterns> m_owner;  // null when detached
   int m_index = -1;
   KxHatchPatternRecord m_own;
 };

@@ -57,13 +57,10 @@ HRESULT Answer(T* out, T value) {
 
 }  // namespace
 
-CkxImageDef::CkxImageDef(CkxImages* owner) : m_owner(owner) {
-  if (m_owner != nullptr) m_owner->AddRef();
-  AfxOleLockApp();
-}
+CkxImageDef::CkxImageDef(CkxImages* owner) : m_owner(KxComRef<CkxImages>::Share(owner)) { AfxOleLockApp(); }
 
 CkxImageDef::~CkxImageDef() {
-  if (m_owner != nullptr) m_owner->Release();
+  m_owner.reset();
   AfxOleUnlockApp();
 }
 
@@ -81,7 +78,7 @@ void CkxImageDef::FillFrom(const KxPictureList::Picture& picture) {
   m_fileName = picture.name;
 }
 
-KxDocumentPictures* CkxImageDef::Pictures() const { return m_owner != nullptr ? m_owner->GetTable() : nullptr; }
+KxDocumentPictures* CkxImageDef::Pictures() const { return m_owner ? m_owner->GetTable() : nullptr; }
 
 KxPictureList* CkxImageDef::List() const {
   KxDocumentPictures* pictures = Pictures();

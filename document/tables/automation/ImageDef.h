@@ -7,6 +7,7 @@
 
 #include "core/values/ValueObject.h"
 #include "document/pictures/PictureList.h"
+#include "platform/com/ComRef.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/linetypes.h"
 
@@ -50,5 +51,5 @@ class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
   LONG m_transparency = -1;
   CString m_fileName;
   LONG m_quality = 75;
-  CkxImages* m_owner;  // one reference
+  KxComRef<CkxImages> m_owner;
 };

@@ -59,18 +59,18 @@ HRESULT PutElement(Element* element, Field Element::*field, Value value) {
 
 }  // namespace
 
-CkxLineType::CkxLineType(CkxLineTypes* owner, int index) : m_owner(owner), m_index(index) {
-  if (m_owner != nullptr) m_owner->AddRef();
+CkxLineType::CkxLineType(CkxLineTypes* owner, int index)
+    : m_owner(KxComRef<CkxLineTypes>::Share(owner)), m_index(index) {
   AfxOleLockApp();
 }
 
 CkxLineType::~CkxLineType() {
-  if (m_owner != nullptr) m_owner->Release();
+  m_owner.reset();
   AfxOleUnlockApp();
 }
 
 KxLineTypeRecord* CkxLineType::GetRecord() const {
-  if (m_owner == nullptr || m_owner->GetTable() == nullptr) return nullptr;
+  if (!m_owner || m_owner->GetTable() == nullptr) return nullptr;
   return m_owner->GetTable()->GetAt(m_index);
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/values/ValueObject.h"
 #include "document/tables/LineType.h"
+#include "platform/com/ComRef.h"
 #include "typelib/generated/linetypes.h"
 
 class CkxLineTypes;
@@ -59,6 +60,6 @@ class CkxLineType final : public KxValueObject<CkxLineType, kxLineType> {
   // The element at index of a valid line type, or null.
   KxLineTypeElement* ElementAt(LONG index) const;
 
-  CkxLineTypes* m_owner;  // one reference
+  KxComRef<CkxLineTypes> m_owner;
   int m_index;
 };

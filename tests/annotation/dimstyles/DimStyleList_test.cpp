@@ -13,7 +13,7 @@ namespace {
 
 CKxDimStyle* NewStyle(const CString& name) {
   auto* style = new CKxDimStyle;
-  style->SetStyleNameValue(name);
+  style->SetNameValue(name);
   return style;
 }
 

@@ -56,7 +56,7 @@ Values OwnValues() {
 KxObjectRef<CKxDimStyle> MakeStyle() {
   auto style = KxMakeObject<CKxDimStyle>();
   style->SetHandleText(u"1A");
-  style->SetStyleNameValue(u"ISO");
+  style->SetNameValue(u"ISO");
   style->SetArrowNameValue(u"DOOR");
   style->SetTextStyleValue(u"NOTES");
   style->SetPostStringValue(u"mm");
@@ -165,7 +165,7 @@ TEST_P(DimStyleRecord, WritesTheFixtureAndReadsItBack) {
 
   auto loaded = KxMakeObject<CKxDimStyle>();
   EXPECT_EQ(0u, LoadBytes(c.setup, expected, [&](CKxArchive& a) { Serialize(*loaded, a, c.internet); }));
-  EXPECT_EQ(CString(u"ISO"), loaded->GetStyleName());
+  EXPECT_EQ(CString(u"ISO"), loaded->GetName());
   EXPECT_EQ(CString(u"DOOR"), loaded->GetArrowName());
   EXPECT_EQ(CString(u"NOTES"), loaded->GetTextStyle());
   EXPECT_TRUE(ValuesThrough(c.reached) == loaded->GetValues());
@@ -210,7 +210,7 @@ TEST(DimStyleDefaults, ANewStyleHasTheDefaultVariablesAndColoursByLayer) {
   auto style = KxMakeObject<CKxDimStyle>();
   EXPECT_EQ(kxTypeDimStyle, style->GetTypeCode());
   EXPECT_EQ(CString(u"KXDIMSTYLE"), style->GetType());
-  EXPECT_EQ(CString(u"STANDARD"), style->GetStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), style->GetName());
   EXPECT_EQ(CString(u"KXDIM_DEFAULT"), style->GetArrowName());
   EXPECT_EQ(CString(u"STANDARD"), style->GetTextStyle());
   EXPECT_TRUE(style->GetPostString().IsEmpty());
@@ -261,7 +261,7 @@ TEST_F(DimStyleUndo, ReadUndoTakesBackWhatSaveUndoWrote) {
   auto replayed = KxMakeObject<CKxDimStyle>();
   ASSERT_TRUE(replayed->ReadUndo(&undo, static_cast<int>(kUndoModified)));
   EXPECT_EQ(0u, undo.GetLength() - undo.GetPosition());
-  EXPECT_EQ(CString(u"ISO"), replayed->GetStyleName());
+  EXPECT_EQ(CString(u"ISO"), replayed->GetName());
   EXPECT_EQ(CString(u"DOOR"), replayed->GetArrowName());
   EXPECT_EQ(CString(u"NOTES"), replayed->GetTextStyle());
   EXPECT_EQ(CString(u"mm"), replayed->GetPostString());
@@ -282,7 +282,7 @@ TEST_F(DimStyleUndo, AShortRecordFailsAndLeavesTheStylesOwnFields) {
   undo.Seek(static_cast<LONGLONG>(undo.GetRecordOffset(0) + kRecordHeadBytes), CFile::begin);
   auto replayed = KxMakeObject<CKxDimStyle>();
   EXPECT_FALSE(replayed->ReadUndo(&undo, static_cast<int>(kUndoModified)));
-  EXPECT_EQ(CString(u"STANDARD"), replayed->GetStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), replayed->GetName());
   EXPECT_TRUE(Values{} == replayed->GetValues());
   EXPECT_TRUE(replayed->TextColor().IsByLayer());
 }

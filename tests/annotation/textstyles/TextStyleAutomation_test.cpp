@@ -108,9 +108,9 @@ TEST_F(TextStyleAutomation, TheStyleMembersStoreThroughTheSetters) {
   EXPECT_EQ(CString(), Text(GetByName(style, u"BigFontFile")));
 
   EXPECT_EQ(S_OK, PutByName(style, u"StyleName", CVariant(std::u16string_view(u"Heading"))));
-  EXPECT_EQ(CString(u"Heading"), native->GetStyleName());
+  EXPECT_EQ(CString(u"Heading"), native->GetName());
   EXPECT_TRUE(FAILED(PutByName(style, u"StyleName", CVariant(std::u16string_view(u"standard")))));
-  EXPECT_EQ(CString(u"Heading"), native->GetStyleName());
+  EXPECT_EQ(CString(u"Heading"), native->GetName());
   EXPECT_EQ(CString(u"KXTEXTSTYLE"), Text(GetByName(style, u"Type")));
 }
 

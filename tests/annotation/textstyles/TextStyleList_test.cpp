@@ -20,7 +20,7 @@ namespace {
 
 CKxTextStyle* NewStyle(const CString& name) {
   auto* style = new CKxTextStyle;
-  style->SetStyleNameValue(name);
+  style->SetNameValue(name);
   return style;
 }
 
@@ -49,7 +49,7 @@ TEST(TextStyleTable, AddWithoutADocumentAppendsOnlyWhatIsMissing) {
   ASSERT_NE(nullptr, made);
   EXPECT_EQ(made, table->Add(u"TITLE"));
   EXPECT_EQ(1, table->GetCount());
-  EXPECT_EQ(CString(u"Title"), table->FindName(u"title")->GetStyleName());
+  EXPECT_EQ(CString(u"Title"), table->FindName(u"title")->GetName());
 }
 
 class DrawingTextStyles : public quarn::test::DrawingTest {};

@@ -25,7 +25,7 @@ using quarn::test::ToHex;
 KxObjectRef<CKxTextStyle> MakeStyle() {
   auto style = KxMakeObject<CKxTextStyle>();
   style->SetHandleText(u"1A");
-  style->SetStyleNameValue(u"NOTES");
+  style->SetNameValue(u"NOTES");
   style->SetFontFileValue(u"romans");
   style->SetHeightValue(2.5);
   style->SetWidthValue(0.5);
@@ -114,7 +114,7 @@ TEST_P(TextStyleRecord, WritesTheFixtureAndReadsItBack) {
 
   auto loaded = KxMakeObject<CKxTextStyle>();
   EXPECT_EQ(0u, LoadBytes(c.setup, expected, [&](CKxArchive& a) { Serialize(*loaded, a, c.internet); }));
-  EXPECT_EQ(CString(u"NOTES"), loaded->GetStyleName());
+  EXPECT_EQ(CString(u"NOTES"), loaded->GetName());
   EXPECT_EQ(CString(u"romans"), loaded->GetFontFile());
   EXPECT_EQ(2.5, loaded->GetHeight());
   EXPECT_EQ(0.5, loaded->GetWidth());
@@ -151,7 +151,7 @@ TEST(TextStyleDefaults, ANewStyleHasTheStyleDefaults) {
   auto style = KxMakeObject<CKxTextStyle>();
   EXPECT_EQ(kxTypeTextStyle, style->GetTypeCode());
   EXPECT_EQ(CString(u"KXTEXTSTYLE"), style->GetType());
-  EXPECT_EQ(CString(u"STANDARD"), style->GetStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), style->GetName());
   EXPECT_EQ(CString(u"Arial"), style->GetFontFile());
   EXPECT_TRUE(style->GetBigFontFile().IsEmpty());
   EXPECT_EQ(0.0, style->GetHeight());
@@ -185,7 +185,7 @@ TEST_F(TextStyleUndo, ReadUndoTakesBackWhatSaveUndoWrote) {
   CUndo& undo = OnlyRecordBody();
   auto replayed = KxMakeObject<CKxTextStyle>();
   ASSERT_TRUE(replayed->ReadUndo(&undo, static_cast<int>(kUndoModified)));
-  EXPECT_EQ(CString(u"NOTES"), replayed->GetStyleName());
+  EXPECT_EQ(CString(u"NOTES"), replayed->GetName());
   EXPECT_EQ(CString(u"romans"), replayed->GetFontFile());
   EXPECT_EQ(2.5, replayed->GetHeight());
   EXPECT_EQ(0.5, replayed->GetWidth());
@@ -206,7 +206,7 @@ TEST_F(TextStyleUndo, AShortRecordFailsAndLeavesTheStylesOwnFields) {
   undo.Seek(static_cast<LONGLONG>(undo.GetRecordOffset(0) + kRecordHeadBytes), CFile::begin);
   auto replayed = KxMakeObject<CKxTextStyle>();
   EXPECT_FALSE(replayed->ReadUndo(&undo, static_cast<int>(kUndoModified)));
-  EXPECT_EQ(CString(u"STANDARD"), replayed->GetStyleName());
+  EXPECT_EQ(CString(u"STANDARD"), replayed->GetName());
   EXPECT_EQ(0.0, replayed->GetHeight());
 }
 

@@ -43,7 +43,7 @@ class TextStyleSetters : public quarn::test::DrawingTest {
 };
 
 void ExpectSameFields(const CKxTextStyle& expected, const CKxTextStyle& actual) {
-  EXPECT_EQ(expected.GetStyleName(), actual.GetStyleName());
+  EXPECT_EQ(expected.GetName(), actual.GetName());
   EXPECT_EQ(expected.GetFontFile(), actual.GetFontFile());
   EXPECT_EQ(expected.GetBigFontFile(), actual.GetBigFontFile());
   EXPECT_EQ(expected.GetHeight(), actual.GetHeight());
@@ -72,13 +72,13 @@ TEST_F(TextStyleSetters, EachChangeIsRecordedWithTheValueBeforeIt) {
       {"Flag", [](CKxTextStyle& s) { s.SetFlag(kKxTextStyleUpsideDown); },
        [](const CKxTextStyle& s) { return s.GetFlag() == kKxTextStyleUpsideDown; }},
       {"StyleName", [](CKxTextStyle& s) { EXPECT_EQ(S_OK, s.SetStyleName(u"Heading")); },
-       [](const CKxTextStyle& s) { return s.GetStyleName() == u"Heading"; }},
+       [](const CKxTextStyle& s) { return s.GetName() == u"Heading"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CKxTextStyle& style = Title();
     auto before = KxMakeObject<CKxTextStyle>();
-    before->SetStyleNameValue(style.GetStyleName());
+    before->SetNameValue(style.GetName());
     before->SetFontFileValue(style.GetFontFile());
     before->SetBigFontFileValue(style.GetBigFontFile());
     before->SetHeightValue(style.GetHeight());
@@ -89,7 +89,7 @@ TEST_F(TextStyleSetters, EachChangeIsRecordedWithTheValueBeforeIt) {
     EXPECT_TRUE(c.changed(style));
     EXPECT_TRUE(document->IsModified());
     ExpectSameFields(*before, *Recorded());
-    style.SetStyleNameValue(u"Title");
+    style.SetNameValue(u"Title");
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(TextStyleSetters, RefusedAndUnchangedValuesRecordNothing) {
     refuse(style);
     EXPECT_EQ(0u, document->GetUndo()->GetRecordCount());
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(CString(u"Title"), style.GetStyleName());
+    EXPECT_EQ(CString(u"Title"), style.GetName());
     EXPECT_EQ(2.5, style.GetHeight());
     EXPECT_EQ(0.8, style.GetWidth());
   }
@@ -121,7 +121,7 @@ TEST_F(TextStyleSetters, ACaseChangeOfTheNameIsAlwaysTaken) {
   CKxTextStyle* standard = document->GetTextStyles().FindName(u"STANDARD");
   ASSERT_NE(nullptr, standard);
   EXPECT_EQ(S_OK, standard->SetStyleName(u"standard"));
-  EXPECT_EQ(CString(u"standard"), standard->GetStyleName());
+  EXPECT_EQ(CString(u"standard"), standard->GetName());
   EXPECT_EQ(standard, document->GetTextStyles().FindName(u"STANDARD"));
 }
 
@@ -129,11 +129,11 @@ TEST_F(TextStyleSetters, ARenameRepointsDimensionStylesAndLineTypeShapes) {
   CKxTextStyle& style = Title();
   KxDrawingTables& tables = KxDrawingTables::Of(*document);
   auto* dimension = new CKxDimStyle;
-  dimension->SetStyleNameValue(u"Plans");
+  dimension->SetNameValue(u"Plans");
   dimension->SetTextStyleValue(u"TITLE");
   tables.GetDimStyles().Add(dimension);
   auto* other = new CKxDimStyle;
-  other->SetStyleNameValue(u"Other");
+  other->SetNameValue(u"Other");
   other->SetTextStyleValue(u"STANDARD");
   tables.GetDimStyles().Add(other);
   KxLineTypeTable& lineTypes = tables.GetLineTypes();
@@ -155,7 +155,7 @@ TEST_F(TextStyleSetters, ARenameRepointsDimensionStylesAndLineTypeShapes) {
   EXPECT_EQ(CString(u"title"), shaped->GetShapeStyleAt(1));
   EXPECT_EQ(CString(u"STANDARD"), shaped->GetShapeStyleAt(2));
   EXPECT_FALSE(style.Rename(u"standard"));
-  EXPECT_EQ(CString(u"Heading"), style.GetStyleName());
+  EXPECT_EQ(CString(u"Heading"), style.GetName());
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(Recovery, ForbiddenCharactersInEveryTableAreReplacedByTheirLetters) {
   document->GetLayers().RegisterLayer(u"x>/\\\"':;?*,=");
   AddLine(u"A<B");
   KxAddBlock(document->GetBlocks(), u"DOOR:1", KxPoint3d{});
-  document->GetTextStyles().FindOrAdd(u"NOTE?", [](CKxTextStyle& style) { style.SetStyleNameValue(u"NOTE?"); });
-  document->GetDimStyles().FindOrAdd(u"ISO*", [](CKxDimStyle& style) { style.SetStyleNameValue(u"ISO*"); });
+  document->GetTextStyles().FindOrAdd(u"NOTE?", [](CKxTextStyle& style) { style.SetNameValue(u"NOTE?"); });
+  document->GetDimStyles().FindOrAdd(u"ISO*", [](CKxDimStyle& style) { style.SetNameValue(u"ISO*"); });
 
   EXPECT_EQ((Lines{"    1:Invalid characters in object table name(DOOR:1)",
                    "    2:Invalid characters in object table name(A<B)",

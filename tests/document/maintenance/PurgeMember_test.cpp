@@ -98,7 +98,7 @@ TEST_F(PurgeMember, GetListsTheUnusedEntriesAsTheirOwnInterfacesAndChangesNothin
   document->GetLayers().RegisterLayer(u"SPARE");
   document->GetLayers().RegisterLayer(u"USED");
   AddLine(u"USED");
-  document->GetTextStyles().FindOrAdd(u"NOTES", [](CKxTextStyle& style) { style.SetStyleNameValue(u"NOTES"); });
+  document->GetTextStyles().FindOrAdd(u"NOTES", [](CKxTextStyle& style) { style.SetNameValue(u"NOTES"); });
   EXPECT_EQ(Names{"SPARE"}, Listed(u"GETLAYERS"));
   EXPECT_EQ(Names{"SPARE"}, Listed(u"getlayers"));
   EXPECT_EQ(Names{"NOTES"}, Listed(u"GetTextStyles"));
@@ -190,7 +190,7 @@ TEST_F(PurgeMember, ImagesKeepThePicturesALiveImageShows) {
 
 TEST_F(PurgeMember, AllPurgesEveryKind) {
   document->GetLayers().RegisterLayer(u"SPARE");
-  document->GetTextStyles().FindOrAdd(u"NOTES", [](CKxTextStyle& style) { style.SetStyleNameValue(u"NOTES"); });
+  document->GetTextStyles().FindOrAdd(u"NOTES", [](CKxTextStyle& style) { style.SetNameValue(u"NOTES"); });
   ASSERT_NE(nullptr,
             KxDocumentPictures::Of(*document).GetList().AddPictureToList(u"spare.bmp", OnePixelBitmap(), false));
   AddLine(u"0", 100);

@@ -83,8 +83,8 @@ TEST_F(FixNames, EveryTableIsFixedAndATakenNameGetsDollarsUntilItIsFree) {
   auto* line = new CKxLine(KxPoint3d{}, KxPoint3d{1, 0, 0});
   line->SetLayerNameText(u"WALL-1");
   document->GetModelEntities().Add(line);
-  document->GetTextStyles().FindOrAdd(u"NOTE 2", [](CKxTextStyle& style) { style.SetStyleNameValue(u"NOTE 2"); });
-  document->GetDimStyles().FindOrAdd(u"ISO.25", [](CKxDimStyle& style) { style.SetStyleNameValue(u"ISO.25"); });
+  document->GetTextStyles().FindOrAdd(u"NOTE 2", [](CKxTextStyle& style) { style.SetNameValue(u"NOTE 2"); });
+  document->GetDimStyles().FindOrAdd(u"ISO.25", [](CKxDimStyle& style) { style.SetNameValue(u"ISO.25"); });
   document->SetModifiedFlag(FALSE);
 
   EXPECT_EQ(S_OK, document->GetDocumentInterface().FixDXF14TableNames());
