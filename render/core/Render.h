@@ -43,6 +43,20 @@ class KxDocumentInterface;
 class KxLineTypeTable;
 struct KxLineTypePlacement;
 
+// The x-y box of a segment's two ends, lows and highs as std::minmax
+// orders them (an unordered pair keeps its order).
+struct KxSegmentBox {
+  KxSegmentBox(const KxPoint3d& a, const KxPoint3d& b)
+      : lowX(b.x < a.x ? b.x : a.x),
+        highX(b.x < a.x ? a.x : b.x),
+        lowY(b.y < a.y ? b.y : a.y),
+        highY(b.y < a.y ? a.y : b.y) {}
+  double lowX;
+  double highX;
+  double lowY;
+  double highY;
+};
+
 // The output modes of printing and bitmap output (printMode).
 enum KxConstPrintMode : LONG {
   SCREEN = 0,
@@ -254,6 +268,16 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
                         double thickness);
   // DrawExtrudedLine's road for the default extrusion and no thickness.
   void DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b);
+  // Whether DrawPlainSegment may stand in for DrawWorldSegment: a drawing
+  // mode without a 3D context, through the identity, below the top of the
+  // stack (where DrawWorldSegment's push and pop move the level).
+  bool CanDrawPlainSegments() const {
+    return renderMode > 1 && !Is3DMode() && stackDepth < kStackSize - 1 && CurrentMatrixIsIdentity();
+  }
+  // DrawWorldSegment while CanDrawPlainSegments holds, with the box of a-b
+  // and the pixel size s (GetPixelSize()) the caller has at hand: the same
+  // pixels, pen position and counts, without asking again what that answers.
+  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s);
   // The tag of the last vertex reached (in snap mode of the first hit); -1
   // for no list.
   LONG DrawPolyline(const PointList* points, const KxVector& n, double thickness);

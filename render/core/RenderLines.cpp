@@ -248,6 +248,37 @@ void KxgeoRender::DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b) {
   if (atTop) PopMatrix();
 }
 
+void KxgeoRender::DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s) {
+  if (DrawLineTypedSegment(a, b)) return;
+  // MoveLineTo's steps for a drawing mode through the identity.
+  currentPosition = b;
+  const POINT start = PixelAt(a.x, a.y, s);
+  ++moveCount;
+  lastPixel = start;
+  MoveToEx(hdc, start.x, start.y, nullptr);
+  if (pathFilled == 0) {
+    const double margin = (penWidthPixels + 1.0) * s;
+    if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&
+          box.lowY >= worldWindow[1] - margin && box.highY <= worldWindow[3] + margin)) {
+      KxPoint3d from = a;
+      KxPoint3d to = b;
+      const LONG code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+      if (code == 1) return;
+      if (code == 2) {
+        const POINT clipped = MapToPixel(from);
+        ++moveCount;
+        lastPixel = clipped;
+        MoveToEx(hdc, clipped.x, clipped.y, nullptr);
+      }
+      const POINT end = PixelAt(to.x, to.y, s);
+      LineToPixel(end.x, end.y);
+      return;
+    }
+  }
+  const POINT end = PixelAt(b.x, b.y, s);
+  LineToPixel(end.x, end.y);
+}
+
 bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
                                    double thickness) {
   if (Is3DMode()) return true;

@@ -199,39 +199,50 @@ const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const 
   return settled;
 }
 
-// The line a walk meets most: drawn silently at top level through the
-// identity, with only the common fields (CKxLine::HasOnlyCommonFields) and
-// no line-type pattern to widen its box. Null for any other figure.
-CKxLine* PlainLineOf(const KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
-  if (walk == 0 || insert || figure.GetTypeCode() != kxTypeLine || render.renderMode < 2 ||
-      !render.silentDrawDocument || figure.GetDocument() != render.silentDrawDocument || figure.KeepsCacheRecord() ||
-      figure.IsDeleted() || !render.CurrentMatrixIsIdentity() || KxGetLineTypePatternBoxProvider()) {
-    return nullptr;
-  }
+// Whether a walk's figures may be plain lines now: drawn silently at top
+// level through the identity (no insert, so no highlight to take or put
+// back), in a drawing mode, and no line-type pattern to widen a line's box.
+bool PlainLinesDrawable(const KxgeoRender& render, const CKxInsert* insert, std::uint64_t walk) {
+  return walk != 0 && !insert && render.silentDrawDocument && render.CanDrawPlainSegments() &&
+         !KxGetLineTypePatternBoxProvider();
+}
+
+// The line a walk meets most, while PlainLinesDrawable holds: a line of
+// the silent document that keeps no cache record of its own, with only the
+// common fields (CKxLine::HasOnlyCommonFields). Null for any other figure.
+bool IsPlainLine(const KxgeoRender& render, const CKxLine& line) {
+  return line.GetTypeCode() == kxTypeLine && line.GetDocument() == render.silentDrawDocument &&
+         !line.KeepsCacheRecord() && !line.IsDeleted() && line.HasOnlyCommonFields();
+}
+CKxLine* PlainLineOf(const KxgeoRender& render, CKxFigure& figure) {
+  if (figure.GetTypeCode() != kxTypeLine) return nullptr;
   auto* line = KxObjectAs<CKxLine>(&figure);
-  return line && line->HasOnlyCommonFields() ? line : nullptr;
+  return line && IsPlainLine(render, *line) ? line : nullptr;
 }
 
 // The dispatcher's steps for a plain line, each as the full road takes
 // them but without the questions its conditions answer: no draw events, no
-// insert (so no highlight to take or put back), a box of its two ends alone
-// (no thickness, pen width or pattern) seen through the identity, and the
-// segment of the world plane. The result is the dispatcher's.
-int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk) {
+// drawing parent to set, a box of its two ends alone (no thickness, pen
+// width or pattern) seen through the identity, and the segment of the world
+// plane. s is the render's pixel size. The result is the dispatcher's.
+int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk, double s) {
+  render.snapState.hitSubElement = 0;
   // Its common fields are the defaults, which the memo need not read.
   const KxDrawSettled* recent =
-      render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), line.GetDocument(), line.GetPenColorValue(),
+      render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), render.silentDrawDocument, line.GetPenColorValue(),
                                       line.GetPenStyle(), line.GetLineWeight(), line.GetHighLight());
   const KxDrawSettled& settled = recent ? *recent : SettleInWalk(render, line, nullptr, walk);
   render.lineTypeTable = settled.lineTypes;
   if (!settled.visible) return 0;
   const KxPoint3d& a = line.GetStart();
   const KxPoint3d& b = line.GetEnd();
+  const KxSegmentBox box(a, b);
   if (testExtents) {
-    const double p = render.GetPixelSize();
+    // std::max, not the box's highs: an unordered pair (a NaN) is tested as
+    // the full road tests it.
     const auto& [minX, minY, maxX, maxY] = render.worldWindow;
-    const bool outside = std::min(a.x, b.x) > maxX + p || minY - p > std::max(a.y, b.y) ||
-                         minX - p > std::max(a.x, b.x) || std::min(a.y, b.y) > maxY + p;
+    const bool outside =
+        box.lowX > maxX + s || minY - s > std::max(a.y, b.y) || minX - s > std::max(a.x, b.x) || box.lowY > maxY + s;
     if (outside) return 0;
   }
   render.lineWeightWidth = settled.lineWeightWidth;
@@ -240,7 +251,7 @@ int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExten
   if (scale != render.lineTypeScale) render.lineTypeScale = std::max(scale, kMinLineTypeScale);
   render.currentFigure = &line;
   render.pickHit = 0;
-  render.DrawWorldSegment(a, b);
+  render.DrawPlainSegment(a, b, box, s);
   Count(count);
   return 1;
 }
@@ -270,8 +281,10 @@ int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count,
   if (!insert && IsPicking(*render)) render->pickHit = 0;
   const int drawn = count ? *count : 0;
   if (limit > 0 && drawn >= limit) return drawn > 0 ? 1 : 0;
-  if (CKxLine* line = PlainLineOf(*render, *figure, insert, walk)) {
-    return DrawPlainLine(*render, *line, count, testExtents, walk);
+  if (PlainLinesDrawable(*render, insert, walk)) {
+    if (CKxLine* line = PlainLineOf(*render, *figure)) {
+      return DrawPlainLine(*render, *line, count, testExtents, walk, render->GetPixelSize());
+    }
   }
   const bool drawing = render->renderMode >= 2;
   const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);
@@ -319,4 +332,24 @@ int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count,
   if (events) figure->FireDrawAfterEntity(render);
   if (!drawing) return render->pickHit ? 1 : 0;
   return 1;
+}
+
+KxDraw::PlainLineRoad::PlainLineRoad(KxgeoRender& render, const CKxInsert* insert, int limit, std::uint64_t walk)
+    : m_render(render), m_insert(insert), m_limit(limit), m_walk(walk) {
+  Reopen();
+}
+
+void KxDraw::PlainLineRoad::Reopen() {
+  // A limit is counted against by the general road.
+  m_open = m_limit <= 0 && PlainLinesDrawable(m_render, m_insert, m_walk);
+  m_pixelSize = m_open ? m_render.GetPixelSize() : 0.0;
+}
+
+std::optional<int> KxDraw::PlainLineRoad::Draw(CKxObject& member, int* count, bool testExtents) {
+  // The line class itself, asked without walking up the class tree; a
+  // class made from it takes the general road.
+  if (!m_open || member.GetRuntimeClass() != RUNTIME_CLASS(CKxLine)) return std::nullopt;
+  auto& line = static_cast<CKxLine&>(member);
+  if (!IsPlainLine(m_render, line)) return std::nullopt;
+  return DrawPlainLine(m_render, line, count, testExtents, m_walk, m_pixelSize);
 }
