@@ -15,6 +15,7 @@
 #include "core/util/SharedName.h"
 
 class CKxLayer;
+class KxDocumentInterface;
 class KxFigureDocument;
 
 class KxLayerLookupScope {
@@ -41,6 +42,16 @@ class KxLayerLookupScope {
   CKxLayer* ResolveFor(const void* figure, const KxFigureDocument* document, const KxSharedName& name) {
     if (figure != m_lastFigure) Remember(figure, document ? &EntryFor(*document, name) : nullptr);
     return m_lastLayer;
+  }
+  // owner's figure document when it has a control (a figure of it can
+  // show), else null. The figures asked one after another mostly share
+  // their document, so the answer for the one asked last is kept.
+  const KxFigureDocument* ShowingDocumentOf(KxDocumentInterface& owner) {
+    if (&owner != m_lastOwner) {
+      m_lastOwner = &owner;
+      m_lastShowing = ShowingDocumentOfNew(owner);
+    }
+    return m_lastShowing;
   }
   // Whether figure's layer (as ResolveFor finds it) is there and not frozen:
   // the visibility test's question, answered with the layer in one step.
@@ -88,10 +99,13 @@ class KxLayerLookupScope {
     mixed ^= mixed >> 33;
     return static_cast<std::size_t>(mixed % (kEntries / kWays)) * kWays;
   }
+  static const KxFigureDocument* ShowingDocumentOfNew(KxDocumentInterface& owner);
   // Resolve for a name its set does not hold: looked up and kept there.
   const Entry& LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);
 
   std::array<Entry, kEntries> m_entries;
+  const KxDocumentInterface* m_lastOwner = nullptr;
+  const KxFigureDocument* m_lastShowing = nullptr;
   const void* m_lastFigure = nullptr;
   CKxLayer* m_lastLayer = nullptr;
   bool m_lastThawed = false;

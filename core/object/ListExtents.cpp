@@ -16,23 +16,32 @@ void AddFigure(C_extents& box, CKxFigure& figure, bool filter) {
   C_extents::Unite(box, figureBox);
 }
 
+// The walk of both lists. The box grows in a local, which the figures'
+// calls cannot reach, so it need not go back to memory after each; and a
+// list's members are of few classes, so the class met last is not asked
+// again whether it is a figure's.
+template <class List>
+void AddMembers(C_extents& box, const List& list, bool filter) {
+  C_extents united = box;
+  const CRuntimeClass* figureClass = nullptr;
+  for (POSITION pos = list.GetHeadPosition(); pos;) {
+    auto* member = list.GetNext(pos);
+    if (member == nullptr) continue;
+    const CRuntimeClass* kind = member->GetRuntimeClass();
+    if (kind != figureClass) {
+      if (!kind->IsDerivedFrom(RUNTIME_CLASS(CKxFigure))) continue;
+      figureClass = kind;
+    }
+    AddFigure(united, *static_cast<CKxFigure*>(member), filter);
+  }
+  box = united;
+}
+
 }  // namespace
 
-void C_extents::AddList(C_extents& box, const CKxObList& list, bool filter) {
-  for (POSITION pos = list.GetHeadPosition(); pos;) {
-    CKxObject* member = list.GetNext(pos);
-    if (member != nullptr && member->IsKindOf(RUNTIME_CLASS(CKxFigure)))
-      AddFigure(box, *static_cast<CKxFigure*>(member), filter);
-  }
-}
+void C_extents::AddList(C_extents& box, const CKxObList& list, bool filter) { AddMembers(box, list, filter); }
 
-void C_extents::AddFigureList(C_extents& box, const CObList& figures, bool filter) {
-  for (POSITION pos = figures.GetHeadPosition(); pos;) {
-    CObject* member = figures.GetNext(pos);
-    if (member != nullptr && member->IsKindOf(RUNTIME_CLASS(CKxFigure)))
-      AddFigure(box, *static_cast<CKxFigure*>(member), filter);
-  }
-}
+void C_extents::AddFigureList(C_extents& box, const CObList& figures, bool filter) { AddMembers(box, figures, filter); }
 
 void C_extents::TransformByRender(const KxFigureRender* render, const C_extents& box, C_extents& out) {
   if (render == nullptr) return;
