@@ -9,6 +9,7 @@
 // empties it.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -90,14 +91,14 @@ class KxLayerLookupScope {
   static constexpr std::size_t kEntries = 64;
   // The first entry of name's set.
   static std::size_t SetOf(const KxSharedName& name) {
-    // A mixer's every output bit depends on every input bit: texts made one
-    // after another lie a fixed step apart, which alone would keep falling
-    // on few slots.
-    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
-    mixed ^= mixed >> 33;
-    mixed *= 0xFF51AFD7ED558CCDull;
-    mixed ^= mixed >> 33;
-    return static_cast<std::size_t>(mixed % (kEntries / kWays)) * kWays;
+    // Texts made one after another lie a fixed step apart, which alone
+    // would keep falling on few sets: the address is multiplied by the
+    // golden ratio's fraction and the set taken from the top bits, which
+    // every address bit reaches.
+    constexpr std::size_t kSets = kEntries / kWays;
+    static_assert(std::has_single_bit(kSets));
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets))) * kWays;
   }
   static const KxFigureDocument* ShowingDocumentOfNew(KxDocumentInterface& owner);
   // Resolve for a name its set does not hold: looked up and kept there.

@@ -9,17 +9,10 @@
 
 namespace {
 
-void AddFigure(C_extents& box, CKxFigure& figure, bool filter) {
-  if (figure.IsDeleted() || (filter && !figure.IsVisible())) return;
-  C_extents figureBox;
-  figure.GetDrawExtents(figureBox, filter ? TRUE : FALSE);
-  C_extents::Unite(box, figureBox);
-}
-
-// The walk of both lists. The box grows in a local, which the figures'
-// calls cannot reach, so it need not go back to memory after each; and a
-// list's members are of few classes, so the class met last is not asked
-// again whether it is a figure's.
+// The walk of both lists. The box grows in a local that no call reaches,
+// so it need not go back to memory after each figure; and a list's members
+// are of few classes, so the class met last is not asked again whether it
+// is a figure's.
 template <class List>
 void AddMembers(C_extents& box, const List& list, bool filter) {
   C_extents united = box;
@@ -32,7 +25,11 @@ void AddMembers(C_extents& box, const List& list, bool filter) {
       if (!kind->IsDerivedFrom(RUNTIME_CLASS(CKxFigure))) continue;
       figureClass = kind;
     }
-    AddFigure(united, *static_cast<CKxFigure*>(member), filter);
+    auto& figure = *static_cast<CKxFigure*>(member);
+    if (figure.IsDeleted() || (filter && !figure.IsVisible())) continue;
+    C_extents figureBox;
+    figure.GetDrawExtents(figureBox, filter ? TRUE : FALSE);
+    C_extents::Unite(united, figureBox);
   }
   box = united;
 }

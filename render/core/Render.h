@@ -25,6 +25,7 @@
 #include "core/geometry/PointList.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/object/ObjectRef.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/dib/DibTypes.h"
 #include "platform/mfc/String.h"
@@ -260,7 +261,15 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
-  void LineToPixel(LONG x, LONG y);
+  void LineToPixel(LONG x, LONG y) {
+    if (x == lastPixel.x && y == lastPixel.y) {
+      // A line of no pixel length draws nothing on the device: set its pixel.
+      SetPenPixel(x, y);
+    } else {
+      ::LineTo(hdc, x, y);
+    }
+    lastPixel = POINT{x, y};
+  }
   // One pixel in the colour of the pen selected into the DC (nothing for a
   // null pen), combined by the DC's raster operation.
   void SetPenPixel(LONG x, LONG y);
@@ -277,7 +286,28 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   // DrawWorldSegment while CanDrawPlainSegments holds, with the box of a-b
   // and the pixel size s (GetPixelSize()) the caller has at hand: the same
   // pixels, pen position and counts, without asking again what that answers.
-  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s);
+  // Inline: it stands for most of what a large drawing draws.
+  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s) {
+    if (DrawLineTypedSegment(a, b)) return;
+    // MoveLineTo's steps for a drawing mode through the identity.
+    currentPosition = b;
+    const POINT start = PixelAt(a.x, a.y, s);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+    if (pathFilled == 0) {
+      const double margin = (penWidthPixels + 1.0) * s;
+      if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&
+            box.lowY >= worldWindow[1] - margin && box.highY <= worldWindow[3] + margin)) {
+        DrawClippedPlainSegment(a, b, s);
+        return;
+      }
+    }
+    const POINT end = PixelAt(b.x, b.y, s);
+    LineToPixel(end.x, end.y);
+  }
+  // DrawPlainSegment's end for a segment that reaches out of the window.
+  void DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b, double s);
   // The tag of the last vertex reached (in snap mode of the first hit); -1
   // for no list.
   LONG DrawPolyline(const PointList* points, const KxVector& n, double thickness);

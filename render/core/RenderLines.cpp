@@ -195,16 +195,6 @@ LONG KxgeoRender::ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax
   return outcome;
 }
 
-void KxgeoRender::LineToPixel(LONG x, LONG y) {
-  if (x == lastPixel.x && y == lastPixel.y) {
-    // A line of no pixel length draws nothing on the device: set its pixel.
-    SetPenPixel(x, y);
-  } else {
-    ::LineTo(hdc, x, y);
-  }
-  lastPixel = POINT{x, y};
-}
-
 void KxgeoRender::SetPenPixel(LONG x, LONG y) {
   if (hdc == nullptr) return;
   // The colour the selected pen draws with: the pen selection has already
@@ -248,34 +238,18 @@ void KxgeoRender::DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b) {
   if (atTop) PopMatrix();
 }
 
-void KxgeoRender::DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s) {
-  if (DrawLineTypedSegment(a, b)) return;
-  // MoveLineTo's steps for a drawing mode through the identity.
-  currentPosition = b;
-  const POINT start = PixelAt(a.x, a.y, s);
-  ++moveCount;
-  lastPixel = start;
-  MoveToEx(hdc, start.x, start.y, nullptr);
-  if (pathFilled == 0) {
-    const double margin = (penWidthPixels + 1.0) * s;
-    if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&
-          box.lowY >= worldWindow[1] - margin && box.highY <= worldWindow[3] + margin)) {
-      KxPoint3d from = a;
-      KxPoint3d to = b;
-      const LONG code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
-      if (code == 1) return;
-      if (code == 2) {
-        const POINT clipped = MapToPixel(from);
-        ++moveCount;
-        lastPixel = clipped;
-        MoveToEx(hdc, clipped.x, clipped.y, nullptr);
-      }
-      const POINT end = PixelAt(to.x, to.y, s);
-      LineToPixel(end.x, end.y);
-      return;
-    }
+void KxgeoRender::DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b, double s) {
+  KxPoint3d from = a;
+  KxPoint3d to = b;
+  const LONG code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+  if (code == 1) return;
+  if (code == 2) {
+    const POINT clipped = MapToPixel(from);
+    ++moveCount;
+    lastPixel = clipped;
+    MoveToEx(hdc, clipped.x, clipped.y, nullptr);
   }
-  const POINT end = PixelAt(b.x, b.y, s);
+  const POINT end = PixelAt(to.x, to.y, s);
   LineToPixel(end.x, end.y);
 }
 

@@ -209,15 +209,10 @@ bool PlainLinesDrawable(const KxgeoRender& render, const CKxInsert* insert, std:
 
 // The line a walk meets most, while PlainLinesDrawable holds: a line of
 // the silent document that keeps no cache record of its own, with only the
-// common fields (CKxLine::HasOnlyCommonFields). Null for any other figure.
+// common fields (CKxLine::HasOnlyCommonFields).
 bool IsPlainLine(const KxgeoRender& render, const CKxLine& line) {
   return line.GetTypeCode() == kxTypeLine && line.GetDocument() == render.silentDrawDocument &&
          !line.KeepsCacheRecord() && !line.IsDeleted() && line.HasOnlyCommonFields();
-}
-CKxLine* PlainLineOf(const KxgeoRender& render, CKxFigure& figure) {
-  if (figure.GetTypeCode() != kxTypeLine) return nullptr;
-  auto* line = KxObjectAs<CKxLine>(&figure);
-  return line && IsPlainLine(render, *line) ? line : nullptr;
 }
 
 // The dispatcher's steps for a plain line, each as the full road takes
@@ -281,10 +276,9 @@ int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count,
   if (!insert && IsPicking(*render)) render->pickHit = 0;
   const int drawn = count ? *count : 0;
   if (limit > 0 && drawn >= limit) return drawn > 0 ? 1 : 0;
-  if (PlainLinesDrawable(*render, insert, walk)) {
-    if (CKxLine* line = PlainLineOf(*render, *figure)) {
-      return DrawPlainLine(*render, *line, count, testExtents, walk, render->GetPixelSize());
-    }
+  // A plain line as a walk's road draws it; the limit is counted above.
+  if (const std::optional<int> plain = PlainLineRoad(*render, insert, 0, walk).Draw(*figure, count, testExtents)) {
+    return *plain;
   }
   const bool drawing = render->renderMode >= 2;
   const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);

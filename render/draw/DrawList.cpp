@@ -114,6 +114,8 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
       road.Reopen();
     }
     if (render->renderMode == 1 && render->pickHit) break;
+    // Without input to give way to or a clock cell, nothing below applies.
+    if (!interruptible && !lastTick) continue;
     // The clock is read only where a test or a cell needs it.
     const bool timed = lastTick && (interval > 0.0 || target);
     const double now = timed ? NowMilliseconds() : 0.0;
