@@ -1,6 +1,8 @@
 // The boxes of lists of figures, which the box type declares but cannot
 // build below the object layer.
 
+#include <type_traits>
+
 #include "core/figure/Figure.h"
 #include "core/figure/FigureRender.h"
 #include "core/geometry/Extents.h"
@@ -15,6 +17,7 @@ namespace {
 // is a figure's.
 template <class List>
 void AddMembers(C_extents& box, const List& list, bool filter) {
+  constexpr bool kLiveOnly = std::is_same_v<List, CKxObList>;
   C_extents united = box;
   const CRuntimeClass* figureClass = nullptr;
   for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -26,7 +29,8 @@ void AddMembers(C_extents& box, const List& list, bool filter) {
       figureClass = kind;
     }
     auto& figure = *static_cast<CKxFigure*>(member);
-    if (figure.IsDeleted() || (filter && !figure.IsVisible())) continue;
+    // An entity list's walk meets live members only.
+    if ((!kLiveOnly && figure.IsDeleted()) || (filter && !figure.IsVisible())) continue;
     C_extents figureBox;
     figure.GetDrawExtents(figureBox, filter ? TRUE : FALSE);
     C_extents::Unite(united, figureBox);

@@ -291,7 +291,10 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
     if (DrawLineTypedSegment(a, b)) return;
     // MoveLineTo's steps for a drawing mode through the identity.
     currentPosition = b;
+    // Both ends mapped together, sharing what the mapping reads; the end
+    // goes unused when the segment is clipped.
     const POINT start = PixelAt(a.x, a.y, s);
+    const POINT end = PixelAt(b.x, b.y, s);
     ++moveCount;
     lastPixel = start;
     MoveToEx(hdc, start.x, start.y, nullptr);
@@ -303,7 +306,6 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
         return;
       }
     }
-    const POINT end = PixelAt(b.x, b.y, s);
     LineToPixel(end.x, end.y);
   }
   // DrawPlainSegment's end for a segment that reaches out of the window.

@@ -219,13 +219,15 @@ bool IsPlainLine(const KxgeoRender& render, const CKxLine& line) {
 // them but without the questions its conditions answer: no draw events, no
 // drawing parent to set, a box of its two ends alone (no thickness, pen
 // width or pattern) seen through the identity, and the segment of the world
-// plane. s is the render's pixel size. The result is the dispatcher's.
+// plane. line is of the line class itself; s is the render's pixel size.
+// The result is the dispatcher's.
 int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk, double s) {
   render.snapState.hitSubElement = 0;
-  // Its common fields are the defaults, which the memo need not read.
+  // Its common fields are the defaults, which the memo need not read. The
+  // class is the line's own, whose getters need no virtual call.
   const KxDrawSettled* recent =
       render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), render.silentDrawDocument, line.GetPenColorValue(),
-                                      line.GetPenStyle(), line.GetLineWeight(), line.GetHighLight());
+                                      line.CKxLine::GetPenStyle(), line.GetLineWeight(), line.CKxLine::GetHighLight());
   const KxDrawSettled& settled = recent ? *recent : SettleInWalk(render, line, nullptr, walk);
   render.lineTypeTable = settled.lineTypes;
   if (!settled.visible) return 0;

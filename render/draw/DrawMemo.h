@@ -88,11 +88,11 @@ class KxDrawMemo {
                                        const KxDocumentInterface* document, DWORD colour, WORD penStyle,
                                        WORD lineWeight, WORD highLight) const {
     const std::size_t set = RecentSetOf(layerName);
+    const std::uint64_t penFields = PenFieldsOf(colour, penStyle, lineWeight);
     for (std::size_t way = set; way < set + kRecentWays; ++way) {
       const Recent& recent = m_recent[way];
-      const KxDrawMemoKey& k = recent.key;
-      if (recent.walk == walk && recent.atTop && recent.layerName.SharesTextWith(layerName) && k.document == document &&
-          k.colour == colour && k.penStyle == penStyle && k.lineWeight == lineWeight && k.highLight == highLight) {
+      if (recent.walk == walk && recent.atTop && recent.layerName.SharesTextWith(layerName) &&
+          recent.key.document == document && recent.penFields == penFields && recent.key.highLight == highLight) {
         return &recent.settled;
       }
     }
@@ -132,10 +132,15 @@ class KxDrawMemo {
     // The key is of a figure at top level with pen width 0 and line-type
     // scale 1 (what FindRecentAtTop asks for).
     bool atTop = false;
+    // The key's colour, pen style and line weight in one word.
+    std::uint64_t penFields = 0;
     KxSharedName layerName;
     KxDrawMemoKey key;
     KxDrawSettled settled;
   };
+  static std::uint64_t PenFieldsOf(DWORD colour, WORD penStyle, WORD lineWeight) {
+    return static_cast<std::uint64_t>(colour) << 32 | static_cast<std::uint64_t>(penStyle) << 16 | lineWeight;
+  }
   static constexpr std::size_t kRecentWays = 4;
   static constexpr std::size_t kRecentSlots = 64;
   // The first entry of name's set.
