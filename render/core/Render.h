@@ -323,8 +323,8 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   bool IsViewCentreInQuad(const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& p3, const KxPoint3d& p4,
                           const KxVector& n) const;
   // The line-type roads; they decline (false) until line types are drawn.
-  bool DrawLineTypedSegment(const KxPoint3d& a, const KxPoint3d& b);
-  bool DrawLineTypedPolyline(const PointList& points);
+  bool DrawLineTypedSegment(const KxPoint3d& /*a*/, const KxPoint3d& /*b*/) { return false; }
+  bool DrawLineTypedPolyline(const PointList& /*points*/) { return false; }
   // The pen colour as a device colour under the render's palette.
   COLORREF PenColorRef() const;
   // A colour as a device colour under the render's palette (its own dropped).

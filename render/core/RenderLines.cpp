@@ -353,10 +353,6 @@ LONG KxgeoRender::DrawPolyline(const PointList* points, const KxVector& n, doubl
   return tag;
 }
 
-bool KxgeoRender::DrawLineTypedSegment(const KxPoint3d& /*a*/, const KxPoint3d& /*b*/) { return false; }
-
-bool KxgeoRender::DrawLineTypedPolyline(const PointList& /*points*/) { return false; }
-
 COLORREF KxgeoRender::ColorRefOf(const kxCmEntityColor& color) const {
   if (color.IsIndexed()) return palette ? palette->GetColor(color.Index()) : 0;
   if (color.ColorMethod() == kxColorMethodTrueColor) {

@@ -13,7 +13,6 @@
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "document/tables/DrawingTables.h"
-#include "entities/common/LineTypePatternBox.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
 #include "entities/image/Image.h"
@@ -27,11 +26,10 @@
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/DrawImage.h"
 #include "render/draw/PenResolution.h"
+#include "render/draw/PlainLineRoad.h"
 #include "render/draw/TextFigure.h"
 
 namespace {
-
-constexpr double kMinLineTypeScale = 1e-6;
 
 bool IsPicking(const KxgeoRender& render) { return render.renderMode <= 1; }
 
@@ -186,9 +184,10 @@ KxDrawSettled Settle(KxgeoRender& render, CKxFigure& figure, const CKxInsert* in
   return settled;
 }
 
-// What a walk's memo has for the figure, worked out and stored when it has
-// nothing yet.
-const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
+}  // namespace
+
+const KxDrawSettled& KxDraw::SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert,
+                                          std::uint64_t walk) {
   KxDrawMemo& memo = render.drawMemo;
   KxDrawMemoKey key = KxDrawMemo::FieldsOf(figure, insert);
   if (const KxDrawSettled* recent = memo.FindRecent(walk, key)) return *recent;
@@ -198,62 +197,6 @@ const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const 
   memo.RememberRecent(walk, key, settled);
   return settled;
 }
-
-// Whether a walk's figures may be plain lines now: drawn silently at top
-// level through the identity (no insert, so no highlight to take or put
-// back), in a drawing mode, and no line-type pattern to widen a line's box.
-bool PlainLinesDrawable(const KxgeoRender& render, const CKxInsert* insert, std::uint64_t walk) {
-  return walk != 0 && !insert && render.silentDrawDocument && render.CanDrawPlainSegments() &&
-         !KxGetLineTypePatternBoxProvider();
-}
-
-// The line a walk meets most, while PlainLinesDrawable holds: a line of
-// the silent document that keeps no cache record of its own, with only the
-// common fields (CKxLine::HasOnlyCommonFields).
-bool IsPlainLine(const KxgeoRender& render, const CKxLine& line) {
-  return line.GetTypeCode() == kxTypeLine && line.GetDocument() == render.silentDrawDocument &&
-         !line.KeepsCacheRecord() && !line.IsDeleted() && line.HasOnlyCommonFields();
-}
-
-// The dispatcher's steps for a plain line, each as the full road takes
-// them but without the questions its conditions answer: no draw events, no
-// drawing parent to set, a box of its two ends alone (no thickness, pen
-// width or pattern) seen through the identity, and the segment of the world
-// plane. line is of the line class itself; s is the render's pixel size.
-// The result is the dispatcher's.
-int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk, double s) {
-  render.snapState.hitSubElement = 0;
-  // Its common fields are the defaults, which the memo need not read. The
-  // class is the line's own, whose getters need no virtual call.
-  const KxDrawSettled* recent =
-      render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), render.silentDrawDocument, line.GetPenColorValue(),
-                                      line.CKxLine::GetPenStyle(), line.GetLineWeight(), line.CKxLine::GetHighLight());
-  const KxDrawSettled& settled = recent ? *recent : SettleInWalk(render, line, nullptr, walk);
-  render.lineTypeTable = settled.lineTypes;
-  if (!settled.visible) return 0;
-  const KxPoint3d& a = line.GetStart();
-  const KxPoint3d& b = line.GetEnd();
-  const KxSegmentBox box(a, b);
-  if (testExtents) {
-    // std::max, not the box's highs: an unordered pair (a NaN) is tested as
-    // the full road tests it.
-    const auto& [minX, minY, maxX, maxY] = render.worldWindow;
-    const bool outside =
-        box.lowX > maxX + s || minY - s > std::max(a.y, b.y) || minX - s > std::max(a.x, b.x) || box.lowY > maxY + s;
-    if (outside) return 0;
-  }
-  render.lineWeightWidth = settled.lineWeightWidth;
-  render.SelectPenValue(settled.style, settled.colour, settled.width, TRUE);
-  const double scale = settled.lineTypeScale;
-  if (scale != render.lineTypeScale) render.lineTypeScale = std::max(scale, kMinLineTypeScale);
-  render.currentFigure = &line;
-  render.pickHit = 0;
-  render.DrawPlainSegment(a, b, box, s);
-  Count(count);
-  return 1;
-}
-
-}  // namespace
 
 int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit,
                        bool testExtents, bool interruptible, double* lastTick, HDC target, int redrawKind) {
@@ -328,24 +271,4 @@ int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count,
   if (events) figure->FireDrawAfterEntity(render);
   if (!drawing) return render->pickHit ? 1 : 0;
   return 1;
-}
-
-KxDraw::PlainLineRoad::PlainLineRoad(KxgeoRender& render, const CKxInsert* insert, int limit, std::uint64_t walk)
-    : m_render(render), m_insert(insert), m_limit(limit), m_walk(walk) {
-  Reopen();
-}
-
-void KxDraw::PlainLineRoad::Reopen() {
-  // A limit is counted against by the general road.
-  m_open = m_limit <= 0 && PlainLinesDrawable(m_render, m_insert, m_walk);
-  m_pixelSize = m_open ? m_render.GetPixelSize() : 0.0;
-}
-
-std::optional<int> KxDraw::PlainLineRoad::Draw(CKxObject& member, int* count, bool testExtents) {
-  // The line class itself, asked without walking up the class tree; a
-  // class made from it takes the general road.
-  if (!m_open || member.GetRuntimeClass() != RUNTIME_CLASS(CKxLine)) return std::nullopt;
-  auto& line = static_cast<CKxLine&>(member);
-  if (!IsPlainLine(m_render, line)) return std::nullopt;
-  return DrawPlainLine(m_render, line, count, testExtents, m_walk, m_pixelSize);
 }

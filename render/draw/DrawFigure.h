@@ -7,14 +7,13 @@
 // scale), the highlight and the pick record before the kind's own drawing.
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/gdi/GdiTypes.h"
 
 class CKxFigure;
 class CKxInsert;
-class CKxObject;
 class KxgeoRender;
+struct KxDrawSettled;
 
 namespace KxDraw {
 
@@ -30,27 +29,11 @@ int DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* in
 int DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit, bool testExtents,
                      bool interruptible, double* lastTick, HDC target, int redrawKind, std::uint64_t walk);
 
-// The plain-line road of one list walk: while the walk's conditions allow
-// it, a plain line (a line of the silent document with only the common
-// fields) is drawn as DrawFigureInWalk draws it, without asking again
-// what holds for the whole walk. Any figure the general road draws may
-// change that, so the walk reopens the road after each.
-class PlainLineRoad {
- public:
-  PlainLineRoad(KxgeoRender& render, const CKxInsert* insert, int limit, std::uint64_t walk);
-  // Asks the walk's conditions again.
-  void Reopen();
-  // DrawFigureInWalk's result for a list member when the road is open and
-  // the member is a plain line; nothing (and nothing done) otherwise.
-  std::optional<int> Draw(CKxObject& member, int* count, bool testExtents);
+// The smallest line-type scale a render takes from a figure.
+inline constexpr double kMinLineTypeScale = 1e-6;
 
- private:
-  KxgeoRender& m_render;
-  const CKxInsert* m_insert;
-  int m_limit;
-  std::uint64_t m_walk;
-  bool m_open = false;
-  double m_pixelSize = 0.0;
-};
+// What the walk's memo (KxDrawMemo) has settled for figure drawn through
+// insert, worked out by the full rules and stored when it has nothing yet.
+const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk);
 
 }  // namespace KxDraw

@@ -17,6 +17,7 @@
 #include "platform/win32/Messages.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawFigure.h"
+#include "render/draw/PlainLineRoad.h"
 
 namespace {
 
