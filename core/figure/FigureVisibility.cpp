@@ -27,15 +27,18 @@ CKxLayer* CKxFigure::ResolveLayerIn(const KxFigureDocument* document) const {
 bool CKxFigure::IsVisible() const {
   // A figure outside any drawing is only ever asked by lists of its own
   // (block imports, scratch lists): there the erased mark decides.
-  if (!GetDocument()) return !IsDeleted();
+  KxDocumentInterface* owner = GetDocument();
+  if (!owner) return !IsDeleted();
+  if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
+    const KxFigureDocument* document = scope->ShowingDocumentOf(*owner);
+    if (!document || m_state == kKxHighLightInvisible) return false;
+    if (!scope->IsLayerThawedFor(this, *document, m_layerName)) return false;
+    return !IsDeleted();
+  }
   const KxFigureDocument* document = FigureDocument();
   if (!document || !document->GetFigureControl() || m_state == kKxHighLightInvisible) return false;
-  if (KxLayerLookupScope* scope = m_caches ? nullptr : KxLayerLookupScope::Open()) {
-    if (!scope->IsLayerThawedFor(this, *document, m_layerName)) return false;
-  } else {
-    const CKxLayer* layer = ResolveLayerIn(document);
-    if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
-  }
+  const CKxLayer* layer = ResolveLayerIn(document);
+  if (!layer || (document->GetLayerFlags(*layer) & kKxLayerFrozen) != 0) return false;
   return !IsDeleted();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DocumentInterface.h"
 #include "core/figure/FigureDocument.h"
 
 namespace {
@@ -29,6 +30,13 @@ void KxLayerLookupScope::ForgetOpen() {
   if (!t_open) return;
   t_open->m_entries = {};
   t_open->Remember(nullptr, nullptr);
+  t_open->m_lastOwner = nullptr;
+  t_open->m_lastShowing = nullptr;
+}
+
+const KxFigureDocument* KxLayerLookupScope::ShowingDocumentOfNew(KxDocumentInterface& owner) {
+  const KxFigureDocument* document = owner.GetFigureDocument();
+  return document && document->GetFigureControl() ? document : nullptr;
 }
 
 const KxLayerLookupScope::Entry& KxLayerLookupScope::LookUp(const KxFigureDocument& document, const KxSharedName& name,

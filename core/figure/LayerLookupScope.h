@@ -9,12 +9,14 @@
 // empties it.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/util/SharedName.h"
 
 class CKxLayer;
+class KxDocumentInterface;
 class KxFigureDocument;
 
 class KxLayerLookupScope {
@@ -41,6 +43,16 @@ class KxLayerLookupScope {
   CKxLayer* ResolveFor(const void* figure, const KxFigureDocument* document, const KxSharedName& name) {
     if (figure != m_lastFigure) Remember(figure, document ? &EntryFor(*document, name) : nullptr);
     return m_lastLayer;
+  }
+  // owner's figure document when it has a control (a figure of it can
+  // show), else null. The figures asked one after another mostly share
+  // their document, so the answer for the one asked last is kept.
+  const KxFigureDocument* ShowingDocumentOf(KxDocumentInterface& owner) {
+    if (&owner != m_lastOwner) {
+      m_lastOwner = &owner;
+      m_lastShowing = ShowingDocumentOfNew(owner);
+    }
+    return m_lastShowing;
   }
   // Whether figure's layer (as ResolveFor finds it) is there and not frozen:
   // the visibility test's question, answered with the layer in one step.
@@ -79,19 +91,22 @@ class KxLayerLookupScope {
   static constexpr std::size_t kEntries = 64;
   // The first entry of name's set.
   static std::size_t SetOf(const KxSharedName& name) {
-    // A mixer's every output bit depends on every input bit: texts made one
-    // after another lie a fixed step apart, which alone would keep falling
-    // on few slots.
-    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
-    mixed ^= mixed >> 33;
-    mixed *= 0xFF51AFD7ED558CCDull;
-    mixed ^= mixed >> 33;
-    return static_cast<std::size_t>(mixed % (kEntries / kWays)) * kWays;
+    // Texts made one after another lie a fixed step apart, which alone
+    // would keep falling on few sets: the address is multiplied by the
+    // golden ratio's fraction and the set taken from the top bits, which
+    // every address bit reaches.
+    constexpr std::size_t kSets = kEntries / kWays;
+    static_assert(std::has_single_bit(kSets));
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets))) * kWays;
   }
+  static const KxFigureDocument* ShowingDocumentOfNew(KxDocumentInterface& owner);
   // Resolve for a name its set does not hold: looked up and kept there.
   const Entry& LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);
 
   std::array<Entry, kEntries> m_entries;
+  const KxDocumentInterface* m_lastOwner = nullptr;
+  const KxFigureDocument* m_lastShowing = nullptr;
   const void* m_lastFigure = nullptr;
   CKxLayer* m_lastLayer = nullptr;
   bool m_lastThawed = false;

@@ -183,8 +183,6 @@ POSITION CKxObList::GetHeadPosition() const { return LivePosition(m_members.GetH
 
 POSITION CKxObList::GetTailPosition() const { return LivePosition(m_members.GetTailPosition(), false); }
 
-CKxObject* CKxObList::GetNext(POSITION& position) const { return StepToLive(position, true); }
-
 CKxObject* CKxObList::GetPrev(POSITION& position) const { return StepToLive(position, false); }
 
 CKxObject* CKxObList::StepToLive(POSITION& position, bool forwards) const {

@@ -65,7 +65,19 @@ class CKxObList : public CKxObject {
   // The live member at or after (before) position; position is left on the
   // node after (before) it, null past the end, and null gives
   // CInvalidArgException. Past the last live member the result is null.
-  CKxObject* GetNext(POSITION& position) const;
+  CKxObject* GetNext(POSITION& position) const {
+    // Most members are live: the one at position is taken here, as every
+    // walk of a large list asks, and StepToLive steps past erased ones.
+    if (position) {
+      POSITION next = position;
+      CKxObject* member = Member(m_members.GetNext(next));
+      if (!member->IsDeleted()) {
+        position = next;
+        return member;
+      }
+    }
+    return StepToLive(position, true);
+  }
   CKxObject* GetPrev(POSITION& position) const;
   CKxObject* GetHead() const;
   CKxObject* GetTail() const;

@@ -25,6 +25,7 @@
 #include "core/geometry/PointList.h"
 #include "core/geometry/RenderGeometry.h"
 #include "core/object/ObjectRef.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/dib/DibTypes.h"
 #include "platform/mfc/String.h"
@@ -41,6 +42,20 @@ class COpenGLImage;
 class KxDocumentInterface;
 class KxLineTypeTable;
 struct KxLineTypePlacement;
+
+// The x-y box of a segment's two ends, lows and highs as std::minmax
+// orders them (an unordered pair keeps its order).
+struct KxSegmentBox {
+  KxSegmentBox(const KxPoint3d& a, const KxPoint3d& b)
+      : lowX(b.x < a.x ? b.x : a.x),
+        highX(b.x < a.x ? a.x : b.x),
+        lowY(b.y < a.y ? b.y : a.y),
+        highY(b.y < a.y ? a.y : b.y) {}
+  double lowX;
+  double highX;
+  double lowY;
+  double highY;
+};
 
 // The output modes of printing and bitmap output (printMode).
 enum KxConstPrintMode : LONG {
@@ -245,7 +260,15 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
-  void LineToPixel(LONG x, LONG y);
+  void LineToPixel(LONG x, LONG y) {
+    if (x == lastPixel.x && y == lastPixel.y) {
+      // A line of no pixel length draws nothing on the device: set its pixel.
+      SetPenPixel(x, y);
+    } else {
+      ::LineTo(hdc, x, y);
+    }
+    lastPixel = POINT{x, y};
+  }
   // One pixel in the colour of the pen selected into the DC (nothing for a
   // null pen), combined by the DC's raster operation.
   void SetPenPixel(LONG x, LONG y);
@@ -253,6 +276,39 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
                         double thickness);
   // DrawExtrudedLine's road for the default extrusion and no thickness.
   void DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b);
+  // Whether DrawPlainSegment may stand in for DrawWorldSegment: a drawing
+  // mode without a 3D context, through the identity, below the top of the
+  // stack (where DrawWorldSegment's push and pop move the level).
+  bool CanDrawPlainSegments() const {
+    return renderMode > 1 && !Is3DMode() && stackDepth < kStackSize - 1 && CurrentMatrixIsIdentity();
+  }
+  // DrawWorldSegment while CanDrawPlainSegments holds, with the box of a-b
+  // and the pixel size s (GetPixelSize()) the caller has at hand: the same
+  // pixels, pen position and counts, without asking again what that answers.
+  // Inline: it stands for most of what a large drawing draws.
+  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s) {
+    if (DrawLineTypedSegment(a, b)) return;
+    // MoveLineTo's steps for a drawing mode through the identity.
+    currentPosition = b;
+    // Both ends mapped together, sharing what the mapping reads; the end
+    // goes unused when the segment is clipped.
+    const POINT start = PixelAt(a.x, a.y, s);
+    const POINT end = PixelAt(b.x, b.y, s);
+    ++moveCount;
+    lastPixel = start;
+    MoveToEx(hdc, start.x, start.y, nullptr);
+    if (pathFilled == 0) {
+      const double margin = (penWidthPixels + 1.0) * s;
+      if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&
+            box.lowY >= worldWindow[1] - margin && box.highY <= worldWindow[3] + margin)) {
+        DrawClippedPlainSegment(a, b, s);
+        return;
+      }
+    }
+    LineToPixel(end.x, end.y);
+  }
+  // DrawPlainSegment's end for a segment that reaches out of the window.
+  void DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b, double s);
   // The tag of the last vertex reached (in snap mode of the first hit); -1
   // for no list.
   LONG DrawPolyline(const PointList* points, const KxVector& n, double thickness);
@@ -266,8 +322,8 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   bool IsViewCentreInQuad(const KxPoint3d& p1, const KxPoint3d& p2, const KxPoint3d& p3, const KxPoint3d& p4,
                           const KxVector& n) const;
   // The line-type roads; they decline (false) until line types are drawn.
-  bool DrawLineTypedSegment(const KxPoint3d& a, const KxPoint3d& b);
-  bool DrawLineTypedPolyline(const PointList& points);
+  bool DrawLineTypedSegment(const KxPoint3d& /*a*/, const KxPoint3d& /*b*/) { return false; }
+  bool DrawLineTypedPolyline(const PointList& /*points*/) { return false; }
   // The pen colour as a device colour under the render's palette.
   COLORREF PenColorRef() const;
   // A colour as a device colour under the render's palette (its own dropped).

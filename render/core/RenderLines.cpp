@@ -195,16 +195,6 @@ LONG KxgeoRender::ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax
   return outcome;
 }
 
-void KxgeoRender::LineToPixel(LONG x, LONG y) {
-  if (x == lastPixel.x && y == lastPixel.y) {
-    // A line of no pixel length draws nothing on the device: set its pixel.
-    SetPenPixel(x, y);
-  } else {
-    ::LineTo(hdc, x, y);
-  }
-  lastPixel = POINT{x, y};
-}
-
 void KxgeoRender::SetPenPixel(LONG x, LONG y) {
   if (hdc == nullptr) return;
   // The colour the selected pen draws with: the pen selection has already
@@ -246,6 +236,21 @@ void KxgeoRender::DrawWorldSegment(const KxPoint3d& a, const KxPoint3d& b) {
   if (atTop) PushCurrentMatrix();
   if (!DrawLineTypedSegment(a, b)) MoveLineTo(a, b);
   if (atTop) PopMatrix();
+}
+
+void KxgeoRender::DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b, double s) {
+  KxPoint3d from = a;
+  KxPoint3d to = b;
+  const LONG code = ClipSegment(from, to, &from.x, &from.y, &to.x, &to.y);
+  if (code == 1) return;
+  if (code == 2) {
+    const POINT clipped = MapToPixel(from);
+    ++moveCount;
+    lastPixel = clipped;
+    MoveToEx(hdc, clipped.x, clipped.y, nullptr);
+  }
+  const POINT end = PixelAt(to.x, to.y, s);
+  LineToPixel(end.x, end.y);
 }
 
 bool KxgeoRender::DrawExtrudedLine(double x1, double y1, double z1, double x2, double y2, double z2, const KxVector& n,
@@ -347,10 +352,6 @@ LONG KxgeoRender::DrawPolyline(const PointList* points, const KxVector& n, doubl
   PopMatrix();
   return tag;
 }
-
-bool KxgeoRender::DrawLineTypedSegment(const KxPoint3d& /*a*/, const KxPoint3d& /*b*/) { return false; }
-
-bool KxgeoRender::DrawLineTypedPolyline(const PointList& /*points*/) { return false; }
 
 COLORREF KxgeoRender::ColorRefOf(const kxCmEntityColor& color) const {
   if (color.IsIndexed()) return palette ? palette->GetColor(color.Index()) : 0;

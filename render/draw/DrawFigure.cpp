@@ -13,7 +13,6 @@
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "document/tables/DrawingTables.h"
-#include "entities/common/LineTypePatternBox.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
 #include "entities/image/Image.h"
@@ -27,11 +26,10 @@
 #include "render/draw/ClosedFigures.h"
 #include "render/draw/DrawImage.h"
 #include "render/draw/PenResolution.h"
+#include "render/draw/PlainLineRoad.h"
 #include "render/draw/TextFigure.h"
 
 namespace {
-
-constexpr double kMinLineTypeScale = 1e-6;
 
 bool IsPicking(const KxgeoRender& render) { return render.renderMode <= 1; }
 
@@ -186,9 +184,10 @@ KxDrawSettled Settle(KxgeoRender& render, CKxFigure& figure, const CKxInsert* in
   return settled;
 }
 
-// What a walk's memo has for the figure, worked out and stored when it has
-// nothing yet.
-const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
+}  // namespace
+
+const KxDrawSettled& KxDraw::SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert,
+                                          std::uint64_t walk) {
   KxDrawMemo& memo = render.drawMemo;
   KxDrawMemoKey key = KxDrawMemo::FieldsOf(figure, insert);
   if (const KxDrawSettled* recent = memo.FindRecent(walk, key)) return *recent;
@@ -198,54 +197,6 @@ const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const 
   memo.RememberRecent(walk, key, settled);
   return settled;
 }
-
-// The line a walk meets most: drawn silently at top level through the
-// identity, with only the common fields (CKxLine::HasOnlyCommonFields) and
-// no line-type pattern to widen its box. Null for any other figure.
-CKxLine* PlainLineOf(const KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk) {
-  if (walk == 0 || insert || figure.GetTypeCode() != kxTypeLine || render.renderMode < 2 ||
-      !render.silentDrawDocument || figure.GetDocument() != render.silentDrawDocument || figure.KeepsCacheRecord() ||
-      figure.IsDeleted() || !render.CurrentMatrixIsIdentity() || KxGetLineTypePatternBoxProvider()) {
-    return nullptr;
-  }
-  auto* line = KxObjectAs<CKxLine>(&figure);
-  return line && line->HasOnlyCommonFields() ? line : nullptr;
-}
-
-// The dispatcher's steps for a plain line, each as the full road takes
-// them but without the questions its conditions answer: no draw events, no
-// insert (so no highlight to take or put back), a box of its two ends alone
-// (no thickness, pen width or pattern) seen through the identity, and the
-// segment of the world plane. The result is the dispatcher's.
-int DrawPlainLine(KxgeoRender& render, CKxLine& line, int* count, bool testExtents, std::uint64_t walk) {
-  // Its common fields are the defaults, which the memo need not read.
-  const KxDrawSettled* recent =
-      render.drawMemo.FindRecentAtTop(walk, line.GetLayerNameText(), line.GetDocument(), line.GetPenColorValue(),
-                                      line.GetPenStyle(), line.GetLineWeight(), line.GetHighLight());
-  const KxDrawSettled& settled = recent ? *recent : SettleInWalk(render, line, nullptr, walk);
-  render.lineTypeTable = settled.lineTypes;
-  if (!settled.visible) return 0;
-  const KxPoint3d& a = line.GetStart();
-  const KxPoint3d& b = line.GetEnd();
-  if (testExtents) {
-    const double p = render.GetPixelSize();
-    const auto& [minX, minY, maxX, maxY] = render.worldWindow;
-    const bool outside = std::min(a.x, b.x) > maxX + p || minY - p > std::max(a.y, b.y) ||
-                         minX - p > std::max(a.x, b.x) || std::min(a.y, b.y) > maxY + p;
-    if (outside) return 0;
-  }
-  render.lineWeightWidth = settled.lineWeightWidth;
-  render.SelectPenValue(settled.style, settled.colour, settled.width, TRUE);
-  const double scale = settled.lineTypeScale;
-  if (scale != render.lineTypeScale) render.lineTypeScale = std::max(scale, kMinLineTypeScale);
-  render.currentFigure = &line;
-  render.pickHit = 0;
-  render.DrawWorldSegment(a, b);
-  Count(count);
-  return 1;
-}
-
-}  // namespace
 
 int KxDraw::DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit,
                        bool testExtents, bool interruptible, double* lastTick, HDC target, int redrawKind) {
@@ -270,8 +221,9 @@ int KxDraw::DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count,
   if (!insert && IsPicking(*render)) render->pickHit = 0;
   const int drawn = count ? *count : 0;
   if (limit > 0 && drawn >= limit) return drawn > 0 ? 1 : 0;
-  if (CKxLine* line = PlainLineOf(*render, *figure, insert, walk)) {
-    return DrawPlainLine(*render, *line, count, testExtents, walk);
+  // A plain line as a walk's road draws it; the limit is counted above.
+  if (const std::optional<int> plain = PlainLineRoad(*render, insert, 0, walk).Draw(*figure, count, testExtents)) {
+    return *plain;
   }
   const bool drawing = render->renderMode >= 2;
   const bool events = drawing && (!render->silentDrawDocument || figure->GetDocument() != render->silentDrawDocument);

@@ -13,6 +13,7 @@
 class CKxFigure;
 class CKxInsert;
 class KxgeoRender;
+struct KxDrawSettled;
 
 namespace KxDraw {
 
@@ -27,5 +28,12 @@ int DrawFigure(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* in
 // (KxDrawMemo; 0 for none), which settles repeated layers and fields once.
 int DrawFigureInWalk(KxgeoRender* render, CKxFigure* figure, int* count, CKxInsert* insert, int limit, bool testExtents,
                      bool interruptible, double* lastTick, HDC target, int redrawKind, std::uint64_t walk);
+
+// The smallest line-type scale a render takes from a figure.
+inline constexpr double kMinLineTypeScale = 1e-6;
+
+// What the walk's memo (KxDrawMemo) has settled for figure drawn through
+// insert, worked out by the full rules and stored when it has nothing yet.
+const KxDrawSettled& SettleInWalk(KxgeoRender& render, CKxFigure& figure, const CKxInsert* insert, std::uint64_t walk);
 
 }  // namespace KxDraw

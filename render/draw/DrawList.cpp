@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "core/figure/Figure.h"
 #include "core/figure/FigureControl.h"
@@ -16,6 +17,7 @@
 #include "platform/win32/Messages.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawFigure.h"
+#include "render/draw/PlainLineRoad.h"
 
 namespace {
 
@@ -96,15 +98,25 @@ int KxDraw::DrawFigureList(KxgeoRender* render, CKxObList* list, int* count, CKx
   const KxLayerLookupScope layerLookup;
   const SilentDocumentScope silent(*render, SilentDocument(*list, *render));
   const std::uint64_t walk = render->drawMemo.BeginWalk();
+  PlainLineRoad road(*render, insert, limit, walk);
   int result = 0;
   POSITION position = list->GetHeadPosition();
   while (position != nullptr) {
     if (result == -1 && interruptible) break;
-    CKxFigure* figure = KxObjectAs<CKxFigure>(list->GetNext(position));
-    if (!figure) continue;
-    result = DrawFigureInWalk(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target,
-                              redrawKind, walk);
+    CKxObject* member = list->GetNext(position);
+    if (!member) continue;
+    if (const std::optional<int> plain = road.Draw(*member, count, testExtents)) {
+      result = *plain;
+    } else {
+      CKxFigure* figure = KxObjectAs<CKxFigure>(member);
+      if (!figure) continue;
+      result = DrawFigureInWalk(render, figure, count, insert, limit, testExtents, interruptible, lastTick, target,
+                                redrawKind, walk);
+      road.Reopen();
+    }
     if (render->renderMode == 1 && render->pickHit) break;
+    // Without input to give way to or a clock cell, nothing below applies.
+    if (!interruptible && !lastTick) continue;
     // The clock is read only where a test or a cell needs it.
     const bool timed = lastTick && (interval > 0.0 || target);
     const double now = timed ? NowMilliseconds() : 0.0;

@@ -43,6 +43,10 @@ void KxDrawMemo::RememberRecent(std::uint64_t walk, const KxDrawMemoKey& key, co
   std::move_backward(first, first + kRecentWays - 1, first + kRecentWays);
   Recent& recent = *first;
   recent.walk = walk;
+  recent.atTop = key.insert == nullptr &&
+                 std::bit_cast<std::uint64_t>(key.penWidth) == std::bit_cast<std::uint64_t>(0.0) &&
+                 std::bit_cast<std::uint64_t>(key.lineTypeScale) == std::bit_cast<std::uint64_t>(1.0);
+  recent.penFields = PenFieldsOf(key.colour, key.penStyle, key.lineWeight);
   recent.layerName = *key.layerName;
   recent.key = key;
   recent.key.layerName = &recent.layerName;

@@ -88,13 +88,11 @@ class KxDrawMemo {
                                        const KxDocumentInterface* document, DWORD colour, WORD penStyle,
                                        WORD lineWeight, WORD highLight) const {
     const std::size_t set = RecentSetOf(layerName);
+    const std::uint64_t penFields = PenFieldsOf(colour, penStyle, lineWeight);
     for (std::size_t way = set; way < set + kRecentWays; ++way) {
       const Recent& recent = m_recent[way];
-      const KxDrawMemoKey& k = recent.key;
-      if (recent.walk == walk && recent.layerName.SharesTextWith(layerName) && k.document == document &&
-          k.insert == nullptr && k.colour == colour && k.penStyle == penStyle && k.lineWeight == lineWeight &&
-          k.highLight == highLight && std::bit_cast<std::uint64_t>(k.penWidth) == std::bit_cast<std::uint64_t>(0.0) &&
-          std::bit_cast<std::uint64_t>(k.lineTypeScale) == std::bit_cast<std::uint64_t>(1.0)) {
+      if (recent.walk == walk && recent.atTop && recent.layerName.SharesTextWith(layerName) &&
+          recent.key.document == document && recent.penFields == penFields && recent.key.highLight == highLight) {
         return &recent.settled;
       }
     }
@@ -131,21 +129,30 @@ class KxDrawMemo {
   // the address while it is kept.
   struct Recent {
     std::uint64_t walk = 0;
+    // The key is of a figure at top level with pen width 0 and line-type
+    // scale 1 (what FindRecentAtTop asks for).
+    bool atTop = false;
+    // The key's colour, pen style and line weight in one word.
+    std::uint64_t penFields = 0;
     KxSharedName layerName;
     KxDrawMemoKey key;
     KxDrawSettled settled;
   };
+  static std::uint64_t PenFieldsOf(DWORD colour, WORD penStyle, WORD lineWeight) {
+    return static_cast<std::uint64_t>(colour) << 32 | static_cast<std::uint64_t>(penStyle) << 16 | lineWeight;
+  }
   static constexpr std::size_t kRecentWays = 4;
   static constexpr std::size_t kRecentSlots = 64;
   // The first entry of name's set.
   static std::size_t RecentSetOf(const KxSharedName& name) {
     // Texts made one after another lie a fixed step apart: the address is
-    // mixed so that they do not keep falling on few slots.
-    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
-    mixed ^= mixed >> 33;
-    mixed *= 0xFF51AFD7ED558CCDull;
-    mixed ^= mixed >> 33;
-    return static_cast<std::size_t>(mixed % (kRecentSlots / kRecentWays)) * kRecentWays;
+    // multiplied by the golden ratio's fraction and the set taken from the
+    // top bits, which every address bit reaches, so that they do not keep
+    // falling on few sets.
+    constexpr std::size_t kSets = kRecentSlots / kRecentWays;
+    static_assert(std::has_single_bit(kSets));
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets))) * kRecentWays;
   }
   std::array<Recent, kRecentSlots> m_recent{};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/figure/LayerLookupScope.h"
 #include "core/object/ListMembers.h"
 #include "entities/line/Line.h"
+#include "entities/point/Point.h"
 #include "render/core/Render.h"
 #include "render/draw/DrawFigure.h"
 #include "render/draw/DrawList.h"
@@ -83,20 +85,25 @@ class DrawMemo : public ::testing::Test, public DrawTestDrawing {
   }
 
   // The list walked once through insert, and figure by figure through the
-  // dispatcher alone: the same pixels, the same pen left behind.
-  void ExpectWalkDrawsAsTheDispatcher(CKxObList& list, CKxInsert* insert, const std::string& what) {
+  // dispatcher alone, both renders first set up by prepare: the same
+  // pixels, the same pen and pen position left behind. The dispatcher alone
+  // (no walk) never takes the walk's plain-line road.
+  void ExpectWalkDrawsAsTheDispatcher(CKxObList& list, CKxInsert* insert, const std::string& what,
+                                      const std::function<void(KxgeoRender&)>& prepare = {}, int limit = 0) {
     for (const CKxFigure& figure : KxAllMembers<CKxFigure>(list)) ASSERT_FALSE(figure.KeepsCacheRecord()) << what;
     Target walked;
+    if (prepare) prepare(walked.render);
     int walkedCount = 0;
-    KxDraw::DrawFigureList(&walked.render, &list, &walkedCount, insert, 0, true, false, nullptr, nullptr, 0);
+    KxDraw::DrawFigureList(&walked.render, &list, &walkedCount, insert, limit, true, false, nullptr, nullptr, 0);
 
     Target alone;
+    if (prepare) prepare(alone.render);
     int aloneCount = 0;
     {
       // As the walk does, so that no figure makes a cache record.
       const KxLayerLookupScope lookup;
       for (CKxFigure& figure : KxAllMembers<CKxFigure>(list)) {
-        KxDraw::DrawFigure(&alone.render, &figure, &aloneCount, insert, 0, true, false, nullptr, nullptr, 0);
+        KxDraw::DrawFigure(&alone.render, &figure, &aloneCount, insert, limit, true, false, nullptr, nullptr, 0);
       }
     }
     EXPECT_EQ(walkedCount, aloneCount) << what;
@@ -106,6 +113,13 @@ class DrawMemo : public ::testing::Test, public DrawTestDrawing {
     EXPECT_EQ(walked.render.penWidthPixels, alone.render.penWidthPixels) << what;
     EXPECT_EQ(walked.render.lineWeightWidth, alone.render.lineWeightWidth) << what;
     EXPECT_EQ(walked.render.lineTypeScale, alone.render.lineTypeScale) << what;
+    EXPECT_EQ(walked.render.moveCount, alone.render.moveCount) << what;
+    EXPECT_EQ(walked.render.lastPixel.x, alone.render.lastPixel.x) << what;
+    EXPECT_EQ(walked.render.lastPixel.y, alone.render.lastPixel.y) << what;
+    EXPECT_EQ(walked.render.currentPosition.x, alone.render.currentPosition.x) << what;
+    EXPECT_EQ(walked.render.currentPosition.y, alone.render.currentPosition.y) << what;
+    EXPECT_EQ(walked.render.stackDepth, alone.render.stackDepth) << what;
+    EXPECT_EQ(walked.render.currentFigure, alone.render.currentFigure) << what;
   }
 };
 
@@ -237,6 +251,69 @@ TEST_F(DrawMemo, AWalkTestsEachLineAgainstTheViewAsTheDispatcherDoes) {
   KxDraw::DrawFigureList(&walked.render, &list, &count, nullptr, 0, true, false, nullptr, nullptr, 0);
   // Four lines within the slack, the wide one, the dot and the slanted one.
   EXPECT_EQ(count, 7);
+}
+
+TEST_F(DrawMemo, PlainLinesDrawAsTheDispatcherWhereverTheyReachAndWhereTheRoadMustGiveWay) {
+  // Plain lines (the line class, only the common fields) of every reach:
+  // inside, across one edge or two, from inside to far away (the pixel
+  // clamps), along an edge, of no pixel length, wholly out of view, and in
+  // between a line with a seldom field and a point, which the general road
+  // draws.
+  const std::vector<std::pair<KxPoint3d, KxPoint3d>> segments = {
+      {{2, 5, 0}, {60, 9, 0}},
+      {{-20, 30, 0}, {30, 40, 0}},
+      {{50, 300, 0}, {90, 340, 0}},
+      {{30, 100, 0}, {1e12, 120, 0}},
+      {{0, 150, 0}, {0, 170, 0}},
+      {{64, 180, 0}, {64, 190, 0}},
+      {{20.2, 200.2, 0}, {20.4, 200.4, 0}},
+      {{30, 210, 0}, {30, 210, 0}},
+      {{-50, 10, 0}, {-40, 300, 0}},
+      {{70, -5, 0}, {-6, 330, 0}},
+      {{10, 250, 0}, {-1e9, -1e9, 0}},
+  };
+  // A list of its own for each render set-up: drawing through the general
+  // road may leave cache records behind, which would keep the next walk's
+  // memo away.
+  const auto lines = [&] {
+    auto list = KxMakeObject<CKxObList>();
+    list->SetDocument(document.get());
+    for (const auto& [start, end] : segments) PutLine(*list, new CKxLine(start, end), u"RED", 0, 0xFFFF);
+    PutLine(*list, new CKxLine({5, 260, 0}, {40, 262, 0}), u"BLUE", 3, 0xFFFF)->SetThicknessValue(1.0);
+    auto* point = new CKxPoint({12, 270, 0});
+    list->Add(point);
+    point->SetLayerNameText(CString(u"RED"));
+    for (const auto& [start, end] : segments) {
+      PutLine(*list, new CKxLine({start.x, start.y + 1, 0}, {end.x, end.y + 1, 0}), u"BLUE", 5, 0xFFFF);
+    }
+    return list;
+  };
+
+  ExpectWalkDrawsAsTheDispatcher(*lines(), nullptr, "an ordinary render");
+  // A filled path is not clipped.
+  ExpectWalkDrawsAsTheDispatcher(*lines(), nullptr, "a filled path",
+                                 [](KxgeoRender& render) { render.pathFilled = 1; });
+  // Where the road must give way, a road taken anyway shows: through a
+  // matrix its lines would land untransformed; at the top of the stack a
+  // segment's push and pop move the level down, which it would not; and a
+  // limit would not be counted against.
+  ExpectWalkDrawsAsTheDispatcher(*lines(), nullptr, "through a matrix", [](KxgeoRender& render) {
+    KxMatrix shift;
+    KxMatrix::Translation(3, 7, 0, shift);
+    render.SetCurrentMatrix(shift);
+  });
+  ExpectWalkDrawsAsTheDispatcher(*lines(), nullptr, "at the top of the stack", [](KxgeoRender& render) {
+    while (render.stackDepth < KxgeoRender::kStackSize - 1) render.PushCurrentMatrix();
+  });
+  ExpectWalkDrawsAsTheDispatcher(*lines(), nullptr, "with a limit", {}, 9);
+  Target limited;
+  int count = 0;
+  KxDraw::DrawFigureList(&limited.render, lines().get(), &count, nullptr, 9, true, false, nullptr, nullptr, 0);
+  EXPECT_EQ(9, count);
+  Target top;
+  while (top.render.stackDepth < KxgeoRender::kStackSize - 1) top.render.PushCurrentMatrix();
+  KxDraw::DrawFigureList(&top.render, lines().get(), nullptr, nullptr, 0, true, false, nullptr, nullptr, 0);
+  EXPECT_LT(top.render.stackDepth, KxgeoRender::kStackSize - 1);
 }
 
 }  // namespace
