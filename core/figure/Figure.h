@@ -401,6 +401,11 @@ class CKxFigure : public CKxPrimary {
     if (m_caches) m_caches->extents.empty = 1;
   }
   std::unique_ptr<PointList>& SamplePoints() { return Caches().samplePoints; }
+  // Forgets the cached sample points without making a cache record: a
+  // figure just read, or one never drawn, has none to forget.
+  void DropSamplePoints() {
+    if (m_caches) m_caches->samplePoints.reset();
+  }
   C_extents& CachedExtents() { return Caches().extents; }
   // The cached box of a figure that keeps a cache record, else null: a box
   // worked out for a figure without one is handed back and not kept.

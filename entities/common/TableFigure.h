@@ -61,7 +61,7 @@ class KxTableFigure : public KxKindFigure<Kind> {
   // it reached, and the cached sample points are of the old shape.
   virtual void AfterUndoRead() {
     AfterFieldsRead();
-    this->SamplePoints().reset();
+    this->DropSamplePoints();
   }
   // What every read leaves to redo: by default the cached box is stale.
   virtual void AfterFieldsRead() { this->MarkExtentsDirty(); }

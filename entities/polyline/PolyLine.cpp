@@ -58,7 +58,7 @@ bool CKxPolyLine::HasBulges() const {
 
 void CKxPolyLine::DropGeometry() {
   MarkExtentsDirty();
-  SamplePoints().reset();
+  DropSamplePoints();
 }
 
 void CKxPolyLine::SetVerticesValue(std::vector<PlineVertex> vertices) {

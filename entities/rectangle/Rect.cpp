@@ -51,7 +51,7 @@ std::array<KxPoint3d, 4> CKxRect::GetWorldCorners() const {
 
 void CKxRect::DropGeometry() {
   MarkExtentsDirty();
-  SamplePoints().reset();
+  DropSamplePoints();
 }
 
 void CKxRect::SetInsertionPointValue(const KxPoint3d& point) {
