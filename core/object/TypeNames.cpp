@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 
@@ -43,14 +44,19 @@ BYTE NumberFromTable(const char16_t* name) {
 }  // namespace
 
 BYTE KxTypeNames::NumberOf(const char16_t* name) {
-  // A load makes one kind by the hundred thousand: its name is asked for
-  // again and again.
-  thread_local const char16_t* lastName = nullptr;
-  thread_local BYTE lastNumber = 0;
-  if (name == lastName) return lastNumber;
+  // A load makes every object through here, of a few kinds in any order:
+  // the names asked for lately are kept by their address, so that a kind
+  // met again is not looked for along the table.
+  struct Memo {
+    const char16_t* name = nullptr;
+    BYTE number = 0;
+  };
+  constexpr std::size_t kMemoSlots = 16;
+  thread_local std::array<Memo, kMemoSlots> memo{};
+  Memo& slot = memo[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kMemoSlots];
+  if (slot.name == name) return slot.number;
   const BYTE number = NumberFromTable(name);
-  lastName = name;
-  lastNumber = number;
+  slot = {name, number};
   return number;
 }
 
