@@ -51,7 +51,7 @@ KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(std::vector<PlineVertex> ver
                                                     bool closed) const {
   for (PlineVertex& vertex : vertices) vertex.flags = 0;
   auto polyline = KxMakeObject<CKxPolyLine>(std::move(vertices), closed ? kKxPlineClosed : kKxPlineOpen);
-  polyline->SetLayerNameText(KxSharedName(GetLayerName()));
+  polyline->SetLayerNameText(GetLayerNameText());
   if (onExtrusion) polyline->SetExtrusionValue(GetExtrusion());
   polyline->SetDocument(GetDocument());
   return polyline;
@@ -80,7 +80,8 @@ void CKxPolyHatch::RemoveBoundaries() {
 }
 
 void CKxPolyHatch::OnLayerNameChanged() {
-  for (const Boundary& boundary : m_boundaries) boundary.polyline->SetLayerNameText(KxSharedName(GetLayerName()));
+  // The boundaries share the hatch's own text.
+  for (const Boundary& boundary : m_boundaries) boundary.polyline->SetLayerNameText(GetLayerNameText());
 }
 
 void CKxPolyHatch::SetDocument(KxDocumentInterface* document) {
@@ -97,7 +98,9 @@ void CKxPolyHatch::Update() {
   CKxFigure::Update();
   MarkExtentsDirty();
   if (!GetDocument()) return;
-  for (CKxPolyLine* boundary : GetBoundaries()) boundary->Update();
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted()) boundary.polyline->Update();
+  }
 }
 
 // --- copies ---------------------------------------------------------------------------
