@@ -53,7 +53,7 @@ void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate 
   // drawing's code page. Most fills name no block: an empty name is skipped
   // in the buffer, as the exchange would read it.
   CString block = archive.IsStoring() ? GetHatchBlock() : CString();
-  double scale = GetHatchScale();
+  double scale = archive.IsStoring() ? GetHatchScale() : kDefaultScale;
   if (archive.IsStoring() || !SkipEmptyString(archive)) KxExchangeString(archive, block);
   KxExchangeDouble2(archive, scale);
   if (archive.IsLoading()) {
@@ -64,7 +64,7 @@ void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate 
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
   if (!archive.IsAtLeast(3, 7)) return;
-  double angle = GetHatchAngle();
+  double angle = archive.IsStoring() ? GetHatchAngle() : kDefaultAngle;
   KxExchangeDouble2(archive, angle);
   if (archive.IsStoring()) {
     KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
