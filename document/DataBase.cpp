@@ -62,13 +62,7 @@ void CQUARNDataBase::OnFinalRelease() {
 
 int CQUARNDataBase::NewDocument(bool createDefaults, bool /*ignored*/, bool recreateTables) {
   m_nameValues.RemoveAll();
-  DeleteExtractedFiles();
-  FreeLineTypeTable();
-  FreeHatchPatterns();
-  m_pictures.GetList().FreePictureList();
-  m_fileRoads.SetPreview({});
-  DeleteUndoStream();
-
+  FreeDrawingExtras();
   m_tables.ReleaseMembers();
   if (recreateTables) m_tables.Recreate();
   if (m_control) m_control->ResetToolTip();
@@ -137,17 +131,20 @@ void CQUARNDataBase::InitDefaultTables() { m_tables.CreateDefaults(); }
 void CQUARNDataBase::ReleaseAll() {
   if (m_control) NewDocument(false, false, false);
   ReleaseChildDocuments();
-  FreeHatchPatterns();
-  DeleteExtractedFiles();
-  FreeLineTypeTable();
-  m_pictures.GetList().FreePictureList();
-  m_fileRoads.SetPreview({});
-  DeleteUndoStream();
-
+  FreeDrawingExtras();
   m_tables.Release();
 
   m_control = nullptr;
   m_references.SetRoot(nullptr);
+}
+
+void CQUARNDataBase::FreeDrawingExtras() {
+  DeleteExtractedFiles();
+  FreeLineTypeTable();
+  FreeHatchPatterns();
+  m_pictures.GetList().FreePictureList();
+  m_fileRoads.SetPreview({});
+  DeleteUndoStream();
 }
 
 void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }

@@ -516,6 +516,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The built-in IDispatch that lists hand around answers as kxDocument does.
   IDispatch& DispatchPart() override;
   void ClearFileProperties();
+  // What a drawing brought beside its tables: unpacked files, line types,
+  // hatch patterns, pictures, preview and undo stream.
+  void FreeDrawingExtras();
   // Records the settings, applies change, marks the document modified.
   void ChangeSettings(const std::function<void()>& change);
   // ChangeSettings of one value.

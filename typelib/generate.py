@@ -6,9 +6,9 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     extern declarations of their dispatch tables; for every
                     interface and `members` block the forwarding part that
                     implements its members by calling the owner's plain C++
-                    members (typelib/runtime/MemberCall.h) -- a number or
-                    enumeration property the owner has no get_/put_ member
-                    for is asked by name, GetProperty<KxMemberName(u"Name")>()
+                    members (typelib/runtime/MemberCall.h) -- a number,
+                    enumeration or VARIANT property the owner has no get_/put_
+                    member for is asked by name, GetProperty<KxMemberName(u"Name")>()
                     and PutProperty<...>(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
@@ -623,10 +623,16 @@ class Writer:
         elif vt == "VT_VARIANT":
             filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
             converted = [f"if constexpr (requires {{ {call([f'*{ret.name}'])}; }}) {{",
-                         f"  return KxCallFillingResult({ret.name}, {filling});",
-                         "} else {",
-                         f"  return KxCallForResult({ret.name}, {result});",
-                         "}"]
+                         f"  return KxCallFillingResult({ret.name}, {filling});"]
+            if m.kind == "propget" and not ins:
+                by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
+                converted += [f"}} else if constexpr (requires {{ {call()}; }}) {{",
+                              f"  return KxCallForResult({ret.name}, {result});",
+                              "} else {",
+                              f"  return KxCallForResult({ret.name}, {by_name});"]
+            else:
+                converted += ["} else {", f"  return KxCallForResult({ret.name}, {result});"]
+            converted.append("}")
         elif m.kind == "propget" and not ins and self.by_name_value(ret):
             by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
             converted = [f"if constexpr (requires {{ {call()}; }}) {{",
@@ -646,7 +652,9 @@ class Writer:
 
     def by_name_value(self, p):
         """Whether an owner may answer a property of this value by name: a
-        number or an enumeration."""
+        number, an enumeration or a VARIANT."""
+        if p.base == "VARIANT":
+            return not p.stars
         return p.base in SCALARS and p.base not in ("BSTR", "VARIANT_BOOL") or p.base in self.d.enum_names
 
     def traits(self, i):

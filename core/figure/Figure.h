@@ -18,6 +18,7 @@
 #include "core/automation/AutomationPart.h"
 #include "core/color/ColorOwner.h"
 #include "core/figure/automation/FigureInterface.h"
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/DoublePoint.h"
 #include "core/geometry/Extents.h"
 #include "core/geometry/Matrix.h"
@@ -211,6 +212,9 @@ class CKxFigure : public CKxPrimary {
   // The figure as a polyface mesh: the generic one of FigurePolyFace.h
   // (null until the entity layer installs its builder).
   virtual CKxFigure* GetPolyFace(int curveResolution);
+  // The figure as the curve the intersections of lines and ellipses read:
+  // arcs, circles and ellipses answer it; none here.
+  virtual std::optional<KxConicShape> GetConicShape() const { return std::nullopt; }
   // A new free block named prefix ("KXHATCH_" when empty) and a new handle,
   // holding the figure's fill as separate entities on the figure's layer;
   // the figure's own fill is switched off. Null without a document, without
@@ -401,8 +405,8 @@ class CKxFigure : public CKxPrimary {
     if (m_caches) m_caches->extents.empty = 1;
   }
   std::unique_ptr<PointList>& SamplePoints() { return Caches().samplePoints; }
-  // Forgets the cached sample points without making a cache record: a
-  // figure just read, or one never drawn, has none to forget.
+  // Drops the cached sample points without making a cache record for it: a
+  // figure read from a file keeps none until it is drawn or measured.
   void DropSamplePoints() {
     if (m_caches) m_caches->samplePoints.reset();
   }

@@ -9,6 +9,7 @@
 #include "core/section/ClipPoints.h"
 #include "core/variant/EnumVariant.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/ComRef.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/ArchiveException.h"
@@ -18,25 +19,6 @@ namespace {
 // The shortest clip record: a one-byte name length, the enabled word and six
 // doubles. A count that the rest of the input cannot hold is a cut-off record.
 constexpr ULONGLONG kMinClipRecordBytes = 1 + 4 + 6 * 8;
-
-// Releases the clips it still holds when a load fails half-way.
-class LoadedClips {
- public:
-  LoadedClips() = default;
-  LoadedClips(const LoadedClips&) = delete;
-  LoadedClips& operator=(const LoadedClips&) = delete;
-  ~LoadedClips() {
-    for (CkxSectionClip* clip : m_clips) clip->Release();
-  }
-  void Reserve(std::size_t count) { m_clips.reserve(count); }
-  // Room must have been reserved: adding never fails, so no clip is lost.
-  void Add(CkxSectionClip* clip) { m_clips.push_back(clip); }
-  // The references pass to the caller.
-  std::vector<CkxSectionClip*> Take() { return std::exchange(m_clips, {}); }
-
- private:
-  std::vector<CkxSectionClip*> m_clips;
-};
 
 CkxSectionClip* AsOurClip(IDispatch* object, kxSectionClip** asked) {
   *asked = nullptr;
@@ -134,16 +116,16 @@ void CkxSectionClips::Serialize(CKxArchive& archive) {
   if (static_cast<ULONGLONG>(count) > archive.GetRemainingBytes() / kMinClipRecordBytes) {
     AfxThrowArchiveException(CArchiveException::endOfFile, archive.m_strFileName);
   }
-  LoadedClips loaded;
-  loaded.Reserve(static_cast<std::size_t>(count));
+  // Held here until all are read: a load failing half-way releases them.
+  std::vector<KxComRef<CkxSectionClip>> loaded;
+  loaded.reserve(static_cast<std::size_t>(count));
   for (LONG i = 0; i < count; ++i) {
-    auto* clip = new CkxSectionClip(KxPoint3d{}, KxVector{0.0, 0.0, 1.0});
-    loaded.Add(clip);
-    clip->Serialize(archive);
+    loaded.push_back(KxComRef<CkxSectionClip>::Attach(new CkxSectionClip(KxPoint3d{}, KxVector{0.0, 0.0, 1.0})));
+    loaded.back()->Serialize(archive);
   }
-  m_clips.reserve(m_clips.size() + static_cast<std::size_t>(count));
-  std::vector<CkxSectionClip*> clips = loaded.Take();
-  m_clips.insert(m_clips.end(), clips.begin(), clips.end());
+  // Room first: the references pass over without a failure between them.
+  m_clips.reserve(m_clips.size() + loaded.size());
+  for (KxComRef<CkxSectionClip>& clip : loaded) m_clips.push_back(clip.Detach());
 }
 
 bool KxRecordHoldsSectionClips(const CKxArchive& archive, int major, int minor) {

@@ -62,6 +62,23 @@ bool IsEmptyArgument(const VARIANT& value) {
   return plain.vt == VT_EMPTY || plain.vt == VT_NULL;
 }
 
+// list replaced by the elements read takes from value, when it takes each
+// one; an empty value empties the list.
+template <class List>
+HRESULT ReplaceList(const VARIANT& value, List& list, bool (*read)(const VARIANT&, List&)) {
+  if (IsEmptyArgument(value)) {
+    list.RemoveAll();
+    return S_OK;
+  }
+  List taken;
+  if (!read(value, taken) || static_cast<std::size_t>(taken.GetSize()) != ArrayElements(value)) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  list.RemoveAll();
+  for (INT_PTR i = 0; i < taken.GetSize(); ++i) list.Add(taken[i]);
+  return S_OK;
+}
+
 // The palette a colour without one of its own is matched in: the control's,
 // else the module's default palette. The module's current palette is left
 // alone.
@@ -97,44 +114,24 @@ CkxFilterObject* CkxFilterObject::FromInterface(IUnknown* object) {
   return found == LiveFilters().end() ? nullptr : found->second;
 }
 
-CVariant CkxFilterObject::Names(const CStringArray& list) {
+CVariant CkxFilterObject::Listed(const CStringArray& list) {
   CVariant out;
   StringArrayToVariant(list, *out.ptr());
   return out;
 }
 
-CVariant CkxFilterObject::Numbers(const CArray<LONG>& list) {
+CVariant CkxFilterObject::Listed(const CArray<LONG>& list) {
   CVariant out;
   LongArrayToVariant(list, *out.ptr());
   return out;
 }
 
-HRESULT CkxFilterObject::PutNames(const VARIANT& value, CStringArray& list) {
-  if (IsEmptyArgument(value)) {
-    list.RemoveAll();
-    return S_OK;
-  }
-  CStringArray names;
-  if (!VariantToStringArray(value, names) || static_cast<std::size_t>(names.GetSize()) != ArrayElements(value)) {
-    return DISP_E_TYPEMISMATCH;
-  }
-  list.RemoveAll();
-  for (INT_PTR i = 0; i < names.GetSize(); ++i) list.Add(names[i]);
-  return S_OK;
+HRESULT CkxFilterObject::PutList(const VARIANT& value, CStringArray& list) {
+  return ReplaceList(value, list, &VariantToStringArray);
 }
 
-HRESULT CkxFilterObject::PutNumbers(const VARIANT& value, CArray<LONG>& list) {
-  if (IsEmptyArgument(value)) {
-    list.RemoveAll();
-    return S_OK;
-  }
-  CArray<LONG> numbers;
-  if (!VariantToLongArray(value, numbers) || static_cast<std::size_t>(numbers.GetSize()) != ArrayElements(value)) {
-    return DISP_E_TYPEMISMATCH;
-  }
-  list.RemoveAll();
-  for (INT_PTR i = 0; i < numbers.GetSize(); ++i) list.Add(numbers[i]);
-  return S_OK;
+HRESULT CkxFilterObject::PutList(const VARIANT& value, CArray<LONG>& list) {
+  return ReplaceList(value, list, &VariantToLongArray);
 }
 
 bool CkxFilterObject::Match(const CKxLayOut* layout, const CKxFigure* block, CKxFigure& figure,

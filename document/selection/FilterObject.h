@@ -8,6 +8,9 @@
 // refused (DISP_E_TYPEMISMATCH) and leaves the list as it was, so that a
 // malformed criterion never widens a selection to the whole drawing.
 
+#include <string_view>
+#include <utility>
+
 #include "core/automation/AutomationPart.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/Array.h"
@@ -16,6 +19,7 @@
 #include "platform/mfc/StringArray.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/selection.h"
+#include "typelib/runtime/MemberName.h"
 
 class CKxFigure;
 class CKxLayOut;
@@ -61,26 +65,15 @@ class CkxFilterObject : public CCmdTarget {
   // --- kxFilterObject ------------------------------------------------------------
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
   kxFilterObject& Interface() { return m_interface; }
-  CVariant get_LayOuts() const { return Names(m_layouts); }
-  HRESULT put_LayOuts(const VARIANT& value) { return PutNames(value, m_layouts); }
-  CVariant get_Layers() const { return Names(m_layers); }
-  HRESULT put_Layers(const VARIANT& value) { return PutNames(value, m_layers); }
-  CVariant get_Types() const { return Names(m_types); }
-  HRESULT put_Types(const VARIANT& value) { return PutNames(value, m_types); }
-  CVariant get_Labels() const { return Names(m_labels); }
-  HRESULT put_Labels(const VARIANT& value) { return PutNames(value, m_labels); }
-  CVariant get_PenStyles() const { return Numbers(m_penStyles); }
-  HRESULT put_PenStyles(const VARIANT& value) { return PutNumbers(value, m_penStyles); }
-  CVariant get_TextStyles() const { return Names(m_textStyles); }
-  HRESULT put_TextStyles(const VARIANT& value) { return PutNames(value, m_textStyles); }
-  CVariant get_DimStyles() const { return Names(m_dimStyles); }
-  HRESULT put_DimStyles(const VARIANT& value) { return PutNames(value, m_dimStyles); }
-  CVariant get_Blocks() const { return Names(m_blocks); }
-  HRESULT put_Blocks(const VARIANT& value) { return PutNames(value, m_blocks); }
-  CVariant get_PenColors() const { return Numbers(m_penColors); }
-  HRESULT put_PenColors(const VARIANT& value) { return PutNumbers(value, m_penColors); }
-  CVariant get_XProperties() const { return Names(m_xproperties); }
-  HRESULT put_XProperties(const VARIANT& value) { return PutNames(value, m_xproperties); }
+  // The list properties, each read and replaced as a whole.
+  template <KxMemberName Name>
+  CVariant GetProperty() const {
+    return Listed(this->*ListNamed<Name>());
+  }
+  template <KxMemberName Name>
+  HRESULT PutProperty(const VARIANT& value) {
+    return PutList(value, this->*ListNamed<Name>());
+  }
   // Stored widened with its sign (true is -1); read back as its low 16 bits.
   VARIANT_BOOL get_NestedObjects() const { return static_cast<VARIANT_BOOL>(m_nestedObjects); }
   void put_NestedObjects(VARIANT_BOOL nested) { m_nestedObjects = nested; }
@@ -90,13 +83,37 @@ class CkxFilterObject : public CCmdTarget {
  private:
   ~CkxFilterObject() override;
 
-  static CVariant Names(const CStringArray& list);
-  static CVariant Numbers(const CArray<LONG>& list);
+  // The list behind the property of that name; a name of no list does not
+  // compile.
+  template <KxMemberName Name>
+  static consteval auto ListNamed() {
+    if constexpr (Name.View() == u"PenStyles") {
+      return &CkxFilterObject::m_penStyles;
+    } else if constexpr (Name.View() == u"PenColors") {
+      return &CkxFilterObject::m_penColors;
+    } else {
+      return NameListNamed(Name.View());
+    }
+  }
+  static consteval CStringArray CkxFilterObject::*NameListNamed(std::u16string_view name) {
+    const std::pair<std::u16string_view, CStringArray CkxFilterObject::*> lists[] = {
+        {u"LayOuts", &CkxFilterObject::m_layouts},       {u"Layers", &CkxFilterObject::m_layers},
+        {u"Types", &CkxFilterObject::m_types},           {u"Labels", &CkxFilterObject::m_labels},
+        {u"TextStyles", &CkxFilterObject::m_textStyles}, {u"DimStyles", &CkxFilterObject::m_dimStyles},
+        {u"Blocks", &CkxFilterObject::m_blocks},         {u"XProperties", &CkxFilterObject::m_xproperties}};
+    for (const auto& [listName, list] : lists) {
+      if (listName == name) return list;
+    }
+    throw "no list of that name";
+  }
+
+  static CVariant Listed(const CStringArray& list);
+  static CVariant Listed(const CArray<LONG>& list);
   // S_OK and the list replaced for an empty VARIANT or an array whose every
   // element is of the list's kind; DISP_E_TYPEMISMATCH, list unchanged,
   // otherwise.
-  static HRESULT PutNames(const VARIANT& value, CStringArray& list);
-  static HRESULT PutNumbers(const VARIANT& value, CArray<LONG>& list);
+  static HRESULT PutList(const VARIANT& value, CStringArray& list);
+  static HRESULT PutList(const VARIANT& value, CArray<LONG>& list);
 
   bool MatchBlocks(const CKxFigure* block, CKxFigure& figure, CKxSelectionSet* set) const;
   bool MatchStyles(const CKxFigure& figure) const;

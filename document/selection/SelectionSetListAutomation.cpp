@@ -37,8 +37,8 @@ HRESULT CKxSelectionSetList::CreateFilter(const VARIANT& types, const VARIANT& l
   *out = nullptr;
   // The creator's reference goes to the caller once both lists took.
   auto* filter = new CkxFilterObject;
-  HRESULT result = filter->put_Types(types);
-  if (SUCCEEDED(result)) result = filter->put_Layers(layers);
+  HRESULT result = filter->PutProperty<u"Types">(types);
+  if (SUCCEEDED(result)) result = filter->PutProperty<u"Layers">(layers);
   if (FAILED(result)) {
     filter->ExternalRelease();
     return result;

@@ -52,8 +52,8 @@ void CKxArc::SetEndAngle(double angle) {
   KxSetFinite(*this, angle, [&](double v) { SetEndAngleValue(v); });
 }
 
-KxConicShape CKxArc::GetConicShape() const {
-  return {.centre = m_center, .a = m_radius, .b = m_radius, .start = m_startAngle, .end = m_endAngle};
+std::optional<KxConicShape> CKxArc::GetConicShape() const {
+  return KxConicShape{.centre = m_center, .a = m_radius, .b = m_radius, .start = m_startAngle, .end = m_endAngle};
 }
 
 // --- measures -------------------------------------------------------------------------

@@ -9,13 +9,14 @@
 // angles are a full circle only while the module's zero-sweep switch is on
 // (KxZeroSweepIsFullCircle), and an arc of no sweep otherwise.
 
+#include <optional>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/FigureOverrides.h"
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/arc.h"
@@ -62,8 +63,8 @@ class CKxArc : public KxRoundFigure<CKxArc> {
   // roles exchanged.
   KX_ENTITY_OPERATIONS;
 
-  // --- KxConicSource --------------------------------------------------------------------
-  KxConicShape GetConicShape() const override;
+  // --- the conic the intersections read ------------------------------------------------
+  std::optional<KxConicShape> GetConicShape() const override;
 
   // --- fields (the centre and radius: KxRoundFigure) ----------------------------------
   double GetStartAngle() const { return m_startAngle; }

@@ -24,7 +24,9 @@ CKxCircle::CKxCircle(const KxPoint3d& centre, double radius) : CKxCircle() {
 
 // --- fields ---------------------------------------------------------------------------
 
-KxConicShape CKxCircle::GetConicShape() const { return {.centre = m_center, .a = m_radius, .b = m_radius}; }
+std::optional<KxConicShape> CKxCircle::GetConicShape() const {
+  return KxConicShape{.centre = m_center, .a = m_radius, .b = m_radius};
+}
 
 // --- measures -------------------------------------------------------------------------
 

@@ -6,13 +6,14 @@
 // broken circle becomes an arc, a non-uniformly scaled copy an ellipse.
 // Object-type code 4.
 
+#include <optional>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/FigureOverrides.h"
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/circle.h"
@@ -59,8 +60,8 @@ class CKxCircle : public KxRoundFigure<CKxCircle> {
   // point when both agree), without the fill.
   KX_ENTITY_OPERATIONS;
 
-  // --- KxConicSource --------------------------------------------------------------------
-  KxConicShape GetConicShape() const override;
+  // --- the conic the intersections read ------------------------------------------------
+  std::optional<KxConicShape> GetConicShape() const override;
 
   // Its fields, their stores and setters and the members of kxCircle are
   // KxRoundFigure's.

@@ -26,14 +26,13 @@
 #include "core/geometry/Point3d.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/common/TableFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 
 template <class Kind>
-class KxCentredFigure : public KxTableFigure<Kind>, public KxConicSource, public KxFillMembers {
+class KxCentredFigure : public KxTableFigure<Kind>, public KxFillMembers {
  public:
   const KxPoint3d& GetCenter() const { return m_center; }
   void SetCenterValue(const KxPoint3d& centre) { this->StoreShapeField(m_center, centre); }
@@ -47,7 +46,8 @@ class KxCentredFigure : public KxTableFigure<Kind>, public KxConicSource, public
   void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
 
  protected:
-  KxCentredFigure() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+  KxCentredFigure() = default;
+  CKxFigure& FilledFigure() final { return *this; }
 
   // Its default is the field table's.
   KxPoint3d m_center;

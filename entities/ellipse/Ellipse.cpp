@@ -70,13 +70,13 @@ void CKxEllipse::SetEndAngle(double angle) {
   KxSetFinite(*this, angle, [&](double v) { SetAnglesValue(m_startAngle, v); });
 }
 
-KxConicShape CKxEllipse::GetConicShape() const {
-  return {.centre = m_center,
-          .rotation = m_majorAngle,
-          .a = m_majorLength,
-          .b = m_minorLength,
-          .start = m_startAngle,
-          .end = m_endAngle};
+std::optional<KxConicShape> CKxEllipse::GetConicShape() const {
+  return KxConicShape{.centre = m_center,
+                      .rotation = m_majorAngle,
+                      .a = m_majorLength,
+                      .b = m_minorLength,
+                      .start = m_startAngle,
+                      .end = m_endAngle};
 }
 
 KxEllipse2d CKxEllipse::Shape(const KxRoundFrame& frame) const {

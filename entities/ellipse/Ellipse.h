@@ -17,10 +17,10 @@
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/FigureOverrides.h"
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/CentredFigure.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/fill/FillMembers.h"
 #include "platform/com/Variant.h"
 #include "typelib/generated/ellipse.h"
@@ -70,8 +70,8 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse> {
   // solver; any other kind is asked with the roles exchanged.
   KX_ENTITY_OPERATIONS;
 
-  // --- KxConicSource --------------------------------------------------------------------
-  KxConicShape GetConicShape() const override;
+  // --- the conic the intersections read ------------------------------------------------
+  std::optional<KxConicShape> GetConicShape() const override;
 
   // --- fields (the centre: KxCentredFigure) -------------------------------------------
   double GetMajorLength() const { return m_majorLength; }

@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/object/ObjectFactory.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/IntersectHandOver.h"
 #include "entities/ellipse/Ellipse.h"
 
@@ -21,12 +21,12 @@ bool CKxEllipse::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDouble
                                bool swapped, int /*lastFlag*/) {
   if (!KxPoint3d::IsEqualTol(GetExtrusion(), other.GetExtrusion(), kSameExtrusionTolerance)) return false;
   const DWORD kind = other.GetTypeCode();
-  const auto* source = dynamic_cast<const KxConicSource*>(&other);
-  if (!source || (kind != kxTypeArc && kind != kxTypeCircle && kind != kxTypeEllipse)) {
+  const std::optional<KxConicShape> conic = other.GetConicShape();
+  if (!conic || (kind != kxTypeArc && kind != kxTypeCircle && kind != kxTypeEllipse)) {
     return KxHandIntersectOver(*this, other, mode, points, testFlag, swapped);
   }
   const KxRoundFrame frame = Frame();
-  const KxConicShape shape = source->GetConicShape();
+  const KxConicShape& shape = *conic;
   const KxEllipse2d that{frame.Object(shape.centre), shape.rotation, shape.a, shape.b, shape.start, shape.end};
   std::array<KxPoint3d, 4> crossings;
   const int count = KxIntersectEllipseArcs2d(Shape(frame), that, mode, crossings);

@@ -6,13 +6,13 @@
 
 #include "core/geometry/Arc.h"
 #include "core/geometry/Circle.h"
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Ellipse.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/PlaneNormal.h"
 #include "core/geometry/Segment.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
-#include "entities/common/ConicShape.h"
 #include "entities/common/IntersectHandOver.h"
 #include "entities/line/Line.h"
 
@@ -47,9 +47,9 @@ bool CKxLine::IntersectWith(CKxFigure& other, int mode, std::vector<CKxDoublePoi
 
 bool CKxLine::IntersectConic(const CKxFigure& other, int mode, std::vector<CKxDoublePoint>& points, int testFlag,
                              bool swapped) const {
-  const auto* source = dynamic_cast<const KxConicSource*>(&other);
-  if (!source) return false;
-  const KxConicShape shape = source->GetConicShape();
+  const std::optional<KxConicShape> conic = other.GetConicShape();
+  if (!conic) return false;
+  const KxConicShape& shape = *conic;
   const DWORD kind = other.GetTypeCode();
   const KxVector& extrusion = GetExtrusion();
 

@@ -9,7 +9,7 @@
 
 IMPLEMENT_DYNCREATE(CKxPolyHatch, CKxFigure)
 
-CKxPolyHatch::CKxPolyHatch() : KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+CKxPolyHatch::CKxPolyHatch() = default;
 
 CKxPolyHatch::~CKxPolyHatch() = default;
 
@@ -51,6 +51,7 @@ KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(std::vector<PlineVertex> ver
                                                     bool closed) const {
   for (PlineVertex& vertex : vertices) vertex.flags = 0;
   auto polyline = KxMakeObject<CKxPolyLine>(std::move(vertices), closed ? kKxPlineClosed : kKxPlineOpen);
+  // The hatch's own text: a boundary carries no copy of the name.
   polyline->SetLayerNameText(GetLayerNameText());
   if (onExtrusion) polyline->SetExtrusionValue(GetExtrusion());
   polyline->SetDocument(GetDocument());
@@ -80,7 +81,6 @@ void CKxPolyHatch::RemoveBoundaries() {
 }
 
 void CKxPolyHatch::OnLayerNameChanged() {
-  // The boundaries share the hatch's own text.
   for (const Boundary& boundary : m_boundaries) boundary.polyline->SetLayerNameText(GetLayerNameText());
 }
 

@@ -121,6 +121,7 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
 
  protected:
   void OnLayerNameChanged() override;
+  CKxFigure& FilledFigure() final { return *this; }
 
  private:
   struct Boundary {

@@ -29,7 +29,7 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 
 }  // namespace
 
-CKxPolyLine::CKxPolyLine() : KxPolyLineMembers(static_cast<CKxFigure&>(*this)) { StoredFields().ApplyDefaults(*this); }
+CKxPolyLine::CKxPolyLine() { StoredFields().ApplyDefaults(*this); }
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
   m_vertices = std::move(vertices);

@@ -19,6 +19,7 @@ bool NamesVertex(const CKxPolyLine& polyline, LONG index) {
 
 CKxPolyLine& KxPolyLineMembers::Self() { return static_cast<CKxPolyLine&>(*this); }
 const CKxPolyLine& KxPolyLineMembers::Self() const { return static_cast<const CKxPolyLine&>(*this); }
+CKxFigure& KxPolyLineMembers::FilledFigure() { return Self(); }
 
 CVariant KxPolyLineMembers::get_VertexList() const {
   CVariant out;

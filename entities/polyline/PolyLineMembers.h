@@ -17,7 +17,7 @@ class CKxPolyLine;
 
 class KxPolyLineMembers : public KxFillMembers {
  public:
-  explicit KxPolyLineMembers(CKxFigure& figure) : KxFillMembers(figure) {}
+  KxPolyLineMembers() = default;
 
   // Count x 3, or empty without vertices.
   CVariant get_VertexList() const;
@@ -68,6 +68,7 @@ class KxPolyLineMembers : public KxFillMembers {
 
  protected:
   ~KxPolyLineMembers() = default;
+  CKxFigure& FilledFigure() final;
 
  private:
   CKxPolyLine& Self();

@@ -14,8 +14,7 @@ IMPLEMENT_DYNCREATE(CKxRect, CKxFigure)
 
 CKxRect::CKxRect() : CKxRect(kTypeCode, KxTypeNameOf(kTypeCode)) {}
 
-CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName)
-    : KxTableFigure(typeCode, typeName), KxFillMembers(static_cast<CKxFigure&>(*this)) {
+CKxRect::CKxRect(DWORD typeCode, const char16_t* typeName) : KxTableFigure(typeCode, typeName) {
   StoredFields().ApplyDefaults(*this);
 }
 

@@ -116,6 +116,7 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxFillMembers {
  protected:
   // For derived kinds: their own code and type name, the rectangle's defaults.
   CKxRect(DWORD typeCode, const char16_t* typeName);
+  CKxFigure& FilledFigure() final { return *this; }
 
  private:
   // A read record leaves the polyline and cached geometry to be built again.

@@ -16,3 +16,12 @@ KX_IMAGE_FORMAT(Gif)
 KX_IMAGE_FORMAT(Tga)
 
 #undef KX_IMAGE_FORMAT
+
+// The picture a format's reader class (Read(bytes, limits), then Take()) made
+// of bytes; nullopt when it could not read them.
+template <class Reader>
+std::optional<KxRasterImage> KxReadWith(std::span<const BYTE> bytes, const KxImageLimits& limits) {
+  Reader reader;
+  if (!reader.Read(bytes, limits)) return std::nullopt;
+  return reader.Take();
+}

@@ -227,9 +227,7 @@ bool KxIsJpeg(std::span<const BYTE> bytes) {
 }
 
 std::optional<KxRasterImage> KxReadJpeg(std::span<const BYTE> bytes, const KxImageLimits& limits) {
-  JpegReader reader;
-  if (!reader.Read(bytes, limits)) return std::nullopt;
-  return reader.Take();
+  return KxReadWith<JpegReader>(bytes, limits);
 }
 
 std::optional<std::vector<BYTE>> KxWriteJpeg(const KxRasterImage& source, const KxSaveOptions& options) {

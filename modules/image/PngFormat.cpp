@@ -244,9 +244,7 @@ bool KxIsPng(std::span<const BYTE> bytes) {
 }
 
 std::optional<KxRasterImage> KxReadPng(std::span<const BYTE> bytes, const KxImageLimits& limits) {
-  PngReader reader;
-  if (!reader.Read(bytes, limits)) return std::nullopt;
-  return reader.Take();
+  return KxReadWith<PngReader>(bytes, limits);
 }
 
 std::optional<std::vector<BYTE>> KxWritePng(const KxRasterImage& source, const KxSaveOptions& options) {

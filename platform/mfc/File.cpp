@@ -165,20 +165,7 @@ void CFile::Write(const void* buffer, UINT count) {
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
   CheckOpen();
-  int whence;
-  switch (from) {
-    case begin:
-      whence = SEEK_SET;
-      break;
-    case current:
-      whence = SEEK_CUR;
-      break;
-    case end:
-      whence = SEEK_END;
-      break;
-    default:
-      AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
-  }
+  const int whence = ByOrigin(from, SEEK_SET, SEEK_CUR, SEEK_END);
   const off_t position = ::lseek(m_hFile, static_cast<off_t>(offset), whence);
   if (position < 0) {
     const int failure = errno;

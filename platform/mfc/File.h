@@ -5,6 +5,7 @@
 // and never throws. Paths are UTF-16 and may use '\\' or '/' as separators;
 // they become UTF-8 with '/' only when they reach the operating system.
 
+#include <cerrno>
 #include <optional>
 #include <span>
 
@@ -93,6 +94,20 @@ class CFile {
   [[noreturn]] void ThrowLastError(int error) const;
   [[noreturn]] void ThrowTransferError(int error) const;
   void CheckOpen() const;
+  // The one of the three values Seek's from names; a bad seek for any other.
+  template <class Value>
+  Value ByOrigin(UINT from, Value atBegin, Value atCurrent, Value atEnd) const {
+    switch (from) {
+      case begin:
+        return atBegin;
+      case current:
+        return atCurrent;
+      case end:
+        return atEnd;
+      default:
+        AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
+    }
+  }
 
   int m_hFile = hFileNull;
   CString m_strFileName;

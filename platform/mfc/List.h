@@ -28,8 +28,8 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
   TYPE RemoveHead() { return Take(NonEmpty(m_head)); }
   TYPE RemoveTail() { return Take(NonEmpty(m_tail)); }
 
-  POSITION AddHead(ARG_TYPE value) { return Link(m_blocks.New(this, value), nullptr, m_head); }
-  POSITION AddTail(ARG_TYPE value) { return Link(m_blocks.New(this, value), m_tail, nullptr); }
+  POSITION AddHead(ARG_TYPE value) { return Link(m_blocks.New(value), nullptr, m_head); }
+  POSITION AddTail(ARG_TYPE value) { return Link(m_blocks.New(value), m_tail, nullptr); }
 
   // Appends copies of another list's members (the list itself is allowed:
   // its members are copied once).
@@ -69,7 +69,6 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
     std::swap(m_head, target.m_head);
     std::swap(m_tail, target.m_tail);
     std::swap(m_count, target.m_count);
-    for (NodeType* node = target.m_head; node; node = node->next) node->owner = &target;
   }
 
   POSITION GetHeadPosition() const { return quarn::collections::ToPosition(m_head); }
@@ -96,12 +95,12 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
   POSITION InsertBefore(POSITION position, ARG_TYPE value) {
     if (!position) return AddHead(value);
     NodeType* next = At(position);
-    return Link(m_blocks.New(this, value), next->prev, next);
+    return Link(m_blocks.New(value), next->prev, next);
   }
   POSITION InsertAfter(POSITION position, ARG_TYPE value) {
     if (!position) return AddTail(value);
     NodeType* prev = At(position);
-    return Link(m_blocks.New(this, value), prev, prev->next);
+    return Link(m_blocks.New(value), prev, prev->next);
   }
 
   // The first node equal to value after startAfter (from the head when null).
@@ -122,7 +121,7 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
   }
 
  private:
-  NodeType* At(POSITION position) const { return quarn::collections::FromPosition<NodeType>(position, this); }
+  NodeType* At(POSITION position) const { return quarn::collections::FromPosition(position, m_blocks); }
 
   static NodeType* NonEmpty(NodeType* node) {
     if (!node) AfxThrowInvalidArgException();

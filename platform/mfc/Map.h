@@ -111,7 +111,7 @@ class CMap : public quarn::collections::NodeCollection<quarn::collections::MapNo
 
   // The association at position; position moves on, null after the last.
   void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const {
-    const NodeType* node = quarn::collections::FromPosition<NodeType>(position, this);
+    const NodeType* node = quarn::collections::FromPosition(position, m_blocks);
     key = node->value().key;
     value = node->value().value;
     NodeType* next = node->next ? node->next : FirstFrom(node->hash % m_buckets.size() + 1);
@@ -150,7 +150,7 @@ class CMap : public quarn::collections::NodeCollection<quarn::collections::MapNo
     } else if (static_cast<std::size_t>(m_count) >= 2 * m_buckets.size()) {
       Rehash(2 * m_buckets.size() + 1);
     }
-    NodeType* node = m_blocks.New(this, Assoc{KEY(key), VALUE()});
+    NodeType* node = m_blocks.New(Assoc{KEY(key), VALUE()});
     node->hash = hash;
     NodeType*& bucket = m_buckets[hash % m_buckets.size()];
     node->next = bucket;

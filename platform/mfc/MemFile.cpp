@@ -109,20 +109,7 @@ void CMemFile::Write(const void* buffer, UINT count) {
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
   CheckOpen();
-  ULONGLONG base;
-  switch (from) {
-    case begin:
-      base = 0;
-      break;
-    case current:
-      base = m_position;
-      break;
-    case end:
-      base = m_fileSize;
-      break;
-    default:
-      AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
-  }
+  const ULONGLONG base = ByOrigin<ULONGLONG>(from, 0, m_position, m_fileSize);
   constexpr auto kMax = static_cast<ULONGLONG>(std::numeric_limits<LONGLONG>::max());
   ULONGLONG target;
   if (offset < 0) {

@@ -21,20 +21,25 @@ std::u16string_view Slice(std::u16string_view text, long long first, long long c
   return text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
 }
 
+// Latin Extended-A is made of case pairs, upper case on even code points
+// except in the two runs that start one later; the dotted and dotless i, kra,
+// the apostrophe n and the long s have no partner in it.
+bool InLatinAPair(char16_t c) {
+  return c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F;
+}
+
+bool IsLatinAUpper(char16_t c) {
+  const bool oddUpperRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  return (c % 2 == 1) == oddUpperRun;
+}
+
 char16_t ToUpperChar(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
   if (c < 0x80) return c;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
   if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F) {
-    // Latin Extended-A pairs: upper case on even code points, except in the
-    // two runs that start one later.
-    const bool oddUpperRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x131) return u'I';
-    if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    const bool isLower = oddUpperRun ? (c % 2 == 0) : (c % 2 == 1);
-    return isLower ? static_cast<char16_t>(c - 1) : c;
-  }
+  if (c == 0x131) return u'I';
+  if (InLatinAPair(c)) return IsLatinAUpper(c) ? c : static_cast<char16_t>(c - 1);
   if (c >= 0x3B1 && c <= 0x3C9) return c == 0x3C2 ? 0x3A3 : static_cast<char16_t>(c - 32);
   if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);
   if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
@@ -46,13 +51,8 @@ char16_t ToLowerChar(char16_t c) {
   if (c < 0x80) return c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
   if (c == 0x178) return 0xFF;
-  if (c >= 0x100 && c <= 0x17F) {
-    const bool oddUpperRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x130) return u'i';
-    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    const bool isUpper = oddUpperRun ? (c % 2 == 1) : (c % 2 == 0);
-    return isUpper ? static_cast<char16_t>(c + 1) : c;
-  }
+  if (c == 0x130) return u'i';
+  if (InLatinAPair(c)) return IsLatinAUpper(c) ? static_cast<char16_t>(c + 1) : c;
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return static_cast<char16_t>(c + 32);
   if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 32);
   if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 80);

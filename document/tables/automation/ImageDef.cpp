@@ -99,6 +99,14 @@ void CkxImageDef::Refresh() {
   if (const KxPictureList::Picture* picture = Find()) FillFrom(*picture);
 }
 
+template <class Field>
+HRESULT CkxImageDef::AnswerRefreshed(LONG* out, const Field& field) {
+  return KxGuardedMember([&] {
+    Refresh();
+    return Answer<LONG>(out, static_cast<LONG>(field));
+  });
+}
+
 HRESULT CkxImageDef::get_Name(BSTR* name) {
   if (name == nullptr) return E_POINTER;
   *name = nullptr;
@@ -109,33 +117,13 @@ HRESULT CkxImageDef::get_Name(BSTR* name) {
   });
 }
 
-HRESULT CkxImageDef::get_Width(LONG* width) {
-  return KxGuardedMember([&] {
-    Refresh();
-    return Answer<LONG>(width, static_cast<LONG>(m_width));
-  });
-}
+HRESULT CkxImageDef::get_Width(LONG* width) { return AnswerRefreshed(width, m_width); }
 
-HRESULT CkxImageDef::get_Height(LONG* height) {
-  return KxGuardedMember([&] {
-    Refresh();
-    return Answer<LONG>(height, static_cast<LONG>(m_height));
-  });
-}
+HRESULT CkxImageDef::get_Height(LONG* height) { return AnswerRefreshed(height, m_height); }
 
-HRESULT CkxImageDef::get_NumColors(LONG* size) {
-  return KxGuardedMember([&] {
-    Refresh();
-    return Answer<LONG>(size, static_cast<LONG>(m_numColors));
-  });
-}
+HRESULT CkxImageDef::get_NumColors(LONG* size) { return AnswerRefreshed(size, m_numColors); }
 
-HRESULT CkxImageDef::get_Transparency(LONG* colour) {
-  return KxGuardedMember([&] {
-    Refresh();
-    return Answer(colour, m_transparency);
-  });
-}
+HRESULT CkxImageDef::get_Transparency(LONG* colour) { return AnswerRefreshed(colour, m_transparency); }
 
 // Only a listed picture takes a new key colour; the object keeps its old one
 // otherwise, as its next refresh would bring it back anyway.
@@ -162,12 +150,7 @@ HRESULT CkxImageDef::ExportToFile(BSTR fileName, LONG* success) {
   });
 }
 
-HRESULT CkxImageDef::get_Quality(LONG* quality) {
-  return KxGuardedMember([&] {
-    Refresh();
-    return Answer(quality, m_quality);
-  });
-}
+HRESULT CkxImageDef::get_Quality(LONG* quality) { return AnswerRefreshed(quality, m_quality); }
 
 HRESULT CkxImageDef::put_Quality(LONG quality) {
   m_quality = quality;

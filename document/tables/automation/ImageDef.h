@@ -36,6 +36,9 @@ class CkxImageDef final : public KxValueObject<CkxImageDef, kxImageDef> {
  private:
   ~CkxImageDef() override;
   void Refresh();
+  // A number of the picture, refreshed first, as the client's LONG.
+  template <class Field>
+  HRESULT AnswerRefreshed(LONG* out, const Field& field);
   // The list's picture of this file name, or null.
   const KxPictureList::Picture* Find() const;
   KxDocumentPictures* Pictures() const;

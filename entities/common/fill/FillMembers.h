@@ -2,18 +2,22 @@
 
 // The fill group as a closed entity holds it, with the fill members of the
 // entity interfaces (the FillStyle and FillPattern runs, hatchBlock and
-// hatchScale) answered by the group, and the entity list's active fill.
+// hatchScale) answered by the group, the entity list's active fill and the
+// group's owner services (the figure's document, undo record, modified mark,
+// extended properties and colour owner):
 //   class CKxArc : public CKxFigure, ..., public KxFillMembers {
-//     CKxArc() : ..., KxFillMembers(static_cast<CKxFigure&>(*this)) {}
+//     CKxFigure& FilledFigure() final { return *this; }
+// The group keeps no pointer to its figure and no owner object of its own:
+// a closed entity carries one virtual-table pointer and the group's values.
 
-#include "document/entities/EntitySettingsTargets.h"
-#include "entities/common/fill/FigureFillOwner.h"
 #include "entities/common/fill/HatchFill.h"
+#include "entities/common/fill/HatchFillOwner.h"
 
-class KxFillMembers : public KxFilledEntity {
+class CKxFigure;
+
+class KxFillMembers : public KxHatchFillOwner {
  public:
-  // The figure is only kept: it may be still under construction.
-  explicit KxFillMembers(CKxFigure& figure) : m_fillOwner(figure) {}
+  KxFillMembers() = default;
   KxFillMembers(const KxFillMembers&) = delete;
   KxFillMembers& operator=(const KxFillMembers&) = delete;
 
@@ -44,10 +48,20 @@ class KxFillMembers : public KxFilledEntity {
   HRESULT get_SolidFillTransparency(LONG* transparency) const { return m_fill.get_SolidFillTransparency(transparency); }
   HRESULT put_SolidFillTransparency(LONG transparency) { return m_fill.put_SolidFillTransparency(transparency); }
 
+  // --- the owner services: the figure's own -----------------------------------------
+  KxDocumentInterface* GetFillDocument() const final;
+  void RecordFillChange() final;
+  void MarkFillModified() final;
+  CKxXPropertyList& GetFillXProperties() const final;
+  KxColorOwner& GetFillColorOwner() final;
+
  protected:
   ~KxFillMembers() = default;
+  // The figure that holds the group: the kind itself.
+  virtual CKxFigure& FilledFigure() = 0;
 
  private:
-  KxFigureFillOwner m_fillOwner;
-  KxHatchFill m_fill{m_fillOwner};
+  const CKxFigure& Figure() const { return const_cast<KxFillMembers&>(*this).FilledFigure(); }
+
+  KxHatchFill m_fill{*this};
 };

@@ -1,13 +1,17 @@
 #pragma once
 
-// What the fill group asks of the entity that holds it. KxFigureFillOwner
-// answers it for any figure; a test may answer it on its own.
+// What the fill group asks of the entity that holds it, which is the entity
+// the document hands its fill settings (KxFilledEntity): KxFillMembers
+// answers both for the closed entities, through the entity's one table of
+// virtual functions; a test may answer them on its own.
+
+#include "document/entities/EntitySettingsTargets.h"
 
 class CKxXPropertyList;
 class KxDocumentInterface;
 class KxColorOwner;
 
-class KxHatchFillOwner {
+class KxHatchFillOwner : public KxFilledEntity {
  public:
   // The drawing the entity belongs to; null for a free entity.
   virtual KxDocumentInterface* GetFillDocument() const = 0;

@@ -2,11 +2,11 @@
 
 #include "platform/gdi/font/FontFace.h"
 
+#include <compare>
 #include <list>
 #include <map>
 #include <mutex>
 #include <string>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -19,9 +19,7 @@ struct FaceKey {
   std::string path;
   int index;
   double emPixels;
-  bool operator<(const FaceKey& other) const {
-    return std::tie(path, index, emPixels) < std::tie(other.path, other.index, other.emPixels);
-  }
+  auto operator<=>(const FaceKey&) const = default;
 };
 
 // Most recently used first; the map points into the list. Held by one

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,9 +98,7 @@ struct MatchKey {
   std::u16string face;
   int weight;
   bool italic;
-  bool operator<(const MatchKey& other) const {
-    return std::tie(face, weight, italic) < std::tie(other.face, other.weight, other.italic);
-  }
+  auto operator<=>(const MatchKey&) const = default;
 };
 
 struct FaceEntry {
@@ -110,8 +109,10 @@ struct FaceEntry {
   int slant;
 };
 
-// Every TrueType outline face fontconfig knows.
+// Every TrueType outline face fontconfig knows; none when it cannot start.
 std::vector<FaceEntry> ListFaces() {
+  const std::lock_guard guard(Lock());
+  if (!Ready()) return {};
   Pattern pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
@@ -172,12 +173,7 @@ std::optional<KxFontFile> KxFindFontFile(std::u16string_view face, int weight, b
 }
 
 std::vector<KxInstalledFamily> KxInstalledFamilies() {
-  std::vector<FaceEntry> faces;
-  {
-    const std::lock_guard guard(Lock());
-    if (!Ready()) return {};
-    faces = ListFaces();
-  }
+  const std::vector<FaceEntry> faces = ListFaces();
   std::map<std::u16string, const FaceEntry*> regular;  // family -> its most regular face
   for (const FaceEntry& f : faces) {
     const FaceEntry*& best = regular[f.family];
@@ -199,12 +195,7 @@ std::vector<KxInstalledFamily> KxInstalledFamilies() {
 }
 
 std::vector<KxInstalledFace> KxInstalledFaces() {
-  std::vector<FaceEntry> faces;
-  {
-    const std::lock_guard guard(Lock());
-    if (!Ready()) return {};
-    faces = ListFaces();
-  }
+  const std::vector<FaceEntry> faces = ListFaces();
   std::vector<KxInstalledFace> out;
   for (const FaceEntry& f : faces) out.push_back({f.fullName, f.file});
   for (const Substitute& s : kSubstitutes) {

@@ -10,6 +10,7 @@
 #include "platform/mfc/MemFile.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/ScopedObjectFactory.h"
 
 namespace {
 
@@ -49,15 +50,9 @@ const Bytes kInternet = HexBytes("02000000 | 07000000 0100 | 07000000 0200");
 
 class ListRecord : public testing::Test {
  protected:
-  void SetUp() override {
-    KxRegisterObjectFactory(TestFigure::kCode, &CountingCreate);
-    KxRegisterObjectFactory(16, &TestProperty::Create);
-    g_created = 0;
-  }
+  void SetUp() override { g_created = 0; }
   void TearDown() override {
     list.reset();
-    KxRegisterObjectFactory(TestFigure::kCode, nullptr);
-    KxRegisterObjectFactory(16, nullptr);
     EXPECT_EQ(0, TestFigure::liveCount);
   }
 
@@ -106,6 +101,8 @@ class ListRecord : public testing::Test {
     return tags;
   }
 
+  quarn::test::ScopedObjectFactory figures{TestFigure::kCode, &CountingCreate};
+  quarn::test::ScopedObjectFactory properties{16, &TestProperty::Create};
   KxObjectRef<CKxObList> list = KxMakeObject<CKxObList>();
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,12 @@ TEST(FileFormats, KeysAreTheLastFourCharactersUpperCased) {
 }
 
 // A kind a later layer brings: ".ZZZ", between the project container and XML
-// in both dialogs, with native versions 4.0 to 4.6.
+// in both dialogs, with native versions 4.0 to 4.6. The registry is put back
+// afterwards, so later suites of the program see the module's own kinds.
 class RegisteredKind : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    formatsBefore.emplace(KxFileFormats::Get());
     KxFileFormat format;
     format.key = u".ZZZ";
     format.read = [](CQUARNDataBase& document, const CString& path, WORD checking) {
@@ -116,6 +119,10 @@ class RegisteredKind : public testing::Test {
     format.versionName = u"ZZZ";
     KxFileFormats::Get().Register(format);
   }
+  static void TearDownTestSuite() {
+    KxFileFormats::Get() = *formatsBefore;
+    formatsBefore.reset();
+  }
 
   RegisteredKind() {
     environment.Set("QUARN_TEMP_DIR", dir.path().string());
@@ -129,6 +136,7 @@ class RegisteredKind : public testing::Test {
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
   static inline std::vector<std::string> reads;
   static inline std::vector<std::string> writes;
+  static inline std::optional<KxFileFormats> formatsBefore;
 };
 
 TEST_F(RegisteredKind, TheRoadsReadAndWriteItThroughItsEntry) {

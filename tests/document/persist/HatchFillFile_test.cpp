@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "annotation/AnnotationClasses.h"
-#include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "entities/EntityClasses.h"
 #include "tests/entities/common/fill/FillTestSupport.h"
 #include "tests/entities/common/fill/FilledTestFigure.h"
+#include "tests/support/ScopedObjectFactory.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,7 +33,6 @@ class ClassesEnvironment : public ::testing::Environment {
   void SetUp() override {
     KxRegisterEntityClasses();
     KxRegisterAnnotationClasses();
-    KxRegisterObjectFactory(FilledTestFigure::kTypeCode, &FilledTestFigure::Create);
   }
 };
 const auto* const kClasses = ::testing::AddGlobalTestEnvironment(new ClassesEnvironment);
@@ -76,7 +75,12 @@ FilledTestFigure* TheFigure(const CQUARNDataBase& document) {
 
 bool CarriesPattern(Version version) { return version.major > 3 || (version.major == 3 && version.minor >= 7); }
 
-class HatchFillFile : public ::testing::TestWithParam<Version> {};
+// The test figure stands in for the rectangle while a test reads files.
+quarn::test::ScopedObjectFactory FilledFigures() { return {FilledTestFigure::kTypeCode, &FilledTestFigure::Create}; }
+
+class HatchFillFile : public ::testing::TestWithParam<Version> {
+  const quarn::test::ScopedObjectFactory m_figures = FilledFigures();
+};
 
 TEST_P(HatchFillFile, TheFillSurvivesSaveAndOpen) {
   const Version version = GetParam();
@@ -130,6 +134,7 @@ std::size_t PatternSizeAt(const Bytes& file, std::span<const BYTE> copy) {
 }
 
 TEST(HatchFillFileDamage, APatternClaimingMoreThanTheFileHoldsFailsWithAFileError) {
+  const quarn::test::ScopedObjectFactory figures = FilledFigures();
   TempDir folder;
   const fs::path good = folder / "good.qnb";
   const auto written = FilledDrawing({5, 1});

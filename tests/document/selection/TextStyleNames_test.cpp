@@ -38,8 +38,8 @@ class TextStyleNames : public SelectionDrawing {
 
 TEST_F(TextStyleNames, TheFilterTakesTextsOfTheNamedStylesWhateverTheCase) {
   CkxFilterObject* filter = new CkxFilterObject;
-  filter->put_TextStyles(Strings({u"title"}).get());
-  filter->put_Types(Strings({u"KXTEXT"}).get());
+  filter->PutProperty<u"TextStyles">(Strings({u"title"}).get());
+  filter->PutProperty<u"Types">(Strings({u"KXTEXT"}).get());
   CKxSelectionSet* set = document->GetSelections().FilterSelect(CString(u"F"), *filter);
   ASSERT_NE(nullptr, set);
   EXPECT_EQ("T1 T3", Labels(*set));

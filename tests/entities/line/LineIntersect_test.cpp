@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "core/geometry/ConicShape.h"
 #include "core/geometry/Constants.h"
 #include "core/geometry/Intersect2d.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectRef.h"
-#include "entities/common/ConicShape.h"
 #include "tests/entities/line/LineTestSupport.h"
 
 namespace {
@@ -17,10 +18,10 @@ namespace {
 using quarn::test::ExpectPoint;
 
 // An arc, circle or ellipse as the line reads it.
-class FakeConic : public CKxFigure, public KxConicSource {
+class FakeConic : public CKxFigure {
  public:
   FakeConic(DWORD code, const KxConicShape& conic) : CKxFigure(code, u"KXFAKE"), shape(conic) {}
-  KxConicShape GetConicShape() const override { return shape; }
+  std::optional<KxConicShape> GetConicShape() const override { return shape; }
   KxConicShape shape;
 };
 

@@ -159,12 +159,11 @@ TEST(PolyHatchGeometry, BoundariesFollowTheHatchLayerAndCloseOnRequest) {
   hatch->AppendBoundary(Square(0, 0, 1), 0, false);
   hatch->AppendBoundary(Square(0, 0, 2), 0, false);
   hatch->SetLayerNameText(u"HATCH");
-  // One added after the rename takes the name too; each shares the hatch's
-  // text rather than holding a copy.
   hatch->AppendBoundary(Square(0, 0, 3), 0, false);
-  ASSERT_EQ(hatch->GetBoundaries().size(), 3u);
+  ASSERT_EQ(hatch->GetBoundaryCount(), 3u);
   for (const CKxPolyLine* boundary : hatch->GetBoundaries()) {
     EXPECT_EQ(boundary->GetLayerName(), CString(u"HATCH"));
+    // The hatch's own text, not a copy of it, before and after the rename.
     EXPECT_TRUE(boundary->GetLayerNameText().SharesTextWith(hatch->GetLayerNameText()));
     EXPECT_FALSE(boundary->IsClosed());
   }

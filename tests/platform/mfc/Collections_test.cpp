@@ -168,6 +168,29 @@ TEST(ObList, RefusesNullForeignAndRemovedPositions) {
   EXPECT_EQ(other.GetCount(), 1);
 }
 
+// A position is followed only when it is the start of a node in use: an
+// address inside a node, past the nodes made so far or in front of the
+// first block is refused before anything is read there.
+TEST(ObList, RefusesPositionsThatAreNoNodeOfItsBlocks) {
+  Item a(1);
+  CObList list(4);
+  const POSITION first = list.AddTail(&a);
+  const POSITION second = list.AddTail(&a);
+  const auto at = [](POSITION position, std::ptrdiff_t offset) {
+    return reinterpret_cast<POSITION>(reinterpret_cast<std::uintptr_t>(position) + offset);
+  };
+  const std::ptrdiff_t node = reinterpret_cast<std::uintptr_t>(second) - reinterpret_cast<std::uintptr_t>(first);
+  ASSERT_GT(node, 0);  // one block, in order
+  for (const POSITION position : {at(first, 8), at(second, -8), at(second, node), at(second, 3 * node),
+                                  at(first, -node), reinterpret_cast<POSITION>(std::uintptr_t{8})}) {
+    EXPECT_THROW(list.GetAt(position), CInvalidArgException);
+  }
+  EXPECT_EQ(list.GetAt(first), &a);
+  EXPECT_EQ(list.GetAt(second), &a);
+  // The node past the second becomes a position once it is used.
+  EXPECT_EQ(list.AddTail(&a), at(second, node));
+}
+
 TEST(ObList, EmptyListEndsRaise) {
   CObList list;
   EXPECT_THROW(list.GetHead(), CInvalidArgException);

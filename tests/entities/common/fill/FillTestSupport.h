@@ -30,6 +30,9 @@ class AllowingColorOwner final : public KxColorOwner {
 // so a test can see the group as it was before the change.
 class TestFillOwner final : public KxHatchFillOwner {
  public:
+  // The group alone is under test: no document hands it settings.
+  void SetFillSettings(WORD /*fillMode*/, const kxCmEntityColor* /*fillColor*/,
+                       const kxCmEntityColor* /*fillBkColor*/) override {}
   KxDocumentInterface* GetFillDocument() const override { return document; }
   void RecordFillChange() override {
     ++undoRecords;

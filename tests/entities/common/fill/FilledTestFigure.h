@@ -1,20 +1,20 @@
 #pragma once
 
 // A closed entity of the tests' own: a figure holding the fill group the
-// way arcs, circles and the other closed entities do, calling it from each
-// of its records, its undo record, Transformby, Clone and AddBlocks.
+// way arcs, circles and the other closed entities do (KxFillMembers),
+// calling it from each of its records, its undo record, Transformby, Clone
+// and AddBlocks.
 
 #include "core/archive/Archive.h"
 #include "core/convert/EcsPoints.h"
 #include "core/figure/Figure.h"
 #include "core/object/ObjectFactory.h"
 #include "core/undo/Undo.h"
-#include "entities/common/fill/FigureFillOwner.h"
-#include "entities/common/fill/HatchFill.h"
+#include "entities/common/fill/FillMembers.h"
 
 namespace quarn::test {
 
-class FilledTestFigure : public CKxFigure {
+class FilledTestFigure : public CKxFigure, public KxFillMembers {
  public:
   // The code the tests register the figure under (the rectangle's: a suite
   // that registers it reads its own records back in the rectangle's place).
@@ -24,44 +24,41 @@ class FilledTestFigure : public CKxFigure {
 
   static CObject* Create() { return new FilledTestFigure; }
 
-  KxHatchFill& Fill() { return m_fill; }
-
   void SerializeNative(CKxArchive& archive) override {
     CKxFigure::SerializeNative(archive);
-    m_fill.SerializeNative(archive, KxHatchNameGate::kAfter1_10);
+    Fill().SerializeNative(archive, KxHatchNameGate::kAfter1_10);
   }
   void SerializeInternet(CKxArchive& archive) override {
     CKxFigure::SerializeInternet(archive);
-    m_fill.SerializeInternet(archive);
+    Fill().SerializeInternet(archive);
   }
   using CKxFigure::ReadUndo;
   using CKxFigure::SaveUndo;
   LONG SaveUndo(CUndo* undo, int mode) override {
     if (!CKxFigure::SaveUndo(undo, mode)) return 0;
-    if (mode >= static_cast<int>(kUndoModified)) m_fill.WriteUndo(*undo);
+    if (mode >= static_cast<int>(kUndoModified)) Fill().WriteUndo(*undo);
     return 1;
   }
   bool ReadUndo(CUndo* undo, int mode) override {
     if (!undo || !CKxFigure::ReadUndo(undo, mode)) return false;
-    return mode < static_cast<int>(kUndoModified) || m_fill.ReadUndo(*undo);
+    return mode < static_cast<int>(kUndoModified) || Fill().ReadUndo(*undo);
   }
   void Transformby(const KxMatrix& m, int flag) override {
     if (KxMatrix::Classify(m) == 0) return;
     const KxEcsFrame frame = KxCalcEcsPoints(GetExtrusion(), m, 0.0, 0.0, 0.0);
-    m_fill.Transformby(m, frame);
+    Fill().Transformby(m, frame);
     CKxFigure::Transformby(m, flag);
   }
   CKxFigure* Clone() override {
     auto* clone = new FilledTestFigure;
     clone->CopyProperties(this);
-    clone->m_fill.CopyFrom(m_fill);
+    clone->Fill().CopyFrom(Fill());
     return clone;
   }
-  LONG AddBlocks(CKxObList* target) override { return m_fill.AddBlocks(target); }
+  LONG AddBlocks(CKxObList* target) override { return Fill().AddBlocks(target); }
 
- private:
-  KxFigureFillOwner m_fillOwner{*this};
-  KxHatchFill m_fill{m_fillOwner};
+ protected:
+  CKxFigure& FilledFigure() final { return *this; }
 };
 
 }  // namespace quarn::test

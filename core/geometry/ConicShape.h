@@ -1,8 +1,9 @@
 #pragma once
 
-// What the line's intersection reads of an arc, a circle or an ellipse: the
-// curve in the object plane of its extrusion. Those entity classes answer it;
-// a figure of their type code that does not is crossed by nothing.
+// What the line's and the ellipse's intersections read of an arc, a circle
+// or an ellipse: the curve in the object plane of its extrusion
+// (CKxFigure::GetConicShape). A figure of their type code that answers none
+// is crossed by nothing.
 
 #include "core/geometry/Point3d.h"
 
@@ -13,12 +14,4 @@ struct KxConicShape {
   double b = 0.0;         // semi-axis along the rotated y axis
   double start = 0.0;     // arc and elliptic-arc angles
   double end = 0.0;
-};
-
-class KxConicSource {
- public:
-  virtual KxConicShape GetConicShape() const = 0;
-
- protected:
-  ~KxConicSource() = default;
 };

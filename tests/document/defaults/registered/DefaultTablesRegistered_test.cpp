@@ -1,7 +1,8 @@
 // A new drawing's default entries once the annotation classes are
 // registered: real text styles, dimension styles and blocks, made by type
 // code, that travel through the tables' list records and come back as the
-// same classes.
+// same classes. A program of its own: the registration cannot be undone, and
+// the stand-in entries are tested without it.
 
 #include <gtest/gtest.h>
 
