@@ -26,7 +26,7 @@ void RemoveSelfReferences(CQUARNDataBase& document) {
   if (!tables.IsReleased()) KxRemoveSelfInserts(tables.GetBlocks());
 }
 
-CKxBlock* ExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText) {
+CKxBlock* ExplodeProxyString(KxDocumentInterface& document, std::u16string_view hexText) {
   return KxMakeProxyBlock(document, hexText).release();
 }
 

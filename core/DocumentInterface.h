@@ -31,6 +31,8 @@ class KxDocumentInterface {
   // The same for a handle kept as its number, which a document can take
   // without making its text and reading it back.
   virtual void CorrectMaxHandleValue(ULONGLONG handle) { CorrectMaxHandle(KxHandleTextOf(handle)); }
+  // prefix followed by a new handle: the names of generated blocks.
+  CString MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }
 
   // The Windows code page of the drawing's code-page id (0: the system's ANSI
   // code page).

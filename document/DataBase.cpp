@@ -147,6 +147,12 @@ void CQUARNDataBase::FreeDrawingExtras() {
   DeleteUndoStream();
 }
 
+bool CQUARNDataBase::CloseOutsideMemory() {
+  DeleteExtractedFiles();
+  DeleteUndoStream();
+  return m_references.GetChildren().IsEmpty();
+}
+
 void CQUARNDataBase::ClearDeletedObjects() { m_tables.ClearDeleted(); }
 
 void CQUARNDataBase::SetProgress(double fraction) {
@@ -169,8 +175,6 @@ void CQUARNDataBase::CreateUndoStream() {
 }
 
 void CQUARNDataBase::DeleteUndoStream() { m_undo.reset(); }
-
-CString CQUARNDataBase::GetModelLayoutHandle() const { return m_tables.GetModelLayout().GetHandle(); }
 
 int CQUARNDataBase::SetActiveLayOut(CKxLayOut* layout) {
   if (m_control) m_control->ResetToolTip();

@@ -3,7 +3,8 @@
 // CQUARNDataBase: the document, one drawing held in memory, and what every
 // object of it reaches its control, its handles, its code page and its
 // modified flag through (KxDocumentInterface and the undo and figure
-// services beside it).
+// services beside it), and what the layers above reach its file search and
+// active-entry changes through (KxReferencedFiles, KxActiveEntryChanges).
 //
 // It owns its parts as components with headers of their own: the tables
 // (KxDrawingTables: the Model layout, the layer, style, block, layout and
@@ -12,12 +13,13 @@
 // their undo record (KxDocumentSettings), the handle counter
 // (KxDocumentHandles), the code page (KxDocumentCodePage), the external
 // references with the support paths (KxExternalReferences) and the file
-// roads' state (KxFileRoads), the lights (CKxLights) and the pictures
-// (KxDocumentPictures). Beside them it holds the file properties and the
-// undo stream. Code reaches a part through the
-// part's own Of (KxDrawingTables::Of(document), ...); this class keeps the
-// operations of the whole drawing and the accessors its model names. Changes
-// of the settings and active entries record undo and mark the drawing here.
+// roads' state (KxFileRoads), the lights (CKxLights), the pictures
+// (KxDocumentPictures) and the installed fonts (KxInstalledFonts). Beside
+// them it holds the file properties and the undo stream. Code reaches a part
+// through the part's own Of (KxDrawingTables::Of(document), ...); this class
+// keeps the operations of the whole drawing and the accessors its model
+// names. Changes of the settings and active entries record undo and mark the
+// drawing here.
 // Its automation interface is KxDocumentAutomation (document/automation).
 //
 // Life cycle: the constructor leaves a complete empty drawing (version 5.1,
@@ -45,12 +47,14 @@
 #include "document/lights/Lights.h"
 #include "document/pictures/DocumentPictures.h"
 #include "document/roads/FileRoads.h"
+#include "document/settings/ActiveEntryChanges.h"
 #include "document/settings/CodePageNames.h"
 #include "document/settings/DocumentCodePage.h"
 #include "document/settings/DocumentSettings.h"
 #include "document/tables/DrawingTables.h"
 #include "document/tables/NamedTableEntry.h"
 #include "document/xref/ExternalReferences.h"
+#include "document/xref/ReferencedFiles.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
@@ -77,7 +81,9 @@ struct kxDocument;
 class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
                        public KxDocumentInterface,
                        public KxUndoDocument,
-                       public KxFigureDocument {
+                       public KxFigureDocument,
+                       public KxReferencedFiles,
+                       public KxActiveEntryChanges {
   DECLARE_DYNCREATE(CQUARNDataBase)
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
@@ -95,12 +101,16 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   friend const KxDocumentHandles& KxDocumentHandles::Of(const CQUARNDataBase&);
   friend KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase&);
   friend const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase&);
+  friend const KxDocumentCodePage* KxDocumentCodePage::Of(const KxDocumentInterface*);
   friend KxFileRoads& KxFileRoads::Of(CQUARNDataBase&);
   friend const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase&);
   friend CKxLights& CKxLights::Of(CQUARNDataBase&);
   friend const CKxLights& CKxLights::Of(const CQUARNDataBase&);
+  friend KxInstalledFonts& KxInstalledFonts::Of(CQUARNDataBase&);
+  friend const KxInstalledFonts* KxInstalledFonts::Of(const KxDocumentInterface*);
   friend KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase&);
   friend const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase&);
+  friend KxDocumentPictures* KxDocumentPictures::Of(KxDocumentInterface*);
   friend const KxDocumentPictures* KxDocumentPictures::Of(const KxDocumentInterface*);
 
  public:
@@ -142,6 +152,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The final clean-up: afterwards the document holds no tables, no control
   // and no undo stream.
   void ReleaseAll();
+  // For a process about to end instead of releasing the drawing: removes what
+  // it keeps outside memory (the files unpacked from a project, the undo
+  // stream's temporary file) and answers whether memory is all it holds now.
+  // A drawing with child drawings answers false: only ReleaseAll lets them go.
+  bool CloseOutsideMemory();
 
   // The children of the drawing's external references (KxExternalReferences).
   void ReleaseChildDocuments() { m_references.RemoveChildren(this); }
@@ -151,15 +166,11 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   CQUARNDataBase* GetObjectAt(POSITION position) const { return m_references.GetChild(position); }
 
   // --- file search and external references (document/xref) ---------------------
-  // The file name as given when it exists, else its file part in the drawing's
-  // folders, the install folder and the support paths, else what the host's
-  // NoFileFind answers. Names are literal: nothing is a pattern.
-  BOOL FindFile(const CString& name, CString& found);
+  // KxReferencedFiles.
+  BOOL FindFile(const CString& name, CString& found) override;
   // Every support path followed by ";"; the caller frees it.
   BSTR GetSupportPath() const;
-  // The child document for path's file title, made when missing; null for the
-  // drawing's own title.
-  POSITION AddXRefDocument(const CString& path);
+  POSITION AddXRefDocument(const CString& path) override;
   POSITION FindXRefDocument(const CString& path) const;
   void LoadXRef(const CString& path);
   // One pass over the unresolved children; true when their number grew.
@@ -269,8 +280,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // block, dimension-style and text-style tables and of the entity list of
   // every live layout and block: the denominator of a file road's progress.
   DWORD CountDocumentObjects() const { return m_tables.CountObjects(); }
-  // prefix followed by a new handle.
-  CString MakeNewHandleName(const CString& prefix);
   // The graphics of a proxy entity, two hexadecimal digits a byte, decoded
   // into a new block named "PROXY_" and a new handle that the block table
   // does not hold; the caller holds its only reference. The text's length
@@ -316,7 +325,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // A live image entity of model space, a block or a layout names the
   // picture (its file-name part, without regard to case).
   bool IsPictureUsed(const CString& name) const;
-  CString GetModelLayoutHandle() const;
 
   // --- drawing into devices (document/draw) -----------------------------------------
   // Draws an entity list into a device through a render object the control
@@ -359,9 +367,6 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   static CString CodePageIdToName(int id) { return KxCodePageIdToName(id); }
   LONG GetCodePageCharSet() const { return m_codePage.GetIdCharSet(); }
   LONG GetFontCharSet(const CString& fontName, int flag) const { return m_codePage.GetFontCharSet(fontName, flag); }
-  // The installed TrueType fonts, filled when the document is made.
-  KxInstalledFonts& GetInstalledFonts() { return m_installedFonts; }
-  const KxInstalledFonts& GetInstalledFonts() const { return m_installedFonts; }
 
   // --- state ----------------------------------------------------------------------
   BOOL IsModified() const { return m_modified != 0 ? TRUE : FALSE; }
@@ -427,9 +432,9 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // (and record nothing) for a name the table does not hold; the height
   // setter likewise for a value of 0 or less. The other described settings
   // change through ChangeDescribedSetting alone.
-  void SetActiveLayer(const CString& name);
-  void SetActiveTextStyle(const CString& name);
-  void SetActiveDimStyle(const CString& name);
+  void SetActiveLayer(const CString& name) override;
+  void SetActiveTextStyle(const CString& name) override;
+  void SetActiveDimStyle(const CString& name) override;
   void SetActiveFillMode(WORD mode);
   void SetActivePenStyle(WORD style);
   void SetActivePenWidth(double width);

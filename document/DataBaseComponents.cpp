@@ -42,6 +42,11 @@ KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase& document) { return do
 
 const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase& document) { return document.m_codePage; }
 
+const KxDocumentCodePage* KxDocumentCodePage::Of(const KxDocumentInterface* document) {
+  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->m_codePage : nullptr;
+}
+
 KxFileRoads& KxFileRoads::Of(CQUARNDataBase& document) { return document.m_fileRoads; }
 
 const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase& document) { return document.m_fileRoads; }
@@ -50,9 +55,21 @@ CKxLights& CKxLights::Of(CQUARNDataBase& document) { return document.m_lights; }
 
 const CKxLights& CKxLights::Of(const CQUARNDataBase& document) { return document.m_lights; }
 
+KxInstalledFonts& KxInstalledFonts::Of(CQUARNDataBase& document) { return document.m_installedFonts; }
+
+const KxInstalledFonts* KxInstalledFonts::Of(const KxDocumentInterface* document) {
+  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->m_installedFonts : nullptr;
+}
+
 KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase& document) { return document.m_pictures; }
 
 const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase& document) { return document.m_pictures; }
+
+KxDocumentPictures* KxDocumentPictures::Of(KxDocumentInterface* document) {
+  CQUARNDataBase* drawing = CQUARNDataBase::From(document);
+  return drawing ? &drawing->m_pictures : nullptr;
+}
 
 const KxDocumentPictures* KxDocumentPictures::Of(const KxDocumentInterface* document) {
   const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
@@ -63,3 +80,7 @@ KxDocumentControl* KxDocumentControl::Of(KxDocumentInterface* document) {
   CQUARNDataBase* drawing = CQUARNDataBase::From(document);
   return drawing ? drawing->GetControl() : nullptr;
 }
+
+KxReferencedFiles* KxReferencedFiles::Of(KxDocumentInterface* document) { return CQUARNDataBase::From(document); }
+
+KxActiveEntryChanges* KxActiveEntryChanges::Of(KxDocumentInterface* document) { return CQUARNDataBase::From(document); }

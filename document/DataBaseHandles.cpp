@@ -55,5 +55,3 @@ CString CQUARNDataBase::GetMaxHandle() const { return KxHandleText(m_handles.Get
 void CQUARNDataBase::SetMaxHandle(const CString& text) {
   m_handles.SetValue(std::max(KxHandleValue(text), LargestHandleHeld(*this)));
 }
-
-CString CQUARNDataBase::MakeNewHandleName(const CString& prefix) { return prefix + NewHandle(1); }

@@ -3,9 +3,7 @@
 
 #include "document/DataBase.h"
 
-HGLOBAL CQUARNDataBase::AddPicture(const CString& name) {
-  return m_pictures.GetList().AddPicture(name, m_pictures.GetContext());
-}
+HGLOBAL CQUARNDataBase::AddPicture(const CString& name) { return m_pictures.AddPicture(name); }
 
 HRESULT CQUARNDataBase::AddPictureToList(BSTR name, const VARIANT& byteArray) {
   const CString text = name ? CString(name, static_cast<int>(SysStringLen(name))) : CString();

@@ -6,14 +6,16 @@
 
 #include "annotation/blocks/Block.h"
 #include "annotation/blocks/BlockList.h"
+#include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
 #include "core/object/ObjectRef.h"
 #include "core/variant/PointVariants.h"
-#include "document/DataBase.h"
 #include "document/defaults/DefaultTables.h"
 #include "document/entities/EntityMakers.h"
 #include "document/entities/EntitySettingsTargets.h"
 #include "document/tables/NamedTableEntry.h"
+#include "document/xref/ExternalReferences.h"
+#include "document/xref/ReferencedFiles.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/StringArray.h"
 
@@ -44,10 +46,14 @@ void AddArrowHead(CKxBlock& block) {
   if (block.GetEntities().Add(arrow.get())) arrow.release();
 }
 
-// The drawing whose child list holds the external references: the one the
-// control shows. A document knows only its root, which is that drawing for
-// every document the control's roads read.
-CQUARNDataBase& ShownDrawing(CQUARNDataBase& document) { return *document.GetRootDocument(); }
+// The drawing whose child list holds the external references of a drawing
+// with a control: the one the control shows. A document knows only its root,
+// which is that drawing for every document the control's roads read. Null
+// for a document that is no drawing or has no control.
+KxReferencedFiles* ShownDrawing(KxDocumentInterface* document) {
+  if (!document || !document->HasControl()) return nullptr;
+  return KxReferencedFiles::Of(KxExternalReferences::RootOf(document));
+}
 
 // A new block of the table's entry document joins the table; null when the
 // append fails. The default blocks are no change of a drawing: no modified
@@ -87,10 +93,10 @@ void KxMakeDefaultDimBlocks(KxNamedTable<CKxBlock>& table) {
 void KxLoadXrefBlocks(const KxNamedTable<CKxBlock>& table, CStringArray* paths) {
   for (CKxBlock& block : table.Entries()) {
     if (!block.IsXref()) continue;
-    CQUARNDataBase* document = CQUARNDataBase::From(block.GetDocument());
-    if (!document || !document->HasControl()) continue;
+    KxReferencedFiles* shown = ShownDrawing(block.GetDocument());
+    if (!shown) continue;
     block.ClearEntities();
-    const POSITION child = ShownDrawing(*document).AddXRefDocument(block.GetXrefPath());
+    const POSITION child = shown->AddXRefDocument(block.GetXrefPath());
     if (child && paths) paths->Add(block.GetXrefPath());
   }
 }

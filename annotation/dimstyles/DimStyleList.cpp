@@ -1,7 +1,6 @@
 #include "annotation/dimstyles/DimStyleList.h"
 
 #include "annotation/records/StyleTableAdd.h"
-#include "document/DataBase.h"
 
 IMPLEMENT_DYNCREATE(CKxDimStyleList, KxNamedTableBase)
 
@@ -13,5 +12,5 @@ IDispatch* CKxDimStyleList::AddDimStyle(const CString& name) {
 }
 
 CKxDimStyle* KxAddDimStyle(KxNamedTable<CKxDimStyle>& table, const CString& name) {
-  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveDimStyle);
+  return KxAddStyle(table, name, &KxActiveEntryChanges::SetActiveDimStyle);
 }

@@ -8,10 +8,10 @@
 #include "core/object/ObjectRef.h"
 
 class CKxBlock;
-class CQUARNDataBase;
+class KxDocumentInterface;
 
 // A new block named "PROXY_" and a new handle, holding the entities the
 // stream draws, in document but not in its block table; the caller holds
 // its only reference. A malformed record ends the stream: the block keeps
 // what came before it.
-KxObjectRef<CKxBlock> KxMakeProxyBlock(CQUARNDataBase& document, std::u16string_view hexText);
+KxObjectRef<CKxBlock> KxMakeProxyBlock(KxDocumentInterface& document, std::u16string_view hexText);

@@ -8,19 +8,20 @@
 // when table is the document's own. A new style of a document is handed to
 // prepare before it is made active.
 //
-//   KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle);
+//   KxAddStyle(table, name, &KxActiveEntryChanges::SetActiveTextStyle);
 
+#include "document/settings/ActiveEntryChanges.h"
 #include "document/tables/NamedTable.h"
 #include "platform/mfc/String.h"
 
-template <class Style, class Document, class Prepare = void (*)(Style&)>
+template <class Style, class Prepare = void (*)(Style&)>
 Style* KxAddStyle(
-    KxNamedTable<Style>& table, const CString& name, void (Document::*activate)(const CString&),
+    KxNamedTable<Style>& table, const CString& name, void (KxActiveEntryChanges::*activate)(const CString&),
     Prepare prepare = [](Style&) {}) {
   bool added = false;
   Style* style = table.FindOrAdd(
       name, [&](Style& made) { made.SetStyleNameValue(name); }, &added);
-  if (Document* document = added ? Document::From(table.GetDocument()) : nullptr) {
+  if (KxActiveEntryChanges* document = added ? KxActiveEntryChanges::Of(table.GetDocument()) : nullptr) {
     prepare(*style);
     (document->*activate)(name);
   }

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/String.h"
 
-class CQUARNDataBase;
+class KxReferencedFiles;
 
 // The full path found, or empty (also for an empty name).
-CString KxFindStyleFontFile(CQUARNDataBase& document, const CString& name);
+CString KxFindStyleFontFile(KxReferencedFiles& files, const CString& name);

@@ -11,8 +11,10 @@
 #include "core/util/NativePath.h"
 #include "core/util/PathNames.h"
 #include "core/util/StringLists.h"
-#include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/fonts/InstalledFonts.h"
+#include "document/settings/DocumentCodePage.h"
+#include "document/xref/ReferencedFiles.h"
 #include "platform/win32/Registry.h"
 
 namespace {
@@ -44,13 +46,13 @@ std::filesystem::path PathOf(const CString& path) {
 
 }  // namespace
 
-CString KxFindStyleFontFile(CQUARNDataBase& document, const CString& name) {
+CString KxFindStyleFontFile(KxReferencedFiles& files, const CString& name) {
   CString title = name;
   KxGetFileTitle(title, FALSE);
   if (title.IsEmpty()) return {};
   if (title.Right(4).CompareNoCase(kShapeFontExtension) != 0) title += kShapeFontExtension;
   CString found;
-  return document.FindFile(title, found) ? found : CString();
+  return files.FindFile(title, found) ? found : CString();
 }
 
 void CKxTextStyle::ResolveFont() {
@@ -58,11 +60,15 @@ void CKxTextStyle::ResolveFont() {
   const CString bigFont = m_resolvedBigFontFile;
   m_resolvedFontFile.Empty();
   m_resolvedBigFontFile.Empty();
-  if (CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
-    m_charSet = static_cast<DWORD>(document->GetFontCharSet(m_fontFile, 0));
-    if (!KxFindStringNoCase(document->GetInstalledFonts().FaceNames(), m_fontFile)) {
-      m_resolvedFontFile = KxFindStyleFontFile(*document, m_fontFile);
-      m_resolvedBigFontFile = KxFindStyleFontFile(*document, m_bigFontFile);
+  // A drawing has all three; any other document none.
+  KxReferencedFiles* files = KxReferencedFiles::Of(GetDocument());
+  const KxDocumentCodePage* codePage = KxDocumentCodePage::Of(GetDocument());
+  const KxInstalledFonts* fonts = KxInstalledFonts::Of(GetDocument());
+  if (files && codePage && fonts) {
+    m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
+    if (!KxFindStringNoCase(fonts->FaceNames(), m_fontFile)) {
+      m_resolvedFontFile = KxFindStyleFontFile(*files, m_fontFile);
+      m_resolvedBigFontFile = KxFindStyleFontFile(*files, m_bigFontFile);
     }
   }
   // A font loaded from other files is not this style's any more.
@@ -85,24 +91,24 @@ bool CKxTextStyle::CreateFont() {
 CString CKxTextStyle::GetFontFullName() const {
   if (IsShapeFont()) return m_fontFile;
   const CString fallback = m_fontFile + u".TTF";
-  const CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  if (!document) return fallback;
-  const KxInstalledFonts& fonts = document->GetInstalledFonts();
-  for (INT_PTR i = 0; i < fonts.FaceNames().GetSize() && i < fonts.FullNames().GetSize(); ++i) {
-    if (fonts.FaceNames()[i].CompareNoCase(m_fontFile.GetString()) != 0) continue;
-    const CString file = RegisteredFontFile(fonts.FullNames()[i]);
+  const KxInstalledFonts* fonts = KxInstalledFonts::Of(GetDocument());
+  if (!fonts) return fallback;
+  for (INT_PTR i = 0; i < fonts->FaceNames().GetSize() && i < fonts->FullNames().GetSize(); ++i) {
+    if (fonts->FaceNames()[i].CompareNoCase(m_fontFile.GetString()) != 0) continue;
+    const CString file = RegisteredFontFile(fonts->FullNames()[i]);
     return file.IsEmpty() ? fallback : file;
   }
   return fallback;
 }
 
 void CKxTextStyle::InitFromControlFont() {
-  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  KxDocumentControl* control = document ? document->GetControl() : nullptr;
-  const std::optional<KxAlternativeFont> font = control ? control->GetAlternativeTrueTypeFont() : std::nullopt;
+  KxDocumentControl* control = KxDocumentControl::Of(GetDocument());
+  const KxDocumentCodePage* codePage = KxDocumentCodePage::Of(GetDocument());
+  const std::optional<KxAlternativeFont> font =
+      control && codePage ? control->GetAlternativeTrueTypeFont() : std::nullopt;
   if (!font) return;
   m_fontFile = font->face;
   m_extra +=
       (font->bold ? 2u : 0u) + (font->italic ? 4u : 0u) + (font->underline ? 8u : 0u) + (font->strikeOut ? 16u : 0u);
-  m_charSet = static_cast<DWORD>(document->GetFontCharSet(m_fontFile, 0));
+  m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
 }

@@ -2,7 +2,7 @@
 
 #include "annotation/records/StyleTableAdd.h"
 #include "core/object/ListMembers.h"
-#include "document/DataBase.h"
+#include "document/tables/DrawingTables.h"
 
 IMPLEMENT_DYNCREATE(CKxTextStyleList, KxNamedTableBase)
 
@@ -17,7 +17,7 @@ IDispatch* CKxTextStyleList::Add(const CString& name) {
 
 CKxTextStyle* KxAddTextStyle(KxNamedTable<CKxTextStyle>& table, const CString& name) {
   // A new style starts from the control's alternative TrueType font.
-  return KxAddStyle(table, name, &CQUARNDataBase::SetActiveTextStyle,
+  return KxAddStyle(table, name, &KxActiveEntryChanges::SetActiveTextStyle,
                     [](CKxTextStyle& made) { made.InitFromControlFont(); });
 }
 
@@ -29,7 +29,7 @@ std::vector<CString> KxTextStyleFontFiles(CQUARNDataBase& document) {
       if (file.CompareNoCase(path.GetString()) == 0) return;
     files.push_back(path);
   };
-  for (CKxTextStyle& style : KxLiveMembers<CKxTextStyle>(document.GetTextStyles())) {
+  for (CKxTextStyle& style : KxLiveMembers<CKxTextStyle>(KxDrawingTables::Of(document).GetTextStyles())) {
     style.ResolveFont();
     add(style.GetResolvedFontFile());
     add(style.GetResolvedBigFontFile());

@@ -11,13 +11,14 @@
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleFontSearch.h"
 #include "annotation/textstyles/TextStyleList.h"
+#include "core/DocumentInterface.h"
 #include "core/errors/RunTimeError.h"
 #include "core/object/ListMembers.h"
 #include "core/util/NativePath.h"
-#include "document/DataBase.h"
 #include "document/layouts/LayOutList.h"
 #include "document/tables/DrawingTables.h"
 #include "document/xref/ExternalReferences.h"
+#include "document/xref/ReferencedFiles.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void RenameTextStyles(const CKxObList* entities, const CString& oldName, const C
 
 // Line-type shapes, texts (of model space, every layout and every block)
 // and dimension styles that name the old style name the new one.
-void RenameStyleReferences(CQUARNDataBase& document, const CString& oldName, const CString& newName) {
-  KxDrawingTables& tables = KxDrawingTables::Of(document);
+void RenameStyleReferences(KxDrawingTables& tables, const CString& oldName, const CString& newName) {
   KxLineTypeTable& lineTypes = tables.GetLineTypes();
   for (int i = 0; i < lineTypes.GetCount(); ++i) {
     KxLineTypeRecord* lineType = lineTypes.GetAt(i);
@@ -71,10 +71,12 @@ bool CKxTextStyle::Rename(const CString& name) {
     return true;
   }
   if (table->FindName(name)) return false;
-  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
+  KxDocumentInterface* document = GetDocument();
+  KxDrawingTables* tables = KxDrawingTables::Of(document);
+  const KxExternalReferences* references = KxExternalReferences::Of(document);
   // External-reference children share the control but not its entities.
-  if (document && document->HasControl() && KxExternalReferences::Of(*document).IsMainDocument()) {
-    RenameStyleReferences(*document, m_styleName, name);
+  if (tables && references && document->HasControl() && references->IsMainDocument()) {
+    RenameStyleReferences(*tables, m_styleName, name);
   }
   SetStyleNameValue(name);
   return true;
@@ -105,8 +107,8 @@ void CKxTextStyle::SetBigFontFile(const CString& file) {
   RecordModification();
   MarkModified();
   CString stored = file;
-  if (CQUARNDataBase* document = CQUARNDataBase::From(GetDocument())) {
-    const CString found = KxFindStyleFontFile(*document, file);
+  if (KxReferencedFiles* files = KxReferencedFiles::Of(GetDocument())) {
+    const CString found = KxFindStyleFontFile(*files, file);
     const auto path = found.IsEmpty() ? std::nullopt : KxToNativePath(found);
     if (!path || !ShxIsBigFont(*path)) stored.Empty();
   }

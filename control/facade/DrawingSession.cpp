@@ -1,5 +1,9 @@
 #include "control/facade/DrawingSession.h"
 
+#include <atomic>
+#include <new>
+#include <vector>
+
 #include "control/facade/DrawingPicture.h"
 #include "control/facade/SampleDrawing.h"
 #include "control/facade/SummarizeDrawing.h"
@@ -11,6 +15,16 @@
 #include "platform/mfc/String.h"
 #include "typelib/generated/fileerrors_constants.h"
 
+// A build that checks for leaks at exit goes on releasing every drawing in
+// full: the check cannot follow what a drawing keeps outside the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARN_LEAKS_CHECKED_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QUARN_LEAKS_CHECKED_AT_EXIT 1
+#endif
+#endif
+
 namespace {
 
 // The document's FileError after a failed road; one that named no cause is
@@ -19,6 +33,9 @@ long FailureOf(CQUARNDataBase& document) {
   const LONG code = document.GetFileError();
   return code != KX_ERR_FILE_NONE ? code : KX_ERR_FILE_GENERIC;
 }
+
+// Set once by a host before its sessions are made, read as they go.
+std::atomic<bool> leaveDrawingsToProcessEnd{false};
 
 // The component's own exceptions stay inside it.
 template <class Call>
@@ -43,6 +60,12 @@ struct KxDrawingSession::Parts {
   Parts& operator=(const Parts&) = delete;
 
   CQUARNDataBase& Document() const { return control.GetDocument(); }
+  // Closes what the drawing keeps outside memory; true when memory is all
+  // that is left. The pane goes with the host's command.
+  bool CloseOutsideMemory() {
+    control.GetProgress().SetPane(nullptr);
+    return Document().CloseOutsideMemory();
+  }
 
   KxHeadlessControl control;
 };
@@ -52,7 +75,28 @@ KxDrawingSession::KxDrawingSession(KxProgressPane* progress) {
   m_parts = std::make_unique<Parts>(progress);
 }
 
-KxDrawingSession::~KxDrawingSession() = default;
+KxDrawingSession::~KxDrawingSession() {
+  if (m_parts && leaveDrawingsToProcessEnd.load(std::memory_order_relaxed) && m_parts->CloseOutsideMemory()) {
+    KeepUntilProcessEnd(m_parts);
+  }
+}
+
+void KxDrawingSession::KeepUntilProcessEnd(std::unique_ptr<Parts>& parts) noexcept {
+  // Never destroyed, so that what it keeps stays reachable to the end.
+  static auto& kept = *new std::vector<std::unique_ptr<Parts>>;
+  try {
+    kept.reserve(kept.size() + 1);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  kept.push_back(std::move(parts));
+}
+
+void KxLeaveDrawingsToProcessEnd() {
+#if !defined(QUARN_LEAKS_CHECKED_AT_EXIT)
+  leaveDrawingsToProcessEnd.store(true, std::memory_order_relaxed);
+#endif
+}
 
 KxFileFailure KxDrawingSession::Open(const std::string& path) {
   return Guarded([&]() -> KxFileFailure {

@@ -47,6 +47,15 @@ struct KxPictureRequest {
   std::optional<unsigned long> background;
 };
 
+// For a host whose process ends when its command does: every session
+// destroyed from then on closes what its drawing keeps outside memory (the
+// files unpacked from a project, the undo stream) and leaves the drawing's
+// memory, still reachable, to the end of the process instead of freeing it
+// one object at a time. A drawing holding more than memory (child drawings)
+// is released in full, as without the call, and so is every drawing of a
+// build that checks for leaks at exit (the address sanitizer's).
+void KxLeaveDrawingsToProcessEnd();
+
 class KxDrawingSession {
  public:
   // Registers the module's classes when that has not happened yet. progress,
@@ -80,6 +89,10 @@ class KxDrawingSession {
 
  private:
   struct Parts;
+  // Takes parts to keep until the process ends; without room to keep them
+  // they stay where they are.
+  static void KeepUntilProcessEnd(std::unique_ptr<Parts>& parts) noexcept;
+
   std::unique_ptr<Parts> m_parts;
 };
 

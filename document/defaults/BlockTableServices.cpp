@@ -28,7 +28,7 @@ bool KxReloadXref(KxNamedTable<CKxBlock>& blocks, const CString& name) {
   return reload && reload(blocks, name);
 }
 
-CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText) {
+CKxBlock* KxExplodeProxyString(KxDocumentInterface& document, std::u16string_view hexText) {
   const auto explode = Registered().explodeProxyString;
   return explode ? explode(document, hexText) : nullptr;
 }

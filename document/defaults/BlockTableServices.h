@@ -11,6 +11,7 @@
 class CKxBlock;
 class CKxObject;
 class CQUARNDataBase;
+class KxDocumentInterface;
 class CString;
 class CStringArray;
 template <class T>
@@ -22,7 +23,7 @@ struct KxBlockTableServices {
   void (*createDefaultDimBlocks)(KxNamedTable<CKxBlock>& blocks) = nullptr;
   bool (*reloadXref)(KxNamedTable<CKxBlock>& blocks, const CString& name) = nullptr;
   // The new block carries its one reference for the caller.
-  CKxBlock* (*explodeProxyString)(CQUARNDataBase& document, std::u16string_view hexText) = nullptr;
+  CKxBlock* (*explodeProxyString)(KxDocumentInterface& document, std::u16string_view hexText) = nullptr;
   // The block as an object of the tree, for the layers that only know its name.
   CKxObject* (*blockObject)(CKxBlock* block) = nullptr;
 };
@@ -46,7 +47,7 @@ void KxRemoveSelfReferences(CQUARNDataBase& document);
 // The proxy graphics of hexText decoded into a new block outside the block
 // table, its one reference for the caller; null until the block layer has
 // registered the decoder.
-CKxBlock* KxExplodeProxyString(CQUARNDataBase& document, std::u16string_view hexText);
+CKxBlock* KxExplodeProxyString(KxDocumentInterface& document, std::u16string_view hexText);
 
 // The block as an object of the tree; null for null and until the block
 // layer has registered its class.

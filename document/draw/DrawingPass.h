@@ -14,7 +14,7 @@
 #include "platform/win32/Types.h"
 
 class CKxObList;
-class CQUARNDataBase;
+class KxDocumentInterface;
 class kxCmEntityColor;
 
 // The view a pass draws: the target's pixel width and height, the pixel
@@ -64,7 +64,7 @@ class KxDrawingPassMaker {
  public:
   // A render object for one pass over document; bound to its drawn layout
   // unless ownList.
-  virtual std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase& document, bool ownList) = 0;
+  virtual std::unique_ptr<KxDrawingPass> MakePass(KxDocumentInterface& document, bool ownList) = 0;
 
  protected:
   ~KxDrawingPassMaker() = default;

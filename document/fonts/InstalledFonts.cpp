@@ -1,6 +1,5 @@
 #include "document/fonts/InstalledFonts.h"
 
-#include "document/DataBase.h"
 #include "platform/gdi/DcCalls.h"
 #include "platform/gdi/FontEnumCalls.h"
 
@@ -17,11 +16,6 @@ int KxFontEnumCallback(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPA
 
 }  // namespace
 
-const KxInstalledFonts* KxInstalledFonts::Of(const KxDocumentInterface* document) {
-  const CQUARNDataBase* drawing = CQUARNDataBase::From(document);
-  return drawing ? &drawing->GetInstalledFonts() : nullptr;
-}
-
 void KxInstalledFonts::Clear() {
   m_faceNames.RemoveAll();
   m_fullNames.RemoveAll();
@@ -35,10 +29,11 @@ void KxInstalledFonts::Add(const CString& face, const CString& fullName, int cha
 }
 
 void KxEnumFontNames(CQUARNDataBase& document) {
-  KxInstalledFonts& fonts = document.GetInstalledFonts();
+  KxInstalledFonts& fonts = KxInstalledFonts::Of(document);
   fonts.Clear();
   const HDC screen = GetDC(nullptr);
   if (screen == nullptr) return;
-  EnumFontFamiliesW(screen, nullptr, &KxFontEnumCallback, reinterpret_cast<LPARAM>(&fonts));
+  // The names are all it keeps: the families' metrics are never worked out.
+  KxEnumFontFamilyNames(screen, &KxFontEnumCallback, reinterpret_cast<LPARAM>(&fonts));
   ReleaseDC(nullptr, screen);
 }

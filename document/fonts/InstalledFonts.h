@@ -8,11 +8,14 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/StringArray.h"
 
+class CQUARNDataBase;
 class KxDocumentInterface;
 
 class KxInstalledFonts {
  public:
-  // The installed fonts a drawing keeps; none for any other document.
+  // The installed fonts a drawing keeps, filled when the drawing is made;
+  // none for any other document.
+  static KxInstalledFonts& Of(CQUARNDataBase& document);
   static const KxInstalledFonts* Of(const KxDocumentInterface* document);
 
   const CStringArray& FaceNames() const { return m_faceNames; }
@@ -27,8 +30,6 @@ class KxInstalledFonts {
   CStringArray m_fullNames;
   CArray<int, int> m_charSets;
 };
-
-class CQUARNDataBase;
 
 // Empties the document's tables and fills them from the TrueType families of
 // the screen.

@@ -23,7 +23,7 @@ KxPictureList::Context KxDocumentPictures::GetContext() const {
 }
 
 int KxDocumentPictures::Add(const CString& name) {
-  if (!m_list.IsPictureInList(name)) m_list.AddPicture(name, GetContext());
+  if (!m_list.IsPictureInList(name)) AddPicture(name);
   return m_list.FindPictureIndex(name);
 }
 

@@ -19,6 +19,7 @@ class KxDocumentPictures {
   static KxDocumentPictures& Of(CQUARNDataBase& document);
   static const KxDocumentPictures& Of(const CQUARNDataBase& document);
   // The pictures of a drawing; none for any other document.
+  static KxDocumentPictures* Of(KxDocumentInterface* document);
   static const KxDocumentPictures* Of(const KxDocumentInterface* document);
 
   explicit KxDocumentPictures(CQUARNDataBase& document) : m_document(document) {}
@@ -31,6 +32,10 @@ class KxDocumentPictures {
   // monochrome pictures get RGB copies (ActionValidates bit 28) and who reads
   // and writes image files (the control's, if it has them).
   KxPictureList::Context GetContext() const;
+  // The picture of that name, read from its file when the list has it not
+  // yet; null for "" or a picture that cannot be read. The list keeps the
+  // block.
+  HGLOBAL AddPicture(const CString& name) { return m_list.AddPicture(name, GetContext()); }
 
   // --- the collection's table --------------------------------------------------
   int GetCount() const { return m_list.GetCount(); }

@@ -12,6 +12,7 @@
 
 class CKxArchive;
 class CQUARNDataBase;
+class KxDocumentInterface;
 
 class KxDocumentCodePage {
  public:
@@ -21,6 +22,9 @@ class KxDocumentCodePage {
   // The code page of the document.
   static KxDocumentCodePage& Of(CQUARNDataBase& document);
   static const KxDocumentCodePage& Of(const CQUARNDataBase& document);
+  // The code page of the drawing behind the services; null for any other
+  // document.
+  static const KxDocumentCodePage* Of(const KxDocumentInterface* document);
 
   SHORT GetId() const { return m_id; }
   LONG GetCharSet() const { return m_charSet; }

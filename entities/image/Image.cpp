@@ -8,7 +8,7 @@
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
-#include "document/DataBase.h"
+#include "document/pictures/DocumentPictures.h"
 #include "document/pictures/PackedDib.h"
 #include "entities/common/ObjectBox.h"
 
@@ -43,9 +43,9 @@ bool CKxImage::LoadImage(const CString& name) {
 }
 
 void CKxImage::FindPicture() {
-  CQUARNDataBase* document = CQUARNDataBase::From(GetDocument());
-  if (!document) return;
-  m_picture = CopyOfBlock(document->AddPicture(m_fileName));
+  KxDocumentPictures* pictures = KxDocumentPictures::Of(GetDocument());
+  if (!pictures) return;
+  m_picture = CopyOfBlock(pictures->AddPicture(m_fileName));
 }
 
 bool CKxImage::GetImagePixelSize(double& width, double& height) const {

@@ -34,11 +34,17 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
     } else {
       // The segments GetSegment makes, each vertex taken into the object
       // plane once for both segments it ends.
+      // Without an extrusion the object plane is the world's: the points
+      // stand as they are, as the identity would give them back.
+      const bool plain = HasDefaultExtrusion();
+      const auto inObjectPlane = [&](const PlineVertex& vertex) {
+        return plain ? vertex.GetPoint() : KxMatrix::TransformPoint(toObject, vertex.GetPoint());
+      };
       const std::size_t count = GetSegmentCount();
-      KxPoint3d from = count ? KxMatrix::TransformPoint(toObject, m_vertices.front().GetPoint()) : KxPoint3d{};
+      KxPoint3d from = count ? inObjectPlane(m_vertices.front()) : KxPoint3d{};
       for (std::size_t index = 0; index < count; ++index) {
         const std::size_t next = (index + 1) % m_vertices.size();
-        const KxPoint3d to = KxMatrix::TransformPoint(toObject, m_vertices[next].GetPoint());
+        const KxPoint3d to = inObjectPlane(m_vertices[next]);
         KxMakePolySegment(from, to, m_vertices[index].bulge).AddToBox(result);
         from = to;
       }

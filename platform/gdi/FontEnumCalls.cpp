@@ -27,23 +27,39 @@ struct Entry {
   NEWTEXTMETRICW metrics;
 };
 
-// Fonts installed while a process runs are not seen by it: each document
-// enumerates the families, and opening every family each time would cost more
-// than the document.
-const std::vector<Entry>& Entries() {
-  static const std::vector<Entry> entries = [] {
-    std::vector<Entry> out;
+// The families' names as the enumeration hands them out, before any family
+// is opened for its metrics.
+const std::vector<ENUMLOGFONTW>& Names() {
+  static const std::vector<ENUMLOGFONTW> names = [] {
+    std::vector<ENUMLOGFONTW> out;
     for (const KxInstalledFamily& f : KxInstalledFamilies()) {
-      Entry e{};
-      LOGFONTW& lf = e.font.elfLogFont;
+      ENUMLOGFONTW font{};
+      LOGFONTW& lf = font.elfLogFont;
       lf.lfHeight = kEnumHeight;
       lf.lfWeight = FW_NORMAL;
       lf.lfCharSet = static_cast<BYTE>(f.charSet);
       lf.lfOutPrecision = OUT_STROKE_PRECIS;
       lf.lfClipPrecision = CLIP_STROKE_PRECIS;
       CopyName(f.face, lf.lfFaceName);
-      CopyName(f.fullName, e.font.elfFullName);
-      CopyName(u"Regular", e.font.elfStyle);
+      CopyName(f.fullName, font.elfFullName);
+      CopyName(u"Regular", font.elfStyle);
+      out.push_back(font);
+    }
+    return out;
+  }();
+  return names;
+}
+
+// Fonts installed while a process runs are not seen by it: each document
+// enumerates the families, and opening every family each time would cost more
+// than the document.
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = [] {
+    std::vector<Entry> out;
+    for (const ENUMLOGFONTW& name : Names()) {
+      Entry e{};
+      e.font = name;
+      LOGFONTW& lf = e.font.elfLogFont;
       KxGdiFont font(lf);
       if (const KxFontFace* face = font.Face()) {
         static_cast<TEXTMETRICW&>(e.metrics) = KxTextMetricsOf(font, face->Metrics());
@@ -70,6 +86,17 @@ int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
   for (const Entry& e : Entries()) {
     if (family != nullptr && !KxSameFaceName(e.font.elfLogFont.lfFaceName, family)) continue;
     answer = proc(&e.font.elfLogFont, &e.metrics, TRUETYPE_FONTTYPE, data);
+    if (answer == 0) break;
+  }
+  return answer;
+}
+
+int KxEnumFontFamilyNames(HDC dc, FONTENUMPROCW proc, LPARAM data) {
+  if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
+  KxAnswerFontRegistry();
+  int answer = 1;
+  for (const ENUMLOGFONTW& name : Names()) {
+    answer = proc(&name.elfLogFont, nullptr, TRUETYPE_FONTTYPE, data);
     if (answer == 0) break;
   }
   return answer;

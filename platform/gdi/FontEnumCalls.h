@@ -9,6 +9,10 @@
 // family only -- until proc returns 0. Returns proc's last answer (1 when it
 // was never called).
 int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data);
+// The same for every family, for a proc that needs the names alone: it gets
+// no text metrics (null) and a LOGFONTW whose lfPitchAndFamily is 0, and no
+// family's file is opened to work them out.
+int KxEnumFontFamilyNames(HDC dc, FONTENUMPROCW proc, LPARAM data);
 
 // Makes the registry answer, under HKEY_LOCAL_MACHINE
 // "SOFTWARE\Microsoft\Windows NT\CurrentVersion\Fonts", a value

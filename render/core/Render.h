@@ -37,7 +37,6 @@
 class CKxFigure;
 class CKxLayOut;
 class CKxViewPort;
-class CQUARNDataBase;
 class COpenGLImage;
 class KxDocumentInterface;
 class KxLineTypeTable;
@@ -390,7 +389,7 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   // events, the dispatcher does not ask for them figure by figure.
   const KxDocumentInterface* silentDrawDocument = nullptr;
   BYTE pointsOnly = 0;
-  CQUARNDataBase* document = nullptr;
+  KxDocumentInterface* document = nullptr;
   DWORD moveCount = 0;
   const KxLineTypeTable* lineTypeTable = nullptr;
   HDC hdc = nullptr;

@@ -10,7 +10,6 @@
 #include "core/figure/automation/FromDispatch.h"
 #include "core/values/MatrixValue.h"
 #include "core/values/PointValue.h"
-#include "document/DataBase.h"
 #include "platform/com/ComRef.h"
 #include "platform/com/Picture.h"
 #include "render/core/Render.h"

@@ -18,7 +18,7 @@ constexpr int kForegroundIndex = 7;
 
 class RenderPass final : public KxDrawingPass {
  public:
-  RenderPass(CQUARNDataBase& document, const KxPalette& palette) : m_document(document), m_palette(palette) {}
+  RenderPass(KxDocumentInterface& document, const KxPalette& palette) : m_document(document), m_palette(palette) {}
 
   void TakeViewSettings(bool ownList) override {
     if (ownList) m_render.ResetState();
@@ -27,10 +27,13 @@ class RenderPass final : public KxDrawingPass {
     m_render.palette->SetEntries(entries);
     m_render.penCaps = kControlPenCaps;
     m_render.document = &m_document;
-    m_render.lineTypeTable = &KxDrawingTables::Of(m_document).GetLineTypes();
+    // Only a drawing makes passes, so its tables are there.
+    KxDrawingTables* tables = KxDrawingTables::Of(&m_document);
+    if (tables == nullptr) return;
+    m_render.lineTypeTable = &tables->GetLineTypes();
     if (ownList) return;
     // The drawn layout, seen through its view frame as its view shows it.
-    CKxLayOut& layout = KxDrawingTables::Of(m_document).GetDrawnLayout();
+    CKxLayOut& layout = tables->GetDrawnLayout();
     m_render.drawLayout = &layout;
     KxMatrix worldToView;
     KxMatrix viewToWorld;
@@ -85,13 +88,13 @@ class RenderPass final : public KxDrawingPass {
   void ReleaseDevice() override { m_render.ReleaseDevice(); }
 
  private:
-  CQUARNDataBase& m_document;
+  KxDocumentInterface& m_document;
   const KxPalette& m_palette;
   KxgeoRender m_render;
 };
 
 }  // namespace
 
-std::unique_ptr<KxDrawingPass> KxRenderPassMaker::MakePass(CQUARNDataBase& document, bool /*ownList*/) {
+std::unique_ptr<KxDrawingPass> KxRenderPassMaker::MakePass(KxDocumentInterface& document, bool /*ownList*/) {
   return std::make_unique<RenderPass>(document, m_palette);
 }

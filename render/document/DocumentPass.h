@@ -16,7 +16,7 @@ class KxRenderPassMaker final : public KxDrawingPassMaker {
   // palette: the control's, read at each pass; it outlives the maker.
   explicit KxRenderPassMaker(const KxPalette& palette) : m_palette(palette) {}
 
-  std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase& document, bool ownList) override;
+  std::unique_ptr<KxDrawingPass> MakePass(KxDocumentInterface& document, bool ownList) override;
 
  private:
   const KxPalette& m_palette;

@@ -16,7 +16,7 @@ namespace {
 // The style of the name in the document the render draws, else the first
 // style of its table; none without a document or a style.
 CKxTextStyle* ElementStyle(const KxgeoRender& render, const CString& styleName) {
-  KxDrawingTables* tables = render.document != nullptr ? &KxDrawingTables::Of(*render.document) : nullptr;
+  KxDrawingTables* tables = KxDrawingTables::Of(render.document);
   if (tables == nullptr && render.currentFigure != nullptr)
     tables = KxDrawingTables::Of(render.currentFigure->GetDocument());
   if (tables == nullptr) return nullptr;

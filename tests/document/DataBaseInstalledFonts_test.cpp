@@ -21,7 +21,7 @@ TEST(DataBaseInstalledFonts, ANewDocumentListsTheTrueTypeFamiliesWithTheirFullNa
   quarn::registry::CloseStore();
 
   KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
-  const KxInstalledFonts& fonts = document->GetInstalledFonts();
+  const KxInstalledFonts& fonts = KxInstalledFonts::Of(*document);
   ASSERT_GT(fonts.FaceNames().GetSize(), 0);
   EXPECT_EQ(fonts.FaceNames().GetSize(), fonts.FullNames().GetSize());
   EXPECT_EQ(fonts.FaceNames().GetSize(), fonts.CharSets().GetSize());

@@ -10,6 +10,7 @@
 #include "document/DataBase.h"
 #include "document/layers/Layer.h"
 #include "document/layers/LayerList.h"
+#include "document/layouts/LayOut.h"
 #include "document/settings/SettingFields.h"
 #include "tests/core/object/TestFigure.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -110,7 +111,7 @@ TEST_F(DocumentLifecycle, ANewDrawingResetsSettingsTablesAndHandles) {
   EXPECT_EQ(0, document->GetModelEntities().GetCountAll());
   EXPECT_EQ(24, KxDrawingTables::Of(*document).GetLineTypes().GetCount());
   EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
-  EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
+  EXPECT_EQ(CString(u"3"), KxDrawingTables::Of(*document).GetModelLayout().GetHandle());
   EXPECT_EQ(CString(u"4"), document->NewHandle(1));
   EXPECT_EQ(0, NamedEntry::live);
 }
@@ -222,6 +223,26 @@ TEST_F(DocumentLifecycle, ChildDocumentsAreHeldAndReleased) {
   EXPECT_TRUE(KxExternalReferences::Of(*parent).GetChildren().IsEmpty());
   EXPECT_EQ(1, kept->m_dwRef.load());
   kept->ExternalRelease();
+}
+
+TEST_F(DocumentLifecycle, ClosingWhatLiesOutsideMemoryRemovesTheUndoFileAndKeepsTheDrawing) {
+  RecordingControl control;
+  control.undoMode = true;
+  auto document = KxMakeObject<CQUARNDataBase>(&control);
+  document->NewDocument(true, false, false);
+  ASSERT_NE(nullptr, document->GetUndo());
+  ASSERT_TRUE(document->GetUndo()->IsFileOpen());
+  ASSERT_FALSE(std::filesystem::is_empty(temp.path()));
+  const INT_PTR layers = document->GetLayers().GetCount();
+
+  EXPECT_TRUE(document->CloseOutsideMemory());
+  EXPECT_EQ(nullptr, document->GetUndo());
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
+  EXPECT_EQ(layers, document->GetLayers().GetCount());
+
+  // Child drawings are more than memory: only the full release lets them go.
+  KxExternalReferences::Of(*document).AddChild(new CQUARNDataBase);
+  EXPECT_FALSE(document->CloseOutsideMemory());
 }
 
 TEST_F(DocumentLifecycle, AChildAClientKeepsForgetsTheRootThatLetItGo) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/HexBytes.h"
@@ -52,6 +54,28 @@ TEST_F(DrawingSession, TheSampleSavedAndOpenedAgainIsSummarised) {
   EXPECT_EQ(1u, summary.pictures);
   EXPECT_FALSE(summary.modelExtents.empty);
   EXPECT_EQ(25.0, summary.modelExtents.max[2]);
+}
+
+// A host that leaves its drawings to the end of its process: the session
+// that goes still removes what the project unpacked. Run in a child
+// process, which the switch binds for good.
+TEST_F(DrawingSession, ADrawingLeftToTheProcessEndStillRemovesWhatItUnpacked) {
+  const std::string project = SavedSample("sample.qnj");
+  const auto entries = [&] {
+    return std::distance(std::filesystem::directory_iterator(temp.path()), std::filesystem::directory_iterator());
+  };
+  ASSERT_EQ(1, entries());
+  EXPECT_EXIT(
+      {
+        KxLeaveDrawingsToProcessEnd();
+        {
+          KxDrawingSession left;
+          if (left.Open(project) || entries() == 1) std::_Exit(2);
+          if (left.Summarize(project).layouts[0].entityCount != 7) std::_Exit(3);
+        }
+        std::_Exit(entries() == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DrawingSession, OnlyNativeFilesHaveAHeadToShow) {

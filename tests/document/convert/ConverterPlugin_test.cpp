@@ -90,7 +90,7 @@ class ConverterControl : public KxDocumentControl {
 // Passes that draw nothing: what a preview needs of a control that draws.
 class BlankPasses : public KxDrawingPassMaker {
  public:
-  std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase&, bool) override { return std::make_unique<Pass>(); }
+  std::unique_ptr<KxDrawingPass> MakePass(KxDocumentInterface&, bool) override { return std::make_unique<Pass>(); }
 
  private:
   class Pass : public KxDrawingPass {

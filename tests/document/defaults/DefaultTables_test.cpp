@@ -32,7 +32,7 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
   EXPECT_EQ(53, KxDrawingTables::Of(*document).GetHatchPatterns().GetCount());
   EXPECT_EQ(CString(u"Model"), KxDrawingTables::Of(*document).GetModelLayout().GetName());
   // The counter was reset to 2: the Model layout took the next handle.
-  EXPECT_EQ(CString(u"3"), document->GetModelLayoutHandle());
+  EXPECT_EQ(CString(u"3"), KxDrawingTables::Of(*document).GetModelLayout().GetHandle());
 
   struct Entry {
     KxNamedTableBase* table;
@@ -61,7 +61,7 @@ TEST(DefaultTables, ANewDrawingHoldsItsDefaultTablesAndEntries) {
   // Every entry that joined a table got a handle of its own from the counter;
   // selection sets are no drawing content and take none.
   EXPECT_EQ(nullptr, dynamic_cast<CKxPrimary*>(KxDrawingTables::Of(*document).GetPreviousSelectionSet()));
-  std::set<ULONGLONG> handles{KxHandleValue(document->GetModelLayoutHandle())};
+  std::set<ULONGLONG> handles{KxHandleValue(KxDrawingTables::Of(*document).GetModelLayout().GetHandle())};
   for (CKxObList* table : std::initializer_list<CKxObList*>{&document->GetLayers(), &document->GetTextStyles(),
                                                             &document->GetDimStyles(), &blocks}) {
     for (POSITION pos = table->GetHeadPosition(); pos;) {

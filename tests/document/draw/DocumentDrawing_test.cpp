@@ -148,7 +148,7 @@ class DrawingControl : public quarn::test::RecordingControl,
   DWORD GetActionValidates() const override { return 2282; }
   void StopViewTimers() override { passCalls.push_back("stop timers"); }
   void StartViewTimers() override { passCalls.push_back("start timers"); }
-  std::unique_ptr<KxDrawingPass> MakePass(CQUARNDataBase&, bool ownList) override {
+  std::unique_ptr<KxDrawingPass> MakePass(KxDocumentInterface&, bool ownList) override {
     passCalls.push_back(ownList ? "make own" : "make layout");
     return std::make_unique<RecordingPass>(passCalls, farMark);
   }

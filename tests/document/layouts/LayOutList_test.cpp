@@ -28,7 +28,7 @@ TEST(LayOutList, NewDrawingHasTheModelLayoutWithHandle3) {
   CKxLayOut& model = KxDrawingTables::Of(*doc).GetModelLayout();
   EXPECT_EQ(model.GetName(), CString(u"Model"));
   EXPECT_EQ(model.GetHandle(), CString(u"3"));
-  EXPECT_EQ(doc->GetModelLayoutHandle(), CString(u"3"));
+  EXPECT_EQ(KxDrawingTables::Of(*doc).GetModelLayout().GetHandle(), CString(u"3"));
   EXPECT_EQ(&doc->GetModelEntities(), &model.GetEntities());
   EXPECT_EQ(&doc->GetActiveEntities(), &model.GetEntities());
   EXPECT_EQ(model.GetDocument(), doc.document.get());

@@ -353,7 +353,7 @@ TEST(BodyNativeRead, AModelLayoutWithoutHandleGetsOne) {
 
   auto document = KxMakeObject<CQUARNDataBase>();
   EXPECT_EQ(0u, LoadBody(*document, bytes));
-  EXPECT_FALSE(document->GetModelLayoutHandle().IsEmpty());
+  EXPECT_FALSE(KxDrawingTables::Of(*document).GetModelLayout().GetHandle().IsEmpty());
 }
 
 }  // namespace

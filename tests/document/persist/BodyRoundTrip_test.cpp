@@ -136,7 +136,8 @@ TEST(BodyRoundTripContent, A51DrawingComesBackWithItsActiveEntriesAndEntities) {
   EXPECT_EQ(written->GetBlocks().GetCount(), read->GetBlocks().GetCount());
   EXPECT_EQ(KxDocumentSettings::Of(*written).GetValues(), KxDocumentSettings::Of(*read).GetValues());
   EXPECT_EQ(1, read->GetModelEntities().GetCount());
-  EXPECT_EQ(written->GetModelLayoutHandle(), read->GetModelLayoutHandle());
+  EXPECT_EQ(KxDrawingTables::Of(*written).GetModelLayout().GetHandle(),
+            KxDrawingTables::Of(*read).GetModelLayout().GetHandle());
   auto* paper = dynamic_cast<CKxLayOut*>(read->GetActiveLayOut());
   ASSERT_NE(nullptr, paper);
   EXPECT_EQ(CString(u"P1"), paper->GetName());

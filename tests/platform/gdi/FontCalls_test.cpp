@@ -520,6 +520,38 @@ TEST(FontEnumeration, ListsTheFamiliesAndTheRegistryNamesTheirFiles) {
   quarn::registry::CloseStore();
 }
 
+struct NamesOnly {
+  std::vector<Enumerated> listed;
+  bool metricsGiven = false;
+};
+
+int CollectNames(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM data) {
+  auto* names = reinterpret_cast<NamesOnly*>(data);
+  names->metricsGiven = names->metricsGiven || metrics != nullptr;
+  return Collect(font, metrics, type, reinterpret_cast<LPARAM>(&names->listed));
+}
+
+bool operator==(const Enumerated& a, const Enumerated& b) {
+  return a.face == b.face && a.fullName == b.fullName && a.charSet == b.charSet && a.type == b.type;
+}
+
+TEST(FontEnumeration, TheNamesAloneAreTheFamiliesListedInTheirOrderWithoutMetrics) {
+  KxTestSurface surface(8, 8);
+  std::vector<Enumerated> all;
+  ASSERT_EQ(1, EnumFontFamiliesW(surface.dc(), nullptr, &Collect, reinterpret_cast<LPARAM>(&all)));
+  NamesOnly names;
+  EXPECT_EQ(1, KxEnumFontFamilyNames(surface.dc(), &CollectNames, reinterpret_cast<LPARAM>(&names)));
+  ASSERT_FALSE(all.empty());
+  EXPECT_TRUE(names.listed == all);
+  EXPECT_FALSE(names.metricsGiven);
+
+  int calls = 0;
+  EXPECT_EQ(0, KxEnumFontFamilyNames(surface.dc(), &StopAtOnce, reinterpret_cast<LPARAM>(&calls)));
+  EXPECT_EQ(1, calls);
+  EXPECT_EQ(0, KxEnumFontFamilyNames(nullptr, &StopAtOnce, reinterpret_cast<LPARAM>(&calls)));
+  EXPECT_EQ(1, calls);
+}
+
 }  // namespace
 
 namespace {
