@@ -43,7 +43,8 @@ void CKxFigure::SetToolTip(const CString& toolTip) {
 }
 
 const KxSharedName& CKxFigure::DefaultLayerName() {
-  static const KxSharedName name(CString(u"0"));
+  // Every figure made holds it until its own name is set: it is not counted.
+  static const KxSharedName name = KxSharedName::Lasting(CString(u"0"));
   return name;
 }
 

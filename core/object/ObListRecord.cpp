@@ -129,7 +129,10 @@ void CKxObList::LoadMembers(CKxArchive& archive, LONG count, bool internet) {
 
   MemberMaker maker;
   for (LONG i = 0; i < count; ++i) {
-    if (archive.GetRemainingBytes() < kTypeCodeBytes) fail();
+    // A code the buffer holds needs no look at what the file has left.
+    if (!archive.PeekBuffered(static_cast<UINT>(kTypeCodeBytes)) && archive.GetRemainingBytes() < kTypeCodeBytes) {
+      fail();
+    }
     DWORD code;
     archive >> code;
     if (!HasRecord(code, internet)) fail();

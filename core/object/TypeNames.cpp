@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 
@@ -40,18 +41,31 @@ BYTE NumberFromTable(const char16_t* name) {
   return static_cast<BYTE>(count + 1);
 }
 
+// A load makes every object through NumberOf, of a few kinds in any order:
+// the names asked for lately are kept by their address, so that a kind met
+// again is not looked for along the table.
+struct Memo {
+  const char16_t* name;
+  BYTE number;
+};
+constexpr std::size_t kMemoSlots = 16;
+thread_local Memo t_memo[kMemoSlots];
+
+Memo& MemoOf(const char16_t* name) { return t_memo[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kMemoSlots]; }
+
+// Apart from NumberOf, so that a name found in the memo costs no more than
+// the look there.
+[[gnu::noinline]] BYTE Remember(const char16_t* name) {
+  const BYTE number = NumberFromTable(name);
+  MemoOf(name) = {name, number};
+  return number;
+}
+
 }  // namespace
 
 BYTE KxTypeNames::NumberOf(const char16_t* name) {
-  // A load makes one kind by the hundred thousand: its name is asked for
-  // again and again.
-  thread_local const char16_t* lastName = nullptr;
-  thread_local BYTE lastNumber = 0;
-  if (name == lastName) return lastNumber;
-  const BYTE number = NumberFromTable(name);
-  lastName = name;
-  lastNumber = number;
-  return number;
+  const Memo& slot = MemoOf(name);
+  return slot.name == name ? slot.number : Remember(name);
 }
 
 const char16_t* KxTypeNames::NameOf(BYTE number) {

@@ -7,6 +7,7 @@
 
 #include <ext/atomicity.h>
 
+#include <limits>
 #include <utility>
 
 template <class T>
@@ -19,6 +20,15 @@ class KxShared {
   static KxShared Make(Args&&... args) {
     KxShared shared;
     shared.m_block = new Block{1, T(std::forward<Args>(args)...)};
+    return shared;
+  }
+  // A block that lives as long as the process, for a default that every new
+  // object of a kind holds: its holders take and let go of it without
+  // counting, which costs an atomic step each once a second thread runs.
+  template <class... Args>
+  static KxShared MakeLasting(Args&&... args) {
+    KxShared shared;
+    shared.m_block = new Block{kLasting, T(std::forward<Args>(args)...)};
     return shared;
   }
 
@@ -47,13 +57,16 @@ class KxShared {
     _Atomic_word count;
     T value;
   };
+  // The count of a lasting block, which no holder changes.
+  static constexpr _Atomic_word kLasting = std::numeric_limits<_Atomic_word>::min();
 
   void Swap(KxShared& other) noexcept { std::swap(m_block, other.m_block); }
+  bool Counted() const noexcept { return m_block && __atomic_load_n(&m_block->count, __ATOMIC_RELAXED) != kLasting; }
   void Hold() const noexcept {
-    if (m_block) __gnu_cxx::__atomic_add_dispatch(&m_block->count, 1);
+    if (Counted()) __gnu_cxx::__atomic_add_dispatch(&m_block->count, 1);
   }
   void Drop() noexcept {
-    if (m_block && __gnu_cxx::__exchange_and_add_dispatch(&m_block->count, -1) == 1) delete m_block;
+    if (Counted() && __gnu_cxx::__exchange_and_add_dispatch(&m_block->count, -1) == 1) delete m_block;
   }
 
   Block* m_block = nullptr;

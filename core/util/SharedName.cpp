@@ -25,6 +25,12 @@ std::uint64_t LoadWord(const unsigned char* bytes, std::size_t at, std::size_t w
 
 KxSharedName::KxSharedName(const CString& text) : m_text(KxShared<const CString>::Make(text)) {}
 
+KxSharedName KxSharedName::Lasting(const CString& text) {
+  KxSharedName name;
+  name.m_text = KxShared<const CString>::MakeLasting(text);
+  return name;
+}
+
 const CString& KxSharedName::Empty() {
   static const CString empty;
   return empty;

@@ -21,6 +21,9 @@ class KxSharedName {
   // The empty text.
   KxSharedName() = default;
   explicit KxSharedName(const CString& text);
+  // A text that lives as long as the process (KxShared::MakeLasting): a
+  // default every new figure holds.
+  static KxSharedName Lasting(const CString& text);
 
   const CString& Get() const { return m_text ? *m_text : Empty(); }
   // True when both hold the very same text, not merely an equal one.

@@ -1,5 +1,6 @@
 #include "document/tables/HatchFamilyRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/archive/Archive.h"
@@ -13,6 +14,16 @@ void KxWriteHatchFamilies(CKxArchive& archive, WORD lineCount, std::span<const B
 }
 
 void KxReadHatchFamilies(CKxArchive& archive, WORD& lineCount, std::vector<BYTE>& data) {
+  // Most fills carry no families: a count and a size of 0 the buffer holds
+  // are taken in place.
+  constexpr UINT kHeadBytes = sizeof(WORD) + sizeof(LONG);
+  if (const BYTE* head = archive.PeekBuffered(kHeadBytes);
+      head && std::all_of(head, head + kHeadBytes, [](BYTE b) { return b == 0; })) {
+    archive.Skip(kHeadBytes);
+    lineCount = 0;
+    data.clear();
+    return;
+  }
   WORD readCount = 0;
   LONG dataSize = 0;
   archive >> readCount;

@@ -5,12 +5,20 @@
 // by the archive's mode) and the undo record's raw doubles.
 
 #include <initializer_list>
+#include <span>
+
+#include "core/geometry/PlineVertex.h"
 
 class CKxArchive;
 class CUndo;
 
 // Each double by the native rule (4 bytes below 4.6 with old floats only).
 void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
+// The x, y, z (with bulge also the bulge) of each vertex of a loading
+// archive by the native rule: a list the archive's buffer holds whole in one
+// step, any other vertex by vertex, so that a list cut short keeps what came
+// before the cut and raises the archive's own error.
+void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge);
 // Each double by the internet rule (4 bytes whenever below 4.6).
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
 

@@ -66,6 +66,10 @@ void KxExchangeVertexList(CKxArchive& archive, std::vector<PlineVertex>& vertice
     return;
   }
   std::vector<PlineVertex> read(KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32));
-  for (PlineVertex& vertex : read) exchange(vertex);
+  if (rule == KxVertexRule::kNative) {
+    KxReadNativeVertices(archive, read, true);
+  } else {
+    for (PlineVertex& vertex : read) exchange(vertex);
+  }
   vertices = std::move(read);
 }

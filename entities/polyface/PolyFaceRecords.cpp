@@ -49,7 +49,11 @@ void ExchangeLists(CKxArchive& archive, std::vector<PlineVertex>& vertices, std:
   vertices.clear();
   faces.clear();
   std::vector<PlineVertex> readVertices(ReadCount(archive, floats ? 12 : 24));
-  for (PlineVertex& vertex : readVertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
+  if (exchange == KxExchangeNativeCoordinates) {
+    KxReadNativeVertices(archive, readVertices, false);
+  } else {
+    for (PlineVertex& vertex : readVertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
+  }
   vertices = std::move(readVertices);
   std::vector<LONG> readFaces(ReadCount(archive, 4));
   for (LONG& value : readFaces) {

@@ -98,7 +98,9 @@ void CKxPolyHatch::Update() {
   CKxFigure::Update();
   MarkExtentsDirty();
   if (!GetDocument()) return;
-  for (CKxPolyLine* boundary : GetBoundaries()) boundary->Update();
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted()) boundary.polyline->Update();
+  }
 }
 
 // --- copies ---------------------------------------------------------------------------

@@ -52,7 +52,12 @@ void ExchangeVertices(CKxArchive& archive, std::vector<PlineVertex>& vertices, U
     return;
   }
   std::vector<PlineVertex> read(KxReadVertexCount(archive, vertexBytes));
-  for (PlineVertex& vertex : read) exchange(archive, vertex);
+  if (exchange == ExchangeNativeVertex && archive.IsAtLeast(2, 0)) {
+    // The whole list in one step: most vertices a load reads are these.
+    KxReadNativeVertices(archive, read, true);
+  } else {
+    for (PlineVertex& vertex : read) exchange(archive, vertex);
+  }
   vertices = std::move(read);
 }
 

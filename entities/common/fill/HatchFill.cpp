@@ -40,7 +40,8 @@ KxHatchFill::HatchParts& KxHatchFill::EditParts() const {
 }
 
 void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
-  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(DefaultParts().*field)) {
+  const double fallback = field == &HatchParts::scale ? kDefaultScale : kDefaultAngle;
+  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(fallback)) {
     EditParts().*field = value;
   }
 }

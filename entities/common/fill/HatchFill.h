@@ -201,13 +201,15 @@ class KxHatchFill {
     void operator()(kxCmEntityColor* colour) const;
   };
   using OwnedColor = std::unique_ptr<kxCmEntityColor, ColorRelease>;
+  static constexpr double kDefaultScale = 1.0;
+  static constexpr double kDefaultAngle = 0.0;
   // What an entity without a hatch never sets, in a record beside the group
   // made when the first of it is set: the name, a scale and an angle other
   // than the defaults, the pattern copy and the colour objects.
   struct HatchParts {
     CString block;
-    double scale = 1.0;
-    double angle = 0.0;
+    double scale = kDefaultScale;
+    double angle = kDefaultAngle;
     std::vector<BYTE> pattern;
     OwnedColor colours[kColorSlots];
   };

@@ -50,10 +50,11 @@ void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
   if (!CarriesHatchName(archive, gate)) return;
   // A plain archive string: the name is never re-decoded through the
-  // drawing's code page.
-  CString block = GetHatchBlock();
-  double scale = GetHatchScale();
-  KxExchangeString(archive, block);
+  // drawing's code page. Most fills name no block: an empty name is skipped
+  // in the buffer, as the exchange would read it.
+  CString block = archive.IsStoring() ? GetHatchBlock() : CString();
+  double scale = archive.IsStoring() ? GetHatchScale() : kDefaultScale;
+  if (archive.IsStoring() || !SkipEmptyString(archive)) KxExchangeString(archive, block);
   KxExchangeDouble2(archive, scale);
   if (archive.IsLoading()) {
     StoreBlock(block);
@@ -63,7 +64,7 @@ void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate 
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
   if (!archive.IsAtLeast(3, 7)) return;
-  double angle = GetHatchAngle();
+  double angle = archive.IsStoring() ? GetHatchAngle() : kDefaultAngle;
   KxExchangeDouble2(archive, angle);
   if (archive.IsStoring()) {
     KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,32 @@ TEST(SharedName, ANameOutlivesThePoolThatMadeIt) {
   EXPECT_TRUE(copy.SharesTextWith(kept));
   EXPECT_FALSE(KxSharedName(u"DOORS").SharesTextWith(kept));
   EXPECT_TRUE(KxSharedName().Get().IsEmpty());
+}
+
+// A lasting name (held, as the figures' default is, by a static) is shared
+// by its copies, taken and let go of from two threads at once, and is the
+// same text after all of them are gone.
+TEST(SharedName, ALastingNameIsSharedByItsCopiesAndOutlivesThem) {
+  static const KxSharedName lasting = KxSharedName::Lasting(CString(u"0"));
+  const CString* text = &lasting.Get();
+  const auto churn = [&] {
+    for (int i = 0; i < 10000; ++i) {
+      KxSharedName copy = lasting;
+      KxSharedName moved = std::move(copy);
+      EXPECT_TRUE(moved.SharesTextWith(lasting));
+    }
+  };
+  std::thread other(churn);
+  churn();
+  other.join();
+  {
+    std::vector<KxSharedName> copies(3, lasting);
+    KxSharedName assigned;
+    assigned = copies.front();
+    EXPECT_TRUE(assigned.SharesTextWith(lasting));
+  }
+  EXPECT_EQ(&lasting.Get(), text);
+  EXPECT_EQ(lasting.Get(), CString(u"0"));
 }
 
 // Names of every length up to a few dozen characters, and names that differ

@@ -143,6 +143,45 @@ TEST(HatchFillNativeRecord, AGroupWithoutACopyWritesCountAndSizeOnly) {
   EXPECT_EQ(read.GetFillMode(), 0);
 }
 
+// The empty name in either string form, and a pattern part of no families,
+// read over a group that has a name, a scale, an angle and a copy: each
+// field takes what the record holds; and every cut of such a record ends in
+// the archive's end-of-file error.
+TEST(HatchFillNativeRecord, AnEmptyNameInEitherFormAndNoFamiliesReplaceWhatTheGroupHad) {
+  for (const char* emptyName : {"FFFEFF00\n", "00\n"}) {
+    SCOPED_TRACE(emptyName);
+    const auto bytes = HexBytes(Join({kStylePacked, emptyName, "000000000000F83F 000000000000E03F 0000 00000000"}));
+    TestFillOwner owner;
+    KxHatchFill read(owner);
+    MakeSample(read);
+    Preset(read);
+    ASSERT_EQ(read.GetFamilyCount(), 1);
+    const auto left = LoadBytes(ArchiveSetup{5, 1}, bytes,
+                                [&](CKxArchive& archive) { read.SerializeNative(archive, KxHatchNameGate::kAlways); });
+    EXPECT_EQ(left, 0u);
+    ExpectSampleStyle(read);
+    EXPECT_EQ(read.GetHatchBlock(), CString());
+    EXPECT_EQ(read.GetHatchScale(), 1.5);
+    EXPECT_EQ(read.GetHatchAngle(), 0.5);
+    EXPECT_EQ(read.GetFamilyCount(), 0);
+    EXPECT_TRUE(read.GetPattern().empty());
+
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+      const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+      TestFillOwner cutOwner;
+      KxHatchFill fill(cutOwner);
+      int cause = -1;
+      try {
+        LoadBytes(ArchiveSetup{5, 1}, cut,
+                  [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
+      } catch (const CArchiveException& e) {
+        cause = e.m_cause;
+      }
+      EXPECT_EQ(cause, CArchiveException::endOfFile) << "cut at " << size;
+    }
+  }
+}
+
 // The polyline stores its vertices between the name and the pattern part.
 TEST(HatchFillNativeRecord, ThePartsMakeTheWholeRecord) {
   TestFillOwner owner;
