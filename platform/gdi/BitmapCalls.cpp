@@ -249,10 +249,9 @@ int SetDIBits(HDC dc, HBITMAP handle, UINT start, UINT lines, const void* bits, 
   const BYTE* sourceBits = static_cast<const BYTE*>(bits);
   if (source->compression == BI_RLE8 || source->compression == BI_RLE4) {
     // A compressed source is the whole picture; its size must be stated.
-    if (source->imageBytes == 0 || start != 0) return 0;
-    auto plain = KxMakeDibLayout(source->width, source->height, false, source->bitCount);
+    if (start != 0) return 0;
+    auto plain = KxRleDecodedLayout(*source, source->imageBytes);
     if (!plain) return 0;
-    plain->colours = source->colours;
     decoded.assign(plain->imageBytes, 0);
     KxDibPixels out(*plain, decoded.data());
     if (!KxDecodeRle({sourceBits, source->imageBytes}, source->bitCount, out)) return 0;

@@ -150,10 +150,8 @@ std::optional<Source> SourceOfDib(HDC dc, const void* bits, const BITMAPINFO* in
   if (!layout) return std::nullopt;
   Source source;
   if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4) {
-    if (layout->imageBytes == 0) return std::nullopt;
-    auto plain = KxMakeDibLayout(layout->width, layout->height, false, layout->bitCount);
+    auto plain = KxRleDecodedLayout(*layout, layout->imageBytes);
     if (!plain) return std::nullopt;
-    plain->colours = layout->colours;
     source.owned.assign(plain->imageBytes, 0);
     KxDibPixels out(*plain, source.owned.data());
     if (!KxDecodeRle({static_cast<const BYTE*>(bits), layout->imageBytes}, layout->bitCount, out)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/dib/DibRle.h"
 #include "render/raster/DibHeader.h"
 #include "render/raster/DibView.h"
 
@@ -95,6 +96,7 @@ HBITMAP DIBToBitmap(HGLOBAL dib, HPALETTE palette) {
   std::memcpy(plain.Bytes(), view->info.data(), std::min(view->info.size(), kInfoRoom));
   InfoBlock given = plain;
   if (view->layout.compression == BI_RLE8 || view->layout.compression == BI_RLE4) {
+    if (!KxRleDecodedLayout(view->layout, view->bits.size())) return nullptr;
     // The section holds the decoded pixels; the stream is set into it.
     BITMAPINFOHEADER& header = plain.Get()->bmiHeader;
     header.biCompression = BI_RGB;

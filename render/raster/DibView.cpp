@@ -37,7 +37,9 @@ std::optional<KxDibView> KxViewDib(std::span<const BYTE> dib) {
 }
 
 std::optional<KxPlainDib> KxPlainDibOf(const KxDibView& dib) {
-  auto layout = KxMakeDibLayout(dib.layout.width, dib.layout.height, false, dib.layout.bitCount);
+  const bool compressed = dib.layout.compression == BI_RLE8 || dib.layout.compression == BI_RLE4;
+  auto layout = compressed ? KxRleDecodedLayout(dib.layout, dib.bits.size())
+                           : KxMakeDibLayout(dib.layout.width, dib.layout.height, false, dib.layout.bitCount);
   if (!layout) return std::nullopt;
   layout->colours = dib.layout.colours;
   if (dib.layout.compression == BI_BITFIELDS) {
@@ -48,7 +50,7 @@ std::optional<KxPlainDib> KxPlainDibOf(const KxDibView& dib) {
   }
   KxPlainDib plain{*layout, std::vector<BYTE>(layout->imageBytes, 0)};
   KxDibPixels target = plain.Pixels();
-  if (dib.layout.compression == BI_RLE8 || dib.layout.compression == BI_RLE4) {
+  if (compressed) {
     if (!KxDecodeRle(dib.bits, dib.layout.bitCount, target)) return std::nullopt;
   } else if (!KxConvertDib(dib.layout, dib.bits.data(), plain.layout, plain.bits.data())) {
     return std::nullopt;

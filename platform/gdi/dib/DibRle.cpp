@@ -7,6 +7,11 @@ constexpr BYTE kEndOfLine = 0;
 constexpr BYTE kEndOfBitmap = 1;
 constexpr BYTE kDelta = 2;
 
+// How far one byte of a stream reaches: a run of 255 in two bytes, a delta of
+// 255 rows in four.
+constexpr std::size_t kColumnsPerByte = 128;
+constexpr std::size_t kRowsPerByte = 64;
+
 // Decodes into target, whose stored row 0 is the bottom one, refusing any
 // pixel outside it.
 class RleDecoder {
@@ -163,4 +168,16 @@ std::vector<BYTE> KxEncodeRle(const KxDibPixels& source) {
   const WORD bitCount = source.Layout().bitCount;
   if (bitCount != 4 && bitCount != 8) return {};
   return RleEncoder(source).Run();
+}
+
+std::optional<KxDibLayout> KxRleDecodedLayout(const KxDibLayout& compressed, std::size_t streamBytes) {
+  if (streamBytes == 0) return std::nullopt;
+  if (compressed.width < 0 || compressed.height < 0) return std::nullopt;
+  if (static_cast<std::size_t>(compressed.width) / kColumnsPerByte > streamBytes ||
+      static_cast<std::size_t>(compressed.height) / kRowsPerByte > streamBytes) {
+    return std::nullopt;
+  }
+  auto plain = KxMakeDibLayout(compressed.width, compressed.height, false, compressed.bitCount);
+  if (plain) plain->colours = compressed.colours;
+  return plain;
 }

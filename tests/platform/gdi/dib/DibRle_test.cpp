@@ -141,3 +141,43 @@ TEST(DibRle, EncodingRoundTripsAndCompressesRuns) {
 }
 
 }  // namespace
+
+// A picture larger than its stream can reach is refused before anything is
+// made for it; whatever the encoder writes is always within reach.
+TEST(DibRle, TheDecodedLayoutIsBoundedByWhatTheStreamCanReach) {
+  struct Case {
+    LONG width;
+    LONG height;
+    size_t streamBytes;
+    bool accepted;
+  };
+  for (const Case& c : {
+           Case{128 * 4 + 127, 1, 4, true},  // the widest four bytes reach
+           Case{128 * 5, 1, 4, false},
+           Case{1, 64 * 4 + 63, 4, true},  // the tallest
+           Case{1, 64 * 5, 4, false},
+           Case{8, 0x19000002, 128, false},  // a 128-byte file claiming 419 million rows
+           Case{4, 4, 0, false},
+       }) {
+    KxDibLayout compressed = *KxMakeDibLayout(c.width, 1, false, 8);
+    compressed.height = c.height;
+    compressed.compression = BI_RLE8;
+    compressed.colours.assign(3, RGBQUAD{1, 2, 3, 0});
+    const auto plain = KxRleDecodedLayout(compressed, c.streamBytes);
+    ASSERT_EQ(plain.has_value(), c.accepted) << c.width << " x " << c.height << " in " << c.streamBytes;
+    if (!plain) continue;
+    EXPECT_EQ(plain->compression, DWORD{BI_RGB});
+    EXPECT_EQ(plain->height, c.height);
+    EXPECT_EQ(plain->imageBytes, plain->stride * static_cast<size_t>(c.height));
+    EXPECT_EQ(plain->colours.size(), 3u);
+  }
+  for (WORD bits : {WORD{4}, WORD{8}}) {
+    for (const auto& [width, height] : {std::pair<LONG, LONG>{20000, 1}, {1, 3000}, {255, 255}}) {
+      GuardedDib blank(width, height, bits);
+      auto pixels = blank.Pixels();
+      KxDibLayout compressed = blank.layout;
+      compressed.compression = bits == 4 ? BI_RLE4 : BI_RLE8;
+      EXPECT_TRUE(KxRleDecodedLayout(compressed, KxEncodeRle(pixels).size())) << width << " x " << height;
+    }
+  }
+}
