@@ -236,6 +236,7 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   bool IsModelLayout(const CKxFigure& figure) const override;
   CKxLayer* FindLayer(const CString& name) const override;
   WORD GetLayerFlags(const CKxLayer& layer) const override;
+  const KxSharedName* FindLayerNameText(const CString& name) const override;
   void RegisterLayer(const CString& name) override;
   bool IsHandleHeld(const CString& handle, const CKxObject& except) const override;
   bool GetActiveViewExtents(C_extents& box) const override;

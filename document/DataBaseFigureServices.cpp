@@ -19,6 +19,13 @@ CKxLayer* CQUARNDataBase::FindLayer(const CString& name) const {
 
 WORD CQUARNDataBase::GetLayerFlags(const CKxLayer& layer) const { return layer.GetFlags(); }
 
+const KxSharedName* CQUARNDataBase::FindLayerNameText(const CString& name) const {
+  const CKxLayer* layer = FindLayer(name);
+  // The table finds names without regard to case; a figure keeps its own spelling.
+  if (!layer || layer->GetLayerNameText().Get() != name) return nullptr;
+  return &layer->GetLayerNameText();
+}
+
 void CQUARNDataBase::RegisterLayer(const CString& name) {
   if (!m_tables.IsReleased()) GetLayers().RegisterLayer(name);
 }

@@ -256,7 +256,10 @@ class CKxFigure : public CKxPrimary {
   const C_extents& GetCachedExtents() const;
 
   // Field stores without undo or modified mark, for records and loaders.
-  void SetLayerNameText(const CString& name) { SetLayerNameText(KxSharedName(name)); }
+  // By text, the figure shares the name text of its document's layer of
+  // exactly that name, as the figures read from a file share theirs: the
+  // drawing unit knows a layer's figures by that one text.
+  void SetLayerNameText(const CString& name);
   void SetLayerNameText(const KxSharedName& name) {
     m_layerName = name;
     OnLayerNameChanged();

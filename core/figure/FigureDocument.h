@@ -14,6 +14,7 @@ class CKxFigure;
 class CKxObject;
 class CKxLayer;
 class KxFigureControl;
+class KxSharedName;
 
 // Layer flags the figure tests read.
 inline constexpr WORD kKxLayerFrozen = 0x1;
@@ -28,6 +29,9 @@ class KxFigureDocument {
   // The layer of that exact name, or null.
   virtual CKxLayer* FindLayer(const CString& name) const = 0;
   virtual WORD GetLayerFlags(const CKxLayer& layer) const = 0;
+  // The name text of the layer whose name is name to the letter (case and
+  // all), which the figures on it share; null when there is none.
+  virtual const KxSharedName* FindLayerNameText(const CString& name) const = 0;
   // Makes sure the layer table has a layer of that name.
   virtual void RegisterLayer(const CString& name) = 0;
 

@@ -50,10 +50,17 @@ const KxSharedName& CKxFigure::DefaultLayerName() {
 
 CString CKxFigure::GetLayerName() const { return m_layerName.Get(); }
 
+void CKxFigure::SetLayerNameText(const CString& name) {
+  const KxFigureDocument* document = FigureDocument();
+  const KxSharedName* layerText = document ? document->FindLayerNameText(name) : nullptr;
+  SetLayerNameText(layerText ? *layerText : KxSharedName(name));
+}
+
 LONG CKxFigure::SetLayerName(const CString& name) {
   if (m_caches) m_caches->layer = nullptr;
-  SetLayerNameText(name);
+  // The layer first, so that the figure shares the name text of one made for it.
   if (KxFigureDocument* document = FigureDocument()) document->RegisterLayer(name);
+  SetLayerNameText(name);
   MarkModified();
   return 0;
 }

@@ -188,6 +188,7 @@ class CQUARNDataBase : public KxDocumentInterface, public KxUndoDocument, public
     return found == layers.end() ? nullptr : const_cast<CKxLayer*>(&found->second);
   }
   WORD GetLayerFlags(const CKxLayer& layer) const override { return layer.flags; }
+  const KxSharedName* FindLayerNameText(const CString& /*name*/) const override { return nullptr; }
   void RegisterLayer(const CString& name) override { registered.push_back(name.ToUtf8()); }
   bool IsHandleHeld(const CString& handle, const CKxObject& except) const override {
     for (const CKxObject* holder : handleHolders) {

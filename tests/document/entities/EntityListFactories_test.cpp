@@ -11,6 +11,8 @@
 #include "core/variant/PointVariants.h"
 #include "document/DataBase.h"
 #include "document/entities/EntityList.h"
+#include "document/layers/Layer.h"
+#include "document/layers/LayerList.h"
 #include "document/settings/SettingFields.h"
 #include "platform/com/Variant.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -80,6 +82,22 @@ TEST_F(EntityListFactories, CommonStepsGiveTheDocumentsSettingsAndAHandle) {
   EXPECT_EQ(line->GetLineWeight(), 50);
   ExpectPoint(line->line.endPoint, 3, 4, "end point");
   EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(EntityListFactories, FiguresMadeOnTheActiveLayerShareItsNameText) {
+  // The drawing unit knows a layer's figures by one shared text, as those
+  // read from a file share theirs; figures made one by one must not each
+  // hold a copy of their own.
+  document->GetLayers().RegisterLayer(u"WALLS");
+  document->SetActiveLayer(u"WALLS");
+  const CKxLayer* walls = document->GetLayers().FindName(u"WALLS");
+  ASSERT_NE(walls, nullptr);
+  FakeEntity* line = AsFake(list->AddLine(Point(0, 0), Point(3, 4), true));
+  FakeEntity* circle = AsFake(list->AddCircle(Point(1, 1), 2.0, true));
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(line->GetLayerNameText().SharesTextWith(walls->GetLayerNameText()));
+  EXPECT_TRUE(circle->GetLayerNameText().SharesTextWith(walls->GetLayerNameText()));
 }
 
 TEST_F(EntityListFactories, FilledKindsTakeTheFillSettings) {

@@ -58,10 +58,11 @@ class DrawMemo : public ::testing::Test, public DrawTestDrawing {
 
   // A line of list on layer with the palette index colour and penStyle,
   // which keeps its colour as a value, as lines read from a file do: it
-  // makes no record of seldom fields.
+  // makes no record of seldom fields. Its layer name is a text of its own,
+  // not the layer's, so that the memo must know equal names by their text.
   static CKxLine* PutLine(CKxObList& list, CKxLine* line, const char16_t* layer, int colour, WORD penStyle) {
     list.Add(line);
-    line->SetLayerNameText(CString(layer));
+    line->SetLayerNameText(KxSharedName(CString(layer)));
     DWORD value = line->GetPenColorValue();
     kxCmEntityColor::SetIndexOf(value, colour);
     line->SetPenColorValue(value);
@@ -282,7 +283,7 @@ TEST_F(DrawMemo, PlainLinesDrawAsTheDispatcherWhereverTheyReachAndWhereTheRoadMu
     PutLine(*list, new CKxLine({5, 260, 0}, {40, 262, 0}), u"BLUE", 3, 0xFFFF)->SetThicknessValue(1.0);
     auto* point = new CKxPoint({12, 270, 0});
     list->Add(point);
-    point->SetLayerNameText(CString(u"RED"));
+    point->SetLayerNameText(KxSharedName(CString(u"RED")));
     for (const auto& [start, end] : segments) {
       PutLine(*list, new CKxLine({start.x, start.y + 1, 0}, {end.x, end.y + 1, 0}), u"BLUE", 5, 0xFFFF);
     }
