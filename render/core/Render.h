@@ -260,6 +260,12 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
+  // Starts a run of lines at pixel, counted as a move.
+  void MoveToPixel(POINT pixel) {
+    ++moveCount;
+    lastPixel = pixel;
+    MoveToEx(hdc, pixel.x, pixel.y, nullptr);
+  }
   void LineToPixel(LONG x, LONG y) {
     if (x == lastPixel.x && y == lastPixel.y) {
       // A line of no pixel length draws nothing on the device: set its pixel.
@@ -294,9 +300,7 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
     // goes unused when the segment is clipped.
     const POINT start = PixelAt(a.x, a.y, s);
     const POINT end = PixelAt(b.x, b.y, s);
-    ++moveCount;
-    lastPixel = start;
-    MoveToEx(hdc, start.x, start.y, nullptr);
+    MoveToPixel(start);
     if (pathFilled == 0) {
       const double margin = (penWidthPixels + 1.0) * s;
       if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&

@@ -42,9 +42,7 @@ void KxgeoRender::MoveTo(const KxPoint3d& p) {
   TransformByCurrent(p, q);
   const POINT pixel = MapToPixel(q);
   if (renderMode > 1) {
-    ++moveCount;
-    lastPixel = pixel;
-    MoveToEx(hdc, pixel.x, pixel.y, nullptr);
+    MoveToPixel(pixel);
   }
 }
 
@@ -75,9 +73,7 @@ bool KxgeoRender::LineTo(const KxPoint3d& p) {
   }
   if (code == 2) {
     const POINT start = MapToPixel(a);
-    ++moveCount;
-    lastPixel = start;
-    MoveToEx(hdc, start.x, start.y, nullptr);
+    MoveToPixel(start);
   }
   const POINT end = MapToPixel(b);
   LineToPixel(end.x, end.y);
@@ -102,9 +98,7 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
   const double s = GetPixelSize();
   if (renderMode > 1) {
     const POINT start = PixelAt(from.x, from.y, s);
-    ++moveCount;
-    lastPixel = start;
-    MoveToEx(hdc, start.x, start.y, nullptr);
+    MoveToPixel(start);
   }
   LONG code = 0;
   if (pathFilled == 0) {
@@ -126,9 +120,7 @@ void KxgeoRender::MoveLineTo(const KxPoint3d& a, const KxPoint3d& b) {
   }
   if (code == 2) {
     const POINT start = MapToPixel(from);
-    ++moveCount;
-    lastPixel = start;
-    MoveToEx(hdc, start.x, start.y, nullptr);
+    MoveToPixel(start);
   }
   const POINT end = PixelAt(to.x, to.y, s);
   LineToPixel(end.x, end.y);
@@ -245,9 +237,7 @@ void KxgeoRender::DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b
   if (code == 1) return;
   if (code == 2) {
     const POINT clipped = MapToPixel(from);
-    ++moveCount;
-    lastPixel = clipped;
-    MoveToEx(hdc, clipped.x, clipped.y, nullptr);
+    MoveToPixel(clipped);
   }
   const POINT end = PixelAt(to.x, to.y, s);
   LineToPixel(end.x, end.y);
