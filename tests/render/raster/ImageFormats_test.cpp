@@ -716,6 +716,37 @@ TEST(PictureLoad, ACompressedBitmapLargerThanItsStreamCanReachIsRefused) {
   EXPECT_TRUE(FAILED(LoadPicture(claim).result));
 }
 
+// A sound RLE8 bitmap file whose stream is its end-of-bitmap mark alone: 8
+// pixels wide it loads blank while the two bytes can reach its rows (64 a
+// byte), and is refused one row-reach past them.
+Bytes BlankRle8File(LONG height) {
+  constexpr DWORD kHeaders = 14 + 40 + 256 * 4;
+  const BYTE stream[] = {0, 1};
+  Bytes file(kHeaders + sizeof stream, 0);
+  const auto put = [&](std::size_t at, auto value) { std::memcpy(file.data() + at, &value, sizeof value); };
+  file[0] = 'B';
+  file[1] = 'M';
+  put(2, static_cast<DWORD>(file.size()));
+  put(10, kHeaders);
+  put(14, DWORD{40});
+  put(18, LONG{8});
+  put(22, height);
+  put(26, WORD{1});
+  put(28, WORD{8});
+  put(30, DWORD{BI_RLE8});
+  put(34, static_cast<DWORD>(sizeof stream));
+  std::memcpy(file.data() + kHeaders, stream, sizeof stream);
+  return file;
+}
+
+TEST(PictureLoad, ACompressedBitmapLoadsUpToTheRowsItsStreamReaches) {
+  const LoadedPicture reached = LoadPicture(BlankRle8File(64 * 2 + 63));
+  ASSERT_TRUE(SUCCEEDED(reached.result));
+  EXPECT_EQ(reached.pixelWidth, 8);
+  EXPECT_EQ(reached.pixelHeight, 64 * 2 + 63);
+  EXPECT_TRUE(FAILED(LoadPicture(BlankRle8File(64 * 3)).result));
+}
+
 TEST_F(ImageFormats, PicturesLoadFromStreamsOfBitmapPngAndJpegBytes) {
   // 96 x 48 pixels: one inch by half an inch in HIMETRIC.
   const Bytes dib = MakeDib(96, 48, 24);
