@@ -10,22 +10,12 @@
 #include "document/layers/LayerList.h"
 #include "document/settings/ActiveEntryChanges.h"
 #include "document/xref/ReferencedFiles.h"
+#include "tests/support/PlainDocumentServices.h"
 
 namespace {
 
 // Document services that are no drawing's.
-class PlainServices final : public KxDocumentInterface {
- public:
-  CString NewHandle(int) override { return CString(u"1"); }
-  void CorrectMaxHandle(const CString&) override {}
-  UINT GetWindowsCodePage() const override { return 0; }
-  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
-  void SetModifiedFlag(BOOL) override {}
-  bool HasControl() const override { return false; }
-  void SetProgress(double) override {}
-  LONG GetExpectedObjectCount() const override { return 0; }
-  KxPalette* GetControlPalette() const override { return nullptr; }
-};
+using PlainServices = quarn::test::PlainDocumentServices;
 
 // A part reached through the services, and the same part of the drawing
 // itself.

@@ -9,6 +9,7 @@
 #include "core/color/EntityColor.h"
 #include "platform/mfc/MemFile.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/PlainDocumentServices.h"
 
 namespace {
 
@@ -19,19 +20,12 @@ using Bytes = std::vector<std::uint8_t>;
 DWORD Rgb(int r, int g, int b) { return static_cast<DWORD>(r | (g << 8) | (b << 16)); }
 
 // A document whose control has the given palette (or that has no control).
-class FakeDocument final : public KxDocumentInterface {
+class FakeDocument final : public quarn::test::PlainDocumentServices {
  public:
   explicit FakeDocument(KxPalette* palette) : m_palette(palette) {}
   KxDocumentInterface* AsDocument() { return this; }
 
-  CString NewHandle(int) override { return CString(); }
-  void CorrectMaxHandle(const CString&) override {}
-  UINT GetWindowsCodePage() const override { return 0; }
-  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
-  void SetModifiedFlag(BOOL) override {}
   bool HasControl() const override { return m_palette != nullptr; }
-  void SetProgress(double) override {}
-  LONG GetExpectedObjectCount() const override { return 0; }
   KxPalette* GetControlPalette() const override { return m_palette; }
 
  private:

@@ -6,20 +6,10 @@
 
 #include "core/DocumentLink.h"
 #include "core/undo/Undo.h"
+#include "tests/support/PlainDocumentServices.h"
 
 // Document services without undo services of their own.
-class PlainDocument : public KxDocumentInterface {
- public:
-  CString NewHandle(int) override { return CString(u"1"); }
-  void CorrectMaxHandle(const CString&) override {}
-  UINT GetWindowsCodePage() const override { return 0; }
-  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
-  void SetModifiedFlag(BOOL) override {}
-  bool HasControl() const override { return false; }
-  void SetProgress(double) override {}
-  LONG GetExpectedObjectCount() const override { return 0; }
-  KxPalette* GetControlPalette() const override { return nullptr; }
-};
+using PlainDocument = quarn::test::PlainDocumentServices;
 
 // The test programs of this folder link only the core layer, so the
 // document class is theirs to define; this one offers the undo services the

@@ -9,22 +9,16 @@
 #include "core/figure/Figure.h"
 #include "core/xproperty/XPropertyList.h"
 #include "platform/win32/CodePage.h"
+#include "tests/support/PlainDocumentServices.h"
 
 // The test programs of this folder link only the core layer, so the
 // document class is theirs to define.
-class CQUARNDataBase : public KxDocumentInterface {
+class CQUARNDataBase : public quarn::test::PlainDocumentServices {
  public:
   explicit CQUARNDataBase(UINT codePage = CP_ACP) : codePage(codePage) {}
 
-  CString NewHandle(int) override { return CString(u"1"); }
-  void CorrectMaxHandle(const CString&) override {}
   UINT GetWindowsCodePage() const override { return codePage; }
-  void ConvertToCodePage(CString&, const CKxArchive*) const override {}
   void SetModifiedFlag(BOOL value) override { modified = value != 0; }
-  bool HasControl() const override { return false; }
-  void SetProgress(double) override {}
-  LONG GetExpectedObjectCount() const override { return 0; }
-  KxPalette* GetControlPalette() const override { return nullptr; }
 
   UINT codePage;
   bool modified = false;
