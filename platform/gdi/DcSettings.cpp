@@ -67,13 +67,17 @@ BOOL SetMiterLimit(HDC dc, float limit, float* old) {
 
 BOOL GetMiterLimit(HDC dc, float* limit) { return KxGetDcSetting(dc, &KxDcState::miterLimit, limit); }
 
+void KxMoveTo(KxDeviceContext& context, POINT to) {
+  context.state.position = to;
+  context.styledPen = nullptr;  // a figure's dash pattern starts over at a move
+  if (KxRecordingPath(context)) KxRecordMoveTo(context, to);
+}
+
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
   KxDeviceContext* context = KxFindDc(dc);
   if (context == nullptr) return FALSE;
   if (old != nullptr) *old = context->state.position;
-  context->state.position = POINT{x, y};
-  context->styledPen = nullptr;  // a figure's dash pattern starts over at a move
-  if (KxRecordingPath(*context)) KxRecordMoveTo(*context, POINT{x, y});
+  KxMoveTo(*context, POINT{x, y});
   return TRUE;
 }
 

@@ -32,4 +32,6 @@ BOOL GetMiterLimit(HDC dc, float* limit);
 
 // The current position, in logical (world) coordinates.
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old);
+// MoveToEx without the old position, for a context already found.
+void KxMoveTo(KxDeviceContext& context, POINT to);
 BOOL GetCurrentPositionEx(HDC dc, LPPOINT position);

@@ -39,18 +39,20 @@ bool StrokeCurves(KxDeviceContext& dc, const KxPathRecord& curves, bool continue
 
 }  // namespace
 
+bool KxLineTo(KxDeviceContext& context, POINT to) {
+  if (KxRecordingPath(context)) {
+    KxRecordLinesTo(context, std::span(&to, 1));
+  } else {
+    const POINT line[2] = {context.state.position, to};
+    if (!StrokeOpen(context, line, true)) return false;
+  }
+  context.state.position = to;
+  return true;
+}
+
 BOOL LineTo(HDC dc, int x, int y) {
   KxDeviceContext* context = KxFindDc(dc);
-  if (context == nullptr) return FALSE;
-  const POINT to{x, y};
-  if (KxRecordingPath(*context)) {
-    KxRecordLinesTo(*context, std::span(&to, 1));
-  } else {
-    const POINT line[2] = {context->state.position, to};
-    if (!StrokeOpen(*context, line, true)) return FALSE;
-  }
-  context->state.position = to;
-  return TRUE;
+  return context != nullptr && KxLineTo(*context, POINT{x, y}) ? TRUE : FALSE;
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {

@@ -260,16 +260,23 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   void MoveLineTo(const KxPoint3d& a, const KxPoint3d& b);
   // 0 inside, 1 entirely outside, 2 clipped; the outputs get the ends.
   LONG ClipSegment(const KxPoint3d& a, const KxPoint3d& b, double* ax, double* ay, double* bx, double* by) const;
-  // Starts a run of lines at pixel, counted as a move.
-  void MoveToPixel(POINT pixel) {
+  // Starts a run of lines at pixel, counted as a move. held: the render's
+  // DC found once by a caller drawing many lines, or null to find it now.
+  void MoveToPixel(POINT pixel, KxHeldDcLines* held = nullptr) {
     ++moveCount;
     lastPixel = pixel;
-    MoveToEx(hdc, pixel.x, pixel.y, nullptr);
+    if (held) {
+      held->MoveTo(pixel.x, pixel.y);
+    } else {
+      MoveToEx(hdc, pixel.x, pixel.y, nullptr);
+    }
   }
-  void LineToPixel(LONG x, LONG y) {
+  void LineToPixel(LONG x, LONG y, KxHeldDcLines* held = nullptr) {
     if (x == lastPixel.x && y == lastPixel.y) {
       // A line of no pixel length draws nothing on the device: set its pixel.
       SetPenPixel(x, y);
+    } else if (held) {
+      held->LineTo(x, y);
     } else {
       ::LineTo(hdc, x, y);
     }
@@ -288,11 +295,13 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
   bool CanDrawPlainSegments() const {
     return renderMode > 1 && !Is3DMode() && stackDepth < kStackSize - 1 && CurrentMatrixIsIdentity();
   }
-  // DrawWorldSegment while CanDrawPlainSegments holds, with the box of a-b
-  // and the pixel size s (GetPixelSize()) the caller has at hand: the same
-  // pixels, pen position and counts, without asking again what that answers.
+  // DrawWorldSegment while CanDrawPlainSegments holds, with the box of a-b,
+  // the pixel size s (GetPixelSize()) and the render's DC held (found once)
+  // that the caller has at hand: the same pixels, pen position and counts,
+  // without asking again what that answers.
   // Inline: it stands for most of what a large drawing draws.
-  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s) {
+  void DrawPlainSegment(const KxPoint3d& a, const KxPoint3d& b, const KxSegmentBox& box, double s,
+                        KxHeldDcLines& held) {
     if (DrawLineTypedSegment(a, b)) return;
     // MoveLineTo's steps for a drawing mode through the identity.
     currentPosition = b;
@@ -300,7 +309,7 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
     // goes unused when the segment is clipped.
     const POINT start = PixelAt(a.x, a.y, s);
     const POINT end = PixelAt(b.x, b.y, s);
-    MoveToPixel(start);
+    MoveToPixel(start, &held);
     if (pathFilled == 0) {
       const double margin = (penWidthPixels + 1.0) * s;
       if (!(box.lowX >= worldWindow[0] - margin && box.highX <= worldWindow[2] + margin &&
@@ -309,7 +318,7 @@ class KxgeoRender : public KxTypedDispatch<kxRender, kxRender>, public KxFigureR
         return;
       }
     }
-    LineToPixel(end.x, end.y);
+    LineToPixel(end.x, end.y, &held);
   }
   // DrawPlainSegment's end for a segment that reaches out of the window.
   void DrawClippedPlainSegment(const KxPoint3d& a, const KxPoint3d& b, double s);

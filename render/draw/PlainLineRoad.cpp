@@ -17,6 +17,10 @@ void KxDraw::PlainLineRoad::Reopen() {
   // general road.
   m_open = m_walk != 0 && !m_insert && m_limit <= 0 && m_render.silentDrawDocument && m_render.CanDrawPlainSegments() &&
            !KxGetLineTypePatternBoxProvider();
+  // A render without a DC draws through the general road, which knows what
+  // that leaves.
+  m_held = KxHeldDcLines(m_open ? m_render.hdc : nullptr);
+  m_open = m_open && m_held.IsHeld();
   m_pixelSize = m_open ? m_render.GetPixelSize() : 0.0;
 }
 
@@ -49,7 +53,7 @@ int KxDraw::PlainLineRoad::DrawLine(CKxLine& line, int* count, bool testExtents)
   if (scale != render.lineTypeScale) render.lineTypeScale = std::max(scale, kMinLineTypeScale);
   render.currentFigure = &line;
   render.pickHit = 0;
-  render.DrawPlainSegment(a, b, box, s);
+  render.DrawPlainSegment(a, b, box, s, m_held);
   if (count) ++*count;
   return 1;
 }

@@ -56,6 +56,10 @@ class PlainLineRoad {
   std::uint64_t m_walk;
   bool m_open = false;
   double m_pixelSize = 0.0;
+  // The render's DC, found once while the road is open: nothing the road
+  // draws deletes it, and the walk finds it again after each figure of the
+  // general road.
+  KxHeldDcLines m_held{nullptr};
 };
 
 }  // namespace KxDraw

@@ -161,6 +161,61 @@ TEST(CosmeticLines, TheFivePenStylesAndTheirPatternAcrossLineTo) {
   }
 }
 
+TEST(CosmeticLines, HeldLinesDrawAndRecordAsTheHandleCalls) {
+  // The same moves and lines through the handle calls and through a holder:
+  // the pattern runs on and starts over at a move alike, and an open path
+  // takes the lines instead of the pixels alike.
+  struct Step {
+    bool move;
+    POINT to;
+  };
+  const Step steps[] = {{true, {1, 1}},  {false, {9, 1}},  {false, {9, 7}}, {true, {2, 5}},
+                        {false, {2, 5}}, {false, {14, 9}}, {true, {0, 9}},  {false, {15, 2}}};
+  for (const int style : {PS_SOLID, PS_DASHDOT}) {
+    for (const bool path : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << (path ? " in a path" : ""));
+      KxTestSurface byHandle(16, 10);
+      KxTestSurface byHolder(16, 10);
+      HPEN pen = CreatePen(style, 0, kInk);
+      for (KxTestSurface* surface : {&byHandle, &byHolder}) {
+        SelectObject(surface->dc(), pen);
+        if (path) BeginPath(surface->dc());
+      }
+      KxHeldDcLines held(byHolder.dc());
+      ASSERT_TRUE(held.IsHeld());
+      for (const Step& step : steps) {
+        if (step.move) {
+          MoveToEx(byHandle.dc(), step.to.x, step.to.y, nullptr);
+          held.MoveTo(step.to.x, step.to.y);
+        } else {
+          LineTo(byHandle.dc(), step.to.x, step.to.y);
+          held.LineTo(step.to.x, step.to.y);
+        }
+      }
+      POINT handleEnd{};
+      POINT holderEnd{};
+      for (auto [surface, end] : {std::pair{&byHandle, &handleEnd}, std::pair{&byHolder, &holderEnd}}) {
+        GetCurrentPositionEx(surface->dc(), end);
+        if (path) {
+          EXPECT_TRUE(surface->Differing(kWhite).empty());
+          EndPath(surface->dc());
+          StrokePath(surface->dc());
+        }
+        SelectObject(surface->dc(), GetStockObject(BLACK_PEN));
+      }
+      EXPECT_EQ(handleEnd, holderEnd);
+      EXPECT_FALSE(byHandle.Differing(kWhite).empty());
+      EXPECT_EQ(byHandle.Differing(kWhite), byHolder.Differing(kWhite));
+      DeleteObject(pen);
+    }
+  }
+  // A handle that is no DC is held by no holder.
+  HPEN pen = CreatePen(PS_SOLID, 0, kInk);
+  EXPECT_FALSE(KxHeldDcLines(nullptr).IsHeld());
+  EXPECT_FALSE(KxHeldDcLines(reinterpret_cast<HDC>(pen)).IsHeld());
+  DeleteObject(pen);
+}
+
 TEST(CosmeticLines, OpaqueGapsTakeTheBackgroundAndAMoveStartsThePatternOver) {
   KxTestSurface surface(20, 4);
   HPEN dot = CreatePen(PS_DOT, 1, kInk);
