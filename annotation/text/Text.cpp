@@ -20,13 +20,12 @@ IMPLEMENT_DYNCREATE(CKxText, CKxFigure)
 namespace {
 
 bool IsHorJustify(WORD value) {
-  return value == CKxText::kHorLeft || value == CKxText::kHorRight || value == CKxText::kHorCenter ||
-         value == CKxText::kHorAligned || value == CKxText::kHorFit;
+  return value == KxTextHorLeft || value == KxTextHorRight || value == KxTextHorCenter || value == KxTextHorAligned ||
+         value == KxTextHorFit;
 }
 
 bool IsVerJustify(WORD value) {
-  return value == CKxText::kVerTop || value == CKxText::kVerBottom || value == CKxText::kVerBaseLine ||
-         value == CKxText::kVerCenter;
+  return value == KxTextVerTop || value == KxTextVerBottom || value == KxTextVerBaseLine || value == KxTextVerCen;
 }
 
 bool ReadFinitePoint(const VARIANT& point, KxPoint3d& value) {
@@ -63,7 +62,7 @@ WORD CKxText::GetGenerationFlags() const {
   const CKxTextStyle* style = ResolveStyle();
   if (!style) return m_flag;
   const WORD both = m_flag | style->GetFlag();
-  return static_cast<WORD>(both & (kBackward | kUpsideDown));
+  return static_cast<WORD>(both & (kKxTextBackward | kKxTextUpsideDown));
 }
 
 CString CKxText::GetDisplayString(const CString& text) const {
@@ -147,7 +146,7 @@ void CKxText::SetAlignmentPoint(const VARIANT& point) {
 }
 
 void CKxText::SetHeight(double height) {
-  if (!std::isfinite(height) || m_horJustify == kHorAligned) return;
+  if (!std::isfinite(height) || m_horJustify == KxTextHorAligned) return;
   if (height >= 0.0) {
     RecordModification();
     SetHeightValue(height);
@@ -164,7 +163,7 @@ void CKxText::SetRotation(double rotation) {
 }
 
 void CKxText::SetWidthFactor(double factor) {
-  if (!std::isfinite(factor) || m_horJustify == kHorFit) return;
+  if (!std::isfinite(factor) || m_horJustify == KxTextHorFit) return;
   RecordModification();
   SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor));
   MarkModified();
@@ -186,7 +185,7 @@ void CKxText::SetTextString(const CString& text) {
 void CKxText::SetVerJustify(WORD value) {
   if (!IsVerJustify(value)) return;
   RecordModification();
-  SetVerJustifyValue(IsAlignedOrFit() ? kVerBaseLine : value);
+  SetVerJustifyValue(IsAlignedOrFit() ? KxTextVerBaseLine : value);
   MarkModified();
 }
 
@@ -216,11 +215,11 @@ void CKxText::SetTextStyle(CKxObject* /*style*/, const CString& styleName) { Set
 void CKxText::SetTextHeight(double height) { SetHeightValue(height); }
 
 void CKxText::SetTextJustify(WORD horJustify, WORD verJustify) {
-  SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : kHorLeft);
-  SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : kVerBottom);
+  SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : KxTextHorLeft);
+  SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : KxTextVerBottom);
   // A new text is measured once it is in its list, in its drawing.
   if (IsAlignedOrFit()) {
-    SetVerJustifyValue(kVerBaseLine);
+    SetVerJustifyValue(KxTextVerBaseLine);
     m_alignmentToPlace = true;
   }
 }

@@ -85,7 +85,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
   };
   m_widthFactor = 1.0;
   m_rotation = 0.0;
-  if (m_horJustify == kHorAligned) m_height = 1.0;
+  if (m_horJustify == KxTextHorAligned) m_height = 1.0;
   MarkExtentsDirty();
   C_extents measured;
   if (!GetExtents(measured, TRUE)) {
@@ -108,7 +108,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
     return;
   }
   m_rotation = KxAngle2d(from, to);
-  if (m_horJustify == kHorFit) {
+  if (m_horJustify == KxTextHorFit) {
     m_widthFactor = along / width;
   } else {
     m_widthFactor = 1.0;
@@ -118,7 +118,8 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
 }
 
 void CKxText::SetHorJustify(WORD value) {
-  if (value != kHorLeft && value != kHorRight && value != kHorCenter && value != kHorAligned && value != kHorFit) {
+  if (value != KxTextHorLeft && value != KxTextHorRight && value != KxTextHorCenter && value != KxTextHorAligned &&
+      value != KxTextHorFit) {
     return;
   }
   RecordModification();
@@ -138,7 +139,7 @@ void CKxText::PlaceAlignmentAtPresentEnd() {
   KxPoint3d end = KxPolarPoint(from, m_rotation, width);
   end.z = from.z;
   m_alignment = KxMatrix::TransformPoint(toWorld, end);
-  m_verJustify = kVerBaseLine;
+  m_verJustify = KxTextVerBaseLine;
   MarkExtentsDirty();
 }
 
