@@ -6,6 +6,7 @@
 #include "annotation/textstyles/TextStyle.h"
 #include "core/DocumentInterface.h"
 #include "core/errors/RunTimeError.h"
+#include "core/figure/RecordedChange.h"
 #include "core/object/ObjectKind.h"
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
@@ -131,62 +132,50 @@ void CKxText::SetTextStringValue(const CString& text) { StoreShapeField(m_textSt
 void CKxText::SetInsertionPoint(const VARIANT& point) {
   KxPoint3d value;
   if (!ReadFinitePoint(point, value)) return;
-  RecordModification();
-  SetInsertionPointValue(value);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetInsertionPointValue(value);
+    UpdateAlignment();
+  });
 }
 
 void CKxText::SetAlignmentPoint(const VARIANT& point) {
   KxPoint3d value;
   if (!ReadFinitePoint(point, value)) return;
-  RecordModification();
-  ApplyAlignmentPoint(value);
-  MarkModified();
+  KxRecordedChange(*this, [&] { ApplyAlignmentPoint(value); });
 }
 
 void CKxText::SetHeight(double height) {
   if (!std::isfinite(height) || m_horJustify == KxTextHorAligned) return;
   if (height >= 0.0) {
-    RecordModification();
-    SetHeightValue(height);
-    MarkModified();
+    KxRecordedChange(*this, [&] { SetHeightValue(height); });
   }
   UpdateAlignment();
 }
 
 void CKxText::SetRotation(double rotation) {
   if (!std::isfinite(rotation) || IsAlignedOrFit()) return;
-  RecordModification();
-  SetRotationValue(rotation);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetRotationValue(rotation); });
 }
 
 void CKxText::SetWidthFactor(double factor) {
   if (!std::isfinite(factor) || m_horJustify == KxTextHorFit) return;
-  RecordModification();
-  SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor));
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor)); });
 }
 
 void CKxText::SetFlag(WORD flag) {
-  RecordModification();
-  SetFlagValue(flag);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetFlagValue(flag); });
 }
 
 void CKxText::SetTextString(const CString& text) {
-  RecordModification();
-  SetTextStringValue(text);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetTextStringValue(text);
+    UpdateAlignment();
+  });
 }
 
 void CKxText::SetVerJustify(WORD value) {
   if (!IsVerJustify(value)) return;
-  RecordModification();
-  SetVerJustifyValue(IsAlignedOrFit() ? KxTextVerBaseLine : value);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetVerJustifyValue(IsAlignedOrFit() ? KxTextVerBaseLine : value); });
 }
 
 HRESULT CKxText::SetStyleName(const CString& name) {
@@ -201,10 +190,10 @@ HRESULT CKxText::SetStyleName(const CString& name) {
       return ReportRunTimeError(KX_ERR_TEXT_SETSTYLENAME);
     }
   }
-  RecordModification();
-  SetStyleNameValue(name);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetStyleNameValue(name);
+    UpdateAlignment();
+  });
   return S_OK;
 }
 
