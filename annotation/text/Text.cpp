@@ -20,14 +20,10 @@ IMPLEMENT_DYNCREATE(CKxText, CKxFigure)
 
 namespace {
 
-bool IsHorJustify(WORD value) {
-  return value == KxTextHorLeft || value == KxTextHorRight || value == KxTextHorCenter || value == KxTextHorAligned ||
-         value == KxTextHorFit;
-}
+// A value of the enumeration: the interface's constants name it.
+bool IsHorJustify(WORD value) { return KxConstHorJustName(value) != nullptr; }
 
-bool IsVerJustify(WORD value) {
-  return value == KxTextVerTop || value == KxTextVerBottom || value == KxTextVerBaseLine || value == KxTextVerCen;
-}
+bool IsVerJustify(WORD value) { return KxConstVerJustName(value) != nullptr; }
 
 bool ReadFinitePoint(const VARIANT& point, KxPoint3d& value) {
   return VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);

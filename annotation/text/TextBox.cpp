@@ -9,6 +9,7 @@
 #include "annotation/text/TextDrawArguments.h"
 #include "annotation/textlayout/TextDraw.h"
 #include "annotation/textstyles/TextStyle.h"
+#include "core/figure/RecordedChange.h"
 #include "core/geometry/Angle.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ActiveSectionClips.h"
@@ -118,17 +119,15 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
 }
 
 void CKxText::SetHorJustify(WORD value) {
-  if (value != KxTextHorLeft && value != KxTextHorRight && value != KxTextHorCenter && value != KxTextHorAligned &&
-      value != KxTextHorFit) {
-    return;
-  }
-  RecordModification();
-  m_horJustify = value;
-  // Switching keeps the text's length (fit) or its height (aligned).
-  if (IsAlignedOrFit()) PlaceAlignmentAtPresentEnd();
-  MarkExtentsDirty();
-  UpdateAlignment();
-  MarkModified();
+  // A value of the enumeration: the interface's constants name it.
+  if (!KxConstHorJustName(value)) return;
+  KxRecordedChange(*this, [&] {
+    m_horJustify = value;
+    // Switching keeps the text's length (fit) or its height (aligned).
+    if (IsAlignedOrFit()) PlaceAlignmentAtPresentEnd();
+    MarkExtentsDirty();
+    UpdateAlignment();
+  });
 }
 
 void CKxText::PlaceAlignmentAtPresentEnd() {
