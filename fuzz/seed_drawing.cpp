@@ -93,9 +93,9 @@ void BuildDrawing(CQUARNDataBase& document) {
   auto& text = Placed(document, model, new CKxText(KxPoint3d{0, 10, 0}, CString(u"%%c 12 \\U+00B0")));
   text.SetHeightValue(2.5);
   text.SetRotationValue(0.25);
-  text.SetHorJustifyValue(CKxText::kHorFit);
-  text.SetVerJustifyValue(CKxText::kVerBaseLine);
-  text.SetFlagValue(CKxText::kBackward);
+  text.SetHorJustifyValue(KxTextHorFit);
+  text.SetVerJustifyValue(KxTextVerBaseLine);
+  text.SetFlagValue(kKxTextBackward);
   text.SetWidthFactorValue(0.75);
   text.SetAlignmentPointValue(KxPoint3d{12, 13, 0});
 

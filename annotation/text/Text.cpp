@@ -6,6 +6,7 @@
 #include "annotation/textstyles/TextStyle.h"
 #include "core/DocumentInterface.h"
 #include "core/errors/RunTimeError.h"
+#include "core/figure/RecordedChange.h"
 #include "core/object/ObjectKind.h"
 #include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
@@ -19,15 +20,10 @@ IMPLEMENT_DYNCREATE(CKxText, CKxFigure)
 
 namespace {
 
-bool IsHorJustify(WORD value) {
-  return value == CKxText::kHorLeft || value == CKxText::kHorRight || value == CKxText::kHorCenter ||
-         value == CKxText::kHorAligned || value == CKxText::kHorFit;
-}
+// A value of the enumeration: the interface's constants name it.
+bool IsHorJustify(WORD value) { return KxConstHorJustName(value) != nullptr; }
 
-bool IsVerJustify(WORD value) {
-  return value == CKxText::kVerTop || value == CKxText::kVerBottom || value == CKxText::kVerBaseLine ||
-         value == CKxText::kVerCenter;
-}
+bool IsVerJustify(WORD value) { return KxConstVerJustName(value) != nullptr; }
 
 bool ReadFinitePoint(const VARIANT& point, KxPoint3d& value) {
   return VariantToPoint(point, value) && std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
@@ -63,7 +59,7 @@ WORD CKxText::GetGenerationFlags() const {
   const CKxTextStyle* style = ResolveStyle();
   if (!style) return m_flag;
   const WORD both = m_flag | style->GetFlag();
-  return static_cast<WORD>(both & (kBackward | kUpsideDown));
+  return static_cast<WORD>(both & (kKxTextBackward | kKxTextUpsideDown));
 }
 
 CString CKxText::GetDisplayString(const CString& text) const {
@@ -132,62 +128,50 @@ void CKxText::SetTextStringValue(const CString& text) { StoreShapeField(m_textSt
 void CKxText::SetInsertionPoint(const VARIANT& point) {
   KxPoint3d value;
   if (!ReadFinitePoint(point, value)) return;
-  RecordModification();
-  SetInsertionPointValue(value);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetInsertionPointValue(value);
+    UpdateAlignment();
+  });
 }
 
 void CKxText::SetAlignmentPoint(const VARIANT& point) {
   KxPoint3d value;
   if (!ReadFinitePoint(point, value)) return;
-  RecordModification();
-  ApplyAlignmentPoint(value);
-  MarkModified();
+  KxRecordedChange(*this, [&] { ApplyAlignmentPoint(value); });
 }
 
 void CKxText::SetHeight(double height) {
-  if (!std::isfinite(height) || m_horJustify == kHorAligned) return;
+  if (!std::isfinite(height) || m_horJustify == KxTextHorAligned) return;
   if (height >= 0.0) {
-    RecordModification();
-    SetHeightValue(height);
-    MarkModified();
+    KxRecordedChange(*this, [&] { SetHeightValue(height); });
   }
   UpdateAlignment();
 }
 
 void CKxText::SetRotation(double rotation) {
   if (!std::isfinite(rotation) || IsAlignedOrFit()) return;
-  RecordModification();
-  SetRotationValue(rotation);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetRotationValue(rotation); });
 }
 
 void CKxText::SetWidthFactor(double factor) {
-  if (!std::isfinite(factor) || m_horJustify == kHorFit) return;
-  RecordModification();
-  SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor));
-  MarkModified();
+  if (!std::isfinite(factor) || m_horJustify == KxTextHorFit) return;
+  KxRecordedChange(*this, [&] { SetWidthFactorValue(factor == 0.0 ? 1.0 : std::abs(factor)); });
 }
 
 void CKxText::SetFlag(WORD flag) {
-  RecordModification();
-  SetFlagValue(flag);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetFlagValue(flag); });
 }
 
 void CKxText::SetTextString(const CString& text) {
-  RecordModification();
-  SetTextStringValue(text);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetTextStringValue(text);
+    UpdateAlignment();
+  });
 }
 
 void CKxText::SetVerJustify(WORD value) {
   if (!IsVerJustify(value)) return;
-  RecordModification();
-  SetVerJustifyValue(IsAlignedOrFit() ? kVerBaseLine : value);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetVerJustifyValue(IsAlignedOrFit() ? KxTextVerBaseLine : value); });
 }
 
 HRESULT CKxText::SetStyleName(const CString& name) {
@@ -202,10 +186,10 @@ HRESULT CKxText::SetStyleName(const CString& name) {
       return ReportRunTimeError(KX_ERR_TEXT_SETSTYLENAME);
     }
   }
-  RecordModification();
-  SetStyleNameValue(name);
-  UpdateAlignment();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    SetStyleNameValue(name);
+    UpdateAlignment();
+  });
   return S_OK;
 }
 
@@ -216,11 +200,11 @@ void CKxText::SetTextStyle(CKxObject* /*style*/, const CString& styleName) { Set
 void CKxText::SetTextHeight(double height) { SetHeightValue(height); }
 
 void CKxText::SetTextJustify(WORD horJustify, WORD verJustify) {
-  SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : kHorLeft);
-  SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : kVerBottom);
+  SetHorJustifyValue(IsHorJustify(horJustify) ? horJustify : KxTextHorLeft);
+  SetVerJustifyValue(IsVerJustify(verJustify) ? verJustify : KxTextVerBottom);
   // A new text is measured once it is in its list, in its drawing.
   if (IsAlignedOrFit()) {
-    SetVerJustifyValue(kVerBaseLine);
+    SetVerJustifyValue(KxTextVerBaseLine);
     m_alignmentToPlace = true;
   }
 }

@@ -14,9 +14,9 @@
 // plane -- is a cache refreshed by GetExtents while the cached extents are
 // dirty; it is never stored.
 
-#include <array>
 #include <vector>
 
+#include "annotation/textlayout/TextDraw.h"
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/Point3d.h"
 #include "document/entities/EntitySettingsTargets.h"
@@ -36,21 +36,9 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   static constexpr DWORD kTypeCode = kxTypeText;
   static const KxEntityKind<CKxText, kxText, KxTextValues> kKind;
 
-  // KxConstHorJust and KxConstVerJust.
-  static constexpr WORD kHorLeft = 0;
-  static constexpr WORD kHorRight = 2;
-  static constexpr WORD kHorCenter = 6;
-  static constexpr WORD kHorAligned = 103;
-  static constexpr WORD kHorFit = 105;
-  static constexpr WORD kVerTop = 0;
-  static constexpr WORD kVerBottom = 8;
-  static constexpr WORD kVerBaseLine = 24;
-  static constexpr WORD kVerCenter = 100;
-  // Generation flags (KxConstTextstyleFlag).
-  static constexpr WORD kBackward = 2;
-  static constexpr WORD kUpsideDown = 4;
-
-  using TextBox = std::array<KxPoint3d, 4>;
+  // Justification: KxConstHorJust and KxConstVerJust; generation flags:
+  // kKxTextBackward and kKxTextUpsideDown (TextDraw.h).
+  using TextBox = KxTextBox;
 
   // An empty string in "STANDARD" at the origin: height 1, width factor 1,
   // rotation 0, left and bottom justified, flags 0.
@@ -128,7 +116,7 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   WORD GetVerJustify() const { return m_verJustify; }
   const CString& GetStyleName() const { return m_styleName; }
   const CString& GetTextString() const { return m_textString; }
-  bool IsAlignedOrFit() const { return m_horJustify == kHorAligned || m_horJustify == kHorFit; }
+  bool IsAlignedOrFit() const { return m_horJustify == KxTextHorAligned || m_horJustify == KxTextHorFit; }
 
   // Field stores without undo record or modified mark (loaders, makers,
   // geometry); the cached box is marked dirty.

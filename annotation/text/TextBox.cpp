@@ -9,6 +9,7 @@
 #include "annotation/text/TextDrawArguments.h"
 #include "annotation/textlayout/TextDraw.h"
 #include "annotation/textstyles/TextStyle.h"
+#include "core/figure/RecordedChange.h"
 #include "core/geometry/Angle.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ActiveSectionClips.h"
@@ -85,7 +86,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
   };
   m_widthFactor = 1.0;
   m_rotation = 0.0;
-  if (m_horJustify == kHorAligned) m_height = 1.0;
+  if (m_horJustify == KxTextHorAligned) m_height = 1.0;
   MarkExtentsDirty();
   C_extents measured;
   if (!GetExtents(measured, TRUE)) {
@@ -108,7 +109,7 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
     return;
   }
   m_rotation = KxAngle2d(from, to);
-  if (m_horJustify == kHorFit) {
+  if (m_horJustify == KxTextHorFit) {
     m_widthFactor = along / width;
   } else {
     m_widthFactor = 1.0;
@@ -118,16 +119,15 @@ void CKxText::ApplyAlignmentPoint(const KxPoint3d& point) {
 }
 
 void CKxText::SetHorJustify(WORD value) {
-  if (value != kHorLeft && value != kHorRight && value != kHorCenter && value != kHorAligned && value != kHorFit) {
-    return;
-  }
-  RecordModification();
-  m_horJustify = value;
-  // Switching keeps the text's length (fit) or its height (aligned).
-  if (IsAlignedOrFit()) PlaceAlignmentAtPresentEnd();
-  MarkExtentsDirty();
-  UpdateAlignment();
-  MarkModified();
+  // A value of the enumeration: the interface's constants name it.
+  if (!KxConstHorJustName(value)) return;
+  KxRecordedChange(*this, [&] {
+    m_horJustify = value;
+    // Switching keeps the text's length (fit) or its height (aligned).
+    if (IsAlignedOrFit()) PlaceAlignmentAtPresentEnd();
+    MarkExtentsDirty();
+    UpdateAlignment();
+  });
 }
 
 void CKxText::PlaceAlignmentAtPresentEnd() {
@@ -138,7 +138,7 @@ void CKxText::PlaceAlignmentAtPresentEnd() {
   KxPoint3d end = KxPolarPoint(from, m_rotation, width);
   end.z = from.z;
   m_alignment = KxMatrix::TransformPoint(toWorld, end);
-  m_verJustify = kVerBaseLine;
+  m_verJustify = KxTextVerBaseLine;
   MarkExtentsDirty();
 }
 

@@ -40,8 +40,8 @@ double NormalizedTurn(double angle) {
 }
 
 WORD SwappedLeftRight(WORD justify) {
-  if (justify == CKxText::kHorLeft) return CKxText::kHorRight;
-  if (justify == CKxText::kHorRight) return CKxText::kHorLeft;
+  if (justify == KxTextHorLeft) return KxTextHorRight;
+  if (justify == KxTextHorRight) return KxTextHorLeft;
   return justify;
 }
 
@@ -64,8 +64,8 @@ void CKxText::Transformby(const KxMatrix& m, int flag) {
   m_rotation = NormalizedTurn(frame.angle1);
   // A matrix that collapses the text's y axis leaves the factor as it is.
   if (frame.yScale != 0.0) m_widthFactor *= std::abs(frame.xScale / frame.yScale);
-  if (frame.xScale < 0.0) m_flag ^= kBackward;
-  if (frame.yScale < 0.0) m_flag ^= kUpsideDown;
+  if (frame.xScale < 0.0) m_flag ^= kKxTextBackward;
+  if (frame.yScale < 0.0) m_flag ^= kKxTextUpsideDown;
   if (m_flag != 0 && readable) KeepReadable(rotationBefore);
   CKxFigure::Transformby(m, flag);
 }
@@ -81,14 +81,14 @@ void CKxText::KeepReadable(double rotationBefore) {
   C_extents box;
   if (!GetExtents(box, TRUE)) return;
   if (m_box[1].x - m_box[0].x <= kFlatTolerance) {
-    m_flag ^= kBackward;
+    m_flag ^= kKxTextBackward;
     m_horJustify = SwappedLeftRight(m_horJustify);
   }
   if (m_box[3].y - m_box[0].y <= kFlatTolerance) {
-    m_flag ^= kUpsideDown;
+    m_flag ^= kKxTextUpsideDown;
     ShiftInsertion(insertion, boxHeight, extra);
   }
-  if ((m_flag & kBackward) && (m_flag & kUpsideDown)) {
+  if ((m_flag & kKxTextBackward) && (m_flag & kKxTextUpsideDown)) {
     m_rotation = NormalizedTurn(m_rotation + std::numbers::pi);
     m_flag = 0;
   }
@@ -97,12 +97,12 @@ void CKxText::KeepReadable(double rotationBefore) {
     m_horJustify = SwappedLeftRight(m_horJustify);
     ShiftInsertion(insertion, boxHeight, extra);
   }
-  if (m_flag & kBackward) {
-    m_flag &= static_cast<WORD>(~kBackward);
+  if (m_flag & kKxTextBackward) {
+    m_flag &= static_cast<WORD>(~kKxTextBackward);
     m_horJustify = SwappedLeftRight(m_horJustify);
   }
-  if (m_flag & kUpsideDown) {
-    m_flag &= static_cast<WORD>(~kUpsideDown);
+  if (m_flag & kKxTextUpsideDown) {
+    m_flag &= static_cast<WORD>(~kKxTextUpsideDown);
     ShiftInsertion(insertion, boxHeight, extra);
   }
   m_insertion = KxMatrix::TransformPoint(toWorld, insertion);
@@ -113,16 +113,16 @@ void CKxText::KeepReadable(double rotationBefore) {
 void CKxText::ShiftInsertion(KxPoint3d& objectInsertion, double boxHeight, double extra) const {
   double distance = 0.0;
   switch (m_verJustify) {
-    case kVerTop:
+    case KxTextVerTop:
       distance = m_height;
       break;
-    case kVerBottom:
+    case KxTextVerBottom:
       distance = -boxHeight - extra;
       break;
-    case kVerBaseLine:
+    case KxTextVerBaseLine:
       distance = -m_height;
       break;
-    case kVerCenter:
+    case KxTextVerCen:
       distance = -extra;
       break;
     default:

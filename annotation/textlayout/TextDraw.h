@@ -12,21 +12,11 @@
 
 #include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
+#include "typelib/generated/textjustify_constants.h"
 
 class CKxTextStyle;
 class KxgeoRender;
 struct ShxFont;
-
-// KxConstHorJust and KxConstVerJust as the layout reads them.
-inline constexpr LONG kKxTextHorLeft = 0;
-inline constexpr LONG kKxTextHorRight = 2;
-inline constexpr LONG kKxTextHorCenter = 6;
-inline constexpr LONG kKxTextHorAligned = 103;
-inline constexpr LONG kKxTextHorFit = 105;
-inline constexpr LONG kKxTextVerTop = 0;
-inline constexpr LONG kKxTextVerBottom = 8;
-inline constexpr LONG kKxTextVerBaseLine = 24;
-inline constexpr LONG kKxTextVerCen = 100;
 
 // Generation flags of a text.
 inline constexpr WORD kKxTextBackward = 2;
@@ -63,8 +53,8 @@ struct KxTextDrawArgs {
   KxPoint3d insertion;
   // Radians about the object z axis.
   double rotation = 0.0;
-  LONG horJust = kKxTextHorLeft;
-  LONG verJust = kKxTextVerBaseLine;
+  LONG horJust = KxTextHorLeft;
+  LONG verJust = KxTextVerBaseLine;
   WORD generation = 0;
   double widthFactor = 1.0;
   KxVector extrusion{0.0, 0.0, 1.0};

@@ -4,11 +4,11 @@
 
 KxTextOffsets KxJustificationOffsets(LONG horJust, LONG verJust, double width, double ascent, double descent) {
   KxTextOffsets offsets;
-  if (horJust == kKxTextHorRight) offsets.x = -width;
-  if (horJust == kKxTextHorCenter) offsets.x = -0.5 * width;
-  if (verJust == kKxTextVerTop) offsets.y = -ascent;
-  if (verJust == kKxTextVerBottom) offsets.y = descent;
-  if (verJust == kKxTextVerCen) offsets.y = descent - (descent + ascent) * 0.5;
+  if (horJust == KxTextHorRight) offsets.x = -width;
+  if (horJust == KxTextHorCenter) offsets.x = -0.5 * width;
+  if (verJust == KxTextVerTop) offsets.y = -ascent;
+  if (verJust == KxTextVerBottom) offsets.y = descent;
+  if (verJust == KxTextVerCen) offsets.y = descent - (descent + ascent) * 0.5;
   return offsets;
 }
 

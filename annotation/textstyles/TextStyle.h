@@ -11,6 +11,7 @@
 // drawing.
 
 #include "annotation/shapefonts/ShapeFont.h"
+#include "annotation/textlayout/TextDraw.h"
 #include "core/automation/AutomationPart.h"
 #include "document/entities/EntitySettingsTargets.h"
 #include "document/tables/TableRecord.h"
@@ -18,9 +19,8 @@
 #include "platform/win32/Types.h"
 #include "typelib/generated/textstyles.h"
 
-// KxConstTextstyleFlag.
-inline constexpr WORD kKxTextStyleBackward = 2;
-inline constexpr WORD kKxTextStyleUpsideDown = 4;
+// The generation flags (KxConstTextstyleFlag) are the text's,
+// kKxTextBackward and kKxTextUpsideDown (TextDraw.h).
 // KxConstTxtStylExtra.
 inline constexpr DWORD kKxTextStyleBold = 2;
 inline constexpr DWORD kKxTextStyleItalic = 4;

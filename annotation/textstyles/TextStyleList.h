@@ -10,12 +10,14 @@
 
 #include "annotation/textstyles/TextStyle.h"
 #include "core/automation/AutomationPart.h"
+#include "core/figure/automation/TableCollectionMembers.h"
 #include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/textstyles.h"
 
-class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
+class CKxTextStyleList : public KxNamedTable<CKxTextStyle>,
+                         public KxTableCollectionMembers<CKxTextStyleList, CKxTextStyle, kxTextstyle> {
   DECLARE_DYNCREATE(CKxTextStyleList)
 
  public:
@@ -27,21 +29,17 @@ class CKxTextStyleList : public KxNamedTable<CKxTextStyle> {
   // modified). Its IDispatch, no reference added; null when the append fails.
   IDispatch* Add(const CString& name);
   using KxNamedTable::Add;
-  // Appends a client's style (the reference it came with passes to the
-  // list) in the table's document; no name test. False for anything else
-  // and for a style already in this list.
-  bool AddItem(IDispatch* object);
-  // Erases a live member, which stays in the list; false for anything else.
-  bool RemoveItem(IDispatch* object);
+  using KxTableCollectionMembers::AddItem;
+  using KxTableCollectionMembers::RemoveItem;
 
-  // --- kxTextstyles (the shared members are CKxObList's) ------------------------
+  // --- kxTextstyles (the shared members are CKxObList's and the table
+  // collection's) ----------------------------------------------------------------
   using CKxObList::SetPosition;
   std::optional<bool> SetPosition(IDispatch* style) { return SetPositionOf<CKxTextStyle>(style); }
-  HRESULT get__NewEnum(IUnknown** enumerator);
-  HRESULT Add(BSTR name, kxTextstyle** style);
+  using KxTableCollectionMembers::Add;
+  using KxTableCollectionMembers::get__NewEnum;
   // A null object leaves the result as it was.
   HRESULT AddItem(IDispatch* object, VARIANT_BOOL* added);
-  HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* removed);
 
   kxTextstyles& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;

@@ -13,6 +13,7 @@
 #include "annotation/textstyles/TextStyleList.h"
 #include "core/DocumentInterface.h"
 #include "core/errors/RunTimeError.h"
+#include "core/figure/RecordedChange.h"
 #include "core/object/ListMembers.h"
 #include "core/util/NativePath.h"
 #include "document/layouts/LayOutList.h"
@@ -88,18 +89,16 @@ HRESULT CKxTextStyle::SetStyleName(const CString& name) {
     return ReportRunTimeError(KX_ERR_TEXTSTYLE_SETSTYLENAME);
   }
   // The record keeps the style as it was, so undo brings the old name back.
-  RecordModification();
-  Rename(name);
-  MarkModified();
+  KxRecordedChange(*this, [&] { Rename(name); });
   return S_OK;
 }
 
 void CKxTextStyle::SetFontFile(const CString& file) {
   if (file == m_fontFile) return;
-  RecordModification();
-  m_fontFile = file;
-  Update();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_fontFile = file;
+    Update();
+  });
 }
 
 void CKxTextStyle::SetBigFontFile(const CString& file) {
@@ -118,28 +117,24 @@ void CKxTextStyle::SetBigFontFile(const CString& file) {
 
 void CKxTextStyle::SetHeight(double height) {
   if (!std::isfinite(height) || height < 0.0) return;
-  RecordModification();
-  m_height = height;
-  MarkModified();
+  KxRecordedChange(*this, [&] { m_height = height; });
 }
 
 void CKxTextStyle::SetWidth(double width) {
   if (!std::isfinite(width)) return;
-  RecordModification();
-  m_width = width;
-  Update();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_width = width;
+    Update();
+  });
 }
 
 void CKxTextStyle::SetExtra(SHORT extra) {
-  RecordModification();
-  m_extra = static_cast<DWORD>(static_cast<LONG>(extra));
-  Update();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_extra = static_cast<DWORD>(static_cast<LONG>(extra));
+    Update();
+  });
 }
 
 void CKxTextStyle::SetFlag(WORD flag) {
-  RecordModification();
-  m_flag = flag;
-  MarkModified();
+  KxRecordedChange(*this, [&] { m_flag = flag; });
 }

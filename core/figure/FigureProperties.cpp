@@ -6,6 +6,7 @@
 #include "core/figure/Figure.h"
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureDocument.h"
+#include "core/figure/RecordedChange.h"
 #include "core/geometry/LineWeight.h"
 #include "core/undo/Undo.h"
 
@@ -21,25 +22,19 @@ void CKxFigure::RecordModification() {
 CString CKxFigure::GetLabel() const { return CKxPrimary::GetLabel(); }
 
 void CKxFigure::SetLabel(const CString& label) {
-  RecordModification();
-  SetLabelText(label);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetLabelText(label); });
 }
 
 CString CKxFigure::GetURL() const { return RareString(&KxRareParts::url); }
 
 void CKxFigure::SetURL(const CString& url) {
-  RecordModification();
-  SetRareString(&KxRareParts::url, url);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetRareString(&KxRareParts::url, url); });
 }
 
 CString CKxFigure::GetToolTip() const { return RareString(&KxRareParts::toolTip); }
 
 void CKxFigure::SetToolTip(const CString& toolTip) {
-  RecordModification();
-  SetRareString(&KxRareParts::toolTip, toolTip);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetRareString(&KxRareParts::toolTip, toolTip); });
 }
 
 const KxSharedName& CKxFigure::DefaultLayerName() {
@@ -68,9 +63,9 @@ LONG CKxFigure::SetLayerName(const CString& name) {
 WORD CKxFigure::GetHighLight() const { return m_state; }
 
 void CKxFigure::SetHighLight(WORD state) {
-  RecordModification();
-  if (state <= kKxHighLightInvisible) m_state = state;
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    if (state <= kKxHighLightInvisible) m_state = state;
+  });
 }
 
 kxCmEntityColor* CKxFigure::GetPenColor() {
@@ -86,36 +81,28 @@ kxCmEntityColor* CKxFigure::GetPenColor() {
 WORD CKxFigure::GetPenStyle() const { return m_penStyle; }
 
 void CKxFigure::SetPenStyle(WORD style) {
-  RecordModification();
-  m_penStyle = style;
-  MarkModified();
+  KxRecordedChange(*this, [&] { m_penStyle = style; });
 }
 
 double CKxFigure::GetPenWidth() const { return SeldomDouble(&SeldomFields::penWidth); }
 
 void CKxFigure::SetPenWidth(double width) {
-  RecordModification();
-  SetPenWidthValue(width);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetPenWidthValue(width); });
 }
 
 double CKxFigure::GetThickness() const { return SeldomDouble(&SeldomFields::thickness); }
 
 void CKxFigure::SetThickness(double thickness) {
-  RecordModification();
-  SetThicknessValue(thickness);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetThicknessValue(thickness); });
 }
 
 void CKxFigure::SetLineTypeScale(double scale) {
-  RecordModification();
-  SetSeldomDouble(&SeldomFields::lineTypeScale, scale);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetSeldomDouble(&SeldomFields::lineTypeScale, scale); });
 }
 
 void CKxFigure::SetLineWeight(WORD weight) {
-  RecordModification();
-  KxValidateLineWeight(weight);
-  m_lineWeight = weight;
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    KxValidateLineWeight(weight);
+    m_lineWeight = weight;
+  });
 }

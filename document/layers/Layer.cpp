@@ -2,6 +2,7 @@
 
 #include "core/color/EntityColor.h"
 #include "core/errors/RunTimeError.h"
+#include "core/figure/automation/FigureInterface.h"
 #include "core/object/ObjectFactory.h"
 #include "core/object/ObjectKind.h"
 #include "core/undo/Undo.h"
@@ -18,6 +19,15 @@ namespace {
 const KxObjectFactoryRegistration kLayerFactory(kxTypeLayer, &CKxLayer::CreateObject);
 
 bool SameNameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b.GetString()) == 0; }
+
+// A figure's Layer answer comes from here: core knows layers only by name.
+IDispatch* LayerInterfaceOf(CKxLayer* layer) {
+  IDispatch* out = nullptr;
+  layer->ExternalQueryInterface(IID_kxLayer, reinterpret_cast<void**>(&out));
+  return out;
+}
+
+[[maybe_unused]] const bool kLayerInterfaceInstalled = (KxSetLayerInterfaceProvider(&LayerInterfaceOf), true);
 
 }  // namespace
 

@@ -74,26 +74,6 @@ void CKxLayerList::RegisterLayer(const CString& name) {
 
 CKxLayer* CKxLayerList::LayerFromDispatch(IUnknown* object) { return KxObjectAs<CKxLayer>(FromDispatch(object)); }
 
-bool CKxLayerList::AddItem(IDispatch* object) {
-  CKxLayer* layer = LayerFromDispatch(object);
-  if (!layer) return false;
-  // One object twice in the table would be counted, stored and released
-  // twice.
-  if (GetMembers().Find(layer)) return false;
-  if (KxDocumentInterface* root = GetEntryDocument()) layer->AttachDocument(root);
-  // The list keeps the reference the client's interface was asked with.
-  layer->ExternalAddRef();
-  Add(static_cast<CKxObject*>(layer));
-  return true;
-}
-
-bool CKxLayerList::RemoveItem(IDispatch* object) {
-  CKxLayer* layer = LayerFromDispatch(object);
-  if (!layer || !Find(layer)) return false;
-  layer->Erase();
-  return true;
-}
-
 LPUNKNOWN CKxLayerList::GetInterfaceHook(const void* iid) {
   if (LPUNKNOWN own = m_interface.AnswerFor(iid)) return own;
   return KxNamedTable::GetInterfaceHook(iid);

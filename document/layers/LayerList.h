@@ -6,13 +6,14 @@
 // layer that left the index, is found without regard to case.
 
 #include "core/automation/AutomationPart.h"
+#include "core/figure/automation/TableCollectionMembers.h"
 #include "document/layers/Layer.h"
 #include "document/tables/NamedTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
 #include "typelib/generated/layers.h"
 
-class CKxLayerList : public KxNamedTable<CKxLayer> {
+class CKxLayerList : public KxNamedTable<CKxLayer>, public KxTableCollectionMembers<CKxLayerList, CKxLayer, kxLayer> {
   DECLARE_DYNCREATE(CKxLayerList)
 
  public:
@@ -30,25 +31,20 @@ class CKxLayerList : public KxNamedTable<CKxLayer> {
   using KxNamedTable::Add;
   // Makes sure a layer of that name exists, without Add's settings.
   void RegisterLayer(const CString& name);
-  // Appends a client's layer (the reference it came with passes to the
-  // list); false for anything else and for a layer already in this list.
-  bool AddItem(IDispatch* object);
-  // Erases a live member; false for anything else.
-  bool RemoveItem(IDispatch* object);
+  using KxTableCollectionMembers::AddItem;
+  using KxTableCollectionMembers::RemoveItem;
   // Moves the spelling of a layer being renamed.
   void RenameKey(const CString& oldName, const CString& newName) { MoveSpelling(oldName, newName); }
 
   // The layer behind an automation argument, when it is one; null otherwise.
   static CKxLayer* LayerFromDispatch(IUnknown* object);
 
-  // --- kxLayers (the list's shared members are CKxObList's; AddItem is the
-  // table's own) ------------------------------------------------------------------
+  // --- kxLayers (the list's shared members are CKxObList's and the table
+  // collection's; AddItem is the plain one) ---------------------------------------
   using CKxObList::SetPosition;
   std::optional<bool> SetPosition(IDispatch* layer) { return SetPositionOf<CKxLayer>(layer); }
-  HRESULT get__NewEnum(IUnknown** enumerator);
-  HRESULT Add(BSTR name, kxLayer** layer);
-  // A null object leaves the result as it was.
-  HRESULT RemoveItem(IDispatch* object, VARIANT_BOOL* removed);
+  using KxTableCollectionMembers::Add;
+  using KxTableCollectionMembers::get__NewEnum;
 
   kxLayers& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/figure/RecordedChange.h"
 #include "core/geometry/Matrix.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
@@ -73,16 +74,14 @@ void CKxImage::FollowWidth() {
 // --- setters --------------------------------------------------------------------------
 
 void CKxImage::SetDisplay(WORD flags) {
-  RecordModification();
-  m_display = flags;
-  MarkModified();
+  KxRecordedChange(*this, [&] { m_display = flags; });
 }
 
 void CKxImage::SetImageFileName(const CString& name) {
-  RecordModification();
-  LoadImage(name);
-  FollowWidth();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    LoadImage(name);
+    FollowWidth();
+  });
 }
 
 void CKxImage::SetImageScale(double scale) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/figure/RecordedChange.h"
 #include "core/object/ObjectFactory.h"
 #include "core/record/FieldTable.h"
 #include "core/variant/ClientArray.h"
@@ -156,15 +157,11 @@ bool CKxPolyLine::RemoveVertex(std::size_t index) {
 }
 
 void CKxPolyLine::SetFlag(WORD flag) {
-  RecordModification();
-  SetFlagValue(flag);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetFlagValue(flag); });
 }
 
 void CKxPolyLine::SetSplineFlag(DWORD flag) {
-  RecordModification();
-  SetSplineFlagValue(flag);
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetSplineFlagValue(flag); });
 }
 
 void CKxPolyLine::Reverse() {

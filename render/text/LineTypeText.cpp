@@ -110,8 +110,8 @@ bool KxgeoRender::DrawLineTypeText(const CString& styleName, const CString& text
   args.height = boxHeight;
   args.insertion = p;
   args.rotation = a;
-  args.horJust = kKxTextHorLeft;
-  args.verJust = kKxTextVerBaseLine;
+  args.horJust = KxTextHorLeft;
+  args.verJust = KxTextVerBaseLine;
   args.mode = kKxTextDraw;
   PushMatrix();
   SetCurrentMatrix(KxMatrix{});

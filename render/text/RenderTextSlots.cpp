@@ -57,8 +57,8 @@ HRESULT KxgeoRender::GetTextExtent(BSTR text, IDispatch* textStyle, double heigh
   KxTextDrawArgs args = KxTextArgsOfStyle(StyleOf(textStyle));
   args.text = TextOf(text);
   args.height = height;
-  args.horJust = kKxTextHorLeft;
-  args.verJust = kKxTextVerBaseLine;
+  args.horJust = KxTextHorLeft;
+  args.verJust = KxTextVerBaseLine;
   args.mode = kKxTextMeasure;
   KxTextBox box;
   if (!KxDraw::DrawText(args, box)) return S_OK;

@@ -94,7 +94,7 @@ bool DrawDirect(KxgeoRender& render, const KxTextDrawArgs& args, const KxTextBox
   const double k = KxTrueTypeScale(args.height, setup.metrics);
   const KxTextOffsets offsets =
       KxJustificationOffsets(args.horJust, args.verJust, 0.0, setup.metrics.ascent, setup.metrics.descent);
-  if (args.horJust == kKxTextHorRight || args.horJust == kKxTextHorCenter) {
+  if (args.horJust == KxTextHorRight || args.horJust == KxTextHorCenter) {
     SetTextAlign(dc, static_cast<UINT>(args.horJust) | TA_BASELINE);
   }
   const KxTextObjectFrame frame = KxTextObjectFrameOf(args);

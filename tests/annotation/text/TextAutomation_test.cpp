@@ -49,7 +49,7 @@ TEST_F(TextAutomation, TheMembersWork) {
   EXPECT_EQ(S_OK, PutByName(text, u"TextString", CVariant(std::u16string_view(u"Hello"))));
   EXPECT_EQ(CString(u"Hello"), entity.GetTextString());
   EXPECT_EQ(S_OK, PutByName(text, u"HorJustify", CVariant(static_cast<short>(6))));
-  EXPECT_EQ(CKxText::kHorCenter, entity.GetHorJustify());
+  EXPECT_EQ(KxTextHorCenter, entity.GetHorJustify());
   EXPECT_EQ(6, GetByName(text, u"HorJustify").get().iVal);
   EXPECT_EQ(S_OK, PutByName(text, u"WidthFactor", CVariant(-2.0)));
   EXPECT_EQ(2.0, GetByName(text, u"WidthFactor").get().dblVal);

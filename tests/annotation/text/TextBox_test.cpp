@@ -65,11 +65,11 @@ TEST_F(TextBox, ATrueTypeTextStandsOnItsInsertionPoint) {
   EXPECT_NEAR(20.0 + 2 * kFaceBoxShare, box.maxY, 1e-3);
 
   // Centred: symmetric about the insertion point.
-  text.SetHorJustifyValue(CKxText::kHorCenter);
+  text.SetHorJustifyValue(KxTextHorCenter);
   Extents(text);
   EXPECT_NEAR(10.0 - corners[0].x, corners[1].x - 10.0, 1e-9);
   // Baseline: the descent below the point.
-  text.SetVerJustifyValue(CKxText::kVerBaseLine);
+  text.SetVerJustifyValue(KxTextVerBaseLine);
   Extents(text);
   EXPECT_NEAR(20.0 - 2 * kFaceDescentShare, corners[0].y, 1e-3);
 }
@@ -80,9 +80,8 @@ TEST_F(TextBox, ATrueTypeTextStandsOnItsInsertionPoint) {
 // height / A. Aligned and fit shift like left (their points derive the
 // rest, which this leaves out).
 TEST_F(TextBox, EachJustificationOffsetsTheBoxByItsFormula) {
-  const WORD hors[] = {CKxText::kHorLeft, CKxText::kHorRight, CKxText::kHorCenter, CKxText::kHorAligned,
-                       CKxText::kHorFit};
-  const WORD vers[] = {CKxText::kVerTop, CKxText::kVerBottom, CKxText::kVerBaseLine, CKxText::kVerCenter};
+  const WORD hors[] = {KxTextHorLeft, KxTextHorRight, KxTextHorCenter, KxTextHorAligned, KxTextHorFit};
+  const WORD vers[] = {KxTextVerTop, KxTextVerBottom, KxTextVerBaseLine, KxTextVerCen};
   struct Font {
     const char16_t* style;
     const char16_t* string;
@@ -105,11 +104,11 @@ TEST_F(TextBox, EachJustificationOffsetsTheBoxByItsFormula) {
         text.SetHorJustifyValue(hor);
         text.SetVerJustifyValue(ver);
         Extents(text);
-        const double dx = hor == CKxText::kHorRight ? -width : hor == CKxText::kHorCenter ? -width / 2 : 0.0;
-        const double dy = ver == CKxText::kVerTop      ? -f.ascent
-                          : ver == CKxText::kVerBottom ? f.descent
-                          : ver == CKxText::kVerCenter ? f.descent - (f.descent + f.ascent) / 2
-                                                       : 0.0;
+        const double dx = hor == KxTextHorRight ? -width : hor == KxTextHorCenter ? -width / 2 : 0.0;
+        const double dy = ver == KxTextVerTop      ? -f.ascent
+                          : ver == KxTextVerBottom ? f.descent
+                          : ver == KxTextVerCen    ? f.descent - (f.descent + f.ascent) / 2
+                                                   : 0.0;
         ExpectAt(text.GetTextBox()[0], 10 + (f.left + dx) * scale, 20 + (f.bottom + dy) * scale, f.tolerance,
                  "corner 0");
         EXPECT_NEAR(width * scale, text.GetTextBox()[1].x - text.GetTextBox()[0].x, 1e-9);
@@ -120,11 +119,11 @@ TEST_F(TextBox, EachJustificationOffsetsTheBoxByItsFormula) {
 
 TEST_F(TextBox, MirrorFlagsOfTheTextOrItsStyleTurnTheBox) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  text.SetFlagValue(CKxText::kBackward);
+  text.SetFlagValue(kKxTextBackward);
   Extents(text);
   EXPECT_LT(text.GetTextBox()[1].x, text.GetTextBox()[0].x);
   text.SetFlagValue(0);
-  document->GetTextStyles().FindName(u"Faces")->SetFlagValue(CKxText::kUpsideDown);
+  document->GetTextStyles().FindName(u"Faces")->SetFlagValue(kKxTextUpsideDown);
   text.Update();
   Extents(text);
   EXPECT_LT(text.GetTextBox()[3].y, text.GetTextBox()[0].y);
@@ -223,7 +222,7 @@ TEST_F(TextBox, FitTextsRunBetweenTheirTwoPoints) {
   text.put_HorJustify(KxTextHorFit);
   EXPECT_NEAR(10.0 + length, text.GetAlignmentPoint().x, 1e-9);
   EXPECT_NEAR(20.0, text.GetAlignmentPoint().y, 1e-9);
-  EXPECT_EQ(CKxText::kVerBaseLine, text.GetVerJustify());
+  EXPECT_EQ(KxTextVerBaseLine, text.GetVerJustify());
   EXPECT_NEAR(2.0, text.GetWidthFactor(), 1e-9);
 
   const double natural = length / 2.0;

@@ -22,8 +22,8 @@ class TextMaker : public quarn::test::TextDrawing {
 
 TEST_F(TextMaker, ANewTextTakesTheActiveStyleHeightAndJustification) {
   document->SetActiveTextStyle(u"Faces");
-  document->SetActiveTextHorJustify(CKxText::kHorRight);
-  document->SetActiveTextVerJustify(CKxText::kVerTop);
+  document->SetActiveTextHorJustify(KxTextHorRight);
+  document->SetActiveTextVerJustify(KxTextVerTop);
   document->SetActiveTextHeight(4.0);
 
   CKxText* text = Make(2.5);
@@ -32,8 +32,8 @@ TEST_F(TextMaker, ANewTextTakesTheActiveStyleHeightAndJustification) {
   EXPECT_EQ(text->GetInsertionPoint(), (KxPoint3d{1, 2, 3}));
   EXPECT_EQ(CString(u"Faces"), text->GetStyleName());
   EXPECT_EQ(2.5, text->GetHeight());
-  EXPECT_EQ(CKxText::kHorRight, text->GetHorJustify());
-  EXPECT_EQ(CKxText::kVerTop, text->GetVerJustify());
+  EXPECT_EQ(KxTextHorRight, text->GetHorJustify());
+  EXPECT_EQ(KxTextVerTop, text->GetVerJustify());
   EXPECT_EQ(&document->GetModelEntities(), text->GetOwnerList());
 
   // No height of the client's: the style's, else the drawing's.
@@ -48,16 +48,16 @@ TEST_F(TextMaker, AnActiveJustificationOutsideTheListIsLeftAndBottom) {
   document->SetActiveTextVerJustify(3);
   CKxText* text = Make(1.0);
   ASSERT_NE(nullptr, text);
-  EXPECT_EQ(CKxText::kHorLeft, text->GetHorJustify());
-  EXPECT_EQ(CKxText::kVerBottom, text->GetVerJustify());
+  EXPECT_EQ(KxTextHorLeft, text->GetHorJustify());
+  EXPECT_EQ(KxTextVerBottom, text->GetVerJustify());
 }
 
 TEST_F(TextMaker, AFitJustificationRunsTheNewTextToItsPresentLength) {
   document->SetActiveTextStyle(u"Faces");
-  document->SetActiveTextHorJustify(CKxText::kHorFit);
+  document->SetActiveTextHorJustify(KxTextHorFit);
   CKxText* text = Make(2.0);
   ASSERT_NE(nullptr, text);
-  EXPECT_EQ(CKxText::kVerBaseLine, text->GetVerJustify());
+  EXPECT_EQ(KxTextVerBaseLine, text->GetVerJustify());
   // As long as the same text left justified.
   C_extents box;
   CKxText& left = AddText(u"Faces", u"Hi", {1, 2, 3});

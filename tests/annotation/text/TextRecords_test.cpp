@@ -46,9 +46,9 @@ KxObjectRef<CKxText> Sample() {
   text->SetHeightValue(2.5);
   text->SetRotationValue(0.5);
   text->SetStyleNameValue(u"Notes");
-  text->SetHorJustifyValue(CKxText::kHorCenter);
-  text->SetVerJustifyValue(CKxText::kVerBaseLine);
-  text->SetFlagValue(CKxText::kBackward);
+  text->SetHorJustifyValue(KxTextHorCenter);
+  text->SetVerJustifyValue(KxTextVerBaseLine);
+  text->SetFlagValue(kKxTextBackward);
   text->SetWidthFactorValue(0.75);
   text->SetAlignmentPointValue({4, 5, 6});
   return text;
@@ -106,10 +106,10 @@ void ExpectSampleFields(const CKxText& text, bool from38) {
   EXPECT_EQ(text.GetRotation(), 0.5);
   EXPECT_EQ(text.GetTextString(), CString(u"Hi"));
   EXPECT_EQ(text.GetStyleName(), CString(u"Notes"));
-  EXPECT_EQ(text.GetHorJustify(), CKxText::kHorCenter);
-  EXPECT_EQ(text.GetVerJustify(), CKxText::kVerBaseLine);
+  EXPECT_EQ(text.GetHorJustify(), KxTextHorCenter);
+  EXPECT_EQ(text.GetVerJustify(), KxTextVerBaseLine);
   // Below 3.8 a read keeps the constructor's values.
-  EXPECT_EQ(text.GetFlag(), from38 ? CKxText::kBackward : 0);
+  EXPECT_EQ(text.GetFlag(), from38 ? kKxTextBackward : 0);
   EXPECT_EQ(text.GetWidthFactor(), from38 ? 0.75 : 1.0);
   EXPECT_EQ(text.GetAlignmentPoint(), from38 ? (KxPoint3d{4, 5, 6}) : KxPoint3d{});
 }

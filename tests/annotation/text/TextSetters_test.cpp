@@ -24,8 +24,8 @@ TEST(TextDefaults, AFreshTextIsLeftAndBottomInStandard) {
   auto text = KxMakeObject<CKxText>();
   EXPECT_EQ(9u, text->GetTypeCode());
   EXPECT_EQ(CString(u"KXTEXT"), text->GetType());
-  EXPECT_EQ(CKxText::kVerBottom, text->GetVerJustify());
-  EXPECT_EQ(CKxText::kHorLeft, text->GetHorJustify());
+  EXPECT_EQ(KxTextVerBottom, text->GetVerJustify());
+  EXPECT_EQ(KxTextHorLeft, text->GetHorJustify());
   EXPECT_EQ(1.0, text->GetHeight());
   EXPECT_EQ(1.0, text->GetWidthFactor());
   EXPECT_EQ(0.0, text->GetRotation());
@@ -61,8 +61,8 @@ TEST_F(TextSetters, RefusedValuesChangeNothingAndRecordNothing) {
     EXPECT_EQ(2.0, text.GetHeight());
     EXPECT_EQ(0.0, text.GetRotation());
     EXPECT_EQ(1.0, text.GetWidthFactor());
-    EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
-    EXPECT_EQ(CKxText::kVerBottom, text.GetVerJustify());
+    EXPECT_EQ(KxTextHorLeft, text.GetHorJustify());
+    EXPECT_EQ(KxTextVerBottom, text.GetVerJustify());
     EXPECT_EQ(text.GetInsertionPoint(), (KxPoint3d{10, 20, 0}));
   }
 }
@@ -93,9 +93,9 @@ TEST_F(TextSetters, AcceptedValuesAreRecordedFirstAndMarkTheDrawing) {
          return t.GetAlignmentPoint() == KxPoint3d{4, 5, 6};
        }},
       {"vertical justification", [](CKxText& t) { t.put_VerJustify(KxTextVerTop); },
-       [](const CKxText& t) { return t.GetVerJustify() == CKxText::kVerTop; }},
+       [](const CKxText& t) { return t.GetVerJustify() == KxTextVerTop; }},
       {"horizontal justification", [](CKxText& t) { t.put_HorJustify(KxTextHorRight); },
-       [](const CKxText& t) { return t.GetHorJustify() == CKxText::kHorRight; }},
+       [](const CKxText& t) { return t.GetHorJustify() == KxTextHorRight; }},
       {"style name", [](CKxText& t) { EXPECT_EQ(S_OK, t.put_StyleName(u"shapes")); },
        [](const CKxText& t) { return t.GetStyleName() == CString(u"shapes"); }},
   };
@@ -112,7 +112,7 @@ TEST_F(TextSetters, AcceptedValuesAreRecordedFirstAndMarkTheDrawing) {
     EXPECT_EQ(2.0, text.GetHeight());
     EXPECT_EQ(CString(u"ABC"), text.GetTextString());
     EXPECT_EQ(CString(u"Faces"), text.GetStyleName());
-    EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
+    EXPECT_EQ(KxTextHorLeft, text.GetHorJustify());
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(TextSetters, DerivedValuesOfAlignedAndFitTextsAreIgnored) {
   fit.put_VerJustify(KxTextVerTop);
   EXPECT_EQ(rotation, fit.GetRotation());
   EXPECT_NEAR(factor, fit.GetWidthFactor(), 1e-9);
-  EXPECT_EQ(CKxText::kVerBaseLine, fit.GetVerJustify());
+  EXPECT_EQ(KxTextVerBaseLine, fit.GetVerJustify());
 
   CKxText& aligned = AddText(u"Faces", u"ABC");
   aligned.put_HorJustify(KxTextHorAligned);
@@ -167,14 +167,14 @@ TEST_F(TextSetters, DerivedValuesOfAlignedAndFitTextsAreIgnored) {
 
 TEST_F(TextSetters, TheFlagIsTheTextsOwnWhateverTheStyleSays) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  document->GetTextStyles().FindName(u"Faces")->SetFlagValue(CKxText::kBackward);
+  document->GetTextStyles().FindName(u"Faces")->SetFlagValue(kKxTextBackward);
   EXPECT_EQ(0, text.get_Flag());
-  EXPECT_EQ(CKxText::kBackward, text.GetGenerationFlags());
-  text.SetFlagValue(CKxText::kUpsideDown | 1);
+  EXPECT_EQ(kKxTextBackward, text.GetGenerationFlags());
+  text.SetFlagValue(kKxTextUpsideDown | 1);
   // Other bits are dropped once a style is there.
-  EXPECT_EQ(CKxText::kBackward | CKxText::kUpsideDown, text.GetGenerationFlags());
+  EXPECT_EQ(kKxTextBackward | kKxTextUpsideDown, text.GetGenerationFlags());
   text.SetStyleNameValue(u"Missing");
-  EXPECT_EQ(CKxText::kUpsideDown | 1, text.GetGenerationFlags());
+  EXPECT_EQ(kKxTextUpsideDown | 1, text.GetGenerationFlags());
 }
 
 }  // namespace

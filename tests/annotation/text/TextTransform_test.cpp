@@ -60,7 +60,7 @@ TEST_F(TextTransform, AMirrorTogglesTheFlagsWhereMirroredTextsMayStayMirrored) {
   CKxText& text = AddText(u"Faces", u"ABC");
   text.Transformby(Scaling(-1, 1, 1), 0);
   EXPECT_NEAR(std::numbers::pi, text.GetRotation(), 1e-12);
-  EXPECT_EQ(CKxText::kUpsideDown, text.GetFlag());
+  EXPECT_EQ(kKxTextUpsideDown, text.GetFlag());
   EXPECT_EQ(2.0, text.GetHeight());
   EXPECT_EQ(1.0, text.GetWidthFactor());
   ExpectPoint(text.GetInsertionPoint(), {-10, 20, 0});
@@ -74,7 +74,7 @@ TEST_F(TextTransform, AReadableMirrorKeepsTheTextReadingLeftToRight) {
   text.Transformby(Scaling(-1, 1, 1), 0);
   EXPECT_NEAR(0.0, text.GetRotation(), 1e-12);
   EXPECT_EQ(0, text.GetFlag());
-  EXPECT_EQ(CKxText::kHorRight, text.GetHorJustify());
+  EXPECT_EQ(KxTextHorRight, text.GetHorJustify());
   ExpectPoint(text.GetInsertionPoint(), {-10, 20, 0});
   // It now fills the mirrored box.
   C_extents after;
@@ -98,10 +98,10 @@ TEST_F(TextTransform, AReadableMirrorAboutTheXAxisPutsTheGlyphsWhereTheMirrorDid
   // Before, the glyphs span 20 + b .. 22 + b, b the baseline's height above
   // the point: mirrored they span -22 - b .. -20 - b.
   const Case cases[] = {
-      {CKxText::kVerBottom, -20.0 - cell - descent},
-      {CKxText::kVerBaseLine, -22.0},
-      {CKxText::kVerTop, -18.0},
-      {CKxText::kVerCenter, -20.0 - descent},
+      {KxTextVerBottom, -20.0 - cell - descent},
+      {KxTextVerBaseLine, -22.0},
+      {KxTextVerTop, -18.0},
+      {KxTextVerCen, -20.0 - descent},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.verJustify);
@@ -112,7 +112,7 @@ TEST_F(TextTransform, AReadableMirrorAboutTheXAxisPutsTheGlyphsWhereTheMirrorDid
     text.Transformby(Scaling(1, -1, 1), 0);
     EXPECT_EQ(0, text.GetFlag());
     EXPECT_NEAR(0.0, text.GetRotation(), 1e-12);
-    EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
+    EXPECT_EQ(KxTextHorLeft, text.GetHorJustify());
     EXPECT_NEAR(10.0, text.GetInsertionPoint().x, 1e-9);
     EXPECT_NEAR(c.y, text.GetInsertionPoint().y, 1e-6);
   }
@@ -122,9 +122,9 @@ TEST_F(TextTransform, AReadableMirrorOfATextWithoutItsStyleOnlyTogglesTheFlag) {
   document->SetMirrorText(0);
   CKxText& text = AddText(u"Missing", u"ABC");
   text.Transformby(Scaling(-1, 1, 1), 0);
-  EXPECT_EQ(CKxText::kUpsideDown, text.GetFlag());
+  EXPECT_EQ(kKxTextUpsideDown, text.GetFlag());
   EXPECT_NEAR(std::numbers::pi, text.GetRotation(), 1e-12);
-  EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
+  EXPECT_EQ(KxTextHorLeft, text.GetHorJustify());
   ExpectPoint(text.GetInsertionPoint(), {-10, 20, 0});
 }
 
@@ -132,9 +132,9 @@ TEST_F(TextTransform, AMirrorWithScalingIsNoReadableMirror) {
   document->SetMirrorText(0);
   CKxText& text = AddText(u"Faces", u"ABC");
   text.Transformby(Scaling(2, -2, 1), 0);
-  EXPECT_EQ(CKxText::kUpsideDown, text.GetFlag());
+  EXPECT_EQ(kKxTextUpsideDown, text.GetFlag());
   EXPECT_NEAR(4.0, text.GetHeight(), 1e-12);
-  EXPECT_EQ(CKxText::kHorLeft, text.GetHorJustify());
+  EXPECT_EQ(KxTextHorLeft, text.GetHorJustify());
 }
 
 TEST_F(TextTransform, AFitTextFollowsItsMovedAlignmentPoint) {

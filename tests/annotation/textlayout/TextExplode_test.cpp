@@ -41,7 +41,7 @@ Bounds BoundsOf(const CKxPolyHatch& hatch) {
 }  // namespace
 
 TEST(TextExplode, TheLetterOBecomesTwoClosedContoursOfOppositeTurn) {
-  KxTextDrawArgs args = Text(u"O", kKxTextHorLeft, kKxTextVerBaseLine);
+  KxTextDrawArgs args = Text(u"O", KxTextHorLeft, KxTextVerBaseLine);
   KxTextBox box;
   ASSERT_TRUE(KxDraw::DrawText(args, box));
   const KxObjectRef<CKxPolyHatch> hatch = KxDraw::ExplodeText(args, box);
@@ -68,11 +68,11 @@ TEST(TextExplode, ContoursLieInTheBoxTheTextMeasures) {
     WORD generation;
   };
   const Case cases[] = {
-      {"left baseline", kKxTextHorLeft, kKxTextVerBaseLine, 0},
-      {"right bottom", kKxTextHorRight, kKxTextVerBottom, 0},
-      {"centred", kKxTextHorCenter, kKxTextVerCen, 0},
-      {"backward top", kKxTextHorLeft, kKxTextVerTop, kKxTextBackward},
-      {"upside down", kKxTextHorLeft, kKxTextVerBottom, kKxTextUpsideDown},
+      {"left baseline", KxTextHorLeft, KxTextVerBaseLine, 0},
+      {"right bottom", KxTextHorRight, KxTextVerBottom, 0},
+      {"centred", KxTextHorCenter, KxTextVerCen, 0},
+      {"backward top", KxTextHorLeft, KxTextVerTop, kKxTextBackward},
+      {"upside down", KxTextHorLeft, KxTextVerBottom, kKxTextUpsideDown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,7 +104,7 @@ TEST(TextExplode, ContoursLieInTheBoxTheTextMeasures) {
 }
 
 TEST(TextExplode, ATextOfSpacesGivesNoHatch) {
-  KxTextDrawArgs args = Text(u"   ", kKxTextHorLeft, kKxTextVerBaseLine);
+  KxTextDrawArgs args = Text(u"   ", KxTextHorLeft, KxTextVerBaseLine);
   KxTextBox box;
   ASSERT_TRUE(KxDraw::DrawText(args, box));
   EXPECT_EQ(nullptr, KxDraw::ExplodeText(args, box));

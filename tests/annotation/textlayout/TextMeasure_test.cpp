@@ -56,7 +56,7 @@ ShxFont HandFont() {
 
 TEST(TextMeasure, TrueTypeBoxStandsOnTheInsertionPointByJustification) {
   KxTextBox box;
-  ASSERT_TRUE(KxDraw::DrawText(Abc(kKxTextHorLeft, kKxTextVerBottom), box));
+  ASSERT_TRUE(KxDraw::DrawText(Abc(KxTextHorLeft, KxTextVerBottom), box));
   const double width = Distance(box[0], box[1]);
   // "ABC" is 2056 units of the -1000 font, scaled by 2 / 905.
   EXPECT_NEAR(2056.0 * 2.0 / 905.0, width, 0.02);
@@ -77,15 +77,14 @@ TEST(TextMeasure, TrueTypeBoxStandsOnTheInsertionPointByJustification) {
   };
   const double descentShare = kArialDescent / kArialBoxHeight;
   const Case cases[] = {
-      {"left bottom", kKxTextHorLeft, kKxTextVerBottom, 0, 0, 0, 1, 1},
-      {"centred", kKxTextHorCenter, kKxTextVerCen, 0, -0.5, -0.5, 0.5, 0.5},
-      {"right top", kKxTextHorRight, kKxTextVerTop, 0, -1, -1, 0, 0},
-      {"left baseline", kKxTextHorLeft, kKxTextVerBaseLine, 0, 0, -descentShare, 1, 1 - descentShare},
-      {"aligned and fit shift nothing", kKxTextHorAligned, kKxTextVerBaseLine, 0, 0, -descentShare, 1,
-       1 - descentShare},
-      {"backward", kKxTextHorLeft, kKxTextVerBottom, kKxTextBackward, -1, 0, 0, 1},
-      {"upside down", kKxTextHorLeft, kKxTextVerBottom, kKxTextUpsideDown, 0, -1, 1, 0},
-      {"backward and upside down, centred", kKxTextHorCenter, kKxTextVerCen, kKxTextBackward | kKxTextUpsideDown, -0.5,
+      {"left bottom", KxTextHorLeft, KxTextVerBottom, 0, 0, 0, 1, 1},
+      {"centred", KxTextHorCenter, KxTextVerCen, 0, -0.5, -0.5, 0.5, 0.5},
+      {"right top", KxTextHorRight, KxTextVerTop, 0, -1, -1, 0, 0},
+      {"left baseline", KxTextHorLeft, KxTextVerBaseLine, 0, 0, -descentShare, 1, 1 - descentShare},
+      {"aligned and fit shift nothing", KxTextHorAligned, KxTextVerBaseLine, 0, 0, -descentShare, 1, 1 - descentShare},
+      {"backward", KxTextHorLeft, KxTextVerBottom, kKxTextBackward, -1, 0, 0, 1},
+      {"upside down", KxTextHorLeft, KxTextVerBottom, kKxTextUpsideDown, 0, -1, 1, 0},
+      {"backward and upside down, centred", KxTextHorCenter, KxTextVerCen, kKxTextBackward | kKxTextUpsideDown, -0.5,
        -0.5, 0.5, 0.5},
   };
   for (const Case& c : cases) {
@@ -111,16 +110,16 @@ TEST(TextMeasure, TrueTypeBoxStandsOnTheInsertionPointByJustification) {
 
 TEST(TextMeasure, TrueTypeBoxTurnsStretchesAndGrowsWithTheText) {
   KxTextBox plain;
-  ASSERT_TRUE(KxDraw::DrawText(Abc(kKxTextHorLeft, kKxTextVerBottom), plain));
+  ASSERT_TRUE(KxDraw::DrawText(Abc(KxTextHorLeft, KxTextVerBottom), plain));
   const double width = Distance(plain[0], plain[1]);
 
   KxTextBox turned;
-  ASSERT_TRUE(KxDraw::DrawText(Abc(kKxTextHorLeft, kKxTextVerBottom, 0, std::numbers::pi / 2), turned));
+  ASSERT_TRUE(KxDraw::DrawText(Abc(KxTextHorLeft, KxTextVerBottom, 0, std::numbers::pi / 2), turned));
   ExpectAt(turned[0], 10.0, 20.0, "turned about the insertion point");
   ExpectAt(turned[1], 10.0, 20.0 + width, "the baseline runs up");
   EXPECT_NEAR(10.0 - kArialBoxHeight, turned[3].x, 1e-3);
 
-  KxTextDrawArgs stretched = Abc(kKxTextHorRight, kKxTextVerBottom);
+  KxTextDrawArgs stretched = Abc(KxTextHorRight, KxTextVerBottom);
   stretched.widthFactor = 1.5;
   KxTextBox wide;
   ASSERT_TRUE(KxDraw::DrawText(stretched, wide));
@@ -128,14 +127,14 @@ TEST(TextMeasure, TrueTypeBoxTurnsStretchesAndGrowsWithTheText) {
   EXPECT_NEAR(kArialBoxHeight, Distance(wide[0], wide[3]), 1e-3);
   ExpectAt(wide[1], 10.0, 20.0, "right justified: the second corner on the point");
 
-  KxTextDrawArgs longer = Abc(kKxTextHorLeft, kKxTextVerBottom);
+  KxTextDrawArgs longer = Abc(KxTextHorLeft, KxTextVerBottom);
   longer.text = u"ABCABC";
   KxTextBox twice;
   ASSERT_TRUE(KxDraw::DrawText(longer, twice));
   EXPECT_NEAR(2.0 * width, Distance(twice[0], twice[1]), 0.01);
 
   // Bold is a heavier face and measures wider.
-  KxTextDrawArgs bold = Abc(kKxTextHorLeft, kKxTextVerBottom);
+  KxTextDrawArgs bold = Abc(KxTextHorLeft, KxTextVerBottom);
   bold.extra = 2;
   KxTextBox heavy;
   ASSERT_TRUE(KxDraw::DrawText(bold, heavy));
@@ -145,7 +144,7 @@ TEST(TextMeasure, TrueTypeBoxTurnsStretchesAndGrowsWithTheText) {
 TEST(TextMeasure, TrueTypeBoxLiesInTheObjectCoordinatesOfItsExtrusion) {
   // A text on the plane facing -z: its object x axis is world -x, so the
   // insertion point (10, 20, 0) is (-10, 20, 0) in object coordinates.
-  KxTextDrawArgs args = Abc(kKxTextHorLeft, kKxTextVerBottom);
+  KxTextDrawArgs args = Abc(KxTextHorLeft, KxTextVerBottom);
   args.extrusion = KxVector{0.0, 0.0, -1.0};
   KxTextBox box;
   ASSERT_TRUE(KxDraw::DrawText(args, box));
@@ -165,30 +164,22 @@ TEST(TextMeasure, ShapeFontBoxIsTheExtentOfTheStrokes) {
   // Strokes span x 0..24 (the last glyph is a stroke along the baseline)
   // and y -2..10; k = 2 / 10.
   const Case cases[] = {
-      {"left bottom",
-       kKxTextHorLeft,
-       kKxTextVerBottom,
-       0,
-       {{10, 20, 0}, {14.8, 20, 0}, {14.8, 22.4, 0}, {10, 22.4, 0}}},
+      {"left bottom", KxTextHorLeft, KxTextVerBottom, 0, {{10, 20, 0}, {14.8, 20, 0}, {14.8, 22.4, 0}, {10, 22.4, 0}}},
       {"left baseline",
-       kKxTextHorLeft,
-       kKxTextVerBaseLine,
+       KxTextHorLeft,
+       KxTextVerBaseLine,
        0,
        {{10, 19.6, 0}, {14.8, 19.6, 0}, {14.8, 22, 0}, {10, 22, 0}}},
-      {"centred",
-       kKxTextHorCenter,
-       kKxTextVerCen,
-       0,
-       {{7.6, 18.8, 0}, {12.4, 18.8, 0}, {12.4, 21.2, 0}, {7.6, 21.2, 0}}},
-      {"right top", kKxTextHorRight, kKxTextVerTop, 0, {{5.2, 17.6, 0}, {10, 17.6, 0}, {10, 20, 0}, {5.2, 20, 0}}},
+      {"centred", KxTextHorCenter, KxTextVerCen, 0, {{7.6, 18.8, 0}, {12.4, 18.8, 0}, {12.4, 21.2, 0}, {7.6, 21.2, 0}}},
+      {"right top", KxTextHorRight, KxTextVerTop, 0, {{5.2, 17.6, 0}, {10, 17.6, 0}, {10, 20, 0}, {5.2, 20, 0}}},
       {"backward",
-       kKxTextHorLeft,
-       kKxTextVerBottom,
+       KxTextHorLeft,
+       KxTextVerBottom,
        kKxTextBackward,
        {{10, 20, 0}, {5.2, 20, 0}, {5.2, 22.4, 0}, {10, 22.4, 0}}},
       {"upside down",
-       kKxTextHorLeft,
-       kKxTextVerBottom,
+       KxTextHorLeft,
+       KxTextVerBottom,
        kKxTextUpsideDown,
        {{10, 20, 0}, {14.8, 20, 0}, {14.8, 17.6, 0}, {10, 17.6, 0}}},
   };
@@ -207,7 +198,7 @@ TEST(TextMeasure, ShapeFontBoxIsTheExtentOfTheStrokes) {
 
 TEST(TextMeasure, ShapeFontStandsInQuestionMarksForMissingGlyphs) {
   const ShxFont font = HandFont();
-  KxTextDrawArgs args = Abc(kKxTextHorLeft, kKxTextVerBaseLine);
+  KxTextDrawArgs args = Abc(KxTextHorLeft, KxTextVerBaseLine);
   args.shapeFont = &font;
   // "Z" has no glyph: "?" (a bar 5 up) takes its place and its advance.
   args.text = u"CZ";
@@ -225,7 +216,7 @@ TEST(TextMeasure, AFailedMeasurementLeavesAnEmptyBox) {
   const ShxFont font = HandFont();
   const KxTextBox stale{KxPoint3d{1, 2, 3}, KxPoint3d{4, 5, 6}, KxPoint3d{7, 8, 9}, KxPoint3d{1, 1, 1}};
 
-  KxTextDrawArgs args = Abc(kKxTextHorLeft, kKxTextVerBottom);
+  KxTextDrawArgs args = Abc(KxTextHorLeft, KxTextVerBottom);
   args.shapeFont = &flat;
   KxTextBox box = stale;
   EXPECT_FALSE(KxDraw::DrawText(args, box));

@@ -11,6 +11,7 @@
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
+#include "document/layers/LayerList.h"
 #include "document/settings/DocumentCodePage.h"
 #include "tests/annotation/AnnotationTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -124,3 +125,26 @@ TEST(TextStyleTableAdd, ANewStyleTakesTheControlsAlternativeFont) {
 }
 
 }  // namespace
+
+// The layer and text-style tables share their AddItem and RemoveItem: each
+// must still take and erase only entries of its own kind.
+TEST_F(DrawingTextStyles, TheStyleAndLayerTablesRefuseEachOthersEntries) {
+  auto* styleTable = dynamic_cast<CKxTextStyleList*>(&document->GetTextStyles());
+  ASSERT_NE(nullptr, styleTable);
+  CKxTextStyleList& styles = *styleTable;
+  CKxLayerList& layers = document->GetLayers();
+  IDispatch* style = styles.Add(u"Title");
+  IDispatch* layer = layers.Add(u"Walls");
+  ASSERT_NE(nullptr, style);
+  ASSERT_NE(nullptr, layer);
+  const int styleCount = styles.GetCount();
+  const int layerCount = layers.GetCount();
+  EXPECT_FALSE(styles.AddItem(layer));
+  EXPECT_FALSE(styles.RemoveItem(layer));
+  EXPECT_FALSE(layers.AddItem(style));
+  EXPECT_FALSE(layers.RemoveItem(style));
+  EXPECT_EQ(styleCount, styles.GetCount());
+  EXPECT_EQ(layerCount, layers.GetCount());
+  EXPECT_NE(nullptr, styles.FindName(u"Title"));
+  EXPECT_NE(nullptr, layers.FindName(u"Walls"));
+}

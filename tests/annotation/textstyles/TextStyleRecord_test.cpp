@@ -31,7 +31,7 @@ KxObjectRef<CKxTextStyle> MakeStyle() {
   style->SetWidthValue(0.5);
   style->SetExtraValue(kKxTextStyleBold | kKxTextStyleUnderLine);
   style->SetBigFontFileValue(u"big");
-  style->SetFlagValue(kKxTextStyleUpsideDown);
+  style->SetFlagValue(kKxTextUpsideDown);
   return style;
 }
 
@@ -120,7 +120,7 @@ TEST_P(TextStyleRecord, WritesTheFixtureAndReadsItBack) {
   EXPECT_EQ(0.5, loaded->GetWidth());
   EXPECT_EQ(0x0Au, loaded->GetExtra());
   EXPECT_EQ(c.hasBigFont ? CString(u"big") : CString(), loaded->GetBigFontFile());
-  EXPECT_EQ(c.hasBigFont ? kKxTextStyleUpsideDown : 0, loaded->GetFlag());
+  EXPECT_EQ(c.hasBigFont ? kKxTextUpsideDown : 0, loaded->GetFlag());
   EXPECT_EQ(c.internet ? CString() : CString(u"1A"), loaded->GetHandle());
   EXPECT_TRUE(loaded->GetResolvedFontFile().IsEmpty());
   EXPECT_FALSE(loaded->IsShapeFont());
@@ -191,7 +191,7 @@ TEST_F(TextStyleUndo, ReadUndoTakesBackWhatSaveUndoWrote) {
   EXPECT_EQ(0.5, replayed->GetWidth());
   EXPECT_EQ(0x0Au, replayed->GetExtra());
   EXPECT_EQ(CString(u"big"), replayed->GetBigFontFile());
-  EXPECT_EQ(kKxTextStyleUpsideDown, replayed->GetFlag());
+  EXPECT_EQ(kKxTextUpsideDown, replayed->GetFlag());
   EXPECT_EQ(style->GetHandle(), replayed->GetHandle());
 }
 

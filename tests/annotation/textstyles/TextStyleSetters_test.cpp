@@ -27,7 +27,7 @@ class TextStyleSetters : public quarn::test::DrawingTest {
     style->SetHeightValue(2.5);
     style->SetWidthValue(0.8);
     style->SetExtraValue(kKxTextStyleBold);
-    style->SetFlagValue(kKxTextStyleBackward);
+    style->SetFlagValue(kKxTextBackward);
     document->GetUndo()->ReleaseObjects();
     document->SetModifiedFlag(FALSE);
     return *style;
@@ -69,8 +69,8 @@ TEST_F(TextStyleSetters, EachChangeIsRecordedWithTheValueBeforeIt) {
       {"Width", [](CKxTextStyle& s) { s.SetWidth(-1.5); }, [](const CKxTextStyle& s) { return s.GetWidth() == -1.5; }},
       {"Extra", [](CKxTextStyle& s) { s.SetExtra(-1); },
        [](const CKxTextStyle& s) { return s.GetExtra() == 0xFFFFFFFFu; }},
-      {"Flag", [](CKxTextStyle& s) { s.SetFlag(kKxTextStyleUpsideDown); },
-       [](const CKxTextStyle& s) { return s.GetFlag() == kKxTextStyleUpsideDown; }},
+      {"Flag", [](CKxTextStyle& s) { s.SetFlag(kKxTextUpsideDown); },
+       [](const CKxTextStyle& s) { return s.GetFlag() == kKxTextUpsideDown; }},
       {"StyleName", [](CKxTextStyle& s) { EXPECT_EQ(S_OK, s.SetStyleName(u"Heading")); },
        [](const CKxTextStyle& s) { return s.GetName() == u"Heading"; }},
   };

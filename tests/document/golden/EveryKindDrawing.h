@@ -141,17 +141,17 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
     text->SetVerJustifyValue(ver);
     return text;
   };
-  CKxText* room = addText(u"Room %%d 12", u"Faces", {1.5, -2.0, 0.0}, 2.5, 0.5, CKxText::kHorLeft, CKxText::kVerBottom);
-  room->SetFlagValue(CKxText::kBackward);
+  CKxText* room = addText(u"Room %%d 12", u"Faces", {1.5, -2.0, 0.0}, 2.5, 0.5, KxTextHorLeft, KxTextVerBottom);
+  room->SetFlagValue(kKxTextBackward);
   room->SetWidthFactorValue(0.75);
-  addText(u"Aligned", u"Faces", {-6.0, 8.0, 0.0}, 1.0, 0.0, CKxText::kHorAligned, CKxText::kVerBaseLine)
+  addText(u"Aligned", u"Faces", {-6.0, 8.0, 0.0}, 1.0, 0.0, KxTextHorAligned, KxTextVerBaseLine)
       ->SetAlignmentPointValue({2.0, 8.0, 0.0});
-  addText(u"Fit %%U", u"Faces", {0.0, 12.0, 0.0}, 1.5, 0.0, CKxText::kHorFit, CKxText::kVerBaseLine)
+  addText(u"Fit %%U", u"Faces", {0.0, 12.0, 0.0}, 1.5, 0.0, KxTextHorFit, KxTextVerBaseLine)
       ->SetAlignmentPointValue({6.0, 14.0, 0.0});
-  CKxText* shape = addText(u"Shape", u"Shapes", {-8.0, 0.25, 0.0}, 0.5, 6.0, CKxText::kHorCenter, CKxText::kVerCenter);
-  shape->SetFlagValue(CKxText::kUpsideDown);
+  CKxText* shape = addText(u"Shape", u"Shapes", {-8.0, 0.25, 0.0}, 0.5, 6.0, KxTextHorCenter, KxTextVerCen);
+  shape->SetFlagValue(kKxTextUpsideDown);
   shape->SetWidthFactorValue(1.5);
-  addText(u"Right shape", u"Shapes", {3.0, 3.0, 0.0}, 2.0, 0.25, CKxText::kHorRight, CKxText::kVerTop);
+  addText(u"Right shape", u"Shapes", {3.0, 3.0, 0.0}, 2.0, 0.25, KxTextHorRight, KxTextVerTop);
   for (CKxText& text : KxLiveMembers<CKxText>(model)) text.Update();
   return document;
 }

@@ -95,20 +95,20 @@ TEST_F(TextFigure, TextsOnTheSheetByJustificationMirrorAndFont) {
     WORD hor;
     WORD ver;
   } placed[] = {
-      {{4, 66, 0}, CKxText::kHorLeft, CKxText::kVerBottom},
-      {{50, 66, 0}, CKxText::kHorCenter, CKxText::kVerCenter},
-      {{96, 66, 0}, CKxText::kHorRight, CKxText::kVerTop},
-      {{4, 52, 0}, CKxText::kHorLeft, CKxText::kVerBaseLine},
+      {{4, 66, 0}, KxTextHorLeft, KxTextVerBottom},
+      {{50, 66, 0}, KxTextHorCenter, KxTextVerCen},
+      {{96, 66, 0}, KxTextHorRight, KxTextVerTop},
+      {{4, 52, 0}, KxTextHorLeft, KxTextVerBaseLine},
   };
   for (const auto& p : placed) {
     Text(u"Faces", u"Quarn", p.at, p.hor, p.ver, 5);
     Cross(p.at);
   }
-  Text(u"Faces", u"Turned", {60, 30, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 3)->SetRotationValue(0.5);
-  Text(u"Faces", u"Backward", {40, 40, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 6)->SetFlagValue(CKxText::kBackward);
-  Text(u"Faces", u"Upside", {4, 40, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 2)->SetFlagValue(CKxText::kUpsideDown);
-  Text(u"Shapes", u"ABZ", {4, 12, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 1);
-  Text(u"Shapes", u"BA", {96, 12, 0}, CKxText::kHorRight, CKxText::kVerBaseLine, 4)->SetWidthFactorValue(2.0);
+  Text(u"Faces", u"Turned", {60, 30, 0}, KxTextHorLeft, KxTextVerBottom, 3)->SetRotationValue(0.5);
+  Text(u"Faces", u"Backward", {40, 40, 0}, KxTextHorLeft, KxTextVerBottom, 6)->SetFlagValue(kKxTextBackward);
+  Text(u"Faces", u"Upside", {4, 40, 0}, KxTextHorLeft, KxTextVerBottom, 2)->SetFlagValue(kKxTextUpsideDown);
+  Text(u"Shapes", u"ABZ", {4, 12, 0}, KxTextHorLeft, KxTextVerBottom, 1);
+  Text(u"Shapes", u"BA", {96, 12, 0}, KxTextHorRight, KxTextVerBaseLine, 4)->SetWidthFactorValue(2.0);
   Cross({4, 12, 0});
   Cross({96, 12, 0});
   const KxPicture picture = Draw();
@@ -120,10 +120,10 @@ TEST_F(TextFigure, TextsOnTheSheetByJustificationMirrorAndFont) {
 // from: shape-font strokes as polylines, exactly over the drawn strokes; a
 // face's outlines as a polyhatch around the drawn glyphs.
 TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
-  CKxText* shapes = Text(u"Shapes", u"ABAB", {10, 55, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 5);
+  CKxText* shapes = Text(u"Shapes", u"ABAB", {10, 55, 0}, KxTextHorLeft, KxTextVerBottom, 5);
   shapes->SetHeightValue(12.0);
   shapes->SetRotationValue(-0.2);
-  CKxText* faces = Text(u"Faces", u"Qu%%d", {50, 20, 0}, CKxText::kHorCenter, CKxText::kVerCenter, 5);
+  CKxText* faces = Text(u"Faces", u"Qu%%d", {50, 20, 0}, KxTextHorCenter, KxTextVerCen, 5);
   faces->SetHeightValue(16.0);
   for (CKxText* text : {shapes, faces}) {
     text->Update();
@@ -141,7 +141,7 @@ TEST_F(TextFigure, TheExplosionLiesOnTheDrawnText) {
 // The text is in the picture: its colour shows inside its box and nowhere
 // outside it.
 TEST_F(TextFigure, ATextDrawsInsideItsBox) {
-  CKxText* text = Text(u"Faces", u"HHH", {20, 30, 0}, CKxText::kHorLeft, CKxText::kVerBottom, 1);
+  CKxText* text = Text(u"Faces", u"HHH", {20, 30, 0}, KxTextHorLeft, KxTextVerBottom, 1);
   const KxPicture picture = Draw();
   ASSERT_EQ(1, drawn);
   C_extents box;
@@ -166,7 +166,7 @@ TEST_F(TextFigure, ATextDrawsInsideItsBox) {
 
 // Figures are drawn in list order: a line after a text lies over it.
 TEST_F(TextFigure, AFigureAfterATextDrawsOverIt) {
-  Text(u"Faces", u"HHHH", {20, 30, 0}, CKxText::kHorLeft, CKxText::kVerBaseLine, 5)->SetHeightValue(12.0);
+  Text(u"Faces", u"HHHH", {20, 30, 0}, KxTextHorLeft, KxTextVerBaseLine, 5)->SetHeightValue(12.0);
   Put(document->GetModelEntities(), new CKxLine({10, 36, 0}, {90, 36, 0}), u"0", 1);
   const KxPicture picture = Draw();
   const LONG row = static_cast<LONG>((37.5 - 36.0) / 0.25 + kHeight / 2.0);
@@ -195,10 +195,9 @@ TEST_F(TextFigure, AnExplosionAfterAMirroredTextShowsAlongItsGlyphs) {
     for (std::size_t i = 0; i < p.pixels.size(); ++i) at[i] = p.pixels[i] == colour;
     return at;
   };
-  for (const WORD flags :
-       {WORD{0}, CKxText::kBackward, CKxText::kUpsideDown, WORD(CKxText::kBackward | CKxText::kUpsideDown)}) {
+  for (const WORD flags : {WORD{0}, kKxTextBackward, kKxTextUpsideDown, WORD(kKxTextBackward | kKxTextUpsideDown)}) {
     SCOPED_TRACE(flags);
-    CKxText* text = Text(u"Faces", u"Qu%%d", {50, 37, 0}, CKxText::kHorCenter, CKxText::kVerCenter, 5);
+    CKxText* text = Text(u"Faces", u"Qu%%d", {50, 37, 0}, KxTextHorCenter, KxTextVerCen, 5);
     text->SetHeightValue(16.0);
     text->SetFlagValue(flags);
     text->Update();

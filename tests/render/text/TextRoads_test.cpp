@@ -20,8 +20,8 @@ KxTextDrawArgs Abc(double height, const KxPoint3d& at) {
   args.text = u"ABC";
   args.height = height;
   args.insertion = at;
-  args.horJust = kKxTextHorLeft;
-  args.verJust = kKxTextVerBottom;
+  args.horJust = KxTextHorLeft;
+  args.verJust = KxTextVerBottom;
   return args;
 }
 
@@ -216,7 +216,7 @@ TEST(TextRoads, AnUnderlinedShapeFontTextGetsOneLineAlongItsBoxBottom) {
   KxTextDrawArgs args = Abc(20.0, KxPoint3d{-30.0, -10.0, 0.0});
   args.text = u"III";
   args.shapeFont = &font;
-  args.verJust = kKxTextVerBaseLine;
+  args.verJust = KxTextVerBaseLine;
   KxTextBox box = Measure(args);
   // The box starts at the lowest stroke, 2 units above the baseline.
   EXPECT_NEAR(-6.0, box[0].y, 1e-9);
@@ -240,7 +240,7 @@ TEST(TextRoads, ABlocksMatrixScalesAndMovesTheTextOnEveryRoad) {
     RenderCanvas scaled(200, 100);
     KxTextDrawArgs args = Abc(10.0, KxPoint3d{-40.0, -20.0, 0.0});
     // On the baseline, which "ABC" stands on at any size.
-    args.verJust = kKxTextVerBaseLine;
+    args.verJust = KxTextVerBaseLine;
     args.extra = extra;
     KxTextBox box = Measure(args);
     ASSERT_TRUE(Draw(plain.render, args, box));

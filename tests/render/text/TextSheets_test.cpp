@@ -102,10 +102,9 @@ TEST(TextSheets, JustificationChart) {
   for (LONG row = 1; row < kRows; ++row)
     Line(canvas, KxPoint3d{0, row * kCellHeight + 0.5, 0}, KxPoint3d{double(width), row * kCellHeight + 0.5, 0});
 
-  const LONG horizontal[kColumns] = {kKxTextHorLeft, kKxTextHorCenter, kKxTextHorRight, kKxTextHorAligned,
-                                     kKxTextHorFit};
+  const LONG horizontal[kColumns] = {KxTextHorLeft, KxTextHorCenter, KxTextHorRight, KxTextHorAligned, KxTextHorFit};
   // Top row first.
-  const LONG vertical[kRows] = {kKxTextVerTop, kKxTextVerCen, kKxTextVerBaseLine, kKxTextVerBottom};
+  const LONG vertical[kRows] = {KxTextVerTop, KxTextVerCen, KxTextVerBaseLine, KxTextVerBottom};
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
       KxTextDrawArgs args;
@@ -168,8 +167,8 @@ TEST(TextSheets, MirroredTurnedAndStretchedTexts) {
       args.widthFactor = cell.widthFactor;
       args.extra = cell.extra;
       args.shapeFont = cell.shapeFont ? &letters : nullptr;
-      args.horJust = kKxTextHorCenter;
-      args.verJust = kKxTextVerCen;
+      args.horJust = KxTextHorCenter;
+      args.verJust = KxTextVerCen;
       args.insertion =
           KxPoint3d{column * kCellWidth + kCellWidth / 2.0, (kRows - 1 - row) * kCellHeight + kCellHeight / 2.0, 0};
       Show(canvas, args);
@@ -198,8 +197,8 @@ TEST(TextSheets, ExplosionInRedOverItsText) {
   // The direct road, the outline road turned, mirrored and stretched: the
   // explosion's contours lie on the drawn glyphs in each.
   const Cell cells[kRows][kColumns] = {
-      {{0, 0, 1, kKxTextHorCenter}, {0, 15, 1, kKxTextHorCenter}},
-      {{kKxTextBackward, 0, 1, kKxTextHorCenter}, {0, 0, 1.4, kKxTextHorRight}},
+      {{0, 0, 1, KxTextHorCenter}, {0, 15, 1, KxTextHorCenter}},
+      {{kKxTextBackward, 0, 1, KxTextHorCenter}, {0, 0, 1.4, KxTextHorRight}},
   };
   for (LONG row = 0; row < kRows; ++row) {
     for (LONG column = 0; column < kColumns; ++column) {
@@ -211,8 +210,8 @@ TEST(TextSheets, ExplosionInRedOverItsText) {
       args.rotation = cell.rotation * std::numbers::pi / 180.0;
       args.widthFactor = cell.widthFactor;
       args.horJust = cell.horJust;
-      args.verJust = kKxTextVerCen;
-      const double right = cell.horJust == kKxTextHorRight ? kCellWidth * 0.45 : 0.0;
+      args.verJust = KxTextVerCen;
+      const double right = cell.horJust == KxTextHorRight ? kCellWidth * 0.45 : 0.0;
       args.insertion = KxPoint3d{column * kCellWidth + kCellWidth / 2.0 + right,
                                  (kRows - 1 - row) * kCellHeight + kCellHeight / 2.0, 0};
       KxTextBox box;

@@ -133,8 +133,8 @@ TEST_F(RenderCommand, TheTextsOfADrawingShow) {
   drawing->GetModelEntities().Add(text);
   text->SetStyleNameValue(u"Faces");
   text->SetHeightValue(10.0);
-  text->SetHorJustifyValue(CKxText::kHorCenter);
-  text->SetVerJustifyValue(CKxText::kVerCenter);
+  text->SetHorJustifyValue(KxTextHorCenter);
+  text->SetVerJustifyValue(KxTextVerCen);
   text->SetPenColorValue(0xC3000001);
   const std::string texts = Path("texts.qnb");
   ASSERT_TRUE(drawing->SaveFile(CString::FromUtf8(texts))) << drawing->GetFileError();
