@@ -61,8 +61,7 @@ bool KxReadAheadFile::Advance() {
     // half the ring is free: every wake costs the system a switch.
     m_current = nullptr;
     // Once the helper has read the end no block is filled again: each one
-    // goes back as it is finished rather than when the file is, when the
-    // drawing read from them is at its largest.
+    // goes back as it is finished rather than when the file is.
     if (m_ended) m_blocks[m_taken % m_ringSize].bytes.reset();
     ++m_taken;
     if (m_filled - m_taken == m_ringSize / 2) m_roomForHelper.notify_one();
@@ -114,24 +113,42 @@ void KxReadAheadFile::ReadAhead() noexcept {
       if (m_stop) return;
       block = &m_blocks[m_filled % m_ringSize];
     }
+    // A short read is followed by another into the rest of the block, so
+    // that the end is found along with the last bytes, not one block later
+    // (a full ring would first wait for the reader to free half of it).
     UINT read = 0;
+    bool ended = false;
     std::exception_ptr failure;
     try {
-      read = m_source.Read(block->bytes.get(), kBlockBytes);
+      while (read < kBlockBytes && !ended) {
+        const UINT got = m_source.Read(block->bytes.get() + read, kBlockBytes - read);
+        read += got;
+        ended = got == 0;
+      }
     } catch (...) {
       failure = std::current_exception();
+      ended = true;
     }
     const std::lock_guard lock(m_mutex);
-    if (failure || read == 0) {
+    if (read > 0) {
+      block->size = read;
+      ++m_filled;
+    }
+    if (ended) {
       m_failure = failure;
       m_ended = true;
+      DropIdleBlocks();
       m_blockForReader.notify_one();
       return;
     }
-    block->size = read;
-    ++m_filled;
     if (m_readerWaits) m_blockForReader.notify_one();
   }
+}
+
+void KxReadAheadFile::DropIdleBlocks() noexcept {
+  // The blocks the reader has finished and the helper will not fill again:
+  // the end of a load is when the drawing read from them is at its largest.
+  for (std::size_t block = m_filled; block < m_taken + m_ringSize; ++block) m_blocks[block % m_ringSize].bytes.reset();
 }
 
 void KxReadAheadFile::StopHelper() noexcept {
@@ -148,6 +165,13 @@ void KxReadAheadFile::StopHelper() noexcept {
   m_filled = m_taken = 0;
   m_current = nullptr;
   m_at = 0;
+}
+
+std::size_t KxReadAheadFile::GetBlocksHeld() const {
+  const std::lock_guard lock(m_mutex);
+  std::size_t held = 0;
+  for (std::size_t block = 0; block < m_ringSize; ++block) held += m_blocks[block].bytes ? 1 : 0;
+  return held;
 }
 
 CFile& KxReadAheadFile::Quiet() {

@@ -50,6 +50,9 @@ class KxReadAheadFile final : public CFile {
   bool IsOpen() const override { return m_source.IsOpen(); }
   CString GetFilePath() const override { return m_source.GetFilePath(); }
 
+  // The blocks whose memory the file holds now.
+  std::size_t GetBlocksHeld() const;
+
  private:
   struct Block {
     std::unique_ptr<BYTE[]> bytes;
@@ -61,6 +64,9 @@ class KxReadAheadFile final : public CFile {
   void StartHelper();
   void StopHelper() noexcept;
   void ReadAhead() noexcept;
+  // Gives back every block that holds nothing the reader has yet to take;
+  // called with m_mutex held, once the helper has ended.
+  void DropIdleBlocks() noexcept;
   // Moves to the next block the helper has read; false at the end (or when
   // the reader is to read the source itself). Rethrows the helper's failure.
   bool Advance();
@@ -75,7 +81,7 @@ class KxReadAheadFile final : public CFile {
 
   std::unique_ptr<Block[]> m_blocks;
   std::size_t m_ringSize = 0;
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_roomForHelper;
   std::condition_variable m_blockForReader;
   bool m_readerWaits = false;

@@ -1,6 +1,7 @@
 #include "platform/mfc/CmdTarget.h"
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 
 #include "platform/mfc/OleLock.h"
@@ -9,30 +10,68 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
+class CCmdTarget::XDispatch final : public IDispatch {
+ public:
+  explicit XDispatch(CCmdTarget& owner) : m_owner(owner) {}
+  XDispatch(const XDispatch&) = delete;
+  XDispatch& operator=(const XDispatch&) = delete;
+
+  HRESULT QueryInterface(REFIID riid, void** object) override { return m_owner.ExternalQueryInterface(riid, object); }
+  ULONG AddRef() override { return m_owner.ExternalAddRef(); }
+  ULONG Release() override { return m_owner.ExternalRelease(); }
+  HRESULT GetTypeInfoCount(UINT* count) override;
+  HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
+  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
+  HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, UINT* argError) override;
+
+ private:
+  CCmdTarget& m_owner;
+};
+
 namespace {
 
 // The built-in dispatch objects that have been handed out, of the live
-// command targets. FromIDispatch answers from here, so a pointer that is not
-// one of them is never followed. The dispatch object sits at one fixed place
-// in every command target, so the table keeps addresses only.
+// command targets, by their target. FromIDispatch answers from here, so a
+// pointer that is not one of them is never followed.
 class LiveDispatches {
+  using Dispatch = CCmdTarget::XDispatch;
+
  public:
-  void Add(const IDispatch* dispatch) {
+  // The target's dispatch object, made the first time it is asked for.
+  Dispatch& Enter(CCmdTarget& target) {
     const std::lock_guard lock(m_mutex);
-    m_dispatches.Insert(dispatch);
+    if (const std::unique_ptr<Dispatch>* entered = m_byTarget.Find(&target)) return **entered;
+    auto made = std::make_unique<Dispatch>(target);
+    Dispatch& dispatch = *made;
+    m_dispatches.Insert(&dispatch, &target);
+    try {
+      m_byTarget.Insert(&target, std::move(made));
+    } catch (...) {
+      m_dispatches.Erase(&dispatch);
+      throw;
+    }
+    return dispatch;
   }
-  void Remove(const IDispatch* dispatch) {
+  void Remove(const CCmdTarget& target) noexcept {
+    std::unique_ptr<Dispatch> gone;
     const std::lock_guard lock(m_mutex);
-    m_dispatches.Erase(dispatch);
+    if (std::unique_ptr<Dispatch>* entered = m_byTarget.Find(&target)) {
+      gone = std::move(*entered);
+      m_byTarget.Erase(&target);
+      m_dispatches.Erase(gone.get());
+    }
   }
-  bool Contains(const IDispatch* dispatch) const {
+  CCmdTarget* TargetOf(const IDispatch* dispatch) const {
     const std::lock_guard lock(m_mutex);
-    return m_dispatches.Contains(dispatch);
+    CCmdTarget* const* target = m_dispatches.Find(dispatch);
+    return target ? *target : nullptr;
   }
 
  private:
   mutable std::mutex m_mutex;
-  quarn::FlatHashSet<const IDispatch*> m_dispatches;
+  quarn::FlatHashMap<const CCmdTarget*, std::unique_ptr<Dispatch>> m_byTarget;
+  quarn::FlatHashMap<const IDispatch*, CCmdTarget*> m_dispatches;
 };
 
 LiveDispatches& Live() {
@@ -47,27 +86,14 @@ LiveDispatches& Live() {
 CCmdTarget::CCmdTarget() { AfxOleLockApp(); }
 
 CCmdTarget::~CCmdTarget() {
-  if (m_dispatchEntered) Live().Remove(&m_xDispatch);
+  if (m_dispatchEntered) Live().Remove(*this);
   AfxOleUnlockApp();
 }
 
-std::size_t CCmdTarget::DispatchOffset() {
-  // The member's place is the same in every command target; the class is
-  // not standard-layout, which the compiler supports for offsetof.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  return offsetof(CCmdTarget, m_xDispatch);
-#pragma GCC diagnostic pop
-}
-
-CCmdTarget& CCmdTarget::XDispatch::Owner() {
-  return *reinterpret_cast<CCmdTarget*>(reinterpret_cast<std::byte*>(this) - DispatchOffset());
-}
-
-void CCmdTarget::EnterDispatch() {
-  if (m_dispatchEntered) return;
-  Live().Add(&m_xDispatch);
+CCmdTarget::XDispatch& CCmdTarget::EnterDispatch() {
+  XDispatch& dispatch = Live().Enter(*this);
   m_dispatchEntered = true;
+  return dispatch;
 }
 
 ULONG CCmdTarget::ExternalAddRef() { return static_cast<ULONG>(KxCountUp(m_dwRef)); }
@@ -86,8 +112,7 @@ HRESULT CCmdTarget::ExternalQueryInterface(const IID& iid, void** object) {
   *object = nullptr;
   void* found = GetInterfaceHook(&iid);
   if (!found && (iid == IID_IUnknown || (iid == IID_IDispatch && m_automationEnabled))) {
-    EnterDispatch();
-    found = static_cast<IDispatch*>(&m_xDispatch);
+    found = static_cast<IDispatch*>(&EnterDispatch());
   }
   if (!found && iid != IID_IUnknown && iid != IID_IDispatch) found = GetInterface(iid);
   if (!found) return E_NOINTERFACE;
@@ -108,15 +133,12 @@ void CCmdTarget::OnFinalRelease() { delete this; }
 
 LPDISPATCH CCmdTarget::GetIDispatch(BOOL addRef) {
   if (!m_automationEnabled) return nullptr;
-  EnterDispatch();
+  XDispatch& dispatch = EnterDispatch();
   if (addRef) ExternalAddRef();
-  return &m_xDispatch;
+  return &dispatch;
 }
 
-CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH dispatch) {
-  if (!dispatch || !Live().Contains(dispatch)) return nullptr;
-  return &static_cast<XDispatch*>(dispatch)->Owner();
-}
+CCmdTarget* CCmdTarget::FromIDispatch(LPDISPATCH dispatch) { return dispatch ? Live().TargetOf(dispatch) : nullptr; }
 
 LPUNKNOWN CCmdTarget::GetInterfaceHook(const void* /*iid*/) { return nullptr; }
 
@@ -149,11 +171,11 @@ HRESULT CCmdTarget::XDispatch::GetTypeInfo(UINT /*index*/, LCID /*lcid*/, ITypeI
 HRESULT CCmdTarget::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if (nameCount > 0 && (!names || !dispIds)) return E_POINTER;
-  return Owner().DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);
+  return m_owner.DispatchGetIDsOfNames(names, nameCount, lcid, dispIds);
 }
 
 HRESULT CCmdTarget::XDispatch::Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
                                       VARIANT* result, EXCEPINFO* exception, UINT* argError) {
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-  return Owner().DispatchInvoke(dispId, lcid, flags, params, result, exception, argError);
+  return m_owner.DispatchInvoke(dispId, lcid, flags, params, result, exception, argError);
 }

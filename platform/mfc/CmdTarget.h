@@ -10,9 +10,9 @@
 // over late-bound calls through DispatchGetIDsOfNames / DispatchInvoke.
 //
 // Every live object holds one module lock (AfxOleLockApp). The built-in
-// IDispatch enters the registry that FromIDispatch answers from when it is
-// first handed out, not when the object is made: most objects of a large
-// drawing never meet a client.
+// IDispatch is made, and entered in the registry that FromIDispatch answers
+// from, when it is first handed out, not when the object is made: most
+// objects of a large drawing never meet a client, and carry no word for it.
 
 #include <atomic>
 #include <cstddef>
@@ -53,7 +53,7 @@ class CCmdTarget : public CObject {
   // True once the built-in IDispatch has been handed out.
   bool IsDispatchEntered() const { return m_dispatchEntered; }
   // The object whose built-in IDispatch this is; null for any other pointer
-  // (it is looked up among the live objects, never dereferenced).
+  // (it is looked up among the live ones, never followed before it is found).
   static CCmdTarget* FromIDispatch(LPDISPATCH dispatch);
 
   // Both hooks return an interface pointer without adding a reference (the
@@ -68,34 +68,16 @@ class CCmdTarget : public CObject {
 
   std::atomic<LONG> m_dwRef{1};
 
+  // The built-in IDispatch. It knows no member by itself: late-bound calls
+  // go to DispatchGetIDsOfNames and DispatchInvoke, and it has no type
+  // information.
+  class XDispatch;
+
  private:
-  // Knows no member by itself: late-bound calls go to DispatchGetIDsOfNames
-  // and DispatchInvoke, and it has no type information. It holds nothing:
-  // its command target is found from its fixed place inside it.
-  class XDispatch final : public IDispatch {
-   public:
-    XDispatch() = default;
-    XDispatch(const XDispatch&) = delete;
-    XDispatch& operator=(const XDispatch&) = delete;
-
-    HRESULT QueryInterface(REFIID riid, void** object) override { return Owner().ExternalQueryInterface(riid, object); }
-    ULONG AddRef() override { return Owner().ExternalAddRef(); }
-    ULONG Release() override { return Owner().ExternalRelease(); }
-    HRESULT GetTypeInfoCount(UINT* count) override;
-    HRESULT GetTypeInfo(UINT index, LCID lcid, ITypeInfo** typeInfo) override;
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT nameCount, LCID lcid, DISPID* dispIds) override;
-    HRESULT Invoke(DISPID dispId, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, UINT* argError) override;
-
-    CCmdTarget& Owner();
-  };
-
-  static std::size_t DispatchOffset();
-  // Enters the built-in IDispatch in the registry before it first goes out.
-  void EnterDispatch();
+  // The built-in IDispatch, made and entered in the registry the first time.
+  XDispatch& EnterDispatch();
 
   // Beside the count, so that the three share a word.
   bool m_automationEnabled = false;
   bool m_dispatchEntered = false;
-  XDispatch m_xDispatch;
 };

@@ -13,9 +13,11 @@
 
 namespace {
 
-// Enough to stay ahead of a load that takes a region every few milliseconds,
-// few enough that the regions held in waiting stay a small fixed cost.
-constexpr std::size_t kReadyRegions = 2;
+// One, filled again as soon as it is taken: enough to stay ahead of a load
+// that takes a region every few milliseconds (filling one takes a fraction
+// of that), and what waits unused when a load ends, at the drawing's
+// largest, is a single region.
+constexpr std::size_t kReadyRegions = 1;
 // The filler starts with a process's third region: a drawing of a few
 // megabytes never needs it, and a process with one thread counts its
 // references without atomic operations.

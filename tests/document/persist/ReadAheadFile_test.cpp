@@ -144,14 +144,18 @@ TEST_F(ReadAheadFileTest, SeeksMoveTheReaderAndTheSource) {
   }
 }
 
-// The blocks read past once the helper has reached the end are given back;
-// a seek after that reads ahead again through new ones.
+// The blocks read past once the helper has reached the end are given back,
+// so that at the last byte only the block it came from is held (the drawing
+// read from them is then at its largest); a seek after that reads ahead
+// again through new ones.
 TEST_F(ReadAheadFileTest, ReadsAgainAfterAWholeReadAndASeekBack) {
   Open(kLarge);
   KxReadAheadFile file(m_file);
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     for (std::size_t at = 0; at < kLarge; at += kBlock / 3) ExpectRead(file, kBlock / 3);
+    EXPECT_EQ(file.GetPosition(), kLarge);
+    EXPECT_LE(file.GetBlocksHeld(), 1u);
     BYTE byte = 0;
     EXPECT_EQ(file.Read(&byte, 1), 0u);
     EXPECT_EQ(file.Seek(0, CFile::begin), 0u);
