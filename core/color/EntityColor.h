@@ -223,6 +223,9 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   DWORD PaletteEntry(int index) const;
   // True unless the owner refuses the change.
   bool OwnerAllowsChange();
+  // The guarded puts: change runs unless the owner refuses; S_OK either way.
+  template <class Change>
+  HRESULT ChangeIfAllowed(Change&& change);
   void SetByte(int shift, BYTE value);
   // The register of live colours that FromInterface looks answers up in.
   void EnterLiveColors();
