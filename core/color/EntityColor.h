@@ -18,15 +18,13 @@
 #include "core/color/Palette.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/color.h"
 
 class CKxArchive;
 class KxColorOwner;
-
-// 0x00BBGGRR, red in the low byte.
-using COLORREF = DWORD;
 
 enum KxColorMethod : BYTE {
   kxColorMethodByLayer = 0xC0,
