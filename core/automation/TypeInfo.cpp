@@ -1,5 +1,6 @@
 #include "core/automation/TypeInfo.h"
 
+#include <bit>
 #include <exception>
 #include <new>
 
@@ -86,23 +87,12 @@ HRESULT KxTypeInfo::GetIDsOfNames(LPOLESTR* names, UINT nameCount, MEMBERID* ids
 }
 
 const KxMemberDesc* KxTypeInfo::FindMember(DISPID dispid, WORD flags) const {
+  // The kinds are the dispatch flags, one bit each: the bit's place is the slot.
+  static_assert(DISPATCH_METHOD == 1 && DISPATCH_PROPERTYGET == 2 && DISPATCH_PROPERTYPUT == 4 &&
+                DISPATCH_PROPERTYPUTREF == 8);
   const KxMemberDesc* byKind[4] = {};  // method, get, put, putref
   for (const KxMemberDesc* m : m_members) {
-    if (!m->dispatchable || m->dispid != dispid) continue;
-    switch (m->kind) {
-      case KxMemberKind::Method:
-        byKind[0] = m;
-        break;
-      case KxMemberKind::PropertyGet:
-        byKind[1] = m;
-        break;
-      case KxMemberKind::PropertyPut:
-        byKind[2] = m;
-        break;
-      case KxMemberKind::PropertyPutRef:
-        byKind[3] = m;
-        break;
-    }
+    if (m->dispatchable && m->dispid == dispid) byKind[std::countr_zero(static_cast<unsigned>(m->kind))] = m;
   }
   if ((flags & DISPATCH_PROPERTYPUTREF) && byKind[3]) return byKind[3];
   if ((flags & DISPATCH_PROPERTYPUT) && byKind[2]) return byKind[2];

@@ -1,5 +1,6 @@
 #include "core/color/ColorOwner.h"
 #include "core/color/EntityColor.h"
+#include "typelib/runtime/MemberCall.h"
 
 // --- kxColor ---------------------------------------------------------------------
 
@@ -8,94 +9,80 @@ bool kxCmEntityColor::OwnerAllowsChange() {
   return m_owner->AllowColorChange(this);
 }
 
+// The interface's conversions (null result pointer, bool as 1 or 0, nothing
+// thrown across) are the generated parts' own.
+template <class Change>
+HRESULT kxCmEntityColor::ChangeIfAllowed(Change&& change) {
+  return KxCallMember([&] {
+    if (OwnerAllowsChange()) change();
+  });
+}
+
 HRESULT kxCmEntityColor::get_StringValue(BSTR* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = ToString().AllocSysString();
-  return S_OK;
+  return KxCallForResult(out, [&] { return ToString(); });
 }
 
 HRESULT kxCmEntityColor::put_StringValue(BSTR value) {
-  if (OwnerAllowsChange()) SetFromString(CString(std::u16string_view(value ? value : u"", SysStringLen(value))));
-  return S_OK;
+  return ChangeIfAllowed([&] { SetFromString(KxBstrArgument(value)); });
 }
 
 HRESULT kxCmEntityColor::get_ColorIndex(SHORT* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = ColorIndex();
-  return S_OK;
+  return KxCallForResult(out, [&] { return ColorIndex(); });
 }
 
 HRESULT kxCmEntityColor::put_ColorIndex(SHORT value) {
-  if (OwnerAllowsChange()) SetColorIndex(value);
-  return S_OK;
+  return ChangeIfAllowed([&] { SetColorIndex(value); });
 }
 
 HRESULT kxCmEntityColor::get_Red(SHORT* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = Red();
-  return S_OK;
+  return KxCallForResult(out, [&] { return Red(); });
 }
 
 HRESULT kxCmEntityColor::get_Green(SHORT* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = Green();
-  return S_OK;
+  return KxCallForResult(out, [&] { return Green(); });
 }
 
 HRESULT kxCmEntityColor::get_Blue(SHORT* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = Blue();
-  return S_OK;
+  return KxCallForResult(out, [&] { return Blue(); });
 }
 
 // Each component put makes a true colour from the colour's current components
 // (an indexed colour's come from its palette entry), the new one modulo 256.
 HRESULT kxCmEntityColor::put_Red(SHORT value) {
-  if (OwnerAllowsChange()) SetRGB(static_cast<BYTE>(value), Green(), Blue());
-  return S_OK;
+  return ChangeIfAllowed([&] { SetRGB(static_cast<BYTE>(value), Green(), Blue()); });
 }
 
 HRESULT kxCmEntityColor::put_Green(SHORT value) {
-  if (OwnerAllowsChange()) SetRGB(Red(), static_cast<BYTE>(value), Blue());
-  return S_OK;
+  return ChangeIfAllowed([&] { SetRGB(Red(), static_cast<BYTE>(value), Blue()); });
 }
 
 HRESULT kxCmEntityColor::put_Blue(SHORT value) {
-  if (OwnerAllowsChange()) SetRGB(Red(), Green(), static_cast<BYTE>(value));
-  return S_OK;
+  return ChangeIfAllowed([&] { SetRGB(Red(), Green(), static_cast<BYTE>(value)); });
 }
 
 HRESULT kxCmEntityColor::get_RGB(LONG* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = static_cast<LONG>(ToColorRef());
-  return S_OK;
+  return KxCallForResult(out, [&] { return ToColorRef(); });
 }
 
 HRESULT kxCmEntityColor::put_RGB(LONG value) {
-  if (OwnerAllowsChange()) SetRGB(static_cast<COLORREF>(value));
-  return S_OK;
+  return ChangeIfAllowed([&] { SetRGB(static_cast<COLORREF>(value)); });
 }
 
 HRESULT kxCmEntityColor::get_ByBlock(VARIANT_BOOL* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = IsByBlock() ? 1 : 0;
-  return S_OK;
+  return KxCallForResult(out, [&] { return IsByBlock(); });
 }
 
+// False asks nothing and changes nothing.
 HRESULT kxCmEntityColor::put_ByBlock(VARIANT_BOOL value) {
-  if (value != 0 && OwnerAllowsChange()) SetByBlock();
-  return S_OK;
+  return value == 0 ? S_OK : ChangeIfAllowed([&] { SetByBlock(); });
 }
 
 HRESULT kxCmEntityColor::get_ByLayer(VARIANT_BOOL* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = IsByLayer() ? 1 : 0;
-  return S_OK;
+  return KxCallForResult(out, [&] { return IsByLayer(); });
 }
 
 HRESULT kxCmEntityColor::put_ByLayer(VARIANT_BOOL value) {
-  if (value != 0 && OwnerAllowsChange()) SetByLayer();
-  return S_OK;
+  return value == 0 ? S_OK : ChangeIfAllowed([&] { SetByLayer(); });
 }
 
 HRESULT kxCmEntityColor::CopyFrom(IDispatch* colour) {
@@ -119,12 +106,9 @@ HRESULT kxCmEntityColor::get_Palette(kxPalette** out) {
 }
 
 HRESULT kxCmEntityColor::put_ColorValue(LONG value) {
-  if (OwnerAllowsChange()) SetColorValue(static_cast<DWORD>(value));
-  return S_OK;
+  return ChangeIfAllowed([&] { SetColorValue(static_cast<DWORD>(value)); });
 }
 
 HRESULT kxCmEntityColor::get_ColorValue(LONG* out) {
-  if (out == nullptr) return E_POINTER;
-  *out = static_cast<LONG>(m_value);
-  return S_OK;
+  return KxCallForResult(out, [&] { return m_value; });
 }

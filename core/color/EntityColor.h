@@ -18,15 +18,13 @@
 #include "core/color/Palette.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/color.h"
 
 class CKxArchive;
 class KxColorOwner;
-
-// 0x00BBGGRR, red in the low byte.
-using COLORREF = DWORD;
 
 enum KxColorMethod : BYTE {
   kxColorMethodByLayer = 0xC0,
@@ -223,6 +221,9 @@ class kxCmEntityColor : public KxCountedObject<kxColor> {
   DWORD PaletteEntry(int index) const;
   // True unless the owner refuses the change.
   bool OwnerAllowsChange();
+  // The guarded puts: change runs unless the owner refuses; S_OK either way.
+  template <class Change>
+  HRESULT ChangeIfAllowed(Change&& change);
   void SetByte(int shift, BYTE value);
   // The register of live colours that FromInterface looks answers up in.
   void EnterLiveColors();

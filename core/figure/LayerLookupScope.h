@@ -9,9 +9,7 @@
 // empties it.
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 
 #include "core/util/SharedName.h"
 
@@ -90,16 +88,7 @@ class KxLayerLookupScope {
   static constexpr std::size_t kWays = 4;
   static constexpr std::size_t kEntries = 64;
   // The first entry of name's set.
-  static std::size_t SetOf(const KxSharedName& name) {
-    // Texts made one after another lie a fixed step apart, which alone
-    // would keep falling on few sets: the address is multiplied by the
-    // golden ratio's fraction and the set taken from the top bits, which
-    // every address bit reaches.
-    constexpr std::size_t kSets = kEntries / kWays;
-    static_assert(std::has_single_bit(kSets));
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
-    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets))) * kWays;
-  }
+  static std::size_t SetOf(const KxSharedName& name) { return KxNameSetOf<kEntries / kWays>(name) * kWays; }
   static const KxFigureDocument* ShowingDocumentOfNew(KxDocumentInterface& owner);
   // Resolve for a name its set does not hold: looked up and kept there.
   const Entry& LookUp(const KxFigureDocument& document, const KxSharedName& name, std::size_t set);

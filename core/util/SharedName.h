@@ -8,6 +8,7 @@
 // KxNamePool: the names one reader made, so that equal texts read from many
 // records become one shared name.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -34,6 +35,18 @@ class KxSharedName {
 
   KxShared<const CString> m_text;
 };
+
+// The set a name falls in among kSets of a set-associative memo whose
+// entries hold the name (so its text, and the address, stay). Texts made one
+// after another lie a fixed step apart, which alone would keep falling on few
+// sets: the text's address is multiplied by the golden ratio's fraction and
+// the set taken from the top bits, which every address bit reaches.
+template <std::size_t kSets>
+std::size_t KxNameSetOf(const KxSharedName& name) {
+  static_assert(kSets >= 2 && std::has_single_bit(kSets));
+  const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
+  return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets)));
+}
 
 class KxNamePool {
  public:

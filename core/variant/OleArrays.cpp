@@ -41,15 +41,20 @@ LONG TruncateToLong(double value) {
 }  // namespace
 
 template <class Number, VARTYPE kVariantType>
-void KxOleNumberArray<Number, kVariantType>::FromVariant(const VARIANT& value) {
-  m_holder.Clear();
-  this->RemoveAll();
+void KxOleNumbers<Number, kVariantType>::Fill(const VARIANT& value, CArray<Number, Number>& numbers) {
   for (const double number : FirstDimensionNumbers(value)) {
     if constexpr (std::is_same_v<Number, double>) {
-      this->Add(number);
+      numbers.Add(number);
     } else {
-      this->Add(TruncateToLong(number));
+      numbers.Add(TruncateToLong(number));
     }
+  }
+}
+
+template <class Number, VARTYPE kVariantType>
+void KxOleNumbers<Number, kVariantType>::Shape(const CArray<Number, Number>& numbers, VARIANT& out) {
+  if (!numbers.IsEmpty()) {
+    DoublesToVariant(out, numbers.GetData(), static_cast<std::size_t>(numbers.GetSize()), kVariantType);
   }
 }
 
@@ -61,27 +66,25 @@ INT_PTR KxOleNumberArray<Number, kVariantType>::Find(Number value) const {
   return -1;
 }
 
-template <class Number, VARTYPE kVariantType>
-const VARIANT& KxOleNumberArray<Number, kVariantType>::GetVariant() {
-  VARIANT* out = m_holder.out();
-  if (!this->IsEmpty()) {
-    DoublesToVariant(*out, this->GetData(), static_cast<std::size_t>(this->GetSize()), kVariantType);
-  }
-  return m_holder.get();
-}
-
+template struct KxOleNumbers<double, VT_R8>;
+template struct KxOleNumbers<LONG, VT_I4>;
 template class KxOleNumberArray<double, VT_R8>;
 template class KxOleNumberArray<LONG, VT_I4>;
 
-void COlePointArray::FromVariant(const VARIANT& value) {
-  m_holder.Clear();
-  RemoveAll();
+void KxOlePoints::Fill(const VARIANT& value, CArray<COlePoint>& points) {
   CArray<PlineVertex> vertices;
   if (!VariantToPlineVertices(value, vertices)) return;
   for (INT_PTR i = 0; i < vertices.GetSize(); ++i) {
     const PlineVertex& v = vertices[i];
-    Add(COlePoint(v.x, v.y, v.z));
+    points.Add(COlePoint(v.x, v.y, v.z));
   }
+}
+
+void KxOlePoints::Shape(const CArray<COlePoint>& points, VARIANT& out) {
+  std::vector<KxPoint3d> plain;
+  plain.reserve(static_cast<std::size_t>(points.GetSize()));
+  for (INT_PTR i = 0; i < points.GetSize(); ++i) plain.push_back(points.GetAt(i).ToPoint3d());
+  PointsToVariant(plain.data(), plain.size(), out);
 }
 
 INT_PTR COlePointArray::Append(const COlePointArray& other) {
@@ -117,12 +120,4 @@ double COlePointArray::GetArea() const {
     sum += p.y * q.x - p.x * q.y;
   }
   return sum * 0.5;
-}
-
-const VARIANT& COlePointArray::GetVariant() {
-  std::vector<KxPoint3d> points;
-  points.reserve(static_cast<std::size_t>(GetSize()));
-  for (INT_PTR i = 0; i < GetSize(); ++i) points.push_back(GetAt(i).ToPoint3d());
-  PointsToVariant(points.data(), points.size(), *m_holder.out());
-  return m_holder.get();
 }

@@ -10,27 +10,49 @@
 #include "platform/com/Variant.h"
 #include "platform/mfc/Array.h"
 
-// Numbers from a client VARIANT: one per element of the first dimension; a
-// VARIANT that is not a sound array leaves the array empty. A whole-number
-// array truncates each number toward zero, clamps one outside the 32-bit
-// range to it and counts NaN as 0.
-template <class Number, VARTYPE kVariantType>
-class KxOleNumberArray : public CArray<Number, Number> {
+// An array over a client VARIANT: FromVariant empties it and fills it as
+// Conversion::Fill reads the VARIANT; GetVariant shapes a new holder with
+// Conversion::Shape.
+template <class Element, class Argument, class Conversion>
+class KxOleArray : public CArray<Element, Argument> {
  public:
-  KxOleNumberArray() = default;
-  explicit KxOleNumberArray(const VARIANT& value) { FromVariant(value); }
-  KxOleNumberArray& operator=(const VARIANT& value) {
+  KxOleArray() = default;
+  explicit KxOleArray(const VARIANT& value) { FromVariant(value); }
+  KxOleArray& operator=(const VARIANT& value) {
     FromVariant(value);
     return *this;
   }
-  void FromVariant(const VARIANT& value);
-  // The index of the first element equal to value; -1 for none.
-  INT_PTR Find(Number value) const;
-  // Empty for an empty array, else a one-dimensional array of kVariantType.
-  const VARIANT& GetVariant();
+  void FromVariant(const VARIANT& value) {
+    m_holder.Clear();
+    this->RemoveAll();
+    Conversion::Fill(value, *this);
+  }
+  const VARIANT& GetVariant() {
+    Conversion::Shape(*this, *m_holder.out());
+    return m_holder.get();
+  }
 
  private:
   CVariant m_holder;
+};
+
+// Numbers: one per element of the first dimension; a VARIANT that is not a
+// sound array gives none. A whole-number array truncates each number toward
+// zero, clamps one outside the 32-bit range to it and counts NaN as 0. Shaped
+// as nothing for no numbers, else a one-dimensional array of kVariantType.
+template <class Number, VARTYPE kVariantType>
+struct KxOleNumbers {
+  static void Fill(const VARIANT& value, CArray<Number, Number>& numbers);
+  static void Shape(const CArray<Number, Number>& numbers, VARIANT& out);
+};
+
+template <class Number, VARTYPE kVariantType>
+class KxOleNumberArray : public KxOleArray<Number, Number, KxOleNumbers<Number, kVariantType>> {
+ public:
+  using KxOleArray<Number, Number, KxOleNumbers<Number, kVariantType>>::KxOleArray;
+  using KxOleArray<Number, Number, KxOleNumbers<Number, kVariantType>>::operator=;
+  // The index of the first element equal to value; -1 for none.
+  INT_PTR Find(Number value) const;
 };
 
 using COleIntArray = KxOleNumberArray<LONG, VT_I4>;
@@ -44,17 +66,17 @@ class COleDoubleArray : public KxOleNumberArray<double, VT_R8> {
   INT_PTR Add(long value) { return Add(static_cast<double>(value)); }
 };
 
-class COlePointArray : public CArray<COlePoint> {
+// Points: every point-list shape VariantToPlineVertices takes, anything else
+// none; shaped as the point-list shape (n x 3), empty for no points.
+struct KxOlePoints {
+  static void Fill(const VARIANT& value, CArray<COlePoint>& points);
+  static void Shape(const CArray<COlePoint>& points, VARIANT& out);
+};
+
+class COlePointArray : public KxOleArray<COlePoint, const COlePoint&, KxOlePoints> {
  public:
-  COlePointArray() = default;
-  explicit COlePointArray(const VARIANT& value) { FromVariant(value); }
-  COlePointArray& operator=(const VARIANT& value) {
-    FromVariant(value);
-    return *this;
-  }
-  // Every point-list shape VariantToPlineVertices takes; anything else leaves
-  // the array empty.
-  void FromVariant(const VARIANT& value);
+  using KxOleArray::KxOleArray;
+  using KxOleArray::operator=;
   // Appends copies of other's points (other must not be this array); returns
   // the old size.
   INT_PTR Append(const COlePointArray& other);
@@ -65,9 +87,4 @@ class COlePointArray : public CArray<COlePoint> {
   // Signed XY area over every edge and the closing one, positive for
   // clockwise order; an empty array raises the invalid-argument exception.
   double GetArea() const;
-  // The point-list shape (n x 3), empty for no points.
-  const VARIANT& GetVariant();
-
- private:
-  CVariant m_holder;
 };

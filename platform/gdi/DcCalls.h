@@ -4,8 +4,6 @@
 
 #include "platform/gdi/DeviceContext.h"
 
-using HWND = HANDLE;
-
 // GetDeviceCaps indices.
 inline constexpr int DRIVERVERSION = 0;
 inline constexpr int TECHNOLOGY = 2;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -77,29 +78,35 @@ const std::vector<Entry>& Entries() {
   return entries;
 }
 
-}  // namespace
-
-int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
+// Hands proc each item that call gives a font for (null: skipped) until proc
+// answers 0; that answer or 1 is the enumeration's, 0 for a dead DC or no proc.
+template <class Items, class Call>
+int Enumerate(HDC dc, FONTENUMPROCW proc, LPARAM data, const Items& items, Call&& call) {
   if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
   KxAnswerFontRegistry();
   int answer = 1;
-  for (const Entry& e : Entries()) {
-    if (family != nullptr && !KxSameFaceName(e.font.elfLogFont.lfFaceName, family)) continue;
-    answer = proc(&e.font.elfLogFont, &e.metrics, TRUETYPE_FONTTYPE, data);
+  for (const auto& item : items) {
+    const auto [font, metrics] = call(item);
+    if (font == nullptr) continue;
+    answer = proc(font, metrics, TRUETYPE_FONTTYPE, data);
     if (answer == 0) break;
   }
   return answer;
 }
 
+}  // namespace
+
+int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
+  return Enumerate(dc, proc, data, Entries(), [family](const Entry& e) {
+    const bool wanted = family == nullptr || KxSameFaceName(e.font.elfLogFont.lfFaceName, family);
+    return std::pair(wanted ? &e.font.elfLogFont : nullptr, &e.metrics);
+  });
+}
+
 int KxEnumFontFamilyNames(HDC dc, FONTENUMPROCW proc, LPARAM data) {
-  if (KxFindDc(dc) == nullptr || proc == nullptr) return 0;
-  KxAnswerFontRegistry();
-  int answer = 1;
-  for (const ENUMLOGFONTW& name : Names()) {
-    answer = proc(&name.elfLogFont, nullptr, TRUETYPE_FONTTYPE, data);
-    if (answer == 0) break;
-  }
-  return answer;
+  return Enumerate(dc, proc, data, Names(), [](const ENUMLOGFONTW& name) {
+    return std::pair(&name.elfLogFont, static_cast<const NEWTEXTMETRICW*>(nullptr));
+  });
 }
 
 void KxAnswerFontRegistry() {

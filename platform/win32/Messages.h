@@ -8,7 +8,6 @@
 
 #include "platform/win32/Types.h"
 
-using HWND = HANDLE;
 using WPARAM = UINT_PTR;
 using LPARAM = LONG_PTR;
 

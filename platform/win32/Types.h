@@ -32,6 +32,8 @@ using LPSTR = char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 using HANDLE = void*;
+// A window: the module makes none; hosts and device context calls name them.
+using HWND = HANDLE;
 
 // A point in time as the platform counts it: 100-ns intervals since 1601.
 struct FILETIME {

@@ -8,6 +8,19 @@ namespace {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
+// The drawing's plain counts, in the order both forms give them.
+struct CountLine {
+  const char* text;
+  const char* json;
+  std::size_t KxDrawingSummary::*count;
+};
+constexpr CountLine kCountLines[] = {
+    {"line types", "lineTypes", &KxDrawingSummary::lineTypes},
+    {"hatch patterns", "hatchPatterns", &KxDrawingSummary::hatchPatterns},
+    {"lights", "lights", &KxDrawingSummary::lights},
+    {"pictures", "pictures", &KxDrawingSummary::pictures},
+};
+
 void WriteBoxJson(const KxBoxSummary& box, std::ostream& out) {
   if (box.empty) {
     out << "null";
@@ -37,10 +50,7 @@ void KxWriteSummaryText(const KxDrawingSummary& s, std::ostream& out) {
     out << "  " << layout.name << ": " << layout.entityCount << " entities\n";
     for (const auto& [kind, count] : layout.entityKinds) out << "    " << kind << ' ' << count << '\n';
   }
-  out << "line types: " << s.lineTypes << '\n';
-  out << "hatch patterns: " << s.hatchPatterns << '\n';
-  out << "lights: " << s.lights << '\n';
-  out << "pictures: " << s.pictures << '\n';
+  for (const CountLine& line : kCountLines) out << line.text << ": " << s.*line.count << '\n';
   out << "handle counter: " << s.handleCounter << '\n';
   out << "model extents: ";
   if (s.modelExtents.empty) {
@@ -86,10 +96,7 @@ void KxWriteSummaryJson(const KxDrawingSummary& s, std::ostream& out) {
     out << "}}";
   }
   out << (s.layouts.empty() ? "],\n" : "\n  ],\n");
-  out << "  \"lineTypes\": " << s.lineTypes << ",\n";
-  out << "  \"hatchPatterns\": " << s.hatchPatterns << ",\n";
-  out << "  \"lights\": " << s.lights << ",\n";
-  out << "  \"pictures\": " << s.pictures << ",\n";
+  for (const CountLine& line : kCountLines) out << "  \"" << line.json << "\": " << s.*line.count << ",\n";
   out << "  \"handleCounter\": " << s.handleValue << ",\n";
   out << "  \"modelExtents\": ";
   WriteBoxJson(s.modelExtents, out);

@@ -38,6 +38,25 @@ TEST(SharedName, ANameOutlivesThePoolThatMadeIt) {
   EXPECT_TRUE(KxSharedName().Get().IsEmpty());
 }
 
+// The memos keyed by name pick a set from the text's address: a copy falls
+// in its name's set, and names made one after another, whose texts lie a
+// fixed step apart, spread over the sets instead of piling on a few.
+TEST(SharedName, NamesMadeInARowSpreadOverAMemosSets) {
+  constexpr std::size_t kSets = 16;
+  KxNamePool pool;
+  std::vector<KxSharedName> names;
+  std::vector<std::size_t> sets;
+  for (int i = 0; i < 32; ++i) {
+    names.push_back(pool.Share(CString(std::u16string(u"LAYER") + static_cast<char16_t>(u'A' + i))));
+    const std::size_t set = KxNameSetOf<kSets>(names.back());
+    ASSERT_LT(set, kSets);
+    EXPECT_EQ(set, KxNameSetOf<kSets>(KxSharedName(names.back())));
+    sets.push_back(set);
+  }
+  std::sort(sets.begin(), sets.end());
+  EXPECT_GE(std::unique(sets.begin(), sets.end()) - sets.begin(), 8);
+}
+
 // A lasting name (held, as the figures' default is, by a static) is shared
 // by its copies, taken and let go of from two threads at once, and is the
 // same text after all of them are gone.
