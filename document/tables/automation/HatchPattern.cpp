@@ -13,7 +13,6 @@
 #include "document/tables/TableText.h"
 #include "document/tables/automation/HatchPatterns.h"
 #include "platform/com/Bstr.h"
-#include "platform/mfc/OleLock.h"
 #include "platform/mfc/StringArray.h"
 
 namespace {
@@ -42,25 +41,17 @@ std::vector<KxHatchLineFamily> FamiliesOf(const KxHatchPatternRecord& record) {
 
 }  // namespace
 
-CkxHatchPattern::CkxHatchPattern() { AfxOleLockApp(); }
+CkxHatchPattern::CkxHatchPattern() = default;
 
-CkxHatchPattern::CkxHatchPattern(KxHatchPatternRecord record) : m_own(std::move(record)) { AfxOleLockApp(); }
+CkxHatchPattern::CkxHatchPattern(KxHatchPatternRecord record) : m_own(std::move(record)) {}
 
-CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index)
-    : m_owner(KxComRef<CkxHatchPatterns>::Share(owner)), m_index(index) {
-  AfxOleLockApp();
-}
+CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index) : m_place(owner, index) {}
 
-CkxHatchPattern::~CkxHatchPattern() {
-  m_owner.reset();
-  AfxOleUnlockApp();
-}
+CkxHatchPattern::~CkxHatchPattern() = default;
 
 KxHatchPatternRecord& CkxHatchPattern::GetPattern() {
-  if (m_owner && m_owner->GetTable() != nullptr) {
-    if (KxHatchPatternRecord* record = m_owner->GetTable()->GetAt(m_index)) return *record;
-  }
-  return m_own;
+  KxHatchPatternRecord* record = m_place.Record();
+  return record ? *record : m_own;
 }
 
 HRESULT CkxHatchPattern::get_Name(BSTR* name) {

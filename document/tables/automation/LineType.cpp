@@ -4,7 +4,6 @@
 
 #include "document/tables/automation/LineTypes.h"
 #include "platform/com/Bstr.h"
-#include "platform/mfc/OleLock.h"
 
 namespace {
 
@@ -59,20 +58,11 @@ HRESULT PutElement(Element* element, Field Element::*field, Value value) {
 
 }  // namespace
 
-CkxLineType::CkxLineType(CkxLineTypes* owner, int index)
-    : m_owner(KxComRef<CkxLineTypes>::Share(owner)), m_index(index) {
-  AfxOleLockApp();
-}
+CkxLineType::CkxLineType(CkxLineTypes* owner, int index) : m_place(owner, index) {}
 
-CkxLineType::~CkxLineType() {
-  m_owner.reset();
-  AfxOleUnlockApp();
-}
+CkxLineType::~CkxLineType() = default;
 
-KxLineTypeRecord* CkxLineType::GetRecord() const {
-  if (!m_owner || m_owner->GetTable() == nullptr) return nullptr;
-  return m_owner->GetTable()->GetAt(m_index);
-}
+KxLineTypeRecord* CkxLineType::GetRecord() const { return m_place.Record(); }
 
 KxLineTypeElement* CkxLineType::ElementAt(LONG index) const {
   KxLineTypeRecord* record = GetRecord();
@@ -120,7 +110,7 @@ HRESULT CkxLineType::get_SegmentLength(double* length) {
   return Answer(length, record ? record->segmentLength : 0.0);
 }
 
-HRESULT CkxLineType::get_Index(LONG* index) { return Answer<LONG>(index, GetRecord() ? m_index : -1); }
+HRESULT CkxLineType::get_Index(LONG* index) { return Answer<LONG>(index, GetRecord() ? m_place.GetIndex() : -1); }
 
 HRESULT CkxLineType::CopyFrom(IDispatch* from, LONG* success) {
   if (success == nullptr) return E_POINTER;
