@@ -14,6 +14,7 @@
 #include "document/tables/automation/HatchPatterns.h"
 #include "platform/com/Bstr.h"
 #include "platform/mfc/StringArray.h"
+#include "typelib/runtime/MemberCall.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ KxHatchPatternRecord& CkxHatchPattern::GetPattern() {
 }
 
 HRESULT CkxHatchPattern::get_Name(BSTR* name) {
-  if (name == nullptr) return E_POINTER;
-  *name = nullptr;
-  return KxGuardedMember([&] {
-    *name = GetPattern().GetName().AllocSysString();
-    return S_OK;
-  });
+  return KxCallForResult(name, [&] { return GetPattern().GetName(); });
 }
 
 HRESULT CkxHatchPattern::put_Name(BSTR name) {
@@ -106,9 +102,7 @@ HRESULT CkxHatchPattern::put_PatternLines(VARIANT lines) {
 }
 
 HRESULT CkxHatchPattern::get_NumLines(LONG* count) {
-  if (count == nullptr) return E_POINTER;
-  *count = GetPattern().lineCount;
-  return S_OK;
+  return KxCallForResult(count, [&] { return GetPattern().lineCount; });
 }
 
 HRESULT CkxHatchPattern::AddLineDefinition(double angle, double baseX, double baseY, double offsetX, double offsetY,
