@@ -88,30 +88,8 @@ class CQUARNDataBase : public KxBuiltInDispatch<CKxObject>,
   // The body record (document/persist) reads into the members as they are
   // held, without the setters' undo records and modified marks.
   friend class KxDocumentBody;
-  // The parts hand themselves out (DataBaseComponents.cpp).
-  friend KxDrawingTables* KxDrawingTables::Of(KxDocumentInterface*);
-  friend KxDrawingTables& KxDrawingTables::Of(CQUARNDataBase&);
-  friend const KxDrawingTables& KxDrawingTables::Of(const CQUARNDataBase&);
-  friend const KxDocumentSettings& KxDocumentSettings::Of(const CQUARNDataBase&);
-  friend const KxDocumentSettings* KxDocumentSettings::Of(const KxDocumentInterface*);
-  friend const KxExternalReferences* KxExternalReferences::Of(const KxDocumentInterface*);
-  friend KxExternalReferences& KxExternalReferences::Of(CQUARNDataBase&);
-  friend const KxExternalReferences& KxExternalReferences::Of(const CQUARNDataBase&);
-  friend KxDocumentHandles& KxDocumentHandles::Of(CQUARNDataBase&);
-  friend const KxDocumentHandles& KxDocumentHandles::Of(const CQUARNDataBase&);
-  friend KxDocumentCodePage& KxDocumentCodePage::Of(CQUARNDataBase&);
-  friend const KxDocumentCodePage& KxDocumentCodePage::Of(const CQUARNDataBase&);
-  friend const KxDocumentCodePage* KxDocumentCodePage::Of(const KxDocumentInterface*);
-  friend KxFileRoads& KxFileRoads::Of(CQUARNDataBase&);
-  friend const KxFileRoads& KxFileRoads::Of(const CQUARNDataBase&);
-  friend CKxLights& CKxLights::Of(CQUARNDataBase&);
-  friend const CKxLights& CKxLights::Of(const CQUARNDataBase&);
-  friend KxInstalledFonts& KxInstalledFonts::Of(CQUARNDataBase&);
-  friend const KxInstalledFonts* KxInstalledFonts::Of(const KxDocumentInterface*);
-  friend KxDocumentPictures& KxDocumentPictures::Of(CQUARNDataBase&);
-  friend const KxDocumentPictures& KxDocumentPictures::Of(const CQUARNDataBase&);
-  friend KxDocumentPictures* KxDocumentPictures::Of(KxDocumentInterface*);
-  friend const KxDocumentPictures* KxDocumentPictures::Of(const KxDocumentInterface*);
+  // The parts hand themselves out through it (DataBaseComponents.cpp).
+  friend class KxDocumentParts;
 
  public:
   // The native version a new drawing has and the lowest and highest codes

@@ -319,6 +319,17 @@ constexpr KxStoredField<Owner> KxHook(const char* name, KxHookPart<Owner> hook) 
   return KxStoredField<Owner>(name, KxFieldPlace<Owner>(hook));
 }
 
+// The fields of parts that several kinds share (the round kinds' centre),
+// then the kind's own, as one table in that order.
+template <class Owner, std::size_t N, std::size_t M>
+constexpr std::array<KxStoredField<Owner>, N + M> KxJoinedFields(const std::array<KxStoredField<Owner>, N>& first,
+                                                                 const std::array<KxStoredField<Owner>, M>& second) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<KxStoredField<Owner>, N + M>{(I < N ? first[I] : second[I - N])...};
+  }
+  (std::make_index_sequence<N + M>{});
+}
+
 // The undo order of a table whose undo record keeps the archive records'.
 inline constexpr std::span<const std::size_t> kKxRecordOrder{};
 

@@ -9,6 +9,7 @@
 #include "document/DataBase.h"
 #include "document/automation/DocumentAutomation.h"
 #include "document/formats/FileFormats.h"
+#include "document/persist/NativeVersionKept.h"
 #include "document/roads/SaveTarget.h"
 #include "platform/com/HResult.h"
 
@@ -30,13 +31,11 @@ class SavedStateKept {
       : m_document(document),
         m_fileName(document.GetFileName()),
         m_cadSaveVersion(document.GetCadSaveVersion()),
-        m_major(document.GetMajorVersion()),
-        m_minor(document.GetMinorVersion()),
+        m_version(document),
         m_modified(document.GetModifiedFlag()) {}
   ~SavedStateKept() {
     m_document.SetFileName(m_fileName);
     m_document.SetCadSaveVersion(m_cadSaveVersion);
-    m_document.SetNativeVersion(m_major, m_minor);
     m_document.SetModifiedFlag(static_cast<BOOL>(m_modified));
   }
   SavedStateKept(const SavedStateKept&) = delete;
@@ -46,8 +45,7 @@ class SavedStateKept {
   CQUARNDataBase& m_document;
   CString m_fileName;
   WORD m_cadSaveVersion;
-  LONG m_major;
-  LONG m_minor;
+  KxNativeVersionKept m_version;
   DWORD m_modified;
 };
 

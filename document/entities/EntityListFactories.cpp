@@ -40,6 +40,17 @@ bool ReadPoints(std::pair<const VARIANT*, KxPoint3d*> first, Points... rest) {
 
 std::pair<const VARIANT*, KxPoint3d*> In(const VARIANT& value, KxPoint3d& point) { return {&value, &point}; }
 
+// Rectangle and viewport: a point where the entity is placed, and its size;
+// none when the point does not convert.
+template <class Values>
+std::optional<Values> PlacedWithSize(const VARIANT& point, KxPoint3d Values::*place, double width, double height) {
+  Values values;
+  if (!ReadPoints(In(point, values.*place))) return std::nullopt;
+  values.width = width;
+  values.height = height;
+  return values;
+}
+
 // Text and attribute: style, height and justification from the document.
 void ApplyTextSettings(CKxFigure* entity, KxDocumentInterface* document, double height) {
   const KxDrawingTables* tables = KxDrawingTables::Of(document);
@@ -232,11 +243,8 @@ IDispatch* CKxEntityList::AddPolyLine(const VARIANT& vertexArray, bool append) {
 }
 
 IDispatch* CKxEntityList::AddRect(const VARIANT& insertionPoint, double width, double height, bool append) {
-  KxRectValues values;
-  if (!ReadPoints(In(insertionPoint, values.insertionPoint))) return nullptr;
-  values.width = width;
-  values.height = height;
-  return Finish(Make(values), append, false);
+  const auto values = PlacedWithSize(insertionPoint, &KxRectValues::insertionPoint, width, height);
+  return values ? Finish(Make(*values), append, false) : nullptr;
 }
 
 IDispatch* CKxEntityList::AddText(const CString& textString, const VARIANT& insertionPoint, double height,
@@ -250,9 +258,6 @@ IDispatch* CKxEntityList::AddText(const CString& textString, const VARIANT& inse
 }
 
 IDispatch* CKxEntityList::AddViewPort(const VARIANT& centerPoint, double width, double height, bool append) {
-  KxViewPortValues values;
-  if (!ReadPoints(In(centerPoint, values.center))) return nullptr;
-  values.width = width;
-  values.height = height;
-  return Finish(Make(values), append, false);
+  const auto values = PlacedWithSize(centerPoint, &KxViewPortValues::center, width, height);
+  return values ? Finish(Make(*values), append, false) : nullptr;
 }

@@ -56,6 +56,14 @@ int WriteDgn(CQUARNDataBase& document, const CString& path) {
   return WriteByConverter(document, path, true, 0, u"DGN");
 }
 
+// The CAD releases a DXF or DWG save takes, by its server or the converter.
+KxFileFormat WithCadReleases(KxFileFormat format) {
+  format.versionRule = KxVersionRule::kCadRelease;
+  format.firstCode = 0;
+  format.lastCode = KxCadVer2004;
+  return format;
+}
+
 }  // namespace
 
 void KxAddExchangeFormats(KxFileFormats& formats) {
@@ -68,34 +76,28 @@ void KxAddExchangeFormats(KxFileFormats& formats) {
        .openPlace = 50,
        .saveChoices = {{u"XML (*.xml)", u""}},
        .savePlace = 70});
-  formats.Register({.key = u".DXF",
-                    .read = ReadDxf,
-                    .write = WriteDxf,
-                    .openListing = KxOpenListing::kDrawing,
-                    .openLabel = u"Quarnel Files",
-                    .openPlace = 20,
-                    .saveChoices = {{u"DXF 2000 (*.dxf)", u"? 7 "}, {u"DXF 12 (*.dxf)", u"? 4 "}},
-                    .savePlace = 20,
-                    .versionRule = KxVersionRule::kCadRelease,
-                    .firstCode = 0,
-                    .lastCode = KxCadVer2004,
-                    .versionName = u"DXF"});
-  formats.Register({.key = u".DWG",
-                    .read = ReadDwg,
-                    .write = WriteDwg,
-                    .openListing = KxOpenListing::kDrawing,
-                    .openLabel = u"Dwg Files",
-                    .openPlace = 80,
-                    .saveChoices = {{u"AutoCAD Drawings R2004(*.dwg)", u"? 8 "},
-                                    {u"AutoCAD Drawings R2000(*.dwg)", u"? 7 "},
-                                    {u"AutoCAD Drawings R14(*.dwg)", u"? 6 "},
-                                    {u"AutoCAD Drawings R13(*.dwg)", u"? 5 "}},
-                    .savePlace = 30,
-                    .converter = KxFormatConverter::kDwg,
-                    .versionRule = KxVersionRule::kCadRelease,
-                    .firstCode = 0,
-                    .lastCode = KxCadVer2004,
-                    .versionName = u"DWG"});
+  formats.Register(WithCadReleases({.key = u".DXF",
+                                    .read = ReadDxf,
+                                    .write = WriteDxf,
+                                    .openListing = KxOpenListing::kDrawing,
+                                    .openLabel = u"Quarnel Files",
+                                    .openPlace = 20,
+                                    .saveChoices = {{u"DXF 2000 (*.dxf)", u"? 7 "}, {u"DXF 12 (*.dxf)", u"? 4 "}},
+                                    .savePlace = 20,
+                                    .versionName = u"DXF"}));
+  formats.Register(WithCadReleases({.key = u".DWG",
+                                    .read = ReadDwg,
+                                    .write = WriteDwg,
+                                    .openListing = KxOpenListing::kDrawing,
+                                    .openLabel = u"Dwg Files",
+                                    .openPlace = 80,
+                                    .saveChoices = {{u"AutoCAD Drawings R2004(*.dwg)", u"? 8 "},
+                                                    {u"AutoCAD Drawings R2000(*.dwg)", u"? 7 "},
+                                                    {u"AutoCAD Drawings R14(*.dwg)", u"? 6 "},
+                                                    {u"AutoCAD Drawings R13(*.dwg)", u"? 5 "}},
+                                    .savePlace = 30,
+                                    .converter = KxFormatConverter::kDwg,
+                                    .versionName = u"DWG"}));
   formats.Register({.key = u".DGN",
                     .read = ReadDgn,
                     .write = WriteDgn,

@@ -9,6 +9,7 @@
 #include "core/archive/Archive.h"
 #include "document/DataBase.h"
 #include "document/persist/MemoryImage.h"
+#include "document/persist/NativeVersionKept.h"
 #include "platform/com/HResult.h"
 #include "platform/com/SafeArray.h"
 #include "platform/mfc/MemFile.h"
@@ -18,26 +19,11 @@ namespace {
 constexpr UINT kImageGrowBytes = 1024;
 constexpr int kImageArchiveBuffer = 1 << 20;
 
-// Gives the document its own version back however the write ends.
-class VersionKeeper {
- public:
-  explicit VersionKeeper(CQUARNDataBase& document)
-      : m_document(document), m_major(document.GetMajorVersion()), m_minor(document.GetMinorVersion()) {}
-  ~VersionKeeper() { m_document.SetNativeVersion(m_major, m_minor); }
-  VersionKeeper(const VersionKeeper&) = delete;
-  VersionKeeper& operator=(const VersionKeeper&) = delete;
-
- private:
-  CQUARNDataBase& m_document;
-  LONG m_major;
-  LONG m_minor;
-};
-
 // The image's bytes; the body's exceptions pass out.
 std::vector<BYTE> WriteImage(CQUARNDataBase& document, DWORD mode) {
   CMemFile file(kImageGrowBytes);
   {
-    VersionKeeper keeper(document);
+    const KxNativeVersionKept keptVersion(document);
     document.SetNativeVersion(CQUARNDataBase::kNewDrawingMajorVersion, CQUARNDataBase::kNewDrawingMinorVersion);
     CKxArchive archive(&file, CArchive::store | CArchive::bNoFlushOnDelete, kImageArchiveBuffer);
     archive.SetDocument(&document);

@@ -9,8 +9,9 @@
 //   class CKxEllipse : public KxCentredFigure<CKxEllipse> {  // the centre
 //   class CKxArc : public KxRoundFigure<CKxArc> {            // and a radius
 //
-// Each derives from the kind's KxTableFigure; the kind's field table names
-// the members as its own: KxField<CKxArc>("Radius", &CKxArc::m_radius).
+// Each derives from the kind's KxTableFigure; the kind's field table opens
+// with the base's fields (CentreFields, RoundFields) and names its own
+// members after them.
 //
 // The round kinds' transformation and transformed copy are
 // KxRoundFigure's too (RoundFigureMembers.h, which their geometry files
@@ -22,12 +23,14 @@
 // and store an accepted one after the undo record; the document is marked
 // modified either way.
 
+#include <array>
 #include <numbers>
 #include <optional>
 #include <utility>
 
 #include "core/figure/EntityOperations.h"
 #include "core/geometry/Point3d.h"
+#include "core/record/FieldTable.h"
 #include "core/variant/PointVariants.h"
 #include "entities/common/ClientSetters.h"
 #include "entities/common/RoundFrame.h"
@@ -55,6 +58,13 @@ class KxCentredFigure : public KxTableFigure<Kind>, public KxFillMembers {
  protected:
   KxCentredFigure() = default;
   CKxFigure& FilledFigure() final { return *this; }
+  // The centre's fields, which open each round kind's records. Files before
+  // 2.0 are flat: the centre has no z there, in either direction.
+  static constexpr std::array<KxStoredField<Kind>, 3> CentreFields() {
+    return {KxField<Kind>("CenterX", &Kind::m_center, &KxPoint3d::x),
+            KxField<Kind>("CenterY", &Kind::m_center, &KxPoint3d::y),
+            KxField<Kind>("CenterZ", &Kind::m_center, &KxPoint3d::z).NativeFrom(2, 0)};
+  }
 
   // Its default is the field table's.
   KxPoint3d m_center;
@@ -83,6 +93,11 @@ class KxRoundFigure : public KxCentredFigure<Kind> {
 
  protected:
   KxRoundFigure() = default;
+  // The centre's fields and the radius, which open the arc's and the
+  // circle's records.
+  static constexpr std::array<KxStoredField<Kind>, 4> RoundFields() {
+    return KxJoinedFields(KxCentredFigure<Kind>::CentreFields(), std::array{KxField<Kind>("Radius", &Kind::m_radius)});
+  }
   KxRoundFrame Frame() const { return KxRoundFrame::Of(this->GetExtrusion(), this->m_center, m_radius); }
   // Break: the object-plane angles of the points nearest p1 and p2; none
   // when either has no nearest point.

@@ -32,19 +32,16 @@ void StoreWholeTurn(KxFieldTable<CKxEllipse>::StoredValues& values, KxRecordForm
 }  // namespace
 
 const KxFieldTable<CKxEllipse>& CKxEllipse::StoredFields() {
-  // Files before 2.0 are flat: the centre has no z there, in either
-  // direction. The angles are stored normalised, the ellipse's own kept as
-  // they are.
-  static constexpr KxStoredField<CKxEllipse> kFields[] = {
-      KxField<CKxEllipse>("CenterX", &CKxEllipse::m_center, &KxPoint3d::x),
-      KxField<CKxEllipse>("CenterY", &CKxEllipse::m_center, &KxPoint3d::y),
-      KxField<CKxEllipse>("CenterZ", &CKxEllipse::m_center, &KxPoint3d::z).NativeFrom(2, 0),
-      KxField("MajorAngle", &CKxEllipse::m_majorAngle).StoredAs(KxNormalized),
-      KxField("MajorLength", &CKxEllipse::m_majorLength).Default(kDefaultMajorLength),
-      KxField("MinorLength", &CKxEllipse::m_minorLength).Default(kDefaultMinorLength),
-      KxField<CKxEllipse>("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
-      KxField<CKxEllipse>("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
-  };
+  // The angles are stored normalised, the ellipse's own kept as they are.
+  static constexpr auto kFields = KxJoinedFields(
+      CentreFields(),
+      std::array{
+          KxField("MajorAngle", &CKxEllipse::m_majorAngle).StoredAs(KxNormalized),
+          KxField("MajorLength", &CKxEllipse::m_majorLength).Default(kDefaultMajorLength),
+          KxField("MinorLength", &CKxEllipse::m_minorLength).Default(kDefaultMinorLength),
+          KxField<CKxEllipse>("StartAngle", &CKxEllipse::m_startAngle).StoredAs(KxNormalized),
+          KxField<CKxEllipse>("EndAngle", &CKxEllipse::m_endAngle).StoredAs(KxNormalized).Default(6.2831853071796),
+      });
   static constexpr auto kTable = KxFieldTable<CKxEllipse>::Of<kFields>(StoreWholeTurn);
   return kTable;
 }

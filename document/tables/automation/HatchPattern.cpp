@@ -13,8 +13,8 @@
 #include "document/tables/TableText.h"
 #include "document/tables/automation/HatchPatterns.h"
 #include "platform/com/Bstr.h"
-#include "platform/mfc/OleLock.h"
 #include "platform/mfc/StringArray.h"
+#include "typelib/runtime/MemberCall.h"
 
 namespace {
 
@@ -42,34 +42,21 @@ std::vector<KxHatchLineFamily> FamiliesOf(const KxHatchPatternRecord& record) {
 
 }  // namespace
 
-CkxHatchPattern::CkxHatchPattern() { AfxOleLockApp(); }
+CkxHatchPattern::CkxHatchPattern() = default;
 
-CkxHatchPattern::CkxHatchPattern(KxHatchPatternRecord record) : m_own(std::move(record)) { AfxOleLockApp(); }
+CkxHatchPattern::CkxHatchPattern(KxHatchPatternRecord record) : m_own(std::move(record)) {}
 
-CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index)
-    : m_owner(KxComRef<CkxHatchPatterns>::Share(owner)), m_index(index) {
-  AfxOleLockApp();
-}
+CkxHatchPattern::CkxHatchPattern(CkxHatchPatterns* owner, int index) : m_place(owner, index) {}
 
-CkxHatchPattern::~CkxHatchPattern() {
-  m_owner.reset();
-  AfxOleUnlockApp();
-}
+CkxHatchPattern::~CkxHatchPattern() = default;
 
 KxHatchPatternRecord& CkxHatchPattern::GetPattern() {
-  if (m_owner && m_owner->GetTable() != nullptr) {
-    if (KxHatchPatternRecord* record = m_owner->GetTable()->GetAt(m_index)) return *record;
-  }
-  return m_own;
+  KxHatchPatternRecord* record = m_place.Record();
+  return record ? *record : m_own;
 }
 
 HRESULT CkxHatchPattern::get_Name(BSTR* name) {
-  if (name == nullptr) return E_POINTER;
-  *name = nullptr;
-  return KxGuardedMember([&] {
-    *name = GetPattern().GetName().AllocSysString();
-    return S_OK;
-  });
+  return KxCallForResult(name, [&] { return GetPattern().GetName(); });
 }
 
 HRESULT CkxHatchPattern::put_Name(BSTR name) {
@@ -115,9 +102,7 @@ HRESULT CkxHatchPattern::put_PatternLines(VARIANT lines) {
 }
 
 HRESULT CkxHatchPattern::get_NumLines(LONG* count) {
-  if (count == nullptr) return E_POINTER;
-  *count = GetPattern().lineCount;
-  return S_OK;
+  return KxCallForResult(count, [&] { return GetPattern().lineCount; });
 }
 
 HRESULT CkxHatchPattern::AddLineDefinition(double angle, double baseX, double baseY, double offsetX, double offsetY,

@@ -4,13 +4,12 @@
 // collection (it works on the table's record at its index, so every object for
 // that index sees the same pattern) or a detached pattern owning its record.
 //
-// An item holds a reference on its collection, so the collection cannot go
-// away under it; once the collection has lost its table (or the index has
-// fallen off the table's end) the item works on its own, empty record.
+// Once an item's collection has lost its table (or the index has fallen off
+// the table's end) the item works on its own, empty record.
 
 #include "core/values/ValueObject.h"
 #include "document/tables/HatchPatternTable.h"
-#include "platform/com/ComRef.h"
+#include "document/tables/automation/TableItemPlace.h"
 #include "typelib/generated/hatchpatterns.h"
 
 class CkxHatchPatterns;
@@ -24,8 +23,8 @@ class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPatte
   // An item of owner's table at index; takes a reference on owner.
   CkxHatchPattern(CkxHatchPatterns* owner, int index);
 
-  bool IsDetached() const { return !m_owner; }
-  int GetIndex() const { return m_index; }
+  bool IsDetached() const { return m_place.IsDetached(); }
+  int GetIndex() const { return m_place.GetIndex(); }
   // The record every member works on.
   KxHatchPatternRecord& GetPattern();
 
@@ -52,7 +51,6 @@ class CkxHatchPattern final : public KxValueObject<CkxHatchPattern, kxHatchPatte
  private:
   ~CkxHatchPattern() override;
 
-  KxComRef<CkxHatchPatterns> m_owner;  // null when detached
-  int m_index = -1;
+  KxTableItemPlace<CkxHatchPatterns> m_place;
   KxHatchPatternRecord m_own;
 };

@@ -4,27 +4,11 @@
 
 #include "document/tables/automation/LineTypes.h"
 #include "platform/com/Bstr.h"
-#include "platform/mfc/OleLock.h"
+#include "typelib/runtime/MemberCall.h"
 
 namespace {
 
 CString FromBstr(BSTR text) { return CString(std::u16string_view(text ? text : u"", SysStringLen(text))); }
-
-template <class T>
-HRESULT Answer(T* out, T value) {
-  if (out == nullptr) return E_POINTER;
-  *out = value;
-  return S_OK;
-}
-
-HRESULT AnswerText(BSTR* out, const CString& text) {
-  if (out == nullptr) return E_POINTER;
-  *out = nullptr;
-  return KxGuardedMember([&] {
-    *out = text.AllocSysString();
-    return S_OK;
-  });
-}
 
 using Record = KxLineTypeRecord;
 using Element = KxLineTypeElement;
@@ -32,7 +16,7 @@ using Element = KxLineTypeElement;
 // A text get(*record) gives; empty without a record.
 template <class Get>
 HRESULT AnswerRecordText(BSTR* out, const Record* record, Get get) {
-  return KxGuardedMember([&] { return AnswerText(out, record ? get(*record) : CString()); });
+  return KxCallForResult(out, [&] { return record ? get(*record) : CString(); });
 }
 
 // The client's text handed to set(*record, text); nothing without a record.
@@ -47,7 +31,7 @@ HRESULT PutRecordText(Record* record, BSTR text, Set set) {
 // A number of an element as Value; 0 without the element.
 template <class Value, class Field>
 HRESULT AnswerElement(Value* out, const Element* element, Field Element::*field) {
-  return Answer<Value>(out, element ? static_cast<Value>(element->*field) : Value{});
+  return KxCallForResult(out, [&] { return element ? static_cast<Value>(element->*field) : Value{}; });
 }
 
 // A number into an element; nothing without the element.
@@ -59,20 +43,11 @@ HRESULT PutElement(Element* element, Field Element::*field, Value value) {
 
 }  // namespace
 
-CkxLineType::CkxLineType(CkxLineTypes* owner, int index)
-    : m_owner(KxComRef<CkxLineTypes>::Share(owner)), m_index(index) {
-  AfxOleLockApp();
-}
+CkxLineType::CkxLineType(CkxLineTypes* owner, int index) : m_place(owner, index) {}
 
-CkxLineType::~CkxLineType() {
-  m_owner.reset();
-  AfxOleUnlockApp();
-}
+CkxLineType::~CkxLineType() = default;
 
-KxLineTypeRecord* CkxLineType::GetRecord() const {
-  if (!m_owner || m_owner->GetTable() == nullptr) return nullptr;
-  return m_owner->GetTable()->GetAt(m_index);
-}
+KxLineTypeRecord* CkxLineType::GetRecord() const { return m_place.Record(); }
 
 KxLineTypeElement* CkxLineType::ElementAt(LONG index) const {
   KxLineTypeRecord* record = GetRecord();
@@ -97,7 +72,7 @@ HRESULT CkxLineType::put_Comments(BSTR comments) {
 
 HRESULT CkxLineType::get_NumDashes(LONG* count) {
   const KxLineTypeRecord* record = GetRecord();
-  return Answer<LONG>(count, record ? record->dashCount : 0);
+  return KxCallForResult(count, [&] { return record ? record->dashCount : 0; });
 }
 
 HRESULT CkxLineType::put_NumDashes(LONG count) {
@@ -112,15 +87,17 @@ HRESULT CkxLineType::SetDashAt(LONG index, double value) {
 
 HRESULT CkxLineType::GetDashAt(LONG index, double* value) {
   const KxLineTypeRecord* record = GetRecord();
-  return Answer(value, record ? record->GetDashAt(static_cast<int>(index)) : 0.0);
+  return KxCallForResult(value, [&] { return record ? record->GetDashAt(static_cast<int>(index)) : 0.0; });
 }
 
 HRESULT CkxLineType::get_SegmentLength(double* length) {
   const KxLineTypeRecord* record = GetRecord();
-  return Answer(length, record ? record->segmentLength : 0.0);
+  return KxCallForResult(length, [&] { return record ? record->segmentLength : 0.0; });
 }
 
-HRESULT CkxLineType::get_Index(LONG* index) { return Answer<LONG>(index, GetRecord() ? m_index : -1); }
+HRESULT CkxLineType::get_Index(LONG* index) {
+  return KxCallForResult(index, [&] { return GetRecord() ? m_place.GetIndex() : -1; });
+}
 
 HRESULT CkxLineType::CopyFrom(IDispatch* from, LONG* success) {
   if (success == nullptr) return E_POINTER;

@@ -5,13 +5,10 @@
 // for one index see each other's changes. Once the collection has lost its
 // table, or the index has fallen off the table's end, the object is invalid
 // and its members do nothing and answer "", 0 or -1.
-//
-// The item keeps a reference on its collection so that the collection cannot
-// go away under it.
 
 #include "core/values/ValueObject.h"
 #include "document/tables/LineType.h"
-#include "platform/com/ComRef.h"
+#include "document/tables/automation/TableItemPlace.h"
 #include "typelib/generated/linetypes.h"
 
 class CkxLineTypes;
@@ -60,6 +57,5 @@ class CkxLineType final : public KxValueObject<CkxLineType, kxLineType> {
   // The element at index of a valid line type, or null.
   KxLineTypeElement* ElementAt(LONG index) const;
 
-  KxComRef<CkxLineTypes> m_owner;
-  int m_index;
+  KxTableItemPlace<CkxLineTypes> m_place;
 };

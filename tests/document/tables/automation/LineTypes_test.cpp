@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/automation/TypeLibrary.h"
@@ -132,6 +134,27 @@ TEST_F(LineTypesDispatch, ElementMembersOutsideTheDashesDoNothing) {
   EXPECT_EQ(TextOf(Method(added, u"GetTextAt", {Long(0)})), CString(u"GAS"));
   EXPECT_EQ(TextOf(Method(added, u"GetTextAt", {Long(7)})), CString());
   EXPECT_EQ(m_table.GetAt(24)->elements[2].flag, 0);
+}
+
+// The item's getters answer through the shared member calls: a null output
+// is refused whatever the result's type.
+TEST_F(LineTypesDispatch, EveryGetterRefusesANullOutput) {
+  kxLineType* item = nullptr;
+  ASSERT_EQ(Added(u"Nulls").QueryInterface(IID_kxLineType, reinterpret_cast<void**>(&item)), S_OK);
+  const std::vector<std::pair<const char*, std::function<HRESULT()>>> getters = {
+      {"Name", [&] { return item->get_Name(nullptr); }},
+      {"Comments", [&] { return item->get_Comments(nullptr); }},
+      {"NumDashes", [&] { return item->get_NumDashes(nullptr); }},
+      {"DashAt", [&] { return item->GetDashAt(0, nullptr); }},
+      {"SegmentLength", [&] { return item->get_SegmentLength(nullptr); }},
+      {"Index", [&] { return item->get_Index(nullptr); }},
+      {"FlagAt", [&] { return item->GetFlagAt(0, nullptr); }},
+      {"ShapeStyleAt", [&] { return item->GetShapeStyleAt(0, nullptr); }},
+      {"ShapeScaleAt", [&] { return item->GetShapeScaleAt(0, nullptr); }},
+      {"TextAt", [&] { return item->GetTextAt(0, nullptr); }},
+  };
+  for (const auto& [name, getter] : getters) EXPECT_EQ(getter(), E_POINTER) << name;
+  item->Release();
 }
 
 TEST_F(LineTypesDispatch, CopyFromKeepsTheName) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/color/EntityColor.h"
@@ -127,6 +128,21 @@ TEST_F(HatchFillTest, TheGettersAnswerTheBaseValueAndOneOrZero) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(fill.get_FillMode(nullptr), E_POINTER);
+}
+
+// The getters answer through the shared member calls: a null output is
+// refused whatever the result's type.
+TEST_F(HatchFillTest, EveryGetterRefusesANullOutput) {
+  const std::vector<std::pair<const char*, std::function<HRESULT()>>> getters = {
+      {"FillMode", [&] { return fill.get_FillMode(nullptr); }},
+      {"hatchBlock", [&] { return fill.get_hatchBlock(nullptr); }},
+      {"hatchScale", [&] { return fill.get_hatchScale(nullptr); }},
+      {"hatchAngle", [&] { return fill.get_hatchAngle(nullptr); }},
+      {"ShowBoundary", [&] { return fill.get_ShowBoundary(nullptr); }},
+      {"DrawPatternMethod2", [&] { return fill.get_DrawPatternMethod2(nullptr); }},
+      {"SolidFillTransparency", [&] { return fill.get_SolidFillTransparency(nullptr); }},
+  };
+  for (const auto& [name, getter] : getters) EXPECT_EQ(getter(), E_POINTER) << name;
 }
 
 // --- pattern objects -------------------------------------------------------------------
