@@ -133,6 +133,29 @@ TEST_F(TextStyleFonts, UpdateReloadsTheFontOfChangedNames) {
   EXPECT_EQ(1, style.GetShapeFont().loaded);
 }
 
+TEST_F(TextStyleFonts, AnUpdatedStyleHasItsShapeFontLoadedWhateverIsAskedFirst) {
+  struct Case {
+    const char* first;
+    void (*ask)(CKxTextStyle&);
+  };
+  for (const Case& c : {
+           Case{"the shape font", [](CKxTextStyle& s) { (void)s.GetShapeFont(); }},
+           Case{"whether it is a shape font", [](CKxTextStyle& s) { (void)s.IsShapeFont(); }},
+           Case{"the resolved file", [](CKxTextStyle& s) { (void)s.GetResolvedFontFile(); }},
+           Case{"the full name", [](CKxTextStyle& s) { (void)s.GetFontFullName(); }},
+           Case{"a resolution", [](CKxTextStyle& s) { s.ResolveFont(); }},
+       }) {
+    CKxTextStyle& style = Style(u"Arial");
+    style.SetFontFileValue(u"hand");
+    style.SetBigFontFileValue(u"handbig");
+    style.Update();
+    c.ask(style);
+    EXPECT_EQ(1, style.GetShapeFont().loaded) << c.first;
+    EXPECT_TRUE(style.IsShapeFont()) << c.first;
+    EXPECT_FALSE(style.GetResolvedBigFontFile().IsEmpty()) << c.first;
+  }
+}
+
 TEST_F(TextStyleFonts, ADrawingReopensWithItsShapeFontBesideItAndItsFace) {
   const fs::path folder = temp.path() / "drawings";
   WriteFile(folder / "beside.shx", HandFont());
