@@ -10,6 +10,8 @@
 // search and loaded on first use. The 3D outline lists come with the text
 // drawing.
 
+#include <mutex>
+
 #include "annotation/shapefonts/ShapeFont.h"
 #include "core/automation/AutomationPart.h"
 #include "document/entities/EntitySettingsTargets.h"
@@ -158,6 +160,8 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   void ResolveFontLater(KxPendingStyleFont pending);
   // What a read or an update left for later, done now.
   void ResolvePendingFont() const;
+  // CreateFont of the names as they are resolved now.
+  bool LoadShapeFont();
 
   WORD m_flag = 0;
   LONG m_outlineListBase = 0;
@@ -171,6 +175,8 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   // Left by a read or an update: the two above (and the shape font) wait
   // for the first question.
   KxPendingStyleFont m_fontPending = KxPendingStyleFont::kNone;
+  // Held while the pending resolution is looked at or done.
+  mutable std::mutex m_pendingLock;
   double m_height = 0.0;
   double m_width = 0.0;
   DWORD m_charSet = 1;

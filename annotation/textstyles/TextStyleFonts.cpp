@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "annotation/shapefonts/ShapeFontLoader.h"
@@ -85,14 +86,14 @@ void CKxTextStyle::ResolveFontNames() {
   }
   // A font loaded from other files is not this style's any more.
   if (font != m_resolvedFontFile || bigFont != m_resolvedBigFontFile) ShxFreeFont(&m_shapeFont);
-  if (load) CreateFont();
+  if (load) LoadShapeFont();
 }
 
 void CKxTextStyle::ResolveFontLater(KxPendingStyleFont pending) {
   const KxDocumentCodePage* codePage = DrawingCodePage();
   if (!codePage) {
     ResolveFont();
-    if (pending == KxPendingStyleFont::kNamesAndShapeFont) CreateFont();
+    if (pending == KxPendingStyleFont::kNamesAndShapeFont) LoadShapeFont();
     return;
   }
   m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
@@ -100,7 +101,10 @@ void CKxTextStyle::ResolveFontLater(KxPendingStyleFont pending) {
 }
 
 void CKxTextStyle::ResolvePendingFont() const {
-  // The names as stored decide the answer; resolving later changes none.
+  // The names as stored decide the answer; resolving later changes none, so
+  // two threads asking at once must see one resolution, as if it had been
+  // done before either asked.
+  const std::lock_guard guard(m_pendingLock);
   if (m_fontPending != KxPendingStyleFont::kNone) const_cast<CKxTextStyle&>(*this).ResolveFontNames();
 }
 
@@ -121,6 +125,10 @@ const ShxFont& CKxTextStyle::GetShapeFont() const {
 
 bool CKxTextStyle::CreateFont() {
   ResolvePendingFont();
+  return LoadShapeFont();
+}
+
+bool CKxTextStyle::LoadShapeFont() {
   if (m_shapeFont.loaded) return true;
   if (m_resolvedFontFile.IsEmpty()) return false;
   const std::filesystem::path font = PathOf(m_resolvedFontFile);

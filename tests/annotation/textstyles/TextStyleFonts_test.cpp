@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleList.h"
@@ -154,6 +155,22 @@ TEST_F(TextStyleFonts, AnUpdatedStyleHasItsShapeFontLoadedWhateverIsAskedFirst) 
     EXPECT_TRUE(style.IsShapeFont()) << c.first;
     EXPECT_FALSE(style.GetResolvedBigFontFile().IsEmpty()) << c.first;
   }
+}
+
+TEST_F(TextStyleFonts, TwoThreadsAskingAnUpdatedStyleFirstAtOnceSeeOneResolution) {
+  CKxTextStyle& style = Style(u"Arial");
+  style.SetFontFileValue(u"hand");
+  style.Update();
+  bool shape = false;
+  int loaded = 0;
+  std::thread first([&] { shape = style.IsShapeFont(); });
+  std::thread second([&] { loaded = style.GetShapeFont().loaded; });
+  first.join();
+  second.join();
+  EXPECT_TRUE(shape);
+  EXPECT_EQ(1, loaded);
+  EXPECT_EQ(fs::canonical(fonts / "hand.shx"),
+            fs::canonical(KxToNativePath(style.GetResolvedFontFile()).value_or(fs::path())));
 }
 
 TEST_F(TextStyleFonts, ADrawingReopensWithItsShapeFontBesideItAndItsFace) {
