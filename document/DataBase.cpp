@@ -5,7 +5,6 @@
 #include "core/util/TimeValues.h"
 #include "document/DataBaseControl.h"
 #include "document/automation/DocumentAutomation.h"
-#include "document/fonts/InstalledFonts.h"
 #include "document/formats/SaveVersions.h"
 #include "document/layouts/LayOut.h"
 
@@ -24,7 +23,6 @@ CQUARNDataBase::CQUARNDataBase(KxDocumentControl* control)
   EnableAutomation();
   VariantInit(&m_fileProperties);
   m_tables.GetHatchPatterns().InitHatchPatterns();
-  KxEnumFontNames(*this);
   m_handles.Reset(kNewDrawingHandleSteps);
   m_control = control;
   m_lights.SetDocument(this);

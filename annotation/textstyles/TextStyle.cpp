@@ -11,8 +11,7 @@ CKxTextStyle::~CKxTextStyle() = default;
 void CKxTextStyle::Update() {
   CKxFigure::Update();
   ShxFreeFont(&m_shapeFont);
-  ResolveFont();
-  CreateFont();
+  ResolveFontLater(KxPendingStyleFont::kNamesAndShapeFont);
 }
 
 LONG CKxTextStyle::AddBlocks(CKxObList* /*target*/) { return 0; }

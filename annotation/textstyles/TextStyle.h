@@ -10,6 +10,8 @@
 // search and loaded on first use. The 3D outline lists come with the text
 // drawing.
 
+#include <mutex>
+
 #include "annotation/shapefonts/ShapeFont.h"
 #include "annotation/textlayout/TextDraw.h"
 #include "core/automation/AutomationPart.h"
@@ -18,6 +20,12 @@
 #include "platform/mfc/String.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/textstyles.h"
+
+class KxDocumentCodePage;
+
+// What a text style still has to do before its font is asked about: resolve
+// the names (after a read), and load the shape font (after an update).
+enum class KxPendingStyleFont : unsigned char { kNone, kNames, kNamesAndShapeFont };
 
 // The generation flags (KxConstTextstyleFlag) are the text's,
 // kKxTextBackward and kKxTextUpsideDown (TextDraw.h).
@@ -43,7 +51,8 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   static const KxFieldTable<CKxTextStyle>& StoredFields();
 
   // The figure's update, then the shape font dropped, the font names
-  // resolved again and the shape font loaded.
+  // resolved again and the shape font loaded (in a drawing, when first
+  // asked for).
   void Update() override;
   // A style refers to nothing another drawing must receive.
   LONG AddBlocks(CKxObList* target) override;
@@ -57,11 +66,16 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   // cannot point the search anywhere outside the document's folders. A
   // shape font loaded from other files than those found is dropped.
   void ResolveFont();
-  bool IsShapeFont() const { return !m_resolvedFontFile.IsEmpty(); }
+  // A style read or updated in a drawing takes its character set at once and
+  // resolves its font names (and, updated, loads its shape font) when
+  // something first asks for them: telling a TrueType face from a shape font
+  // starts the system's font catalog, which a drawing that never measures or
+  // draws its texts does without.
+  bool IsShapeFont() const { return !GetResolvedFontFile().IsEmpty(); }
   // Loads the resolved shape font and big font once; true when a shape
   // font is loaded afterwards. A TrueType style has none to load: false.
   bool CreateFont();
-  const ShxFont& GetShapeFont() const { return m_shapeFont; }
+  const ShxFont& GetShapeFont() const;
   // The font's file: a shape font's name as stored; a TrueType face's file
   // as the "Fonts" registry key lists it, else the face name with ".TTF".
   CString GetFontFullName() const;
@@ -97,8 +111,8 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   void SetFontFileValue(const CString& file) { m_fontFile = file; }
   const CString& GetBigFontFile() const { return m_bigFontFile; }
   void SetBigFontFileValue(const CString& file) { m_bigFontFile = file; }
-  const CString& GetResolvedFontFile() const { return m_resolvedFontFile; }
-  const CString& GetResolvedBigFontFile() const { return m_resolvedBigFontFile; }
+  const CString& GetResolvedFontFile() const;
+  const CString& GetResolvedBigFontFile() const;
   double GetHeight() const { return m_height; }
   // The height a new text of the style takes when its maker gives none.
   double GetTextStyleHeight() const override { return m_height; }
@@ -136,6 +150,18 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   void AfterRecordRead(KxRecordForm form) override;
   void AfterUndoRead() override;
   void AfterCopy(CKxTextStyle& clone) const override;
+  // The document's code page when the style is in a drawing, else null.
+  const KxDocumentCodePage* DrawingCodePage() const;
+  // ResolveFont without the character set; an update's pending shape font
+  // loaded after.
+  void ResolveFontNames();
+  // In a drawing, the character set now and the rest when first asked;
+  // elsewhere all of it now.
+  void ResolveFontLater(KxPendingStyleFont pending);
+  // What a read or an update left for later, done now.
+  void ResolvePendingFont() const;
+  // CreateFont of the names as they are resolved now.
+  bool LoadShapeFont();
 
   WORD m_flag = 0;
   LONG m_outlineListBase = 0;
@@ -146,6 +172,11 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   CString m_bigFontFile;
   CString m_resolvedFontFile;
   CString m_resolvedBigFontFile;
+  // Left by a read or an update: the two above (and the shape font) wait
+  // for the first question.
+  KxPendingStyleFont m_fontPending = KxPendingStyleFont::kNone;
+  // Held while the pending resolution is looked at or done.
+  mutable std::mutex m_pendingLock;
   double m_height = 0.0;
   double m_width = 0.0;
   DWORD m_charSet = 1;

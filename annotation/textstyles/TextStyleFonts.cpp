@@ -1,8 +1,10 @@
 // The text style's fonts: telling a TrueType face from a shape font,
 // finding shape fonts where the document keeps its files, and loading them.
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "annotation/shapefonts/ShapeFontLoader.h"
@@ -55,27 +57,78 @@ CString KxFindStyleFontFile(KxReferencedFiles& files, const CString& name) {
   return files.FindFile(title, found) ? found : CString();
 }
 
+const KxDocumentCodePage* CKxTextStyle::DrawingCodePage() const {
+  // A drawing has all three parts; any other document none.
+  const KxDocumentCodePage* codePage = KxDocumentCodePage::Of(GetDocument());
+  return codePage && KxReferencedFiles::Of(GetDocument()) && KxInstalledFonts::Of(GetDocument()) ? codePage : nullptr;
+}
+
 void CKxTextStyle::ResolveFont() {
+  if (const KxDocumentCodePage* codePage = DrawingCodePage())
+    m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
+  ResolveFontNames();
+}
+
+void CKxTextStyle::ResolveFontNames() {
+  // An update's shape font is loaded once its files are known.
+  const bool load = m_fontPending == KxPendingStyleFont::kNamesAndShapeFont;
+  m_fontPending = KxPendingStyleFont::kNone;
   const CString font = m_resolvedFontFile;
   const CString bigFont = m_resolvedBigFontFile;
   m_resolvedFontFile.Empty();
   m_resolvedBigFontFile.Empty();
-  // A drawing has all three; any other document none.
-  KxReferencedFiles* files = KxReferencedFiles::Of(GetDocument());
-  const KxDocumentCodePage* codePage = KxDocumentCodePage::Of(GetDocument());
-  const KxInstalledFonts* fonts = KxInstalledFonts::Of(GetDocument());
-  if (files && codePage && fonts) {
-    m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
-    if (!KxFindStringNoCase(fonts->FaceNames(), m_fontFile)) {
-      m_resolvedFontFile = KxFindStyleFontFile(*files, m_fontFile);
-      m_resolvedBigFontFile = KxFindStyleFontFile(*files, m_bigFontFile);
+  if (DrawingCodePage()) {
+    KxReferencedFiles& files = *KxReferencedFiles::Of(GetDocument());
+    if (!KxFindStringNoCase(KxInstalledFonts::Of(GetDocument())->FaceNames(), m_fontFile)) {
+      m_resolvedFontFile = KxFindStyleFontFile(files, m_fontFile);
+      m_resolvedBigFontFile = KxFindStyleFontFile(files, m_bigFontFile);
     }
   }
   // A font loaded from other files is not this style's any more.
   if (font != m_resolvedFontFile || bigFont != m_resolvedBigFontFile) ShxFreeFont(&m_shapeFont);
+  if (load) LoadShapeFont();
+}
+
+void CKxTextStyle::ResolveFontLater(KxPendingStyleFont pending) {
+  const KxDocumentCodePage* codePage = DrawingCodePage();
+  if (!codePage) {
+    ResolveFont();
+    if (pending == KxPendingStyleFont::kNamesAndShapeFont) LoadShapeFont();
+    return;
+  }
+  m_charSet = static_cast<DWORD>(codePage->GetFontCharSet(m_fontFile, 0));
+  m_fontPending = std::max(m_fontPending, pending);
+}
+
+void CKxTextStyle::ResolvePendingFont() const {
+  // The names as stored decide the answer; resolving later changes none, so
+  // two threads asking at once must see one resolution, as if it had been
+  // done before either asked.
+  const std::lock_guard guard(m_pendingLock);
+  if (m_fontPending != KxPendingStyleFont::kNone) const_cast<CKxTextStyle&>(*this).ResolveFontNames();
+}
+
+const CString& CKxTextStyle::GetResolvedFontFile() const {
+  ResolvePendingFont();
+  return m_resolvedFontFile;
+}
+
+const CString& CKxTextStyle::GetResolvedBigFontFile() const {
+  ResolvePendingFont();
+  return m_resolvedBigFontFile;
+}
+
+const ShxFont& CKxTextStyle::GetShapeFont() const {
+  ResolvePendingFont();
+  return m_shapeFont;
 }
 
 bool CKxTextStyle::CreateFont() {
+  ResolvePendingFont();
+  return LoadShapeFont();
+}
+
+bool CKxTextStyle::LoadShapeFont() {
   if (m_shapeFont.loaded) return true;
   if (m_resolvedFontFile.IsEmpty()) return false;
   const std::filesystem::path font = PathOf(m_resolvedFontFile);

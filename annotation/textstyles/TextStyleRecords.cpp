@@ -21,7 +21,7 @@ const KxFieldTable<CKxTextStyle>& CKxTextStyle::StoredFields() {
   return kTable;
 }
 
-void CKxTextStyle::AfterRecordRead(KxRecordForm /*form*/) { ResolveFont(); }
+void CKxTextStyle::AfterRecordRead(KxRecordForm /*form*/) { ResolveFontLater(KxPendingStyleFont::kNames); }
 
 void CKxTextStyle::AfterUndoRead() { Update(); }
 

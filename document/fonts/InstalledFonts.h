@@ -3,7 +3,11 @@
 // The TrueType fonts installed on the system, as a document keeps them: face
 // names, full names and character sets at the same index. Text styles tell a
 // TrueType face from a shape font by these names, and find a face's file
-// through its full name.
+// through its full name. The families are listed when a name is first asked
+// for, not when the drawing is made: starting the system's font catalog costs
+// more than opening a small drawing, and most drawings never ask.
+
+#include <mutex>
 
 #include "platform/mfc/Array.h"
 #include "platform/mfc/StringArray.h"
@@ -13,24 +17,27 @@ class KxDocumentInterface;
 
 class KxInstalledFonts {
  public:
-  // The installed fonts a drawing keeps, filled when the drawing is made;
-  // none for any other document.
+  // The installed fonts a drawing keeps; none for any other document.
   static KxInstalledFonts& Of(CQUARNDataBase& document);
   static const KxInstalledFonts* Of(const KxDocumentInterface* document);
 
-  const CStringArray& FaceNames() const { return m_faceNames; }
-  const CStringArray& FullNames() const { return m_fullNames; }
-  const CArray<int, int>& CharSets() const { return m_charSets; }
+  // Each lists the families first if nobody has yet; two threads asking
+  // first at once list them once.
+  const CStringArray& FaceNames() const;
+  const CStringArray& FullNames() const;
+  const CArray<int, int>& CharSets() const;
 
-  void Clear();
-  void Add(const CString& face, const CString& fullName, int charSet);
+  // Lists anew: empties the tables and fills them from the TrueType families
+  // of the screen.
+  void List();
 
  private:
-  CStringArray m_faceNames;
-  CStringArray m_fullNames;
-  CArray<int, int> m_charSets;
-};
+  void ListOnce() const;
+  void Fill() const;
 
-// Empties the document's tables and fills them from the TrueType families of
-// the screen.
-void KxEnumFontNames(CQUARNDataBase& document);
+  // The tables are the listing's cache: filling them changes no answer.
+  mutable std::once_flag m_listed;
+  mutable CStringArray m_faceNames;
+  mutable CStringArray m_fullNames;
+  mutable CArray<int, int> m_charSets;
+};

@@ -1,6 +1,7 @@
 #include "document/tables/HatchPatternTable.h"
 
 #include <limits>
+#include <vector>
 
 #include "document/tables/BuiltInHatchPatterns.h"
 #include "document/tables/HatchPatternLine.h"
@@ -34,14 +35,20 @@ void KxHatchPatternRecord::RemoveAllLines() {
 
 void KxHatchPatternTable::InitHatchPatterns() {
   if (GetCount() > 0) return;
-  const auto patterns = KxBuiltInHatchPatterns();
-  Reserve(patterns.size());
-  for (const KxBuiltInHatchPattern& pattern : patterns) {
-    KxHatchPatternRecord record;
-    KxSetFieldText(record.name, pattern.name);
-    for (const char* line : pattern.lines) record.AddDefinitionLine(line);
-    Append(std::move(record));
-  }
+  // Parsing the definition lines costs more than the rest of a new drawing,
+  // and every drawing (three times for an open) starts from the same records.
+  static const std::vector<KxHatchPatternRecord> builtIn = [] {
+    std::vector<KxHatchPatternRecord> records;
+    for (const KxBuiltInHatchPattern& pattern : KxBuiltInHatchPatterns()) {
+      KxHatchPatternRecord record;
+      KxSetFieldText(record.name, pattern.name);
+      for (const char* line : pattern.lines) record.AddDefinitionLine(line);
+      records.push_back(std::move(record));
+    }
+    return records;
+  }();
+  Reserve(builtIn.size());
+  for (const KxHatchPatternRecord& record : builtIn) Append(record);
 }
 
 int KxHatchPatternTable::Add(const CString& name) {

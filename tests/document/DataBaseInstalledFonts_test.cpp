@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/object/ObjectRef.h"
 #include "document/DataBase.h"
 #include "platform/win32/Registry.h"
@@ -35,7 +37,7 @@ TEST(DataBaseInstalledFonts, ANewDocumentListsTheTrueTypeFamiliesWithTheirFullNa
 
   // Listing again replaces the tables; the full name finds the face's file in the registry.
   const INT_PTR count = fonts.FaceNames().GetSize();
-  KxEnumFontNames(*document);
+  KxInstalledFonts::Of(*document).List();
   EXPECT_EQ(count, fonts.FaceNames().GetSize());
   const CString value = fonts.FullNames()[IndexOf(fonts.FaceNames(), CString(u"Arial"))] + u" (TrueType)";
   HKEY key = nullptr;
@@ -46,6 +48,24 @@ TEST(DataBaseInstalledFonts, ANewDocumentListsTheTrueTypeFamiliesWithTheirFullNa
   EXPECT_GT(size, 2u);
   RegCloseKey(key);
   quarn::registry::CloseStore();
+}
+
+TEST(DataBaseInstalledFonts, TwoThreadsAskingFirstAtOnceSeeOneListing) {
+  KxObjectRef<CQUARNDataBase> relisted = KxMakeObject<CQUARNDataBase>();
+  KxInstalledFonts::Of(*relisted).List();
+  const INT_PTR families = KxInstalledFonts::Of(*relisted).FaceNames().GetSize();
+  ASSERT_GT(families, 0);
+
+  KxObjectRef<CQUARNDataBase> document = KxMakeObject<CQUARNDataBase>();
+  const KxInstalledFonts& fonts = KxInstalledFonts::Of(*document);
+  INT_PTR seen[2] = {};
+  std::thread first([&] { seen[0] = fonts.FaceNames().GetSize(); });
+  std::thread second([&] { seen[1] = fonts.CharSets().GetSize(); });
+  first.join();
+  second.join();
+  EXPECT_EQ(families, seen[0]);
+  EXPECT_EQ(families, seen[1]);
+  EXPECT_EQ(families, fonts.FullNames().GetSize());
 }
 
 }  // namespace

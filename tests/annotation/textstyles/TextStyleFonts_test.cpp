@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "annotation/textstyles/TextStyle.h"
 #include "annotation/textstyles/TextStyleList.h"
@@ -131,6 +132,45 @@ TEST_F(TextStyleFonts, UpdateReloadsTheFontOfChangedNames) {
   style.SetFontFileValue(u"hand");
   style.Update();
   EXPECT_EQ(1, style.GetShapeFont().loaded);
+}
+
+TEST_F(TextStyleFonts, AnUpdatedStyleHasItsShapeFontLoadedWhateverIsAskedFirst) {
+  struct Case {
+    const char* first;
+    void (*ask)(CKxTextStyle&);
+  };
+  for (const Case& c : {
+           Case{"the shape font", [](CKxTextStyle& s) { (void)s.GetShapeFont(); }},
+           Case{"whether it is a shape font", [](CKxTextStyle& s) { (void)s.IsShapeFont(); }},
+           Case{"the resolved file", [](CKxTextStyle& s) { (void)s.GetResolvedFontFile(); }},
+           Case{"the full name", [](CKxTextStyle& s) { (void)s.GetFontFullName(); }},
+           Case{"a resolution", [](CKxTextStyle& s) { s.ResolveFont(); }},
+       }) {
+    CKxTextStyle& style = Style(u"Arial");
+    style.SetFontFileValue(u"hand");
+    style.SetBigFontFileValue(u"handbig");
+    style.Update();
+    c.ask(style);
+    EXPECT_EQ(1, style.GetShapeFont().loaded) << c.first;
+    EXPECT_TRUE(style.IsShapeFont()) << c.first;
+    EXPECT_FALSE(style.GetResolvedBigFontFile().IsEmpty()) << c.first;
+  }
+}
+
+TEST_F(TextStyleFonts, TwoThreadsAskingAnUpdatedStyleFirstAtOnceSeeOneResolution) {
+  CKxTextStyle& style = Style(u"Arial");
+  style.SetFontFileValue(u"hand");
+  style.Update();
+  bool shape = false;
+  int loaded = 0;
+  std::thread first([&] { shape = style.IsShapeFont(); });
+  std::thread second([&] { loaded = style.GetShapeFont().loaded; });
+  first.join();
+  second.join();
+  EXPECT_TRUE(shape);
+  EXPECT_EQ(1, loaded);
+  EXPECT_EQ(fs::canonical(fonts / "hand.shx"),
+            fs::canonical(KxToNativePath(style.GetResolvedFontFile()).value_or(fs::path())));
 }
 
 TEST_F(TextStyleFonts, ADrawingReopensWithItsShapeFontBesideItAndItsFace) {
