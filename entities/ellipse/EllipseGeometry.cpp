@@ -186,6 +186,8 @@ int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxEllipse::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
+
 double CKxEllipse::GetLength() { return Curve(kMeasureSegments).Length3d(); }
 
 // The curve runs anticlockwise, for which the polygon service's sign is

@@ -53,6 +53,8 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxPolyLine::MeasuresAlone() const { return !IsSplined() && KxObjectBoxMeasuresAlone(); }
+
 double CKxPolyLine::GetLength() {
   if (IsSplined()) {
     const PointList* samples = CachedSamples();
