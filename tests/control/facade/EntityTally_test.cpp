@@ -101,12 +101,13 @@ class EntityTally : public quarn::test::EntityDrawing {
           return ellipse;
         }
         case 4:
-          return new CKxPolyLine({PlineVertex(x, y, 0, 0.3), PlineVertex(x + 1, y, 0, 0), PlineVertex(x, y + 1, 0, -0.7)},
-                                 kKxPlineClosed);
+          return new CKxPolyLine(
+              {PlineVertex(x, y, 0, 0.3), PlineVertex(x + 1, y, 0, 0), PlineVertex(x, y + 1, 0, -0.7)}, kKxPlineClosed);
         case 5: {
           // Measured along samples the view's resolution makes: not alone.
           auto* splined = new CKxPolyLine(
-              {PlineVertex(x, y, 0, 0), PlineVertex(x + 2, y + 1, 0, 0), PlineVertex(x + 3, y - 1, 0, 0)}, kKxPlineOpen);
+              {PlineVertex(x, y, 0, 0), PlineVertex(x + 2, y + 1, 0, 0), PlineVertex(x + 3, y - 1, 0, 0)},
+              kKxPlineOpen);
           splined->SetSplineFlagValue(kKxSplineQuadratic);
           return splined;
         }
