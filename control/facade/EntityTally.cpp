@@ -88,30 +88,33 @@ unsigned ThreadCount(unsigned asked, INT_PTR nodes, std::size_t runs) {
 }  // namespace
 
 KxEntityTally KxTallyEntities(const CKxObList& entities, bool measure, unsigned threads) {
-  // The runs' first nodes, found by following the links alone.
   const kxCObList& nodes = entities.GetMembers();
-  std::vector<POSITION> starts;
-  starts.reserve(static_cast<std::size_t>(nodes.GetCount() / kRunNodes + 1));
-  for (POSITION start = nodes.GetHeadPosition(); start; start = nodes.VisitNext(start, kRunNodes, [](CObject*) {})) {
-    starts.push_back(start);
-  }
-
-  // Threads take the next run not taken until none is left; after a
-  // failure none takes another.
-  std::vector<RunTally> runs(starts.size());
+  const auto runCount = static_cast<std::size_t>((nodes.GetCount() + kRunNodes - 1) / kRunNodes);
+  std::vector<POSITION> starts(runCount);
+  std::vector<RunTally> runs(runCount);
+  // The calling thread finds the runs' first nodes, following the links
+  // alone, while the helpers already take the runs found: found is how many
+  // are known. Threads take the next run not taken until none is left;
+  // after a failure none takes another.
+  std::atomic<std::size_t> found{0};
   std::atomic<std::size_t> nextRun{0};
   const auto work = [&] {
-    for (std::size_t run = 0; (run = nextRun.fetch_add(1, std::memory_order_relaxed)) < runs.size();) {
+    for (std::size_t run = 0; (run = nextRun.fetch_add(1, std::memory_order_relaxed)) < runCount;) {
+      for (std::size_t known = found.load(std::memory_order_acquire); known <= run;
+           known = found.load(std::memory_order_acquire)) {
+        found.wait(known, std::memory_order_acquire);
+      }
       try {
         runs[run] = TallyRun(entities, starts[run], measure);
       } catch (...) {
         runs[run].failure = std::current_exception();
-        nextRun.store(runs.size(), std::memory_order_relaxed);
+        nextRun.store(runCount, std::memory_order_relaxed);
       }
     }
   };
+  std::exception_ptr lost;
   {
-    const unsigned count = ThreadCount(threads, nodes.GetCount(), runs.size());
+    const unsigned count = ThreadCount(threads, nodes.GetCount(), runCount);
     std::vector<std::jthread> helpers;
     helpers.reserve(count - 1);
     for (unsigned helper = 1; helper < count; ++helper) {
@@ -121,8 +124,24 @@ KxEntityTally KxTallyEntities(const CKxObList& entities, bool measure, unsigned 
         break;  // the threads there are take every run
       }
     }
+    try {
+      POSITION start = nodes.GetHeadPosition();
+      for (std::size_t run = 0; run < runCount; ++run) {
+        starts[run] = start;
+        found.store(run + 1, std::memory_order_release);
+        found.notify_all();
+        if (run + 1 < runCount) start = nodes.VisitNext(start, kRunNodes, [](CObject*) {});
+      }
+    } catch (...) {
+      // No helper may wait for a run that is never found.
+      lost = std::current_exception();
+      nextRun.store(runCount, std::memory_order_relaxed);
+      found.store(runCount, std::memory_order_release);
+      found.notify_all();
+    }
     work();
   }
+  if (lost) std::rethrow_exception(lost);
 
   KxEntityTally tally;
   for (const RunTally& run : runs) {
