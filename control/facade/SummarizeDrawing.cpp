@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/figure/Figure.h"
+#include "control/facade/EntityTally.h"
 #include "core/geometry/Extents.h"
 #include "core/object/ObList.h"
 #include "core/object/ObjectKind.h"
@@ -25,48 +25,16 @@ std::string TypeName(const CKxObject& object) {
   return object.GetRuntimeClass()->m_lpszClassName;
 }
 
-// The members of one kind: a class sets its type code and name once, so
-// the pair of code and class stands for the name, which is asked of one
-// member of the kind only, as is whether the kind is a figure.
-struct KindCount {
-  DWORD typeCode;
-  const CRuntimeClass* runtimeClass;
-  const CKxObject* member;
-  bool figure;
-  std::size_t count;
-};
-
 // The layout's live members counted by kind and, with box, the union of the
 // figures' boxes. The list's own box walk asks each figure whether it is
 // visible, which a drawing without a view never is.
 KxLayoutSummary SummarizeLayout(const CString& name, const CKxObList& entities, C_extents* box) {
   KxLayoutSummary summary;
   summary.name = name.ToUtf8();
-  // A drawing holds a few dozen kinds at most, mostly in runs of one kind.
-  std::vector<KindCount> kinds;
-  std::size_t last = 0;
-  POSITION position = entities.GetHeadPosition();
-  while (position) {
-    CKxObject* entity = entities.GetNext(position);
-    if (!entity) break;
-    ++summary.entityCount;
-    const DWORD code = entity->GetTypeCode();
-    const CRuntimeClass* runtimeClass = entity->GetRuntimeClass();
-    if (last == kinds.size() || kinds[last].typeCode != code || kinds[last].runtimeClass != runtimeClass) {
-      last = 0;
-      while (last < kinds.size() && (kinds[last].typeCode != code || kinds[last].runtimeClass != runtimeClass)) ++last;
-      if (last == kinds.size()) {
-        kinds.push_back({code, runtimeClass, entity, KxObjectAs<CKxFigure>(entity) != nullptr, 0});
-      }
-    }
-    ++kinds[last].count;
-    if (box && kinds[last].figure) {
-      C_extents figureBox;
-      static_cast<CKxFigure*>(entity)->MeasureExtents(figureBox);
-      C_extents::Unite(*box, figureBox);
-    }
-  }
-  for (const KindCount& kind : kinds) summary.entityKinds[TypeName(*kind.member)] += kind.count;
+  const KxEntityTally tally = KxTallyEntities(entities, box != nullptr);
+  summary.entityCount = tally.entityCount;
+  for (const KxKindTally& kind : tally.kinds) summary.entityKinds[TypeName(*kind.member)] += kind.count;
+  if (box) C_extents::Unite(*box, tally.box);
   return summary;
 }
 

@@ -107,6 +107,11 @@ class CKxFigure : public CKxPrimary {
   // and handed back only. A summary of a whole drawing measures every
   // figure once, and a record per figure would outweigh the figure.
   int MeasureExtents(C_extents& box);
+  // True when MeasureExtents reads nothing but the figure, its drawing's
+  // settings and the module's switches and writes nothing but the figure's
+  // own caches, so that such figures may be measured on several threads at
+  // once while nothing else touches the drawing. False here.
+  virtual bool MeasuresAlone() const { return false; }
   virtual void Transformby(const KxMatrix& m, int flag);
   virtual void ScaleImpl(double baseX, double baseY, double baseZ, double sx, double sy, double sz, double angle);
   virtual void MoveImpl(double fromX, double fromY, double fromZ, double toX, double toY, double toZ);

@@ -6,17 +6,6 @@
 #include "core/geometry/GeometrySettings.h"
 #include "core/geometry/Tolerance.h"
 
-bool KxNormalizeAngle(double& angle) {
-  if (angle > KX_2PI) angle -= KX_2PI;
-  // A value just below 0 snaps to 0 rather than becoming almost a full turn.
-  if (angle < 0.0 && !KxIsEqual(angle, 0.0, 1e-6)) angle += KX_2PI;
-  if (KxIsEqual(angle, 0.0, 1e-6)) {
-    angle = 0.0;
-    return true;
-  }
-  return false;
-}
-
 double KxAngle2d(const KxPoint3d& a, const KxPoint3d& b) {
   double angle = std::atan2(b.y - a.y, b.x - a.x);
   KxNormalizeAngle(angle);

@@ -11,7 +11,7 @@
 bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius,
                 double& startAngle, double& endAngle) {
   // Most segments are straight: their chord is never measured.
-  if (KxIsEqual(bulge, 0.0, 1e-6)) return false;
+  if (KxIsStraightBulge(bulge)) return false;
   const double chord = KxDistance3d(p0, p1);
   if (KxIsEqual(chord, 0.0, 1e-6)) return false;
 

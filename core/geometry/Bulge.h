@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/geometry/Point3d.h"
+#include "core/geometry/Tolerance.h"
 
 // Polyline bulges: tan(sweep / 4) of the arc from one vertex to the next,
 // positive counter-clockwise; |bulge| = 2 sagitta / chord.
+
+// A bulge within 1e-6 of 0: the segment is straight, whatever its chord.
+inline bool KxIsStraightBulge(double bulge) { return KxIsEqual(bulge, 0.0, 1e-6); }
 
 // The arc a bulge stands for; start and end always describe the
 // counter-clockwise arc.

@@ -78,6 +78,17 @@ class CKxObList : public CKxObject {
     }
     return StepToLive(position, true);
   }
+  // Hands the live members among up to nodes nodes (erased ones counted),
+  // from the node at position on, to visit; the position of the node after
+  // them, null past the tail. position is any node's, as GetMembers has
+  // them, and must not be null.
+  template <class Visit>
+  POSITION VisitLive(POSITION position, INT_PTR nodes, Visit&& visit) const {
+    return m_members.VisitNext(position, nodes, [&](CObject* object) {
+      CKxObject* member = Member(object);
+      if (!member->IsDeleted()) visit(*member);
+    });
+  }
   CKxObject* GetPrev(POSITION& position) const;
   CKxObject* GetHead() const;
   CKxObject* GetTail() const;

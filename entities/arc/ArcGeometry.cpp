@@ -64,6 +64,8 @@ int CKxArc::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxArc::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
+
 void CKxArc::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
   const KxRoundFrame frame = Frame();

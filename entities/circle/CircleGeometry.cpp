@@ -51,6 +51,8 @@ int CKxCircle::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxCircle::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
+
 void CKxCircle::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
   const KxRoundFrame frame = Frame();

@@ -34,6 +34,8 @@ int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& to
   return box.IsEmpty() ? 0 : 1;
 }
 
+bool KxObjectBoxMeasuresAlone() { return KxGetLineTypePatternBoxProvider() == nullptr; }
+
 int KxFinishWorldPointsBox(const CKxFigure& figure, C_extents box, C_extents& cached, C_extents& out) {
   if (!box.IsEmpty()) C_extents::Grow(box, figure.GetPenWidth() / 2.0);
   cached = box;

@@ -33,6 +33,10 @@ void KxExtrusionFrame(const CKxFigure& figure, KxMatrix& toWorld, KxMatrix& toOb
 
 int KxFinishObjectBox(const CKxFigure& figure, C_extents box, const KxMatrix& toWorld, C_extents& cached,
                       C_extents& out);
+// Whether KxFinishObjectBox reads nothing but the figure and its drawing's
+// settings (CKxFigure::MeasuresAlone): not while a host's line-type pattern
+// provider is installed, which need not be safe to call on several threads.
+bool KxObjectBoxMeasuresAlone();
 
 // The rest of the GetExtents of an entity made of world points alone (a 3D
 // face, a mesh) for the points' box: grown by half the pen width on every

@@ -49,11 +49,6 @@ std::int32_t KxSampleResolution(double resolution) {
   return static_cast<std::int32_t>(std::clamp(resolution, -2.0e9, 2.0e9));
 }
 
-double KxNormalized(double angle) {
-  KxNormalizeAngle(angle);
-  return angle;
-}
-
 double KxBreakAngleAlong(double a, double b) {
   constexpr double kBreakTolerance = 1e-4;
   double d = a - b;

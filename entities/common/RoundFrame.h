@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/geometry/Angle.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/Point3d.h"
 
@@ -33,7 +34,10 @@ int KxRoundTangentPoints(const KxRoundFrame& frame, const KxPoint3d& from, KxPoi
 std::int32_t KxSampleResolution(double resolution);
 
 // angle brought into [0, 2pi) by KxNormalizeAngle, as a value.
-double KxNormalized(double angle);
+inline double KxNormalized(double angle) {
+  KxNormalizeAngle(angle);
+  return angle;
+}
 
 // How far angle a lies past angle b, counter-clockwise in [0, 2pi); within
 // 1e-4 of no turn at all it is 0 (the tolerance the breaks compare with).

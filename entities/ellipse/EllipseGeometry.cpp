@@ -52,11 +52,13 @@ int SegmentCount(double resolution, double precision, double majorLength, double
 
 template <class Visit>
 void CKxEllipse::VisitPie(const KxRoundFrame& frame, Visit visit) const {
+  // An unfilled ellipse has no pie: its end points are not worked out.
+  if (Fill().GetFillMode() == 0) return;
   KxPoint3d startPoint;
   KxPoint3d endPoint;
   KxEllipseArcEndPoints(frame.centre, m_majorAngle, m_majorLength, m_minorLength, m_startAngle, m_endAngle, startPoint,
                         endPoint);
-  if (Fill().GetFillMode() != 0 && KxDistance2d(startPoint, endPoint) > kPieTolerance) {
+  if (KxDistance2d(startPoint, endPoint) > kPieTolerance) {
     visit(endPoint);
     visit(frame.centre);
     visit(startPoint);
@@ -185,6 +187,8 @@ int CKxEllipse::GetExtents(C_extents& box, BOOL /*filter*/) {
     return KxFinishObjectBox(*this, result, frame.toWorld, kept, box);
   });
 }
+
+bool CKxEllipse::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
 
 double CKxEllipse::GetLength() { return Curve(kMeasureSegments).Length3d(); }
 

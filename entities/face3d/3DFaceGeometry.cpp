@@ -25,6 +25,8 @@ int CKx3DFace::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKx3DFace::MeasuresAlone() const { return true; }
+
 void CKx3DFace::Transformby(const KxMatrix& m, int flag) {
   if (KxMatrix::Classify(m) == 0) return;
   for (KxPoint3d& corner : m_corners) KxMatrix::TransformPoint(m, corner, corner);

@@ -12,6 +12,8 @@
 
 int CKxLine::GetExtents(C_extents& box, BOOL /*filter*/) { return MeasureInto(CachedExtents(), box); }
 
+bool CKxLine::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
+
 int CKxLine::GetDrawExtents(C_extents& box, BOOL /*filter*/) {
   C_extents* cached = CachedExtentsIfMade();
   if (!cached && HasDefaultExtrusion() && !KxGetLineTypePatternBoxProvider()) {

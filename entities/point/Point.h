@@ -52,6 +52,7 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   // and above, or with a square or circle), the square reaching the display
   // size from it on every side. Widened for thickness and pen width.
   int GetExtents(C_extents& box, BOOL filter) override;
+  bool MeasuresAlone() const override { return true; }
   void Transformby(const KxMatrix& m, int flag) override;
   // The figure's update; the display lists go too.
   void Update() override;

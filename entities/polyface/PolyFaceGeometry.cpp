@@ -32,6 +32,8 @@ int CKxPolyFace::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxPolyFace::MeasuresAlone() const { return true; }
+
 void CKxPolyFace::Transformby(const KxMatrix& m, int flag) {
   if (KxMatrix::Classify(m) == 0) return;
   for (PlineVertex& vertex : m_vertices) vertex = PlineVertex(KxMatrix::TransformPoint(m, vertex.GetPoint()), 0.0, 0);

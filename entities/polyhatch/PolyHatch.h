@@ -68,6 +68,8 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
   // lying inside an odd number of the others is a hole and its area is taken
   // off.
   KX_FIGURE_GEOMETRY_OVERRIDES;
+  // While every live boundary does.
+  bool MeasuresAlone() const override;
   CKxFigure* Clone() override;
   void Update() override;
   void SetExtrusionVector(const VARIANT& point) override;

@@ -21,9 +21,11 @@
 int CKxPolyHatch::GetExtents(C_extents& box, BOOL filter) {
   return KeptExtentsOr(box, [&](C_extents& kept) {
     C_extents result;
-    for (CKxPolyLine* boundary : GetBoundaries()) {
+    // The live boundaries, as GetBoundaries has them, without a list made.
+    for (const Boundary& boundary : m_boundaries) {
+      if (boundary.polyline->IsDeleted()) continue;
       C_extents part;
-      if (boundary->GetExtents(part, filter)) C_extents::Unite(result, part);
+      if (boundary.polyline->GetExtents(part, filter)) C_extents::Unite(result, part);
     }
     if (!result.IsEmpty()) {
       const double thickness = GetThickness();
@@ -34,6 +36,13 @@ int CKxPolyHatch::GetExtents(C_extents& box, BOOL filter) {
     box = result;
     return result.IsEmpty() ? 0 : 1;
   });
+}
+
+bool CKxPolyHatch::MeasuresAlone() const {
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted() && !boundary.polyline->MeasuresAlone()) return false;
+  }
+  return true;
 }
 
 double CKxPolyHatch::GetLength() {

@@ -92,6 +92,9 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   // 32768 alone asks for vertex number part when it lies in the pick box around
   // pick.
   KX_FIGURE_GEOMETRY_OVERRIDES;
+  // A splined polyline is measured along samples made at the view's
+  // resolution: it does not measure alone.
+  bool MeasuresAlone() const override;
 
   // --- segment pick -------------------------------------------------------------------
   // The 0-based segment under point (world), measured on the sample points

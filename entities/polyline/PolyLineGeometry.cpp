@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/Bulge.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/PolygonArea.h"
 #include "entities/common/ActiveSectionClips.h"
@@ -45,13 +46,22 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
       for (std::size_t index = 0; index < count; ++index) {
         const std::size_t next = (index + 1) % m_vertices.size();
         const KxPoint3d to = inObjectPlane(m_vertices[next]);
-        KxMakePolySegment(from, to, m_vertices[index].bulge).AddToBox(result);
+        const double bulge = m_vertices[index].bulge;
+        if (KxIsStraightBulge(bulge)) {
+          // What the straight segment adds, without the segment made.
+          C_extents::AddPoint(result, from);
+          C_extents::AddPoint(result, to);
+        } else {
+          KxMakePolySegment(from, to, bulge).AddToBox(result);
+        }
         from = to;
       }
     }
     return KxFinishObjectBox(*this, result, toWorld, kept, box);
   });
 }
+
+bool CKxPolyLine::MeasuresAlone() const { return !IsSplined() && KxObjectBoxMeasuresAlone(); }
 
 double CKxPolyLine::GetLength() {
   if (IsSplined()) {

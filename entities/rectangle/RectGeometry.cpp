@@ -17,6 +17,8 @@ int CKxRect::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+bool CKxRect::MeasuresAlone() const { return KxObjectBoxMeasuresAlone(); }
+
 void CKxRect::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
   const std::array<KxPoint3d, 4> corners = GetWorldCorners();

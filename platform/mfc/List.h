@@ -120,6 +120,18 @@ class CList : public quarn::collections::NodeCollection<quarn::collections::Node
     return quarn::collections::ToPosition(node);
   }
 
+  // Hands the values of up to count nodes, from the one at position on
+  // towards the tail, to visit; the position after the last one visited,
+  // null past the tail. Only position itself is checked, the nodes after it
+  // are reached through their links: threads walking runs of one list then
+  // ask its blocks once per run, not once per node.
+  template <class Visit>
+  POSITION VisitNext(POSITION position, INT_PTR count, Visit&& visit) const {
+    const NodeType* node = At(position);
+    for (; node && count > 0; --count, node = node->next) visit(node->value());
+    return quarn::collections::ToPosition(const_cast<NodeType*>(node));
+  }
+
  private:
   NodeType* At(POSITION position) const { return quarn::collections::FromPosition(position, m_blocks); }
 

@@ -12,6 +12,7 @@
 #include "core/geometry/Extents.h"
 #include "entities/arc/Arc.h"
 #include "entities/circle/Circle.h"
+#include "entities/common/LineTypePatternBox.h"
 #include "entities/common/RoundFrame.h"
 #include "entities/ellipse/Ellipse.h"
 #include "entities/face3d/3DFace.h"
@@ -83,6 +84,35 @@ TEST_F(MeasureExtents, EveryKindGivesTheBoxOfGetExtentsWithoutACacheRecord) {
     figure->MeasureExtents(again);
     EXPECT_EQ(Bits(again), Bits(kept));
   }
+}
+
+// Every common kind measures alone, so that a summary measures them on
+// several threads; a figure whose box reaches outside it does not.
+TEST_F(MeasureExtents, TheCommonKindsMeasureAloneAndFiguresReachingOutsideDoNot) {
+  for (CKxFigure* figure : Figures()) EXPECT_TRUE(figure->MeasuresAlone()) << figure->GetTypeName().ToUtf8();
+
+  // A spline is measured along samples made at the view's resolution.
+  auto* splined = AddToModel(
+      new CKxPolyLine({PlineVertex(0, 0, 0, 0), PlineVertex(2, 1, 0, 0), PlineVertex(3, -1, 0, 0)}, kKxPlineOpen));
+  splined->SetSplineFlagValue(kKxSplineQuadratic);
+  EXPECT_FALSE(splined->MeasuresAlone());
+  auto* hatch = AddToModel(new CKxPolyHatch);
+  hatch->AppendBoundary({PlineVertex(0, 0, 0, 0), PlineVertex(4, 0, 0, 0), PlineVertex(4, 3, 0, 0)}, 0, true);
+  EXPECT_TRUE(hatch->MeasuresAlone());
+  hatch->AppendBoundary({PlineVertex(1, 1, 0, 0), PlineVertex(2, 1, 0, 0), PlineVertex(2, 2, 0, 0)}, 0, true)
+      .SetSplineFlagValue(kKxSplineQuadratic);
+  EXPECT_FALSE(hatch->MeasuresAlone());
+
+  // A host's pattern provider reaches every figure whose box widens by the
+  // line type's pattern.
+  KxSetLineTypePatternBoxProvider([](const CKxFigure&, C_extents&) { return false; });
+  auto* line = AddToModel(new CKxLine({0, 0, 0}, {1, 2, 3}));
+  auto* face = AddToModel(new CKx3DFace({KxPoint3d{0, 0, 0}, {2, 0, 0}, {2, 3, 1}, {0, 3, 0}}));
+  const bool lineAlone = line->MeasuresAlone();
+  const bool faceAlone = face->MeasuresAlone();
+  KxSetLineTypePatternBoxProvider(nullptr);
+  EXPECT_FALSE(lineAlone);
+  EXPECT_TRUE(faceAlone);
 }
 
 // The frame of the default extrusion is taken as the identity without the

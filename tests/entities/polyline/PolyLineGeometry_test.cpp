@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "core/geometry/Constants.h"
@@ -297,6 +301,38 @@ TEST_F(PolyLineExplode, GivesALineOrArcPerSegmentInOrder) {
   const auto out = KxMakeObject<CKxObList>();
   free->Explode(*out, 0, 0);
   EXPECT_EQ(out->GetCount(), 0);
+}
+
+// The box is, bit for bit, the union of the boxes of the segments
+// GetSegment makes, bulges at the edge of straight among them.
+TEST(PolyLineGeometry, TheBoxIsTheUnionOfItsSegmentsBoxesBitForBit) {
+  std::mt19937 random(36);
+  std::uniform_real_distribution<double> coordinate(-50.0, 50.0);
+  constexpr double kBulges[] = {0.0, 1e-7, -1e-7, 9.99e-7, -9.99e-7, 1e-6, -1e-6, 1.01e-6, 0.3, -0.7, 2.5};
+  const auto bits = [](const C_extents& box) {
+    return std::vector<std::uint64_t>{std::bit_cast<std::uint64_t>(box.minX), std::bit_cast<std::uint64_t>(box.minY),
+                                      std::bit_cast<std::uint64_t>(box.minZ), std::bit_cast<std::uint64_t>(box.maxX),
+                                      std::bit_cast<std::uint64_t>(box.maxY), std::bit_cast<std::uint64_t>(box.maxZ)};
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::vector<PlineVertex> vertices(2 + random() % 8);
+    for (PlineVertex& vertex : vertices) {
+      vertex = PlineVertex(coordinate(random), coordinate(random), coordinate(random),
+                           kBulges[random() % std::size(kBulges)]);
+    }
+    // A vertex on its neighbour: a chord of 0.
+    if (round % 5 == 0) vertices[1] = PlineVertex(vertices[0].GetPoint(), 0.4, 0);
+    const auto polyline = KxMakeObject<CKxPolyLine>(vertices, round % 2 ? kKxPlineClosed : kKxPlineOpen);
+    C_extents expected;
+    for (std::size_t i = 0; i < polyline->GetSegmentCount(); ++i) {
+      KxPolySegment segment;
+      ASSERT_TRUE(polyline->GetSegment(static_cast<long>(i), segment));
+      segment.AddToBox(expected);
+    }
+    C_extents box;
+    ASSERT_TRUE(polyline->GetExtents(box, FALSE));
+    ASSERT_EQ(bits(box), bits(expected)) << "round " << round;
+  }
 }
 
 }  // namespace
