@@ -7,8 +7,10 @@
 
 #include "control/facade/DrawingSession.h"
 #include "tools/quarn/HostCommands.h"
+#include "tools/quarn/HugePageHeap.h"
 
 int main(int argc, char** argv) {
+  KxStartAgainWithHugePageHeap(argv);
   // The process ends with its command: a drawing's memory goes with it, in
   // one piece, once its files are closed.
   KxLeaveDrawingsToProcessEnd();
