@@ -8,12 +8,11 @@
 
 #include "core/geometry/Point3d.h"
 #include "core/geometry/PointList.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/win32/GlobalMemory.h"
 #include "platform/win32/Types.h"
 
 class KxgeoRender;
-
-using COLORREF = DWORD;
 
 namespace KxDraw {
 

@@ -145,14 +145,7 @@ class KxDrawMemo {
   static constexpr std::size_t kRecentSlots = 64;
   // The first entry of name's set.
   static std::size_t RecentSetOf(const KxSharedName& name) {
-    // Texts made one after another lie a fixed step apart: the address is
-    // multiplied by the golden ratio's fraction and the set taken from the
-    // top bits, which every address bit reaches, so that they do not keep
-    // falling on few sets.
-    constexpr std::size_t kSets = kRecentSlots / kRecentWays;
-    static_assert(std::has_single_bit(kSets));
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name.Get()));
-    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSets))) * kRecentWays;
+    return KxNameSetOf<kRecentSlots / kRecentWays>(name) * kRecentWays;
   }
   std::array<Recent, kRecentSlots> m_recent{};
 
