@@ -57,6 +57,10 @@ int CKxText::GetExtents(C_extents& box, BOOL /*filter*/) {
   });
 }
 
+// The box comes from the text's style and its font, which the drawing and
+// the font catalog hold: a text is measured on the asking thread.
+bool CKxText::MeasuresAlone() const { return false; }
+
 double CKxText::MeasuredWidth() {
   MarkExtentsDirty();
   C_extents box;

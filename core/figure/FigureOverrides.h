@@ -14,11 +14,13 @@
 
 #include "core/figure/Figure.h"
 
-// What every kind with a shape answers: the clip test, its box, the
-// transform, length and area, grips and object snaps.
+// What every kind with a shape answers: the clip test, its box and whether
+// the box reads the figure alone, the transform, length and area, grips and
+// object snaps.
 #define KX_FIGURE_GEOMETRY_OVERRIDES                                                                               \
   BOOL IsInsideClip(const KxMatrix* matrix) override;                                                              \
   int GetExtents(C_extents& box, BOOL filter) override;                                                            \
+  bool MeasuresAlone() const override;                                                                             \
   void Transformby(const KxMatrix& m, int flag) override;                                                          \
   double GetLength() override;                                                                                     \
   double GetArea() override;                                                                                       \

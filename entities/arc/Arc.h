@@ -51,7 +51,6 @@ class CKxArc : public KxRoundFigure<CKxArc>, public KxSweptAngles<CKxArc> {
   // GetOsnapPoints: end, middle, centre, perpendicular, nearest (intersection),
   // quadrant and tangent; part is not read.
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // Object-plane points from the start angle towards the end angle, then the
   // end point; a filled sector closes through the centre back to the start.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,

@@ -40,7 +40,6 @@ class CKxCircle : public KxRoundFigure<CKxCircle> {
   // GetOsnapPoints: centre, perpendicular, nearest (intersection), quadrant and
   // tangent.
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // The whole circle from angle 0, closed by its first point again.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;

@@ -58,7 +58,6 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse>, public KxSweptAngles<CKxE
   // and tangent; the perpendicular, nearest and tangent points keep to the arc's
   // sweep.
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // Object-plane points: for a filled open arc the end point, the centre and
   // the start point, then the curve from the start to the end angle.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,

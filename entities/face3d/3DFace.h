@@ -43,7 +43,6 @@ class CKx3DFace : public KxTableFigure<CKx3DFace> {
   // GetOsnapPoints: part is the picked edge (0-3; below 0 counts as 0, above 3
   // as 3).
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // Corners 0 to 3 and corner 0 again, open; hidden edges become ordinary
   // segments.
   CKxFigure* ToPolyline() override;

@@ -35,7 +35,6 @@ class CKxLine : public KxTableFigure<CKxLine> {
   // GetOsnapPoints: end, middle, perpendicular, nearest and intersection; part
   // is not read.
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // The start point, then the end point.
   void GetSamplePoints(double resolution, double precision, std::vector<KxPoint3d>& points) override;
   int GetDrawExtents(C_extents& box, BOOL filter) override;

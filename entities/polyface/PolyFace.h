@@ -66,7 +66,6 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   // GetOsnapPoints: part is 5 x face number + edge; the edge's snaps as a 3D
   // face gives them.
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // index: 5 x face number + edge. A free 3D face of the face's corners
   // with the mesh's properties, edges shown; null for an invalid face.
   CKxFigure* GetSubEntity(int index) override;

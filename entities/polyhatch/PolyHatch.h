@@ -69,7 +69,6 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
   // off.
   KX_FIGURE_GEOMETRY_OVERRIDES;
   // While every live boundary does.
-  bool MeasuresAlone() const override;
   CKxFigure* Clone() override;
   void Update() override;
   void SetExtrusionVector(const VARIANT& point) override;

@@ -94,7 +94,6 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   KX_FIGURE_GEOMETRY_OVERRIDES;
   // A splined polyline is measured along samples made at the view's
   // resolution: it does not measure alone.
-  bool MeasuresAlone() const override;
 
   // --- segment pick -------------------------------------------------------------------
   // The 0-based segment under point (world), measured on the sample points

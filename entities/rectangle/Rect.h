@@ -50,7 +50,6 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxFillMembers {
   // GetGripPoints: the corner and the opposite corner (unless the host answers
   // the event).
   KX_FIGURE_GEOMETRY_OVERRIDES;
-  bool MeasuresAlone() const override;
   // The polyline's, only into an empty list.
   void CalcSamplePoints(double resolution, double precision, std::unique_ptr<PointList>& points,
                         BOOL objectPlane) override;
