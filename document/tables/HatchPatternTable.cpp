@@ -37,13 +37,15 @@ void KxHatchPatternTable::InitHatchPatterns() {
   if (GetCount() > 0) return;
   // Parsing the definition lines costs more than the rest of a new drawing,
   // and every drawing (three times for an open) starts from the same records.
-  static const std::vector<KxHatchPatternRecord> builtIn = [] {
-    std::vector<KxHatchPatternRecord> records;
+  // Never destroyed: a drawing kept in a static may be made new again while
+  // the process exits.
+  static const std::vector<KxHatchPatternRecord>& builtIn = *[] {
+    auto* records = new std::vector<KxHatchPatternRecord>;
     for (const KxBuiltInHatchPattern& pattern : KxBuiltInHatchPatterns()) {
       KxHatchPatternRecord record;
       KxSetFieldText(record.name, pattern.name);
       for (const char* line : pattern.lines) record.AddDefinitionLine(line);
-      records.push_back(std::move(record));
+      records->push_back(std::move(record));
     }
     return records;
   }();
