@@ -2,6 +2,7 @@
 // recorded client forms, the extrusion setter and copies under a matrix.
 
 #include "core/figure/Figure.h"
+#include "core/figure/RecordedChange.h"
 #include "core/object/ObList.h"
 #include "core/variant/PointVariants.h"
 #include "core/variant/VariantPoints.h"
@@ -55,36 +56,34 @@ void CKxFigure::ScaleImpl(double baseX, double baseY, double baseZ, double sx, d
 void CKxFigure::Move(const VARIANT& from, const VARIANT& to) {
   KxPoint3d start, end;
   if (!VariantToPoint(from, start) || !VariantToPoint(to, end)) return;
-  RecordModification();
-  MoveImpl(start.x, start.y, start.z, end.x, end.y, end.z);
-  MarkModified();
+  KxRecordedChange(*this, [&] { MoveImpl(start.x, start.y, start.z, end.x, end.y, end.z); });
 }
 
 void CKxFigure::Rotate(const VARIANT& base, double angle) {
   KxPoint3d point;
   if (!VariantToPoint(base, point)) return;
-  RecordModification();
-  RotateImpl(point, angle);
-  MarkModified();
+  KxRecordedChange(*this, [&] { RotateImpl(point, angle); });
 }
 
 void CKxFigure::Scale(const VARIANT& base, double factor) {
   KxPoint3d point;
   if (!VariantToPoint(base, point)) return;
-  RecordModification();
-  ScaleImpl(point.x, point.y, point.z, factor, factor, factor, 0.0);
-  MarkModified();
+  KxRecordedChange(*this, [&] { ScaleImpl(point.x, point.y, point.z, factor, factor, factor, 0.0); });
 }
 
 void CKxFigure::SetExtrusionVector(const VARIANT& point) {
-  if (KxPoint3d extrusion; VariantToPoint(point, extrusion)) {
-    RecordModification();
+  KxPoint3d extrusion;
+  // No point: nothing recorded or changed, but the drawing is marked all the same.
+  if (!VariantToPoint(point, extrusion)) {
+    MarkModified();
+    return;
+  }
+  KxRecordedChange(*this, [&] {
     KxPoint3d normal;
     KxPoint3d::NormalizeTo(extrusion, normal);
     SetExtrusionValue(normal);
     MarkExtentsDirty();
-  }
-  MarkModified();
+  });
 }
 
 void CKxFigure::GetExtrusionVector(VARIANT& out) const { PointToVariant(out, GetExtrusion()); }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/figure/Figure.h"
+#include "core/figure/RecordedChange.h"
 #include "core/geometry/Point3d.h"
 #include "core/variant/VariantPoints.h"
 #include "platform/com/Variant.h"
@@ -15,12 +16,12 @@
 // The shape itself: an accepted value is stored after the undo record.
 template <class Value, class Store>
 bool KxSetAccepted(CKxFigure& figure, bool accepted, const Value& value, Store store) {
-  if (accepted) {
-    figure.RecordModification();
-    store(value);
+  if (!accepted) {
+    figure.MarkModified();
+    return false;
   }
-  figure.MarkModified();
-  return accepted;
+  KxRecordedChange(figure, [&] { store(value); });
+  return true;
 }
 
 template <class Store>

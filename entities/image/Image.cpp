@@ -86,14 +86,14 @@ void CKxImage::SetImageFileName(const CString& name) {
 
 void CKxImage::SetImageScale(double scale) {
   if (!std::isfinite(scale)) return;
-  RecordModification();
-  m_imageScale = scale;
-  double pixelWidth = 0.0, pixelHeight = 0.0;
-  if (GetImagePixelSize(pixelWidth, pixelHeight)) {
-    SetWidthValue(scale);
-    SetHeightValue(scale * pixelHeight / pixelWidth);
-  }
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_imageScale = scale;
+    double pixelWidth = 0.0, pixelHeight = 0.0;
+    if (GetImagePixelSize(pixelWidth, pixelHeight)) {
+      SetWidthValue(scale);
+      SetHeightValue(scale * pixelHeight / pixelWidth);
+    }
+  });
 }
 
 bool CKxImage::SetWidth(double width) {
@@ -113,13 +113,13 @@ bool CKxImage::SetHeight(double height) {
 }
 
 void CKxImage::SetClipVertices(std::vector<PlineVertex> vertices) {
-  RecordModification();
-  m_clip = std::move(vertices);
-  for (PlineVertex& v : m_clip) {
-    v.bulge = 0.0;
-    v.flags = 0;
-  }
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_clip = std::move(vertices);
+    for (PlineVertex& v : m_clip) {
+      v.bulge = 0.0;
+      v.flags = 0;
+    }
+  });
 }
 
 // --- the clip polygon -----------------------------------------------------------------

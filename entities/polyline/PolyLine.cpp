@@ -94,9 +94,7 @@ bool CKxPolyLine::SetVertexList(const VARIANT& points) {
     const double bulge = at < m_vertices.size() ? m_vertices[at].bulge : 0.0;
     vertices.emplace_back(read[i].GetPoint(), bulge, 0);
   }
-  RecordModification();
-  SetVerticesValue(std::move(vertices));
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetVerticesValue(std::move(vertices)); });
   return true;
 }
 
@@ -109,18 +107,16 @@ bool CKxPolyLine::SetBulgeList(const VARIANT& bulges) {
     vertices[i].bulge = i < numbers->size() ? (*numbers)[i] : 0.0;
     vertices[i].flags = 0;
   }
-  RecordModification();
-  SetVerticesValue(std::move(vertices));
-  MarkModified();
+  KxRecordedChange(*this, [&] { SetVerticesValue(std::move(vertices)); });
   return true;
 }
 
 bool CKxPolyLine::SetBulge(long index, double bulge) {
   if (index < 0 || static_cast<std::size_t>(index) >= m_vertices.size()) return false;
-  RecordModification();
-  m_vertices[static_cast<std::size_t>(index)].bulge = bulge;
-  DropGeometry();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_vertices[static_cast<std::size_t>(index)].bulge = bulge;
+    DropGeometry();
+  });
   return true;
 }
 
@@ -130,29 +126,29 @@ bool CKxPolyLine::AppendVertex(const KxPoint3d& point, double bulge) {
 
 bool CKxPolyLine::SetVertexAt(std::size_t index, const KxPoint3d& point) {
   if (index >= m_vertices.size()) return false;
-  RecordModification();
-  PlineVertex& vertex = m_vertices[index];
-  vertex = PlineVertex(point, vertex.bulge, 0);
-  DropGeometry();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    PlineVertex& vertex = m_vertices[index];
+    vertex = PlineVertex(point, vertex.bulge, 0);
+    DropGeometry();
+  });
   return true;
 }
 
 bool CKxPolyLine::InsertVertex(std::size_t index, const KxPoint3d& point, double bulge) {
   if (index > m_vertices.size()) return false;
-  RecordModification();
-  m_vertices.insert(m_vertices.begin() + static_cast<std::ptrdiff_t>(index), PlineVertex(point, bulge, 0));
-  DropGeometry();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_vertices.insert(m_vertices.begin() + static_cast<std::ptrdiff_t>(index), PlineVertex(point, bulge, 0));
+    DropGeometry();
+  });
   return true;
 }
 
 bool CKxPolyLine::RemoveVertex(std::size_t index) {
   if (index >= m_vertices.size()) return false;
-  RecordModification();
-  m_vertices.erase(m_vertices.begin() + static_cast<std::ptrdiff_t>(index));
-  DropGeometry();
-  MarkModified();
+  KxRecordedChange(*this, [&] {
+    m_vertices.erase(m_vertices.begin() + static_cast<std::ptrdiff_t>(index));
+    DropGeometry();
+  });
   return true;
 }
 

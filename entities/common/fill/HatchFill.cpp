@@ -10,6 +10,7 @@
 
 #include "core/DocumentInterface.h"
 #include "core/color/EntityColor.h"
+#include "core/figure/RecordedChange.h"
 #include "core/xproperty/XPropertyList.h"
 #include "document/tables/DrawingTables.h"
 #include "document/tables/HatchFamily.h"
@@ -107,10 +108,17 @@ void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColo
 
 template <class Change>
 void KxHatchFill::Modify(Change change) {
-  const bool inDocument = m_owner.GetFillDocument() != nullptr;
-  if (inDocument) m_owner.RecordFillChange();
-  change();
-  if (inDocument) m_owner.MarkFillModified();
+  if (!m_owner.GetFillDocument()) {
+    change();
+    return;
+  }
+  // The owner's record and mark, under the names the shared order calls.
+  struct OwnerRecord {
+    KxHatchFillOwner& owner;
+    void RecordModification() { owner.RecordFillChange(); }
+    void MarkModified() { owner.MarkFillModified(); }
+  } record{m_owner};
+  KxRecordedChange(record, change);
 }
 
 // --- fields ------------------------------------------------------------------------
