@@ -63,6 +63,7 @@ void CKxLayOut::SetDocument(KxDocumentInterface* document) {
 
 void CKxLayOut::Update() {
   CKxFigure::Update();
+  if (!m_entities->MembersMayNeedUpdate()) return;
   for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) figure.Update();
 }
 

@@ -27,6 +27,7 @@ CString TitleOf(const CString& path) {
 bool SameTitle(const CString& a, const CString& b) { return TitleOf(a).CompareNoCase(TitleOf(b).GetString()) == 0; }
 
 void UpdateMembers(const CKxObList& list) {
+  if (!list.MembersMayNeedUpdate()) return;
   for (CKxFigure& figure : KxLiveMembers<CKxFigure>(list)) figure.Update();
 }
 
