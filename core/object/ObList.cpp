@@ -149,7 +149,9 @@ POSITION CKxObList::AddTail(CKxObject* object) {
 }
 
 void CKxObList::NoteJoining(const CKxObject* object) {
-  // A node owned elsewhere may make its cache record unseen by this list.
+  // Once noted, a member need not be asked. A node owned elsewhere may make
+  // its cache record unseen by this list.
+  if (MembersMayNeedUpdate()) return;
   if (!object || object->GetOwnerList() != this || object->NeedsUpdate()) NoteMemberNeedsUpdate();
 }
 
