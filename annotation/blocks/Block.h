@@ -50,6 +50,7 @@ class CKxBlock : public KxNamedTableRecord<CKxBlock>, public KxExternalReference
   // The figure's update, then every live entity's (ordinary blocks in a
   // document only; an xref block's entities belong to its child drawing).
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
   CKxObList* GetEntityList() const override { return m_entities.get(); }
   // What the entities refer to; 1 when any entity gave 1.
   LONG AddBlocks(CKxObList* target) override;

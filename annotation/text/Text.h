@@ -71,6 +71,7 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   KX_FIGURE_GEOMETRY_OVERRIDES;
   // The figure's update, then aligned and fit texts derived again.
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
   // A new aligned or fit text of the entity list's settings gets its
   // alignment point at the end of its present length.
   void OnJoinOwningList(CKxObList* list) override;

@@ -54,6 +54,7 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   // resolved again and the shape font loaded (in a drawing, when first
   // asked for).
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
   // A style refers to nothing another drawing must receive.
   LONG AddBlocks(CKxObList* target) override;
   LONG AddStyles(CKxObList* target) override;

@@ -128,7 +128,10 @@ int CKxFigure::MeasureExtents(C_extents& box) {
 }
 
 CKxFigure::FigureCaches& CKxFigure::Caches() const {
-  if (!m_caches) m_caches = std::make_unique<FigureCaches>();
+  if (!m_caches) {
+    m_caches = std::make_unique<FigureCaches>();
+    if (CKxObList* owner = GetOwnerList()) owner->NoteMemberNeedsUpdate();
+  }
   return *m_caches;
 }
 

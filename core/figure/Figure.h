@@ -121,8 +121,11 @@ class CKxFigure : public CKxPrimary {
   virtual CKxFigure* ToPolyline();
   virtual CKxFigure* Clone();
   virtual void RedrawExtents(int margin);
-  // Drops the cached layer, extents and sample points.
+  // Drops the cached layer, extents and sample points. A kind whose Update
+  // does more answers NeedsUpdate with true, or a list just read would skip it.
   virtual void Update();
+  // While the figure keeps a cache record.
+  bool NeedsUpdate() const override { return m_caches != nullptr; }
   virtual BOOL GetPointAtDist(double distance, KxPoint3d& point);
   virtual BOOL GetDistAtPoint(const KxPoint3d& point, double& distance);
   virtual double GetLength();

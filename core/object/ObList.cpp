@@ -111,6 +111,7 @@ void CKxObList::RemoveAt(POSITION position) {
 void CKxObList::RemoveAll() {
   m_cursor = nullptr;
   m_members.RemoveAll();
+  m_membersMayNeedUpdate.store(false, std::memory_order_relaxed);
 }
 
 POSITION CKxObList::Add(CKxObject* object) {
@@ -138,10 +139,21 @@ POSITION CKxObList::Add(CKxObject* object) {
     }
     figure->SetDocument(figure->GetDocument() ? figure->GetDocument() : document);
   }
+  NoteJoining(object);
   return m_members.AddTail(object);
 }
 
-POSITION CKxObList::AddTail(CKxObject* object) { return m_members.AddTail(object); }
+POSITION CKxObList::AddTail(CKxObject* object) {
+  NoteJoining(object);
+  return m_members.AddTail(object);
+}
+
+void CKxObList::NoteJoining(const CKxObject* object) {
+  // Once noted, a member need not be asked. A node owned elsewhere may make
+  // its cache record unseen by this list.
+  if (MembersMayNeedUpdate()) return;
+  if (!object || object->GetOwnerList() != this || object->NeedsUpdate()) NoteMemberNeedsUpdate();
+}
 
 void CKxObList::ReleaseAllIfOwner() {
   if (IsOwningObjects()) ReleaseAll();
@@ -223,10 +235,12 @@ POSITION CKxObList::FindIndex(INT_PTR n) const {
 }
 
 POSITION CKxObList::InsertAfter(POSITION position, CKxObject* object) {
+  NoteJoining(object);
   return m_members.InsertAfter(position, object);
 }
 
 POSITION CKxObList::InsertBefore(POSITION position, CKxObject* object) {
+  NoteJoining(object);
   return m_members.InsertBefore(position, object);
 }
 

@@ -6,6 +6,7 @@
 // back) and the "live" operations skip them; GetCountAll and the member list
 // see every node.
 
+#include <atomic>
 #include <optional>
 
 #include "core/DocumentLink.h"
@@ -174,6 +175,15 @@ class CKxObList : public CKxObject {
   // Every node, erased members included.
   const kxCObList& GetMembers() const { return m_members; }
 
+  // False while an Update walk over the members would change nothing, so
+  // that a drawing just read skips visiting each figure: no member joined
+  // needing it (NeedsUpdate) or as another list's, and no member owned here
+  // has made a cache record since. Cleared only when the list is emptied.
+  bool MembersMayNeedUpdate() const { return m_membersMayNeedUpdate.load(std::memory_order_relaxed); }
+  // A member made a cache record; figures measured on several threads at
+  // once may tell at the same time.
+  void NoteMemberNeedsUpdate() { m_membersMayNeedUpdate.store(true, std::memory_order_relaxed); }
+
  private:
   static CKxObject* Member(CObject* object) { return static_cast<CKxObject*>(object); }
   // The node at position, moving position on towards the tail or the head.
@@ -191,10 +201,13 @@ class CKxObList : public CKxObject {
   void Load(CKxArchive& archive, bool internet);
   void Store(CKxArchive& archive, bool internet);
   void ReleaseInPlace();
+  // Every way in for a node passes here.
+  void NoteJoining(const CKxObject* object);
 
   POSITION m_cursor = nullptr;
   kxCObList m_members;
   DWORD m_ownsObjects = 1;
   DWORD m_assignHandles = 1;
   KxDocumentLink m_document;
+  std::atomic<bool> m_membersMayNeedUpdate = false;
 };

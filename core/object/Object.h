@@ -45,6 +45,9 @@ class CKxObject : public CCmdTarget {
   // field of their own, so that the root's rule above does not keep them.
   virtual void OnJoinOwningList(CKxObList* list);
   virtual void OnLeaveOwningList();
+  // Whether a list's Update walk could change anything on this object now:
+  // false here, as the walk visits figures only.
+  virtual bool NeedsUpdate() const { return false; }
 
   CKxObList* GetOwnerList() const { return m_ownerList; }
   void SetOwnerList(CKxObList* list) { m_ownerList = list; }

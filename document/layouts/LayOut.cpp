@@ -3,6 +3,7 @@
 #include "core/color/EntityColor.h"
 #include "core/figure/FigureControl.h"
 #include "core/figure/FigureRender.h"
+#include "core/figure/UpdateMembers.h"
 #include "core/object/ListMembers.h"
 #include "core/object/ObjectFactory.h"
 #include "core/section/SectionClips.h"
@@ -63,7 +64,7 @@ void CKxLayOut::SetDocument(KxDocumentInterface* document) {
 
 void CKxLayOut::Update() {
   CKxFigure::Update();
-  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(*m_entities)) figure.Update();
+  KxUpdateMembers(*m_entities);
 }
 
 int CKxLayOut::GetExtents(C_extents& box, BOOL filter) {

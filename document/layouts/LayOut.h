@@ -78,6 +78,7 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   // saved views, section clips, print settings or viewport.
   void RedrawExtents(int margin) override;
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
   void SetDocument(KxDocumentInterface* document) override;
   CKxObList* GetEntityList() const override { return m_entities.get(); }
   CString GetType() const override { return kTypeName; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/figure/Figure.h"
-#include "core/object/ListMembers.h"
+#include "core/figure/UpdateMembers.h"
 #include "core/util/PathNames.h"
 #include "document/DataBase.h"
 #include "document/DataBaseControl.h"
@@ -26,17 +26,13 @@ CString TitleOf(const CString& path) {
 
 bool SameTitle(const CString& a, const CString& b) { return TitleOf(a).CompareNoCase(TitleOf(b).GetString()) == 0; }
 
-void UpdateMembers(const CKxObList& list) {
-  for (CKxFigure& figure : KxLiveMembers<CKxFigure>(list)) figure.Update();
-}
-
 // Update on every block, text style, the Model layout and every layout.
 void UpdateTables(CQUARNDataBase& document) {
   if (KxDrawingTables::Of(document).IsReleased()) return;
-  UpdateMembers(document.GetBlocks());
-  UpdateMembers(document.GetTextStyles());
+  KxUpdateMembers(document.GetBlocks());
+  KxUpdateMembers(document.GetTextStyles());
   KxDrawingTables::Of(document).GetModelLayout().Update();
-  UpdateMembers(KxDrawingTables::Of(document).GetLayouts());
+  KxUpdateMembers(KxDrawingTables::Of(document).GetLayouts());
 }
 
 }  // namespace

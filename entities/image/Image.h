@@ -56,6 +56,7 @@ class CKxImage : public CKxRect, public KxImageFileReference {
   CKxFigure* Clone() override;
   // The figure's update, then the picture looked up again.
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
 
   // --- fields ----------------------------------------------------------------------
   WORD GetDisplay() const { return m_display; }

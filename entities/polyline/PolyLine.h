@@ -217,6 +217,7 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   void Reverse();
 
   void Update() override;
+  bool NeedsUpdate() const override { return true; }
 
  private:
   // Segment index as a free line or arc, held.
