@@ -132,7 +132,7 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
   };
 
   // A free boundary polyline as the hatch holds it.
-  KxObjectRef<CKxPolyLine> MakeBoundary(std::vector<PlineVertex> vertices, bool onExtrusion, bool closed) const;
+  KxObjectRef<CKxPolyLine> MakeBoundary(KxVertexList vertices, bool onExtrusion, bool closed) const;
   // The records' boundary part, by the vertex rule of the archive's kind.
   void SerializeBoundaries(CKxArchive& archive, bool internet);
   void ReplaceBoundaries(std::vector<Boundary> boundaries);

@@ -41,7 +41,7 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
     const std::vector<LONG> combines = GetCombineList();
     archive << static_cast<DWORD>(live.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
-      std::vector<PlineVertex> vertices = live[i]->GetVertices();
+      KxVertexList vertices = KxKeptVertices(live[i]->GetVertices());
       KxExchangeVertexList(archive, vertices, rule);
       archive << static_cast<std::int32_t>(combines[i]);
     }
@@ -54,7 +54,7 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
   std::vector<Boundary> read;
   read.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
-    std::vector<PlineVertex> vertices;
+    KxVertexList vertices;
     KxExchangeVertexList(archive, vertices, rule);
     std::int32_t combine = 0;
     archive >> combine;
@@ -106,7 +106,7 @@ bool CKxPolyHatch::ReadUndo(CUndo* undo, int mode) {
     DWORD vertexCount = 0;
     if (!undo->ReadValue(vertexCount)) return false;
     if (static_cast<ULONGLONG>(vertexCount) * kUndoVertexBytes > UndoBytesLeft(*undo)) return false;
-    std::vector<PlineVertex> vertices(vertexCount);
+    KxVertexList vertices(vertexCount);
     for (PlineVertex& v : vertices) {
       if (!KxReadUndoCoordinates(*undo, {&v.x, &v.y, &v.z, &v.bulge})) return false;
     }
