@@ -64,7 +64,7 @@ CKxPolyLine& CKxPolyHatch::AppendBoundary(std::vector<PlineVertex> vertices, LON
   return *m_boundaries.back().polyline;
 }
 
-void CKxPolyHatch::ReplaceBoundaries(std::vector<Boundary> boundaries) {
+void CKxPolyHatch::ReplaceBoundaries(BoundaryList boundaries) {
   m_boundaries = std::move(boundaries);
   MarkExtentsDirty();
 }

@@ -51,7 +51,7 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
   archive >> count;
   if (count < 0) count = 0;
   KxCheckRecordsFit(archive, static_cast<ULONGLONG>(count), kLeastBoundaryBytes);
-  std::vector<Boundary> read;
+  BoundaryList read;
   read.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     KxVertexList vertices;
@@ -100,7 +100,7 @@ bool CKxPolyHatch::ReadUndo(CUndo* undo, int mode) {
   DWORD count = 0;
   if (!Fill().ReadUndo(*undo) || !undo->ReadValue(count)) return false;
   if (static_cast<ULONGLONG>(count) * kLeastUndoBoundaryBytes > UndoBytesLeft(*undo)) return false;
-  std::vector<Boundary> read;
+  BoundaryList read;
   read.reserve(count);
   for (DWORD i = 0; i < count; ++i) {
     DWORD vertexCount = 0;
