@@ -10,10 +10,9 @@
 
 namespace {
 
-// Blocks above this size take a chunk of their own.
-constexpr std::size_t kLargestSlot = 4096;
+constexpr std::size_t kLargestSlot = KxObjectStorage::kLargestSlot;
 constexpr std::size_t kBinsPerKind = kLargestSlot / KxStorageChunk::kGranule + 1;
-constexpr std::size_t kKinds = 2;
+constexpr std::size_t kKinds = 3;
 
 std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 

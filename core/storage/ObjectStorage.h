@@ -20,14 +20,17 @@
 
 #include "platform/win32/Types.h"
 
-// What a block holds; the validity tests ask for one kind.
-enum class KxBlockKind : BYTE { kObject = 0, kColor = 1 };
+// What a block holds; the validity tests ask for one kind. Data blocks are
+// plain values kept by objects (vertex lists), never taken for an object.
+enum class KxBlockKind : BYTE { kObject = 0, kColor = 1, kData = 2 };
 
 class KxStorageChunk;
 
 class KxObjectStorage {
  public:
   static constexpr std::size_t kChunkBytes = 64 * 1024;
+  // Blocks above this size take a chunk (whole chunk sizes) of their own.
+  static constexpr std::size_t kLargestSlot = 4096;
 
   // A new storage for one thread, held by the caller until Release.
   static KxObjectStorage* Create();

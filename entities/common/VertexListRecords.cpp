@@ -52,7 +52,7 @@ std::size_t KxReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes) {
   return static_cast<std::size_t>(count);
 }
 
-void KxExchangeVertexList(CKxArchive& archive, std::vector<PlineVertex>& vertices, KxVertexRule rule) {
+void KxExchangeVertexList(CKxArchive& archive, KxVertexList& vertices, KxVertexRule rule) {
   const auto exchange = [&](PlineVertex& v) {
     if (rule == KxVertexRule::kNative) {
       KxExchangeNativeCoordinates(archive, {&v.x, &v.y, &v.z, &v.bulge});
@@ -65,7 +65,7 @@ void KxExchangeVertexList(CKxArchive& archive, std::vector<PlineVertex>& vertice
     for (PlineVertex& vertex : vertices) exchange(vertex);
     return;
   }
-  std::vector<PlineVertex> read(KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32));
+  KxVertexList read(KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32));
   if (rule == KxVertexRule::kNative) {
     KxReadNativeVertices(archive, read, true);
   } else {

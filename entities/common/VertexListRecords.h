@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/geometry/PlineVertex.h"
+#include "entities/common/VertexList.h"
 #include "platform/win32/Types.h"
 
 class CKxArchive;
@@ -30,4 +31,4 @@ std::size_t KxReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes);
 
 // Count and vertices, in the archive's direction. A read replaces vertices
 // only when the whole list came back.
-void KxExchangeVertexList(CKxArchive& archive, std::vector<PlineVertex>& vertices, KxVertexRule rule);
+void KxExchangeVertexList(CKxArchive& archive, KxVertexList& vertices, KxVertexRule rule);

@@ -16,7 +16,7 @@ IMPLEMENT_DYNCREATE(CKxPolyFace, CKxFigure)
 CKxPolyFace::CKxPolyFace() = default;
 
 CKxPolyFace::CKxPolyFace(std::vector<PlineVertex> vertices, std::vector<LONG> faces) : CKxPolyFace() {
-  m_vertices = std::move(vertices);
+  m_vertices = KxKeptVertices(vertices);
   m_faces = std::move(faces);
 }
 
@@ -25,7 +25,7 @@ CKxPolyFace::~CKxPolyFace() = default;
 // --- vertices and faces -------------------------------------------------------------------
 
 void CKxPolyFace::SetVerticesValue(std::vector<PlineVertex> vertices) {
-  m_vertices = std::move(vertices);
+  m_vertices = KxKeptVertices(vertices);
   MarkExtentsDirty();
 }
 
@@ -68,7 +68,8 @@ void CKxPolyFace::get_FaceList(VARIANT& out) const { DoublesToVariant(out, m_fac
 // --- copies ------------------------------------------------------------------------------
 
 CKxFigure* CKxPolyFace::Clone() {
-  auto* clone = new CKxPolyFace(m_vertices, m_faces);
+  auto* clone = new CKxPolyFace({}, m_faces);
+  clone->m_vertices = m_vertices;
   clone->CopyProperties(this);
   return clone;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
@@ -19,6 +20,7 @@
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "entities/common/KindFigure.h"
+#include "entities/common/VertexList.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -84,7 +86,7 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   KX_ENTITY_OPERATIONS;
 
   // --- vertices and faces ---------------------------------------------------------------
-  const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }
+  std::span<const PlineVertex> GetVertices() const { return m_vertices; }
   const std::vector<LONG>& GetFaces() const { return m_faces; }
   std::size_t GetFaceCount() const { return m_faces.size() / kFaceValues; }
   // The corner points of whole face number face, when it is valid.
@@ -117,6 +119,6 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   // The first whole face of a snap or sub-entity index, when there is one.
   std::optional<std::size_t> FaceOfPart(int index) const;
 
-  std::vector<PlineVertex> m_vertices;
+  KxVertexList m_vertices;
   std::vector<LONG> m_faces;
 };

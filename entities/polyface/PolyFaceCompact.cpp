@@ -13,7 +13,7 @@ bool SamePoint(const KxPoint3d& a, const KxPoint3d& b) {
 }
 
 // The 1-based number of the first kept vertex closer than the merge distance.
-LONG KeptNumber(const std::vector<PlineVertex>& kept, const KxPoint3d& point) {
+LONG KeptNumber(const KxVertexList& kept, const KxPoint3d& point) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
     if (KxDistance3d(kept[i].GetPoint(), point) < CKxPolyFace::kMergeDistance) return static_cast<LONG>(i + 1);
   }
@@ -23,7 +23,7 @@ LONG KeptNumber(const std::vector<PlineVertex>& kept, const KxPoint3d& point) {
 }  // namespace
 
 bool CKxPolyFace::Compact() {
-  std::vector<PlineVertex> kept;
+  KxVertexList kept;
   std::vector<LONG> numberOf(m_vertices.size() + 1, 0);
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {
     LONG number = KeptNumber(kept, m_vertices[i].GetPoint());

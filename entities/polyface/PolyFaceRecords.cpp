@@ -37,7 +37,7 @@ std::size_t ReadCount(CKxArchive& archive, ULONGLONG itemBytes) {
   return static_cast<std::size_t>(count);
 }
 
-void ExchangeLists(CKxArchive& archive, std::vector<PlineVertex>& vertices, std::vector<LONG>& faces, bool floats,
+void ExchangeLists(CKxArchive& archive, KxVertexList& vertices, std::vector<LONG>& faces, bool floats,
                    Exchange exchange) {
   if (archive.IsStoring()) {
     WriteCount(archive, vertices.size());
@@ -48,7 +48,7 @@ void ExchangeLists(CKxArchive& archive, std::vector<PlineVertex>& vertices, std:
   }
   vertices.clear();
   faces.clear();
-  std::vector<PlineVertex> readVertices(ReadCount(archive, floats ? 12 : 24));
+  KxVertexList readVertices(ReadCount(archive, floats ? 12 : 24));
   if (exchange == KxExchangeNativeCoordinates) {
     KxReadNativeVertices(archive, readVertices, false);
   } else {

@@ -47,10 +47,10 @@ CKxPolyLine* CKxPolyHatch::GetBoundary(std::size_t index) const {
   return nullptr;
 }
 
-KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(std::vector<PlineVertex> vertices, bool onExtrusion,
-                                                    bool closed) const {
+KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(KxVertexList vertices, bool onExtrusion, bool closed) const {
   for (PlineVertex& vertex : vertices) vertex.flags = 0;
-  auto polyline = KxMakeObject<CKxPolyLine>(std::move(vertices), closed ? kKxPlineClosed : kKxPlineOpen);
+  auto polyline = KxMakeObject<CKxPolyLine>(std::vector<PlineVertex>{}, closed ? kKxPlineClosed : kKxPlineOpen);
+  polyline->TakeVerticesValue(std::move(vertices));
   // The hatch's own text: a boundary carries no copy of the name.
   polyline->SetLayerNameText(GetLayerNameText());
   if (onExtrusion) polyline->SetExtrusionValue(GetExtrusion());
@@ -59,12 +59,12 @@ KxObjectRef<CKxPolyLine> CKxPolyHatch::MakeBoundary(std::vector<PlineVertex> ver
 }
 
 CKxPolyLine& CKxPolyHatch::AppendBoundary(std::vector<PlineVertex> vertices, LONG combine, bool closed) {
-  m_boundaries.push_back({MakeBoundary(std::move(vertices), true, closed), combine});
+  m_boundaries.push_back({MakeBoundary(KxKeptVertices(vertices), true, closed), combine});
   MarkExtentsDirty();
   return *m_boundaries.back().polyline;
 }
 
-void CKxPolyHatch::ReplaceBoundaries(std::vector<Boundary> boundaries) {
+void CKxPolyHatch::ReplaceBoundaries(BoundaryList boundaries) {
   m_boundaries = std::move(boundaries);
   MarkExtentsDirty();
 }

@@ -19,6 +19,7 @@
 #include "core/figure/FigureOverrides.h"
 #include "core/geometry/PlineVertex.h"
 #include "core/object/ObjectRef.h"
+#include "core/storage/StorageAllocator.h"
 #include "entities/common/KindFigure.h"
 #include "entities/common/fill/FillMembers.h"
 #include "entities/polyline/PolyLine.h"
@@ -130,12 +131,14 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
     KxObjectRef<CKxPolyLine> polyline;
     LONG combine = 0;
   };
+  // Kept in the drawing's storage with the boundaries themselves.
+  using BoundaryList = std::vector<Boundary, KxStorageAllocator<Boundary>>;
 
   // A free boundary polyline as the hatch holds it.
-  KxObjectRef<CKxPolyLine> MakeBoundary(std::vector<PlineVertex> vertices, bool onExtrusion, bool closed) const;
+  KxObjectRef<CKxPolyLine> MakeBoundary(KxVertexList vertices, bool onExtrusion, bool closed) const;
   // The records' boundary part, by the vertex rule of the archive's kind.
   void SerializeBoundaries(CKxArchive& archive, bool internet);
-  void ReplaceBoundaries(std::vector<Boundary> boundaries);
+  void ReplaceBoundaries(BoundaryList boundaries);
 
-  std::vector<Boundary> m_boundaries;
+  BoundaryList m_boundaries;
 };

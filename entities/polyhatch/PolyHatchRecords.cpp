@@ -41,7 +41,7 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
     const std::vector<LONG> combines = GetCombineList();
     archive << static_cast<DWORD>(live.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
-      std::vector<PlineVertex> vertices = live[i]->GetVertices();
+      KxVertexList vertices = KxKeptVertices(live[i]->GetVertices());
       KxExchangeVertexList(archive, vertices, rule);
       archive << static_cast<std::int32_t>(combines[i]);
     }
@@ -51,10 +51,10 @@ void CKxPolyHatch::SerializeBoundaries(CKxArchive& archive, bool internet) {
   archive >> count;
   if (count < 0) count = 0;
   KxCheckRecordsFit(archive, static_cast<ULONGLONG>(count), kLeastBoundaryBytes);
-  std::vector<Boundary> read;
+  BoundaryList read;
   read.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
-    std::vector<PlineVertex> vertices;
+    KxVertexList vertices;
     KxExchangeVertexList(archive, vertices, rule);
     std::int32_t combine = 0;
     archive >> combine;
@@ -100,13 +100,13 @@ bool CKxPolyHatch::ReadUndo(CUndo* undo, int mode) {
   DWORD count = 0;
   if (!Fill().ReadUndo(*undo) || !undo->ReadValue(count)) return false;
   if (static_cast<ULONGLONG>(count) * kLeastUndoBoundaryBytes > UndoBytesLeft(*undo)) return false;
-  std::vector<Boundary> read;
+  BoundaryList read;
   read.reserve(count);
   for (DWORD i = 0; i < count; ++i) {
     DWORD vertexCount = 0;
     if (!undo->ReadValue(vertexCount)) return false;
     if (static_cast<ULONGLONG>(vertexCount) * kUndoVertexBytes > UndoBytesLeft(*undo)) return false;
-    std::vector<PlineVertex> vertices(vertexCount);
+    KxVertexList vertices(vertexCount);
     for (PlineVertex& v : vertices) {
       if (!KxReadUndoCoordinates(*undo, {&v.x, &v.y, &v.z, &v.bulge})) return false;
     }

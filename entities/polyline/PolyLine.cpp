@@ -33,7 +33,7 @@ std::optional<std::vector<double>> ReadNumbers(const VARIANT& value) {
 CKxPolyLine::CKxPolyLine() { StoredFields().ApplyDefaults(*this); }
 
 CKxPolyLine::CKxPolyLine(std::vector<PlineVertex> vertices, WORD flag) : CKxPolyLine() {
-  m_vertices = std::move(vertices);
+  m_vertices = KxKeptVertices(vertices);
   m_flag = flag;
 }
 
@@ -63,6 +63,11 @@ void CKxPolyLine::DropGeometry() {
 }
 
 void CKxPolyLine::SetVerticesValue(std::vector<PlineVertex> vertices) {
+  m_vertices = KxKeptVertices(vertices);
+  DropGeometry();
+}
+
+void CKxPolyLine::TakeVerticesValue(KxVertexList vertices) {
   m_vertices = std::move(vertices);
   DropGeometry();
 }
@@ -101,7 +106,7 @@ bool CKxPolyLine::SetVertexList(const VARIANT& points) {
 bool CKxPolyLine::SetBulgeList(const VARIANT& bulges) {
   const std::optional<std::vector<double>> numbers = ReadNumbers(bulges);
   if (!numbers) return false;
-  std::vector<PlineVertex> vertices = m_vertices;
+  std::vector<PlineVertex> vertices(m_vertices.begin(), m_vertices.end());
   if (vertices.empty()) vertices.resize(numbers->size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].bulge = i < numbers->size() ? (*numbers)[i] : 0.0;
@@ -169,7 +174,8 @@ void CKxPolyLine::Reverse() {
 // --- copies ---------------------------------------------------------------------------
 
 CKxFigure* CKxPolyLine::Clone() {
-  auto* clone = new CKxPolyLine(m_vertices);
+  auto* clone = new CKxPolyLine;
+  clone->m_vertices = m_vertices;
   StoredFields().CopyFields(*clone, *this);
   clone->CopyProperties(this);
   clone->Fill().CopyFrom(Fill());

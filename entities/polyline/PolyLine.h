@@ -8,6 +8,7 @@
 // of 5.1 carry longer lists, older versions refuse them on save.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "core/figure/EntityOperations.h"
@@ -17,6 +18,7 @@
 #include "core/geometry/Point3d.h"
 #include "core/object/ObjectRef.h"
 #include "entities/common/KindFigure.h"
+#include "entities/common/VertexList.h"
 #include "entities/common/VertexListRecords.h"
 #include "entities/polyline/PolyLineMembers.h"
 #include "entities/polyline/PolySegment.h"
@@ -173,7 +175,7 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   bool GetVerticesBetween(const KxPoint3d& first, const KxPoint3d& second, std::vector<PlineVertex>& out);
 
   // --- vertices -------------------------------------------------------------------
-  const std::vector<PlineVertex>& GetVertices() const { return m_vertices; }
+  std::span<const PlineVertex> GetVertices() const { return m_vertices; }
   std::size_t GetNumVerticies() const { return m_vertices.size(); }
   bool GetVertexAt(std::size_t index, KxPoint3d& point) const;
   // False for an index outside the list: no other vertex answers for it.
@@ -191,6 +193,8 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   // Field stores without undo record or modified mark (records, loaders,
   // editors); each drops the cached geometry.
   void SetVerticesValue(std::vector<PlineVertex> vertices);
+  // The same with a kept list, taken as it is (loaders).
+  void TakeVerticesValue(KxVertexList vertices);
   void SetFlagValue(WORD flag);
   // Values above 4 become 0.
   void SetSplineFlagValue(DWORD flag);
@@ -235,7 +239,7 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   KxPoint3d ToObject(const KxPoint3d& world) const;
   KxPoint3d ToWorld(const KxPoint3d& object) const;
 
-  std::vector<PlineVertex> m_vertices;
+  KxVertexList m_vertices;
   // Their defaults are the field table's.
   DWORD m_splineFlag;
   WORD m_flag;

@@ -3,6 +3,7 @@
 // polyline, is chained back onto the first part so that one open polyline
 // remains. Arc segments cut at a point keep their circle.
 
+#include <span>
 #include <utility>
 
 #include "core/object/ObjectRef.h"
@@ -15,7 +16,7 @@ constexpr double kRejoinTolerance = 1e-8;
 
 // Two vertices at one point: nothing of the polyline is left.
 bool IsPointPart(const CKxPolyLine& part) {
-  const std::vector<PlineVertex>& vertices = part.GetVertices();
+  const std::span<const PlineVertex> vertices = part.GetVertices();
   return vertices.size() == 2 && vertices[0].Distance(vertices[1]) <= kPointPartTolerance;
 }
 
@@ -68,9 +69,9 @@ bool CKxPolyLine::Break(CKxFigure*& thisEntity, const KxPoint3d& p1, const KxPoi
   m_vertices.resize(static_cast<std::size_t>(i1) + 1);
   m_vertices.back().bulge = firstBulge;
   m_vertices.emplace_back(first, 0.0, 0);
-  std::vector<PlineVertex> after(rest->m_vertices.begin() + i2 + 1, rest->m_vertices.end());
+  KxVertexList after(rest->m_vertices.begin() + i2 + 1, rest->m_vertices.end());
   after.insert(after.begin(), PlineVertex(second, secondBulge, 0));
-  rest->SetVerticesValue(std::move(after));
+  rest->TakeVerticesValue(std::move(after));
   rest->Update();
   Update();
 

@@ -49,7 +49,7 @@ bool CKxPolyLine::JoinFigure(CKxFigure& other, double tolerance) {
   if (IsClosed() || &other == this) return false;
   if (CKxPolyLine* polyline = KxObjectAs<CKxPolyLine>(&other)) {
     if (polyline->m_vertices.size() < 2 || !InXYPlane(*polyline)) return false;
-    std::vector<PlineVertex>& theirs = polyline->m_vertices;
+    KxVertexList& theirs = polyline->m_vertices;
     if (m_vertices.empty()) {
       m_vertices = theirs;
       DropGeometry();

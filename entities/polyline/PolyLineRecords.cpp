@@ -44,14 +44,13 @@ void ExchangeInternetVertex(CKxArchive& archive, PlineVertex& vertex) {
 }
 
 template <class Exchange>
-void ExchangeVertices(CKxArchive& archive, std::vector<PlineVertex>& vertices, ULONGLONG vertexBytes,
-                      Exchange exchange) {
+void ExchangeVertices(CKxArchive& archive, KxVertexList& vertices, ULONGLONG vertexBytes, Exchange exchange) {
   if (archive.IsStoring()) {
     KxWriteVertexCount(archive, vertices.size());
     for (PlineVertex& vertex : vertices) exchange(archive, vertex);
     return;
   }
-  std::vector<PlineVertex> read(KxReadVertexCount(archive, vertexBytes));
+  KxVertexList read(KxReadVertexCount(archive, vertexBytes));
   if (exchange == ExchangeNativeVertex && archive.IsAtLeast(2, 0)) {
     // The whole list in one step: most vertices a load reads are these.
     KxReadNativeVertices(archive, read, true);
@@ -117,7 +116,7 @@ bool CKxPolyLine::ReadUndo(CUndo* undo, int mode) {
   DropGeometry();
   if (!fill || !undo->ReadValue(count)) return false;
   if (static_cast<ULONGLONG>(count) * kVertexBytes > undo->GetLength() - undo->GetPosition()) return false;
-  std::vector<PlineVertex> vertices(count);
+  KxVertexList vertices(count);
   for (PlineVertex& v : vertices) {
     if (!KxReadUndoCoordinates(*undo, {&v.x, &v.y, &v.z, &v.bulge})) return false;
   }

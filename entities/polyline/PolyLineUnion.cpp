@@ -103,13 +103,13 @@ short CKxPolyLine::Union(CKxFigure& other) {
   if (reported < 2 || crossings.empty()) return 0;
 
   RecordModification();
-  const std::vector<PlineVertex> original = m_vertices;
+  const KxVertexList original = m_vertices;
   if (!clockwise) Reverse();
   if (!copyClockwise) copy->Reverse();
   // The crossings in the order the clockwise outline meets them.
   if (!clockwise) crossings = DistinctCrossings(*this, *copy, reported);
   if (crossings.empty()) {
-    SetVerticesValue(original);
+    TakeVerticesValue(original);
     return 0;
   }
   for (const KxPoint3d& point : crossings) {
@@ -122,7 +122,7 @@ short CKxPolyLine::Union(CKxFigure& other) {
   std::vector<PlineVertex> outline;
   if (crossings.size() == 1) {
     // The figures touch: the outline passes through the point twice.
-    outline = m_vertices;
+    outline.assign(m_vertices.begin(), m_vertices.end());
     outline.insert(outline.end(), copy->m_vertices.begin(), copy->m_vertices.end());
   } else {
     for (const PlineVertex& vertex : OuterSpans(*this, *copy, crossings)) {
@@ -131,7 +131,7 @@ short CKxPolyLine::Union(CKxFigure& other) {
   }
   if (outline.empty()) {
     // No span could be taken: the polyline keeps its outline.
-    SetVerticesValue(original);
+    TakeVerticesValue(original);
     return 0;
   }
   SetVerticesValue(std::move(outline));

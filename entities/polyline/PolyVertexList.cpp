@@ -1,7 +1,7 @@
 #include "entities/polyline/PolyVertexList.h"
 
 #include <cmath>
-#include <utility>
+#include <vector>
 
 #include "core/geometry/PolygonArea.h"
 #include "entities/polyline/PolySegment.h"
@@ -12,24 +12,8 @@ constexpr double kJointTolerance = 1e-8;
 
 }  // namespace
 
-void KxReverseVertices(std::vector<PlineVertex>& vertices) {
-  const std::size_t n = vertices.size();
-  if (n < 2) return;
-  std::vector<PlineVertex> reversed;
-  reversed.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t bulgeOf = i + 1 < n ? n - 2 - i : n - 1;
-    reversed.emplace_back(vertices[n - 1 - i].GetPoint(), -vertices[bulgeOf].bulge, 0);
-  }
-  vertices = std::move(reversed);
-}
-
-void AppendVertexList(std::vector<PlineVertex>& target, std::span<const PlineVertex> source) {
-  if (source.empty()) return;
-  if (!target.empty() && KxPoint3d::IsEqualTol(target.back().GetPoint(), source.front().GetPoint(), kJointTolerance)) {
-    target.pop_back();
-  }
-  target.insert(target.end(), source.begin(), source.end());
+bool KxIsVertexJoint(const PlineVertex& a, const PlineVertex& b) {
+  return KxPoint3d::IsEqualTol(a.GetPoint(), b.GetPoint(), kJointTolerance);
 }
 
 double KxPlineArea2dWithBulges(std::span<const PlineVertex> vertices) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "annotation/inserts/Insert.h"
 #include "annotation/text/Text.h"
@@ -70,7 +71,7 @@ void Draw3DFace(KxgeoRender& render, const CKx3DFace& face) {
 // index (by block: the mesh's own colour).
 void DrawPolyFace(KxgeoRender& render, const CKxPolyFace& mesh, const CKxInsert* insert) {
   const std::vector<LONG>& faces = mesh.GetFaces();
-  const std::vector<PlineVertex>& vertices = mesh.GetVertices();
+  const std::span<const PlineVertex> vertices = mesh.GetVertices();
   const auto vertexCount = static_cast<long long>(vertices.size());
   kxCmEntityColor colour;
   for (std::size_t i = 0; i + 5 <= faces.size(); i += 5) {

@@ -28,7 +28,9 @@ std::vector<std::vector<PlineVertex>> Explode(const ShxGlyph& glyph, const KxMat
   ShxPenState pen;
   KxExplodeShapeGlyph(*list, m, nullptr, glyph, pen, origin, 2.0);
   std::vector<std::vector<PlineVertex>> out;
-  for (CKxPolyLine& polyline : KxAllMembers<CKxPolyLine>(*list)) out.push_back(polyline.GetVertices());
+  for (CKxPolyLine& polyline : KxAllMembers<CKxPolyLine>(*list)) {
+    out.emplace_back(polyline.GetVertices().begin(), polyline.GetVertices().end());
+  }
   return out;
 }
 

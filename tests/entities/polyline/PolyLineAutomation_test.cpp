@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -226,7 +227,7 @@ TEST_F(PolyLineAutomation, ReverseRecordsUndoAndKeepsEverySegmentsShape) {
   ASSERT_EQ(S_OK, MethodByName(Face(*polyline), u"Reverse"));
   EXPECT_EQ(Undo().GetRecordCount(), 1u);
   EXPECT_TRUE(document->IsModified());
-  const std::vector<PlineVertex>& v = polyline->GetVertices();
+  const std::span<const PlineVertex> v = polyline->GetVertices();
   ExpectPoint(v[0].GetPoint(), {10, 10, 0});
   EXPECT_EQ(v[0].bulge, 0.0);
   EXPECT_EQ(v[1].bulge, -0.5);

@@ -156,7 +156,7 @@ TEST_F(PolyLineBreak, ASplinedOrEmptyPolylineIsNotBroken) {
   for (CKxPolyLine* polyline : {splined, single}) {
     CKxFigure* self = polyline;
     CKxFigure* made = polyline;  // cleared by the call
-    const std::vector<PlineVertex> before = polyline->GetVertices();
+    const std::vector<PlineVertex> before(polyline->GetVertices().begin(), polyline->GetVertices().end());
     EXPECT_FALSE(polyline->Break(self, {2, 0, 0}, {5, 0, 0}, made));
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(self, polyline);

@@ -9,6 +9,7 @@
 #include "core/archive/Archive.h"
 #include "core/color/EntityColor.h"
 #include "core/object/ObjectRef.h"
+#include "core/storage/ObjectStorage.h"
 #include "core/undo/Undo.h"
 #include "entities/polyline/PolyLine.h"
 #include "platform/mfc/ArchiveException.h"
@@ -303,6 +304,28 @@ TEST(PolyLineRecords, LongListsTravelWholeIn51) {
       EXPECT_EQ(read->GetVertices().back().x, static_cast<double>(count - 1));
       EXPECT_EQ(read->GetVertices()[count - 3].bulge, (count - 3) % 3 ? 0.0 : 0.25);
     }
+  }
+}
+
+// A drawing's read keeps the vertices in the drawing's storage, as data;
+// a list past the largest slot takes the heap.
+TEST(PolyLineRecords, ReadVerticesLiveInTheReadersStorage) {
+  for (const std::size_t count : {std::size_t{4}, std::size_t{20}, std::size_t{200}}) {
+    SCOPED_TRACE(count);
+    const auto polyline = KxMakeObject<CKxPolyLine>(ManyVertices(count));
+    const auto bytes = StoreBytes(ArchiveAt(5, 1), [&](CKxArchive& archive) { polyline->SerializeNative(archive); });
+    const auto read = ToReadInto();
+    KxStorageHold storage(KxObjectStorage::Create());
+    const std::size_t before = storage->GetLiveBlockCount();
+    {
+      const KxStorageScope scope(*storage);
+      EXPECT_EQ(LoadBytes(ArchiveAt(5, 1), bytes, [&](CKxArchive& archive) { read->SerializeNative(archive); }), 0u);
+    }
+    const bool kept = count * sizeof(PlineVertex) <= KxObjectStorage::kLargestSlot;
+    EXPECT_EQ(KxObjectStorage::IsLiveBlock(read->GetVertices().data(), KxBlockKind::kData), kept);
+    EXPECT_EQ(storage->GetLiveBlockCount() - before, kept ? 1u : 0u);
+    ASSERT_EQ(read->GetNumVerticies(), count);
+    EXPECT_EQ(read->GetVertices().back().x, static_cast<double>(count - 1));
   }
 }
 

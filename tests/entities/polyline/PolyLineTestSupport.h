@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "core/geometry/PlineVertex.h"
@@ -11,7 +12,7 @@
 namespace quarn::test {
 
 // Points and bulges, vertex by vertex (flags are not compared).
-inline void ExpectVertices(const std::vector<PlineVertex>& actual, const std::vector<PlineVertex>& expected,
+inline void ExpectVertices(std::span<const PlineVertex> actual, const std::vector<PlineVertex>& expected,
                            double tolerance = 1e-9) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < actual.size(); ++i) {

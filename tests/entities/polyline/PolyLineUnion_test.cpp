@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/geometry/Constants.h"
@@ -44,7 +45,7 @@ TEST_F(PolyLineUnion, TwoOverlappingSquaresGiveTheClockwiseLShape) {
     EXPECT_TRUE(document->IsModified());
     EXPECT_GT(Undo().GetRecordCount(), records);
     // Eight corners and the first again at the end.
-    const std::vector<PlineVertex>& outline = first->GetVertices();
+    const std::span<const PlineVertex> outline = first->GetVertices();
     ASSERT_EQ(outline.size(), 9u);
     EXPECT_EQ(outline.front().GetPoint(), outline.back().GetPoint());
     for (const auto& [x, y] :
@@ -82,7 +83,7 @@ TEST_F(PolyLineUnion, FiguresThatTouchAtACornerChainBothOutlines) {
   auto* first = AddToModel(new CKxPolyLine(Square(0, 0, 2, true), kKxPlineClosed));
   const auto second = KxMakeObject<CKxPolyLine>(Square(2, 2, 2, true), kKxPlineClosed);
   ASSERT_EQ(first->Union(*second), 1);
-  const std::vector<PlineVertex>& outline = first->GetVertices();
+  const std::span<const PlineVertex> outline = first->GetVertices();
   ASSERT_EQ(outline.size(), 8u);
   EXPECT_EQ(outline[0].GetPoint(), (KxPoint3d{2, 2, 0}));
   EXPECT_EQ(outline[4].GetPoint(), (KxPoint3d{2, 2, 0}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "annotation/shapefonts/ShapeFontLoader.h"
@@ -224,7 +225,7 @@ TEST(TextSheets, ExplosionInRedOverItsText) {
       ASSERT_NE(nullptr, hatch);
       canvas.UsePen(kExplosion);
       for (const CKxPolyLine* contour : hatch->GetBoundaries()) {
-        const std::vector<PlineVertex>& vertices = contour->GetVertices();
+        const std::span<const PlineVertex> vertices = contour->GetVertices();
         canvas.render.MoveTo(vertices.back().GetPoint());
         for (const PlineVertex& v : vertices) canvas.render.LineTo(v.GetPoint());
       }
