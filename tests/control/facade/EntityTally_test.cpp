@@ -31,19 +31,13 @@
 #include "entities/polyline/PolyLine.h"
 #include "tests/entities/common/EntityTestSupport.h"
 
+#include "tests/support/BoxBits.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::array<std::uint64_t, 7> Bits(const C_extents& box) {
-  return {box.empty,
-          std::bit_cast<std::uint64_t>(box.minX),
-          std::bit_cast<std::uint64_t>(box.minY),
-          std::bit_cast<std::uint64_t>(box.minZ),
-          std::bit_cast<std::uint64_t>(box.maxX),
-          std::bit_cast<std::uint64_t>(box.maxY),
-          std::bit_cast<std::uint64_t>(box.maxZ)};
-}
+std::array<std::uint64_t, 7> Bits(const C_extents& box) { return quarn::test::BoxBits(box); }
 
 // What one walk from the head gives.
 KxEntityTally PlainWalk(const CKxObList& entities) {

@@ -14,17 +14,11 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/BoxBits.h"
+
 namespace {
 
-std::array<std::uint64_t, 7> Bits(const C_extents& box) {
-  return {box.empty,
-          std::bit_cast<std::uint64_t>(box.minX),
-          std::bit_cast<std::uint64_t>(box.minY),
-          std::bit_cast<std::uint64_t>(box.minZ),
-          std::bit_cast<std::uint64_t>(box.maxX),
-          std::bit_cast<std::uint64_t>(box.maxY),
-          std::bit_cast<std::uint64_t>(box.maxZ)};
-}
+std::array<std::uint64_t, 7> Bits(const C_extents& box) { return quarn::test::BoxBits(box); }
 
 // Few distinct values, so that ties between them are common.
 double AnyValue(std::mt19937& random) {
