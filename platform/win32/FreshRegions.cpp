@@ -13,12 +13,14 @@
 
 namespace {
 
-// One, filled again as soon as it is taken: enough to stay ahead of a load
-// that takes a region every few milliseconds (filling one takes a fraction
-// of that), and what waits unused when a load ends, at the drawing's
-// largest, is a single region.
-constexpr std::size_t kReadyRegions = 1;
-// The filler starts with a process's third region: a drawing of a few
+// Two fillers, each bringing one region in at a time: on a virtual machine a
+// page touched for the first time also costs its host, and one thread then
+// fills about as fast as a load of small entities takes regions, so the load
+// would still fault in a third of its pages itself. What waits unused when a
+// load ends, at the drawing's largest, is two regions.
+constexpr std::size_t kReadyRegions = 2;
+constexpr int kFillers = 2;
+// The fillers start with a process's third region: a drawing of a few
 // megabytes never needs it, and a process with one thread counts its
 // references without atomic operations.
 constexpr std::size_t kRegionsBeforeFiller = 2;
@@ -55,12 +57,11 @@ class FreshRegions {
     {
       const std::lock_guard lock(m_mutex);
       if (++m_regionsTaken > kRegionsBeforeFiller) StartFiller();
-      // The filler is woken only once half the regions are gone: every wake
-      // costs the system a switch.
-      if (m_readyCount <= kReadyRegions / 2 + 1) m_wanted.notify_one();
+      // A region taken is a region to fill again.
+      m_wanted.notify_one();
       if (m_readyCount > 0) return m_ready[--m_readyCount];
     }
-    // The filler is behind (or could not start): this thread maps its own,
+    // The fillers are behind (or could not start): this thread maps its own,
     // and its pages come in as they are touched.
     return MapAligned();
   }
@@ -68,7 +69,7 @@ class FreshRegions {
   static FreshRegions& TheRegions();
 
  private:
-  // A child has no filler: it starts its own when it first takes a region.
+  // A child has no fillers: it starts its own when it first takes a region.
   // The lock is held across the fork so that the child's copy is in a known state.
   static void BeforeFork() { TheRegions().m_mutex.lock(); }
   static void AfterForkInParent() { TheRegions().m_mutex.unlock(); }
@@ -77,15 +78,17 @@ class FreshRegions {
     ::new (&regions.m_mutex) std::mutex;
     ::new (&regions.m_wanted) std::condition_variable;
     regions.m_fillerStarted = false;
+    regions.m_filling = 0;
   }
 
   void StartFiller() noexcept {
     if (m_fillerStarted) return;
     m_fillerStarted = true;
     try {
-      std::thread([this] { Fill(); }).detach();
+      for (int filler = 0; filler < kFillers; ++filler) std::thread([this] { Fill(); }).detach();
     } catch (const std::system_error&) {
-      // No thread to be had: every region is mapped by whoever takes it.
+      // No (further) thread to be had: those running fill, and a region none
+      // has ready is mapped by whoever takes it.
     }
   }
 
@@ -93,19 +96,20 @@ class FreshRegions {
     for (;;) {
       {
         std::unique_lock lock(m_mutex);
-        if (m_readyCount == kReadyRegions) {
-          m_wanted.wait(lock, [this] { return m_readyCount <= kReadyRegions / 2; });
-        }
+        m_wanted.wait(lock, [this] { return m_readyCount + m_filling < kReadyRegions; });
+        ++m_filling;
       }
       void* region = MapAligned();
       if (!region) {
         // Out of memory for now: try again when a region is next taken.
         std::unique_lock lock(m_mutex);
+        --m_filling;
         m_wanted.wait(lock);
         continue;
       }
       Populate(region);
       const std::lock_guard lock(m_mutex);
+      --m_filling;
       m_ready[m_readyCount++] = region;
     }
   }
@@ -114,12 +118,14 @@ class FreshRegions {
   std::condition_variable m_wanted;
   void* m_ready[kReadyRegions] = {};
   std::size_t m_readyCount = 0;
+  // Regions a filler is bringing in.
+  std::size_t m_filling = 0;
   std::size_t m_regionsTaken = 0;
   bool m_fillerStarted = false;
 };
 
 FreshRegions& FreshRegions::TheRegions() {
-  // Never destroyed: its thread waits on it until the process ends.
+  // Never destroyed: its threads wait on it until the process ends.
   static FreshRegions& regions = *new FreshRegions;
   return regions;
 }
