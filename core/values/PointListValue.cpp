@@ -6,6 +6,7 @@
 #include "core/variant/EnumVariant.h"
 #include "core/variant/OleArrays.h"
 #include "core/variant/PointVariants.h"
+#include "platform/com/ComRef.h"
 #include "platform/com/SafeArray.h"
 
 Ckxxyzlist* Ckxxyzlist::Create() { return new Ckxxyzlist; }
@@ -17,12 +18,10 @@ long long Ckxxyzlist::PositionOf(LONG index) const {
 }
 
 void Ckxxyzlist::Append(Ckxxyz* point) {
-  try {
-    m_points.push_back(point);
-  } catch (...) {
-    point->Release();
-    throw;
-  }
+  // Given back when the list cannot grow.
+  KxComRef<Ckxxyz> held = KxComRef<Ckxxyz>::Attach(point);
+  m_points.push_back(point);
+  held.Detach();
 }
 
 HRESULT Ckxxyzlist::get_Item(LONG Index, kxxyz** Item) {

@@ -34,5 +34,5 @@ class ZlibDeflateWriter {
   ZlibStream m_zlib;
   int m_status;
   ULONGLONG m_written = 0;
-  std::array<BYTE, 32768> m_output{};
+  std::array<BYTE, ZlibStream::kPieceBytes> m_output{};
 };

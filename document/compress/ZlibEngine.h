@@ -26,7 +26,7 @@
 
 class ZlibEngine {
  public:
-  static constexpr UINT kBufferSize = 32768;
+  static constexpr UINT kBufferSize = ZlibStream::kPieceBytes;
   // Without a tighter limit from the caller, output stays within the 32-bit
   // sizes the file formats count in.
   static constexpr ULONGLONG kDefaultOutputLimit = 0xFFFFFFFFull;

@@ -69,7 +69,7 @@ std::size_t ZlibInflateReader::Read(std::span<BYTE> out) {
 }
 
 int ZlibInflateReader::Finish() {
-  std::array<BYTE, 32768> scratch;
+  std::array<BYTE, ZlibStream::kPieceBytes> scratch;
   while (Read(scratch) != 0) {
   }
   if (m_status == kZlibOk && !m_atEnd) m_status = Z_BUF_ERROR;

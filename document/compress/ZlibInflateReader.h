@@ -46,5 +46,5 @@ class ZlibInflateReader {
   int m_status;
   bool m_atEnd = false;
   bool m_sourceEnded = false;
-  std::array<BYTE, 32768> m_input{};
+  std::array<BYTE, ZlibStream::kPieceBytes> m_input{};
 };

@@ -16,6 +16,9 @@ class ZlibStream {
  public:
   enum class Direction { deflate, inflate };
 
+  // The bytes a stream's buffers move at a time, in and out alike.
+  static constexpr UINT kPieceBytes = 32768;
+
   // level is deflate's (ignored when inflating); Status() gives zlib's answer.
   ZlibStream(Direction direction, int level);
   ~ZlibStream();

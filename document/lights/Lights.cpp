@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/archive/Archive.h"
+#include "core/object/ObjectRef.h"
 #include "document/lights/LightRenderer.h"
 #include "document/tables/TableArchive.h"
 
@@ -35,15 +36,10 @@ void CKxLights::Serialize(CKxArchive& archive) {
   if (count <= 0) return;
   KxCheckRecordsFit(archive, static_cast<ULONGLONG>(count), CKxLight::kRecordBytes);
   for (LONG i = 0; i < count; ++i) {
-    CKxLight* light = new CKxLight;
-    try {
-      light->SerializeNative(archive);
-    } catch (...) {
-      light->ExternalRelease();
-      throw;
-    }
+    KxObjectRef<CKxLight> light = KxMakeObject<CKxLight>();
+    light->SerializeNative(archive);
     light->SetDocument(m_document);
-    Append(light);
+    Append(light.release());
   }
 }
 
@@ -64,23 +60,19 @@ CKxLight* CKxLights::AddLight(CString& name) {
   if (!m_document) return nullptr;
   name.MakeUpper();
   if (CKxLight* existing = FindName(name)) return existing;
-  CKxLight* light = new CKxLight;
-  if (!light->SetName(name)) {
-    light->ExternalRelease();
-    return nullptr;
-  }
+  KxObjectRef<CKxLight> light = KxMakeObject<CKxLight>();
+  if (!light->SetName(name)) return nullptr;
   light->SetDocument(m_document);
-  Append(light);
-  return light;
+  CKxLight* added = light.get();
+  Append(light.release());
+  return added;
 }
 
 void CKxLights::Append(CKxLight* light) {
-  try {
-    m_lights.Add(light);
-  } catch (...) {
-    light->ExternalRelease();
-    throw;
-  }
+  // Given back when the list cannot grow.
+  KxObjectRef<CKxLight> held(light);
+  m_lights.Add(light);
+  held.release();
 }
 
 bool CKxLights::RemoveAt(int index) {

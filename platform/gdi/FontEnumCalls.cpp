@@ -8,7 +8,9 @@
 #include "platform/win32/Utf.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -28,26 +30,49 @@ struct Entry {
   NEWTEXTMETRICW metrics;
 };
 
-// The families' names as the enumeration hands them out, before any family
-// is opened for its metrics.
+// One item made of each of items, in their order.
+template <class Items, class Make>
+auto EachOf(const Items& items, Make make) {
+  std::vector<std::decay_t<decltype(make(*std::begin(items)))>> out;
+  for (const auto& item : items) out.push_back(make(item));
+  return out;
+}
+
+// A family's name as the enumeration hands it out, before the family is
+// opened for its metrics.
+ENUMLOGFONTW NameOf(const KxInstalledFamily& f) {
+  ENUMLOGFONTW font{};
+  LOGFONTW& lf = font.elfLogFont;
+  lf.lfHeight = kEnumHeight;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = static_cast<BYTE>(f.charSet);
+  lf.lfOutPrecision = OUT_STROKE_PRECIS;
+  lf.lfClipPrecision = CLIP_STROKE_PRECIS;
+  CopyName(f.face, lf.lfFaceName);
+  CopyName(f.fullName, font.elfFullName);
+  CopyName(u"Regular", font.elfStyle);
+  return font;
+}
+
+Entry EntryOf(const ENUMLOGFONTW& name) {
+  Entry e{};
+  e.font = name;
+  LOGFONTW& lf = e.font.elfLogFont;
+  KxGdiFont font(lf);
+  if (const KxFontFace* face = font.Face()) {
+    static_cast<TEXTMETRICW&>(e.metrics) = KxTextMetricsOf(font, face->Metrics());
+    e.metrics.ntmSizeEM = face->Metrics().unitsPerEm;
+    e.metrics.ntmCellHeight = static_cast<UINT>(e.metrics.tmHeight);
+    e.metrics.ntmAvgWidth = static_cast<UINT>(e.metrics.tmAveCharWidth);
+  }
+  const BYTE pitch = e.metrics.tmPitchAndFamily;
+  lf.lfPitchAndFamily =
+      static_cast<BYTE>((pitch & 0xF0) | ((pitch & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH));
+  return e;
+}
+
 const std::vector<ENUMLOGFONTW>& Names() {
-  static const std::vector<ENUMLOGFONTW> names = [] {
-    std::vector<ENUMLOGFONTW> out;
-    for (const KxInstalledFamily& f : KxInstalledFamilies()) {
-      ENUMLOGFONTW font{};
-      LOGFONTW& lf = font.elfLogFont;
-      lf.lfHeight = kEnumHeight;
-      lf.lfWeight = FW_NORMAL;
-      lf.lfCharSet = static_cast<BYTE>(f.charSet);
-      lf.lfOutPrecision = OUT_STROKE_PRECIS;
-      lf.lfClipPrecision = CLIP_STROKE_PRECIS;
-      CopyName(f.face, lf.lfFaceName);
-      CopyName(f.fullName, font.elfFullName);
-      CopyName(u"Regular", font.elfStyle);
-      out.push_back(font);
-    }
-    return out;
-  }();
+  static const std::vector<ENUMLOGFONTW> names = EachOf(KxInstalledFamilies(), NameOf);
   return names;
 }
 
@@ -55,26 +80,7 @@ const std::vector<ENUMLOGFONTW>& Names() {
 // enumerates the families, and opening every family each time would cost more
 // than the document.
 const std::vector<Entry>& Entries() {
-  static const std::vector<Entry> entries = [] {
-    std::vector<Entry> out;
-    for (const ENUMLOGFONTW& name : Names()) {
-      Entry e{};
-      e.font = name;
-      LOGFONTW& lf = e.font.elfLogFont;
-      KxGdiFont font(lf);
-      if (const KxFontFace* face = font.Face()) {
-        static_cast<TEXTMETRICW&>(e.metrics) = KxTextMetricsOf(font, face->Metrics());
-        e.metrics.ntmSizeEM = face->Metrics().unitsPerEm;
-        e.metrics.ntmCellHeight = static_cast<UINT>(e.metrics.tmHeight);
-        e.metrics.ntmAvgWidth = static_cast<UINT>(e.metrics.tmAveCharWidth);
-      }
-      const BYTE pitch = e.metrics.tmPitchAndFamily;
-      lf.lfPitchAndFamily =
-          static_cast<BYTE>((pitch & 0xF0) | ((pitch & TMPF_FIXED_PITCH) != 0 ? VARIABLE_PITCH : FIXED_PITCH));
-      out.push_back(e);
-    }
-    return out;
-  }();
+  static const std::vector<Entry> entries = EachOf(Names(), EntryOf);
   return entries;
 }
 
