@@ -82,12 +82,14 @@ HRESULT Ckxxyzlist::put_Count(LONG Count) {
 
 HRESULT Ckxxyzlist::Add(double x, double y, double z, kxxyz** point) {
   return KxGuardedMember([&]() -> HRESULT {
+    if (point != nullptr) *point = nullptr;
     Ckxxyz* created = Ckxxyz::Create(x, y, z);
+    // In the list first: a list that cannot grow hands out no point.
+    Append(created);
     if (point != nullptr) {
       created->AddRef();
       *point = created;
     }
-    Append(created);
     return S_OK;
   });
 }
