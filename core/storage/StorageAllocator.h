@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "core/storage/ObjectStorage.h"
 
@@ -44,3 +45,8 @@ class KxStorageAllocator {
 
   static bool InHeap(std::size_t bytes) { return bytes > KxObjectStorage::kLargestSlot; }
 };
+
+// A list an object keeps in its drawing's storage: one block of the storage
+// for its elements, as long as they fit a slot.
+template <class T>
+using KxStorageVector = std::vector<T, KxStorageAllocator<T>>;
