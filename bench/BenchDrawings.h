@@ -89,11 +89,12 @@ inline CKxFigure* MakeMixedEntity(int share, double x, double y, std::mt19937& r
   }
   if (share < 85) return new CKxPoint(KxPoint3d{x, y, unit(random)});
   if (share < 90) {
-    std::vector<PlineVertex> grid;
+    static constexpr LONG kGridFaces[] = {1, 2, 5, 4, 256, 2, 3, 6, 5, 1, 4, 5, 8, 7, 3, 5, 6, 9, 8, 256};
+    std::vector<KxPoint3d> grid;
     for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 3; ++column) grid.emplace_back(x + 0.3 * column, y + 0.3 * row, unit(random), 0);
+      for (int column = 0; column < 3; ++column) grid.push_back({x + 0.3 * column, y + 0.3 * row, unit(random)});
     }
-    return new CKxPolyFace(std::move(grid), {1, 2, 5, 4, 256, 2, 3, 6, 5, 1, 4, 5, 8, 7, 3, 5, 6, 9, 8, 256});
+    return new CKxPolyFace(grid, kGridFaces);
   }
   if (share < 95) {
     auto* hatch = new CKxPolyHatch;

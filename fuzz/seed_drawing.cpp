@@ -80,10 +80,9 @@ void BuildDrawing(CQUARNDataBase& document) {
   Placed(document, model,
          new CKx3DFace(
              CKx3DFace::Corners{KxPoint3d{0, 0, 0}, KxPoint3d{1, 0, 0}, KxPoint3d{1, 1, 1}, KxPoint3d{0, 1, 1}}, 5));
-  Placed(document, model,
-         new CKxPolyFace(
-             {PlineVertex(0, 0, 0, 0), PlineVertex(1, 0, 0, 0), PlineVertex(1, 1, 0, 0), PlineVertex(0, 1, 1, 0)},
-             {1, 2, 3, 0, 256, 1, 3, 4, 0, 256}));
+  const KxPoint3d meshVertices[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}};
+  const LONG meshFaces[] = {1, 2, 3, 0, 256, 1, 3, 4, 0, 256};
+  Placed(document, model, new CKxPolyFace(meshVertices, meshFaces));
 
   auto& hatch = Placed(document, model, new CKxPolyHatch);
   hatch.AppendBoundary(Square(20, 0, 10, 0), 0, true);

@@ -140,7 +140,7 @@ std::optional<KxPolyFaceMesh> KxReadProxyGridMesh(KxProxyFieldReader& fields) {
   if (!fields.ReadInt(rows) || !fields.ReadInt(columns) || rows < 0 || columns < 0) return std::nullopt;
   std::vector<KxPoint3d> points;
   if (!ReadPoints(fields, std::int64_t{rows} * columns, points)) return std::nullopt;
-  KxPolyFaceMesh mesh{ToVertices(points), {}};
+  KxPolyFaceMesh mesh{std::move(points), {}};
   const LONG c = columns;
   for (LONG i = 0; i + 1 < rows; ++i)
     for (LONG j = 0; j + 1 < c; ++j)
@@ -156,7 +156,7 @@ std::optional<KxPolyFaceMesh> KxReadProxyShellMesh(KxProxyFieldReader& fields) {
   if (!fields.ReadInt(vertexCount) || !ReadPoints(fields, vertexCount, points) || !fields.ReadInt(faceCount) ||
       !FitsInRecord(faceCount, kIntBytes, fields))
     return std::nullopt;
-  KxPolyFaceMesh mesh{ToVertices(points), {}};
+  KxPolyFaceMesh mesh{std::move(points), {}};
   mesh.faces.reserve(static_cast<std::size_t>(faceCount));
   std::int32_t last = 0;
   for (std::int32_t f = 0; f < faceCount; ++f) {
@@ -183,7 +183,7 @@ KxObjectRef<CKxFigure> MakeMesh(std::optional<KxPolyFaceMesh> mesh) {
   std::vector<LONG> faces;
   faces.reserve(mesh->faces.size() * std::tuple_size_v<KxPolyFaceFace>);
   for (const KxPolyFaceFace& face : mesh->faces) faces.insert(faces.end(), face.begin(), face.end());
-  return KxMakeObject<CKxPolyFace>(std::move(mesh->vertices), std::move(faces));
+  return KxMakeObject<CKxPolyFace>(mesh->vertices, faces);
 }
 
 }  // namespace

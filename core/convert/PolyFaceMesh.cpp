@@ -27,15 +27,17 @@ std::optional<KxPolyFaceMesh> KxPolyFaceFromOutline(std::span<const KxPoint3d> o
 
   KxPolyFaceMesh mesh;
   mesh.vertices.reserve(2 * outline.size());
-  for (const KxPoint3d& p : outline) mesh.vertices.emplace_back(p.x, p.y, p.z, 0.0);
-  for (const KxPoint3d& p : outline) mesh.vertices.emplace_back(p.x, p.y, p.z + thickness, 0.0);
+  mesh.vertices.assign(outline.begin(), outline.end());
+  for (const KxPoint3d& p : outline) mesh.vertices.push_back({p.x, p.y, p.z + thickness});
 
   std::vector<UINT> triangles;
   if (filled) triangles = KxTriangulatePolygon2d(outline);
 
   KxMatrix toWorld;
   KxMatrix::FromExtrusion(extrusion, toWorld);
-  for (PlineVertex& v : mesh.vertices) v.Transform(toWorld);
+  if (KxMatrix::Classify(toWorld) != 0) {
+    for (KxPoint3d& v : mesh.vertices) v = KxMatrix::TransformPoint(toWorld, v);
+  }
 
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
     const LONG a = static_cast<LONG>(triangles[t]) + 1;

@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "platform/win32/Types.h"
 
@@ -18,7 +17,7 @@
 using KxPolyFaceFace = std::array<LONG, 5>;
 
 struct KxPolyFaceMesh {
-  std::vector<PlineVertex> vertices;  // world coordinates, bulge 0
+  std::vector<KxPoint3d> vertices;  // world coordinates
   std::vector<KxPolyFaceFace> faces;
 };
 

@@ -8,7 +8,10 @@
 // their own would waste most of a chunk size on a list just past the slot.
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/storage/ObjectStorage.h"
 
@@ -44,3 +47,32 @@ class KxStorageAllocator {
 
   static bool InHeap(std::size_t bytes) { return bytes > KxObjectStorage::kLargestSlot; }
 };
+
+// A list an object keeps in its drawing's storage: one block of the storage
+// for its elements, as long as they fit a slot.
+template <class T>
+using KxStorageVector = std::vector<T, KxStorageAllocator<T>>;
+
+// A record an object keeps beside itself, made when first needed, in its
+// drawing's storage the same way.
+template <class T>
+struct KxStorageDelete {
+  void operator()(T* record) const noexcept {
+    record->~T();
+    KxStorageAllocator<T>().deallocate(record, 1);
+  }
+};
+template <class T>
+using KxStorageUnique = std::unique_ptr<T, KxStorageDelete<T>>;
+
+template <class T, class... Args>
+KxStorageUnique<T> KxMakeStorageUnique(Args&&... args) {
+  KxStorageAllocator<T> allocator;
+  T* block = allocator.allocate(1);
+  try {
+    return KxStorageUnique<T>(new (block) T(std::forward<Args>(args)...));
+  } catch (...) {
+    allocator.deallocate(block, 1);
+    throw;
+  }
+}

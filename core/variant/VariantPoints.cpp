@@ -19,10 +19,9 @@ KxPoint3d RowPoint(const KxClientArray& array, std::size_t row, std::size_t colu
   return {xyz[0], xyz[1], xyz[2]};
 }
 
-// Every point of a point-list VARIANT: flat numbers read as whole triples, an
-// n x (1..3) array row by row, or an array of point arrays. False for any
-// other shape.
-bool ReadPointList(const VARIANT& value, std::vector<KxPoint3d>& points) {
+}  // namespace
+
+bool VariantToPointList(const VARIANT& value, std::vector<KxPoint3d>& points) {
   const auto array = KxClientArray::Open(value);
   if (!array) return false;
   const VARTYPE vt = array->ElementType();
@@ -64,8 +63,6 @@ bool ReadPointList(const VARIANT& value, std::vector<KxPoint3d>& points) {
   }
   return true;
 }
-
-}  // namespace
 
 HRESULT SafeArrayToPoint(SAFEARRAY* array, double& x, double& y, double& z, VARTYPE variantType) {
   if (array == nullptr || !(variantType & VT_ARRAY)) return E_INVALIDARG;
@@ -137,14 +134,14 @@ bool VariantToDoubleArray(const VARIANT& value, double (&out)[4]) {
 bool VariantToPoints(const VARIANT& value, int count, KxPoint3d* out) {
   if (count <= 0 || out == nullptr) return false;
   std::vector<KxPoint3d> points;
-  if (!ReadPointList(value, points) || points.size() != static_cast<std::size_t>(count)) return false;
+  if (!VariantToPointList(value, points) || points.size() != static_cast<std::size_t>(count)) return false;
   for (std::size_t i = 0; i < points.size(); ++i) out[i] = points[i];
   return true;
 }
 
 bool VariantToPlineVertices(const VARIANT& value, CArray<PlineVertex>& vertices) {
   std::vector<KxPoint3d> points;
-  if (!ReadPointList(value, points)) return false;
+  if (!VariantToPointList(value, points)) return false;
   for (const KxPoint3d& point : points) vertices.Add(PlineVertex(point, 0.0, 0));
   return true;
 }

@@ -6,6 +6,8 @@
 // is checked (element type, dimensions, bounds) before it is read; a shape the
 // reader does not take gives false and leaves the outputs as they were.
 
+#include <vector>
+
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
 #include "platform/com/SafeArray.h"
@@ -26,5 +28,8 @@ bool VariantToDoubles(const VARIANT& value, int count, double* out);
 bool VariantToDoubleArray(const VARIANT& value, double (&out)[4]);
 // Exactly count points in any point-list shape.
 bool VariantToPoints(const VARIANT& value, int count, KxPoint3d* out);
+// Appends every point of a point list: flat numbers read as whole triples,
+// an n x (1..3) array row by row, or an array of point arrays.
+bool VariantToPointList(const VARIANT& value, std::vector<KxPoint3d>& points);
 // Appends one vertex (bulge 0, flags 0) per point of any point-list shape.
 bool VariantToPlineVertices(const VARIANT& value, CArray<PlineVertex>& vertices);

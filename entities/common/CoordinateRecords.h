@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/geometry/PlineVertex.h"
+#include "core/geometry/Point3d.h"
 
 class CKxArchive;
 class CUndo;
@@ -19,6 +20,8 @@ void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<doub
 // step, any other vertex by vertex, so that a list cut short keeps what came
 // before the cut and raises the archive's own error.
 void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge);
+// The x, y, z of each point the same way.
+void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points);
 // Each double by the internet rule (4 bytes whenever below 4.6).
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
 

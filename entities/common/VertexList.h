@@ -10,7 +10,7 @@
 #include "core/geometry/PlineVertex.h"
 #include "core/storage/StorageAllocator.h"
 
-using KxVertexList = std::vector<PlineVertex, KxStorageAllocator<PlineVertex>>;
+using KxVertexList = KxStorageVector<PlineVertex>;
 
 // A kept list of the vertices of any list.
 inline KxVertexList KxKeptVertices(std::span<const PlineVertex> vertices) {

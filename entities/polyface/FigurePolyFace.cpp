@@ -60,7 +60,7 @@ CKxFigure* KxMakeFigurePolyFace(CKxFigure& figure, int curveResolution) {
   std::vector<LONG> faces;
   faces.reserve(mesh->faces.size() * CKxPolyFace::kFaceValues);
   for (const KxPolyFaceFace& face : mesh->faces) faces.insert(faces.end(), face.begin(), face.end());
-  auto* polyface = new CKxPolyFace(std::move(mesh->vertices), std::move(faces));
+  auto* polyface = new CKxPolyFace(mesh->vertices, faces);
   polyface->SetPenColorValue(figure.GetPenColorValue());
   polyface->SetPenColorPalette(figure.PenColor().GetPalette());
   polyface->SetLayerNameText(figure.GetLayerName());

@@ -1,7 +1,7 @@
 #include "entities/polyface/PolyFace.h"
 
 #include <cstdlib>
-#include <utility>
+#include <vector>
 
 #include "core/object/ObjectFactory.h"
 #include "core/variant/OleArrays.h"
@@ -9,40 +9,37 @@
 #include "core/variant/VariantPoints.h"
 #include "entities/common/GripPointsEvent.h"
 #include "entities/common/LayerCopy.h"
-#include "platform/mfc/Array.h"
 
 IMPLEMENT_DYNCREATE(CKxPolyFace, CKxFigure)
 
 CKxPolyFace::CKxPolyFace() = default;
 
-CKxPolyFace::CKxPolyFace(std::vector<PlineVertex> vertices, std::vector<LONG> faces) : CKxPolyFace() {
-  m_vertices = KxKeptVertices(vertices);
-  m_faces = std::move(faces);
-}
+CKxPolyFace::CKxPolyFace(std::span<const KxPoint3d> vertices, std::span<const LONG> faces)
+    : m_vertices(vertices.begin(), vertices.end()), m_faces(faces.begin(), faces.end()) {}
 
 CKxPolyFace::~CKxPolyFace() = default;
 
 // --- vertices and faces -------------------------------------------------------------------
 
-void CKxPolyFace::SetVerticesValue(std::vector<PlineVertex> vertices) {
-  m_vertices = KxKeptVertices(vertices);
+void CKxPolyFace::SetVerticesValue(std::span<const KxPoint3d> vertices) {
+  m_vertices.assign(vertices.begin(), vertices.end());
   MarkExtentsDirty();
 }
 
-void CKxPolyFace::SetFacesValue(std::vector<LONG> faces) { m_faces = std::move(faces); }
+void CKxPolyFace::SetFacesValue(std::span<const LONG> faces) { m_faces.assign(faces.begin(), faces.end()); }
 
 void CKxPolyFace::SetVertexList(const VARIANT& points) {
   MarkModified();
   RecordModification();
-  CArray<PlineVertex> read;
+  std::vector<KxPoint3d> read;
   m_vertices.clear();
-  if (VariantToPlineVertices(points, read)) m_vertices.assign(read.GetData(), read.GetData() + read.GetSize());
+  if (VariantToPointList(points, read)) m_vertices.assign(read.begin(), read.end());
   Update();
 }
 
 bool CKxPolyFace::SetFaceList(const VARIANT& values) {
   const COleIntArray read(values);
-  std::vector<LONG> faces(read.GetData(), read.GetData() + read.GetSize());
+  FaceList faces(read.GetData(), read.GetData() + read.GetSize());
   // Whole faces only: a partial tail is no face and names nothing.
   for (std::size_t at = 0; at + kFaceValues <= faces.size(); at += kFaceValues) {
     for (std::size_t corner = 0; corner < 4; ++corner) {
@@ -56,20 +53,14 @@ bool CKxPolyFace::SetFaceList(const VARIANT& values) {
   return true;
 }
 
-void CKxPolyFace::get_VertexList(VARIANT& out) const {
-  std::vector<KxPoint3d> points;
-  points.reserve(m_vertices.size());
-  for (const PlineVertex& vertex : m_vertices) points.push_back(vertex.GetPoint());
-  PointsToVariant(points.data(), points.size(), out);
-}
+void CKxPolyFace::get_VertexList(VARIANT& out) const { PointsToVariant(m_vertices.data(), m_vertices.size(), out); }
 
 void CKxPolyFace::get_FaceList(VARIANT& out) const { DoublesToVariant(out, m_faces.data(), m_faces.size(), VT_I4); }
 
 // --- copies ------------------------------------------------------------------------------
 
 CKxFigure* CKxPolyFace::Clone() {
-  auto* clone = new CKxPolyFace({}, m_faces);
-  clone->m_vertices = m_vertices;
+  auto* clone = new CKxPolyFace(m_vertices, m_faces);
   clone->CopyProperties(this);
   return clone;
 }
@@ -78,7 +69,7 @@ CKxFigure* CKxPolyFace::Clone() {
 
 void CKxPolyFace::GetGripPoints(std::vector<CKxDoublePoint>& points) {
   if (KxOfferGripPoints(FigureControl(), GetIDispatch(FALSE), points)) return;
-  for (const PlineVertex& vertex : m_vertices) points.emplace_back(vertex.GetPoint());
+  for (const KxPoint3d& vertex : m_vertices) points.emplace_back(vertex);
 }
 
 LONG CKxPolyFace::AddLayers(CKxObList* target) { return KxCopyLayerInto(*this, target, true); }

@@ -1,26 +1,24 @@
 #pragma once
 
-// CKxPolyFace: the polyface mesh, a vertex list in world coordinates and a
-// face list of five 32-bit values a face: four 1-based vertex numbers (a
-// negative number hides the edge from that corner to the next) and the
-// face's colour index (0 by layer, 1-255 a palette colour, 256 the mesh's
-// own). A face whose corner 0 is 0, or one of whose corners is 0 or names
-// no vertex, is not valid: every operation passes over it. Object-type
-// code 19.
+// CKxPolyFace: the polyface mesh, a list of vertex points in world
+// coordinates and a face list of five 32-bit values a face: four 1-based
+// vertex numbers (a negative number hides the edge from that corner to the
+// next) and the face's colour index (0 by layer, 1-255 a palette colour, 256
+// the mesh's own). A face whose corner 0 is 0, or one of whose corners is 0
+// or names no vertex, is not valid: every operation passes over it.
+// Object-type code 19.
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "core/figure/EntityOperations.h"
 #include "core/figure/Figure.h"
 #include "core/figure/FigureOverrides.h"
-#include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
+#include "core/storage/StorageAllocator.h"
 #include "entities/common/KindFigure.h"
-#include "entities/common/VertexList.h"
 #include "platform/com/Variant.h"
 #include "platform/win32/Types.h"
 #include "typelib/generated/polyface.h"
@@ -41,10 +39,14 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   // Vertices closer than this are one for Compact.
   static constexpr double kMergeDistance = 1e-7;
   using Corners = std::array<KxPoint3d, 4>;
+  // Each list one block of the drawing's storage, so that a load of many
+  // meshes fills chunks already in place rather than the heap.
+  using VertexList = KxStorageVector<KxPoint3d>;
+  using FaceList = KxStorageVector<LONG>;
 
   // No vertex, no face, in no document.
   CKxPolyFace();
-  CKxPolyFace(std::vector<PlineVertex> vertices, std::vector<LONG> faces);
+  CKxPolyFace(std::span<const KxPoint3d> vertices, std::span<const LONG> faces);
   ~CKxPolyFace() override;
 
   // --- records ------------------------------------------------------------------
@@ -86,14 +88,14 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   KX_ENTITY_OPERATIONS;
 
   // --- vertices and faces ---------------------------------------------------------------
-  std::span<const PlineVertex> GetVertices() const { return m_vertices; }
-  const std::vector<LONG>& GetFaces() const { return m_faces; }
+  std::span<const KxPoint3d> GetVertices() const { return m_vertices; }
+  std::span<const LONG> GetFaces() const { return m_faces; }
   std::size_t GetFaceCount() const { return m_faces.size() / kFaceValues; }
   // The corner points of whole face number face, when it is valid.
   std::optional<Corners> GetFaceCorners(std::size_t face) const;
   // Field stores without undo record or modified mark (loaders, builders).
-  void SetVerticesValue(std::vector<PlineVertex> vertices);
-  void SetFacesValue(std::vector<LONG> faces);
+  void SetVerticesValue(std::span<const KxPoint3d> vertices);
+  void SetFacesValue(std::span<const LONG> faces);
   // Merges vertices closer than kMergeDistance (the first of them stays)
   // and drops faces whose corners coincide pairwise (0 = 1 and 2 = 3, or
   // 0 = 3 and 1 = 2). A face naming no vertex refuses the whole mesh: then
@@ -119,6 +121,6 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
   // The first whole face of a snap or sub-entity index, when there is one.
   std::optional<std::size_t> FaceOfPart(int index) const;
 
-  KxVertexList m_vertices;
-  std::vector<LONG> m_faces;
+  VertexList m_vertices;
+  FaceList m_faces;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "entities/polyface/PolyFace.h"
 
@@ -13,9 +14,9 @@ bool SamePoint(const KxPoint3d& a, const KxPoint3d& b) {
 }
 
 // The 1-based number of the first kept vertex closer than the merge distance.
-LONG KeptNumber(const KxVertexList& kept, const KxPoint3d& point) {
+LONG KeptNumber(const CKxPolyFace::VertexList& kept, const KxPoint3d& point) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (KxDistance3d(kept[i].GetPoint(), point) < CKxPolyFace::kMergeDistance) return static_cast<LONG>(i + 1);
+    if (KxDistance3d(kept[i], point) < CKxPolyFace::kMergeDistance) return static_cast<LONG>(i + 1);
   }
   return 0;  // not reached: every vertex is within 0 of one kept
 }
@@ -23,10 +24,10 @@ LONG KeptNumber(const KxVertexList& kept, const KxPoint3d& point) {
 }  // namespace
 
 bool CKxPolyFace::Compact() {
-  KxVertexList kept;
+  VertexList kept;
   std::vector<LONG> numberOf(m_vertices.size() + 1, 0);
   for (std::size_t i = 0; i < m_vertices.size(); ++i) {
-    LONG number = KeptNumber(kept, m_vertices[i].GetPoint());
+    LONG number = KeptNumber(kept, m_vertices[i]);
     if (number == 0) {
       kept.push_back(m_vertices[i]);
       number = static_cast<LONG>(kept.size());
@@ -34,7 +35,7 @@ bool CKxPolyFace::Compact() {
     numberOf[i + 1] = number;
   }
 
-  std::vector<LONG> faces;
+  FaceList faces;
   faces.reserve(m_faces.size());
   const std::size_t whole = GetFaceCount() * kFaceValues;
   for (std::size_t at = 0; at < whole; at += kFaceValues) {
@@ -49,7 +50,7 @@ bool CKxPolyFace::Compact() {
       renumbered[i] = face[i] < 0 ? -numberOf[number] : numberOf[number];
     }
     if (named) {
-      const auto p = [&](std::size_t i) { return m_vertices[std::labs(face[i]) - 1].GetPoint(); };
+      const auto p = [&](std::size_t i) { return m_vertices[std::labs(face[i]) - 1]; };
       const bool collapsed =
           (SamePoint(p(0), p(1)) && SamePoint(p(2), p(3))) || (SamePoint(p(0), p(3)) && SamePoint(p(1), p(2)));
       if (collapsed) continue;

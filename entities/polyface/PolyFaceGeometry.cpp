@@ -27,7 +27,7 @@ double TriangleArea(const KxPoint3d& a, const KxPoint3d& b, const KxPoint3d& c) 
 int CKxPolyFace::GetExtents(C_extents& box, BOOL /*filter*/) {
   return KeptExtentsOr(box, [&](C_extents& kept) {
     C_extents vertices;
-    for (const PlineVertex& vertex : m_vertices) C_extents::AddPoint(vertices, vertex.GetPoint());
+    for (const KxPoint3d& vertex : m_vertices) C_extents::AddPoint(vertices, vertex);
     return KxFinishWorldPointsBox(*this, vertices, kept, box);
   });
 }
@@ -36,15 +36,15 @@ bool CKxPolyFace::MeasuresAlone() const { return true; }
 
 void CKxPolyFace::Transformby(const KxMatrix& m, int flag) {
   if (KxMatrix::Classify(m) == 0) return;
-  for (PlineVertex& vertex : m_vertices) vertex = PlineVertex(KxMatrix::TransformPoint(m, vertex.GetPoint()), 0.0, 0);
+  for (KxPoint3d& vertex : m_vertices) vertex = KxMatrix::TransformPoint(m, vertex);
   KxTransformWorldPointsFrame(*this, m, flag);
   CKxFigure::Transformby(m, flag);
 }
 
 BOOL CKxPolyFace::IsInsideClip(const KxMatrix* matrix) {
   if (!KxActiveSectionClips(*this)) return TRUE;
-  for (const PlineVertex& vertex : m_vertices) {
-    if (KxAnyPointInsideClips(*this, {vertex.GetPoint()}, matrix)) return TRUE;
+  for (const KxPoint3d& vertex : m_vertices) {
+    if (KxAnyPointInsideClips(*this, {vertex}, matrix)) return TRUE;
   }
   return FALSE;
 }

@@ -36,7 +36,7 @@ std::optional<CKxPolyFace::Corners> CKxPolyFace::GetFaceCorners(std::size_t face
     // read at index -1.
     const auto number = static_cast<std::size_t>(std::labs(corners[i]));
     if (number == 0 || number > m_vertices.size()) return std::nullopt;
-    points[i] = m_vertices[number - 1].GetPoint();
+    points[i] = m_vertices[number - 1];
   }
   return points;
 }

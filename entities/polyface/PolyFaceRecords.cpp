@@ -37,25 +37,27 @@ std::size_t ReadCount(CKxArchive& archive, ULONGLONG itemBytes) {
   return static_cast<std::size_t>(count);
 }
 
-void ExchangeLists(CKxArchive& archive, KxVertexList& vertices, std::vector<LONG>& faces, bool floats,
-                   Exchange exchange) {
+using VertexList = CKxPolyFace::VertexList;
+using FaceList = CKxPolyFace::FaceList;
+
+void ExchangeLists(CKxArchive& archive, VertexList& vertices, FaceList& faces, bool floats, Exchange exchange) {
   if (archive.IsStoring()) {
     WriteCount(archive, vertices.size());
-    for (PlineVertex& vertex : vertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
+    for (KxPoint3d& vertex : vertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
     WriteCount(archive, faces.size());
     for (LONG value : faces) archive << static_cast<std::int32_t>(value);
     return;
   }
   vertices.clear();
   faces.clear();
-  KxVertexList readVertices(ReadCount(archive, floats ? 12 : 24));
+  VertexList readVertices(ReadCount(archive, floats ? 12 : 24));
   if (exchange == KxExchangeNativeCoordinates) {
-    KxReadNativeVertices(archive, readVertices, false);
+    KxReadNativePoints(archive, readVertices);
   } else {
-    for (PlineVertex& vertex : readVertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
+    for (KxPoint3d& vertex : readVertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
   }
   vertices = std::move(readVertices);
-  std::vector<LONG> readFaces(ReadCount(archive, 4));
+  FaceList readFaces(ReadCount(archive, 4));
   for (LONG& value : readFaces) {
     std::int32_t read = 0;
     archive >> read;
@@ -83,7 +85,7 @@ LONG CKxPolyFace::SaveUndo(CUndo* undo, int mode) {
   if (!CKxFigure::SaveUndo(undo, mode)) return 0;
   if (mode >= static_cast<int>(kUndoModified)) {
     undo->WriteDword(static_cast<DWORD>(m_vertices.size()));
-    for (const PlineVertex& vertex : m_vertices) KxWriteUndoCoordinates(*undo, {vertex.x, vertex.y, vertex.z});
+    for (const KxPoint3d& vertex : m_vertices) KxWriteUndoCoordinates(*undo, {vertex.x, vertex.y, vertex.z});
     undo->WriteDword(static_cast<DWORD>(m_faces.size()));
     for (LONG value : m_faces) undo->WriteDword(static_cast<DWORD>(value));
   }
@@ -103,7 +105,7 @@ bool CKxPolyFace::ReadUndo(CUndo* undo, int mode) {
   std::int32_t count = 0;
   if (!undo->ReadValue(count) || count < 0) return false;
   for (std::int32_t i = 0; i < count; ++i) {
-    PlineVertex vertex;
+    KxPoint3d vertex;
     if (!KxReadUndoCoordinates(*undo, {&vertex.x, &vertex.y, &vertex.z})) return false;
     m_vertices.push_back(vertex);
   }

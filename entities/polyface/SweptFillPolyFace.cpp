@@ -47,13 +47,13 @@ std::vector<const CKxPolyLine*> FillPieces(const CKxObList& entities) {
   return pieces;
 }
 
-void AppendRaised(std::vector<PlineVertex>& vertices, const KxPoint3d& point, double raise) {
-  vertices.emplace_back(KxPoint3d{point.x, point.y, point.z + raise}, 0.0, 0);
+void AppendRaised(std::vector<KxPoint3d>& vertices, const KxPoint3d& point, double raise) {
+  vertices.push_back({point.x, point.y, point.z + raise});
 }
 
 // The n sample points at the bottom and at the top, and a side face
 // between each two neighbours.
-void AppendWall(CKxFigure& outline, int curveSegments, double thickness, std::vector<PlineVertex>& vertices,
+void AppendWall(CKxFigure& outline, int curveSegments, double thickness, std::vector<KxPoint3d>& vertices,
                 std::vector<LONG>& faces) {
   std::unique_ptr<PointList> samples;
   outline.CalcSamplePoints(curveSegments, 0.0, samples, TRUE);
@@ -91,7 +91,7 @@ CKxFigure* KxMakeSweptFillPolyFace(CKxFigure& entity, KxHatchFill& fill, int cur
       KxPolyFaceCapColor(fillColor.ColorIndexIn(palette ? *palette : kxCmEntityColor::GetCurrentPalette()));
   const double thickness = entity.GetThickness();
 
-  std::vector<PlineVertex> vertices;
+  std::vector<KxPoint3d> vertices;
   std::vector<LONG> faces;
   LONG k = 1;
   for (const double raise : {0.0, thickness}) {
@@ -103,7 +103,7 @@ CKxFigure* KxMakeSweptFillPolyFace(CKxFigure& entity, KxHatchFill& fill, int cur
   }
   for (CKxFigure* outline : outlines) AppendWall(*outline, curveSegments, thickness, vertices, faces);
 
-  auto* mesh = new CKxPolyFace(std::move(vertices), std::move(faces));
+  auto* mesh = new CKxPolyFace(vertices, faces);
   mesh->SetPenColorValue(entity.GetPenColorValue());
   mesh->SetPenColorPalette(entity.PenColor().GetPalette());
   mesh->SetLayerNameText(entity.GetLayerName());

@@ -132,7 +132,7 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
     LONG combine = 0;
   };
   // Kept in the drawing's storage with the boundaries themselves.
-  using BoundaryList = std::vector<Boundary, KxStorageAllocator<Boundary>>;
+  using BoundaryList = KxStorageVector<Boundary>;
 
   // A free boundary polyline as the hatch holds it.
   KxObjectRef<CKxPolyLine> MakeBoundary(KxVertexList vertices, bool onExtrusion, bool closed) const;

@@ -70,8 +70,8 @@ void Draw3DFace(KxgeoRender& render, const CKx3DFace& face) {
 // edge starting there) and a colour word whose low 16 bits are a palette
 // index (by block: the mesh's own colour).
 void DrawPolyFace(KxgeoRender& render, const CKxPolyFace& mesh, const CKxInsert* insert) {
-  const std::vector<LONG>& faces = mesh.GetFaces();
-  const std::span<const PlineVertex> vertices = mesh.GetVertices();
+  const std::span<const LONG> faces = mesh.GetFaces();
+  const std::span<const KxPoint3d> vertices = mesh.GetVertices();
   const auto vertexCount = static_cast<long long>(vertices.size());
   kxCmEntityColor colour;
   for (std::size_t i = 0; i + 5 <= faces.size(); i += 5) {
@@ -82,7 +82,7 @@ void DrawPolyFace(KxgeoRender& render, const CKxPolyFace& mesh, const CKxInsert*
       const long long index = std::llabs(static_cast<long long>(faces[i + k]));
       usable = index != 0 && index <= vertexCount;
       if (!usable) break;
-      points[k] = vertices[static_cast<std::size_t>(index - 1)].GetPoint();
+      points[k] = vertices[static_cast<std::size_t>(index - 1)];
       if (faces[i + k] < 0) hidden |= static_cast<WORD>(1u << k);
     }
     if (!usable) continue;

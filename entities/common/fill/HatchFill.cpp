@@ -36,7 +36,7 @@ const KxHatchFill::HatchParts& KxHatchFill::DefaultParts() {
 }
 
 KxHatchFill::HatchParts& KxHatchFill::EditParts() const {
-  if (!m_parts) m_parts = std::make_unique<HatchParts>();
+  if (!m_parts) m_parts = KxMakeStorageUnique<HatchParts>();
   return *m_parts;
 }
 
@@ -49,6 +49,13 @@ void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
 
 void KxHatchFill::StoreBlock(const CString& name) {
   if (m_parts || !name.IsEmpty()) EditParts().block = name;
+}
+
+void KxHatchFill::StorePattern(std::span<const BYTE> data) {
+  if (!m_parts && data.empty()) return;
+  auto& pattern = EditParts().pattern;
+  // A group's own copy is already in place (and assign may not read from it).
+  if (data.data() != pattern.data()) pattern.assign(data.begin(), data.end());
 }
 
 kxCmEntityColor& KxHatchFill::ColorObject(ColorSlot slot) const {
@@ -94,7 +101,7 @@ void KxHatchFill::CopyFrom(const KxHatchFill& source) {
   StoreDouble(&HatchParts::scale, source.Parts().scale);
   StoreDouble(&HatchParts::angle, source.Parts().angle);
   m_familyCount = source.m_familyCount;
-  if (m_parts || !source.Parts().pattern.empty()) EditParts().pattern = source.Parts().pattern;
+  StorePattern(source.Parts().pattern);
 }
 
 void KxHatchFill::SetFillSettings(WORD fillMode, const kxCmEntityColor* fillColor, const kxCmEntityColor* fillBkColor) {
@@ -189,7 +196,7 @@ void KxHatchFill::TakePattern(WORD familyCount, std::vector<BYTE> data) {
     data.clear();
   }
   m_familyCount = familyCount;
-  if (m_parts || !data.empty()) EditParts().pattern = std::move(data);
+  StorePattern(data);
 }
 
 bool KxHatchFill::LoadPattern(const CString& name) {
@@ -224,6 +231,6 @@ std::optional<KxHatchPatternRecord> KxHatchFill::GetHatchPatternRecord() const {
   // name setter does.
   record.SetName(Parts().block);
   record.lineCount = m_familyCount;
-  record.data = Parts().pattern;
+  record.data.assign(Parts().pattern.begin(), Parts().pattern.end());
   return record;
 }

@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+#include "core/storage/StorageAllocator.h"
 #include "document/tables/HatchPatternTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
@@ -210,7 +211,7 @@ class KxHatchFill {
     CString block;
     double scale = kDefaultScale;
     double angle = kDefaultAngle;
-    std::vector<BYTE> pattern;
+    KxStorageVector<BYTE> pattern;
     OwnedColor colours[kColorSlots];
   };
   static const HatchParts& DefaultParts();
@@ -219,6 +220,7 @@ class KxHatchFill {
   // A field store that makes no record for the very bits of the default.
   void StoreDouble(double HatchParts::*field, double value);
   void StoreBlock(const CString& name);
+  void StorePattern(std::span<const BYTE> data);
   kxCmEntityColor& ColorObject(ColorSlot slot) const;
   kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const { return m_parts ? m_parts->colours[slot].get() : nullptr; }
   DWORD ColorValue(ColorSlot slot) const;
@@ -250,5 +252,6 @@ class KxHatchFill {
   WORD m_familyCount = 0;
   // By layer while there is no colour object.
   DWORD m_colorValues[kColorSlots] = {kByLayerColorValue, kByLayerColorValue};
-  mutable std::unique_ptr<HatchParts> m_parts;
+  // In the drawing's storage, with the copy, like the entity itself.
+  mutable KxStorageUnique<HatchParts> m_parts;
 };

@@ -71,9 +71,9 @@ void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
     return;
   }
   StoreDouble(&HatchParts::angle, angle);
-  std::vector<BYTE> pattern = Parts().pattern;
+  std::vector<BYTE> pattern(Parts().pattern.begin(), Parts().pattern.end());
   KxReadHatchFamilies(archive, m_familyCount, pattern);
-  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
+  StorePattern(pattern);
 }
 
 void KxHatchFill::SerializeInternet(CKxArchive& archive) {
@@ -94,7 +94,7 @@ void KxHatchFill::WriteUndo(CUndo& undo) const {
   undo.WriteWord(m_fillWord);
   undo.WriteDword(ColorValue(kFill));
   undo.WriteDword(ColorValue(kBackground));
-  const std::vector<BYTE>& pattern = Parts().pattern;
+  const std::span<const BYTE> pattern = Parts().pattern;
   undo.WriteString(GetHatchBlock());
   undo.WriteDouble(GetHatchScale());
   undo.WriteDouble(GetHatchAngle());
@@ -126,6 +126,6 @@ bool KxHatchFill::ReadUndo(CUndo& undo) {
   StoreDouble(&HatchParts::scale, hatchScale);
   StoreDouble(&HatchParts::angle, hatchAngle);
   m_familyCount = familyCount;
-  if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
+  StorePattern(pattern);
   return true;
 }

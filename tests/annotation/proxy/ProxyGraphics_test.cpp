@@ -1,6 +1,7 @@
 // Proxy graphics streams, built record by record, decoded into the block of
 // entities that shows the proxy.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -302,8 +303,8 @@ TEST_F(ProxyGraphics, MeshRecordsMakePolyfaceMeshes) {
   auto* shellMesh = EntityAt<CKxPolyFace>(*block, 1);
   ASSERT_TRUE(gridMesh && shellMesh);
   EXPECT_EQ(gridMesh->GetVertices().size(), 4u);
-  EXPECT_EQ(gridMesh->GetFaces(), (std::vector<LONG>{1, 3, 4, 2, 256}));
-  EXPECT_EQ(shellMesh->GetFaces(), (std::vector<LONG>{1, 2, 3, 3, 256}));
+  EXPECT_THAT(gridMesh->GetFaces(), testing::ElementsAre(1, 3, 4, 2, 256));
+  EXPECT_THAT(shellMesh->GetFaces(), testing::ElementsAre(1, 2, 3, 3, 256));
   EXPECT_EQ(shellMesh->GetPenColorValue(), 0xC3000003u);
   EXPECT_NEAR(gridMesh->GetArea(), 1.0, 1e-12);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "core/storage/ObjectStorage.h"
@@ -14,7 +15,7 @@ struct Element {
   double values[5];
 };
 
-using StorageList = std::vector<Element, KxStorageAllocator<Element>>;
+using StorageList = KxStorageVector<Element>;
 
 constexpr std::size_t kElementsInASlot = KxObjectStorage::kLargestSlot / sizeof(Element);
 
@@ -57,6 +58,32 @@ TEST(StorageAllocator, AListOutlivesItsStoragesOwnerAndGrowsOutsideTheScope) {
   EXPECT_EQ((*list)[2].values[4], 5.0);
   EXPECT_EQ((*list)[39].values[0], 6.0);
   list.reset();
+}
+
+// A record made beside an object takes one data block of the current
+// storage, runs its destructor when dropped and gives the block back; a
+// constructor that throws gives it back too.
+TEST(StorageAllocator, ARecordTakesOneDataBlockAndGivesItBack) {
+  struct Record {
+    explicit Record(int& destroyed, bool fail = false) : destroyed(destroyed) {
+      if (fail) throw std::runtime_error("not made");
+    }
+    ~Record() { ++destroyed; }
+    int& destroyed;
+    Element element{};
+  };
+  KxStorageHold storage(KxObjectStorage::Create());
+  const KxStorageScope scope(*storage);
+  int destroyed = 0;
+  KxStorageUnique<Record> record = KxMakeStorageUnique<Record>(destroyed);
+  EXPECT_TRUE(KxObjectStorage::IsLiveBlock(record.get(), KxBlockKind::kData));
+  EXPECT_EQ(storage->GetLiveBlockCount(), 1u);
+  record.reset();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(storage->GetLiveBlockCount(), 0u);
+  EXPECT_THROW(KxMakeStorageUnique<Record>(destroyed, true), std::runtime_error);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(storage->GetLiveBlockCount(), 0u);
 }
 
 }  // namespace

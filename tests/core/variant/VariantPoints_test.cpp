@@ -136,6 +136,12 @@ TEST(VariantToPlineVertices, ShapesOfAPointList) {
       EXPECT_EQ(v.bulge, 0.0);
       EXPECT_EQ(v.flags, 0u);
     }
+    // The plain points of the same list, appended the same way.
+    std::vector<KxPoint3d> points{{9, 9, 9}};
+    EXPECT_EQ(VariantToPointList(c.value.get(), points), c.accepted) << c.name;
+    std::vector<KxPoint3d> expected{{9, 9, 9}};
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(points, expected) << c.name;
   }
 }
 

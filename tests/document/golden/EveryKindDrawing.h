@@ -101,9 +101,9 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
 
   model.Add(new CKx3DFace({KxPoint3d{0.0, 0.0, 1.0}, {2.0, 0.0, 1.0}, {2.0, 2.0, 1.5}, {0.0, 2.0, 1.5}}, 2));
 
-  std::vector<PlineVertex> meshPoints = {PlineVertex(0.0, 0.0, 0.0, 0.0), PlineVertex(1.0, 0.0, 0.0, 0.0),
-                                         PlineVertex(1.0, 1.0, 0.0, 0.0), PlineVertex(0.0, 1.0, 0.5, 0.0)};
-  model.Add(new CKxPolyFace(std::move(meshPoints), {1, 2, 3, 0, 1, 3, 4, 0}));
+  const KxPoint3d meshPoints[] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {1.0, 1.0, 0.0}, {0.0, 1.0, 0.5}};
+  const LONG meshFaces[] = {1, 2, 3, 0, 1, 3, 4, 0};
+  model.Add(new CKxPolyFace(meshPoints, meshFaces));
 
   auto* hatch = new CKxPolyHatch();
   model.Add(hatch);

@@ -68,7 +68,7 @@ const std::vector<Kind>& Kinds() {
       {"polyface",
        [] {
          return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(
-             std::vector<PlineVertex>{{-0.5, -0.5, 0, 0}, {0.5, -0.5, 0, 0}, {0.5, 0.5, 0, 0}, {-0.5, 0.5, 0, 0}},
+             std::vector<KxPoint3d>{{-0.5, -0.5, 0}, {0.5, -0.5, 0}, {0.5, 0.5, 0}, {-0.5, 0.5, 0}},
              std::vector<LONG>{1, 2, 3, 4, 1}));
        }},
       {"polyhatch",

@@ -77,9 +77,15 @@ const Form kForms[] = {
     {"internet 4.5", {4, 5, false}, true},
 };
 
+std::vector<KxPoint3d> Points(std::size_t n) {
+  std::vector<KxPoint3d> points;
+  for (std::size_t i = 0; i < n; ++i) points.push_back({1.25 + static_cast<double>(i), 2.5, 0.0});
+  return points;
+}
+
 std::vector<PlineVertex> Vertices(std::size_t n) {
   std::vector<PlineVertex> vertices;
-  for (std::size_t i = 0; i < n; ++i) vertices.emplace_back(1.25 + static_cast<double>(i), 2.5, 0.0, 0.0);
+  for (const KxPoint3d& point : Points(n)) vertices.emplace_back(point, 0.0, 0);
   return vertices;
 }
 
@@ -96,12 +102,12 @@ const CountCase kCases[] = {
      2, 0x7FFF},
     {"polyface vertices",
      [](std::size_t n) {
-       return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(Vertices(n), std::vector<LONG>{1, 1, 2, 3, 1}));
+       return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(Points(n), std::vector<LONG>{1, 1, 2, 3, 1}));
      },
      4, 0x7FFFFFFF},
     {"polyface face values",
      [](std::size_t n) {
-       return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(Vertices(3), std::vector<LONG>(n, 2)));
+       return KxObjectRef<CKxFigure>(KxMakeObject<CKxPolyFace>(Points(3), std::vector<LONG>(n, 2)));
      },
      4, 0x7FFFFFFF},
     {"polyhatch boundaries",

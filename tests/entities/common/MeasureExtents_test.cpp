@@ -49,8 +49,8 @@ class MeasureExtents : public quarn::test::EntityDrawing {
     filledArc->Fill().SetFillMode(1);
     auto* hatch = new CKxPolyHatch;
     hatch->AppendBoundary({PlineVertex(0, 0, 0, 0), PlineVertex(4, 0, 0, 0.5), PlineVertex(4, 3, 0, 0)}, 0, true);
-    std::vector<PlineVertex> grid;
-    for (int i = 0; i < 4; ++i) grid.emplace_back(i, i * i, 0.5 * i, 0);
+    std::vector<KxPoint3d> grid;
+    for (int i = 0; i < 4; ++i) grid.push_back({1.0 * i, 1.0 * i * i, 0.5 * i});
     return {AddToModel(new CKxLine({0, 0, 0}, {1, 2, 3})),
             AddToModel(new CKxCircle({5, 5, 1}, 2)),
             AddToModel(filledArc),
@@ -58,7 +58,7 @@ class MeasureExtents : public quarn::test::EntityDrawing {
             AddToModel(ellipse),
             AddToModel(new CKx3DFace({KxPoint3d{0, 0, 0}, {2, 0, 0}, {2, 3, 1}, {0, 3, 0}})),
             AddToModel(new CKxPoint({7, 8, 9})),
-            AddToModel(new CKxPolyFace(grid, {1, 2, 3, 4, 256})),
+            AddToModel(new CKxPolyFace(grid, std::vector<LONG>{1, 2, 3, 4, 256})),
             AddToModel(hatch),
             AddToModel(new CKxPolyLine(
                 {PlineVertex(0, 0, 0, 0.7), PlineVertex(3, 1, 0, -0.3), PlineVertex(5, -2, 0, 0)}, kKxPlineClosed)),

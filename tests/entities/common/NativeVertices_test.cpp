@@ -1,8 +1,9 @@
 // A vertex list read by the native rule in one step gives what reading it
 // vertex by vertex gives, wherever the archive's buffer ends: from memory the
 // archive views whole, from a file through buffers smaller than the list, with
-// old floats, and with and without bulges. A list cut short keeps the vertices
-// before the cut and ends in the archive's end-of-file error.
+// old floats, with and without bulges, and as plain points. A list cut short
+// keeps the vertices before the cut and ends in the archive's end-of-file
+// error.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ struct Case {
   bool bulge;
   bool floats;  // 4.5 with old floats, else 5.1
   int bufferSize;
+  bool points = false;  // read as points (no bulge), taken back as vertices
 };
 
 class NativeVertices : public ::testing::TestWithParam<Case> {
@@ -92,12 +94,20 @@ class NativeVertices : public ::testing::TestWithParam<Case> {
     archive.SetVersion(c.floats ? 4 : 5, c.floats ? 5 : 1);
     archive.SetOldFloats(c.floats);
     vertices.assign(kVertices, PlineVertex());
+    std::vector<KxPoint3d> points(kVertices);
     cut = false;
     try {
-      KxReadNativeVertices(archive, vertices, c.bulge);
+      if (c.points) {
+        KxReadNativePoints(archive, points);
+      } else {
+        KxReadNativeVertices(archive, vertices, c.bulge);
+      }
       archive >> marker;
     } catch (const CArchiveException& e) {
       cut = e.m_cause == CArchiveException::endOfFile;
+    }
+    if (c.points) {
+      for (std::size_t i = 0; i < kVertices; ++i) vertices[i] = PlineVertex(points[i], 0.0, 0);
     }
   }
 
@@ -136,6 +146,8 @@ TEST_P(NativeVertices, ACutListKeepsTheVerticesBeforeTheCut) {
 INSTANTIATE_TEST_SUITE_P(Forms, NativeVertices,
                          ::testing::Values(Case{true, false, 4096}, Case{true, false, 40}, Case{true, false, 8},
                                            Case{false, false, 4096}, Case{false, false, 20}, Case{true, true, 4096},
-                                           Case{true, true, 12}, Case{false, true, 8}));
+                                           Case{true, true, 12}, Case{false, true, 8}, Case{false, false, 4096, true},
+                                           Case{false, false, 20, true}, Case{false, true, 4096, true},
+                                           Case{false, true, 8, true}));
 
 }  // namespace

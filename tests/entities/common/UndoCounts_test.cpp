@@ -20,9 +20,14 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 20;  // the record header before the entity's part
 
+std::vector<KxPoint3d> SquareCorners(double side) {
+  return {{0.0, 0.0, 0.0}, {side, 0.0, 0.0}, {side, side, 0.0}, {0.0, side, 0.0}};
+}
+
 std::vector<PlineVertex> Square(double side) {
-  return {PlineVertex(0.0, 0.0, 0.0, 0.0), PlineVertex(side, 0.0, 0.0, 0.0), PlineVertex(side, side, 0.0, 0.0),
-          PlineVertex(0.0, side, 0.0, 0.0)};
+  std::vector<PlineVertex> vertices;
+  for (const KxPoint3d& corner : SquareCorners(side)) vertices.emplace_back(corner, 0.0, 0);
+  return vertices;
 }
 
 DWORD CountAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -90,7 +95,8 @@ TEST_F(UndoCounts, APolyFaceCountPastTheRecordIsRefused) {
   for (const Count& count : {Count{"vertices", 4 + 4 * 4 + 4 + 4 * 24, 4}, Count{"face values", 4 + 4 * 4, 4}}) {
     for (const Claim& claim : kClaims) {
       SCOPED_TRACE(std::string(count.name) + " " + claim.name);
-      auto* mesh = AddToModel(new CKxPolyFace(Square(2.0), {1, 2, 3, 4}));
+      const LONG faces[] = {1, 2, 3, 4};
+      auto* mesh = AddToModel(new CKxPolyFace(SquareCorners(2.0), faces));
       const DWORD held = Record(*mesh, count.fromEnd);
       ASSERT_EQ(count.held, held);
       EXPECT_FALSE(ReadWithCount(*mesh, Claimed(claim, held)));

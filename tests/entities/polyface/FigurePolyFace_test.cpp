@@ -60,7 +60,7 @@ TEST_F(FigurePolyFace, ALineWithThicknessGivesOneSideFace) {
   const auto mesh = PolyFaceOf(*line);
   ASSERT_NE(mesh, nullptr);
   ASSERT_EQ(mesh->GetVertices().size(), 4u);
-  ExpectPoint(mesh->GetVertices()[3].GetPoint(), {4, 0, 2});
+  ExpectPoint(mesh->GetVertices()[3], {4, 0, 2});
   ASSERT_EQ(mesh->GetFaceCount(), 1u);
   EXPECT_EQ(Face(*mesh, 0), (std::vector<LONG>{1, 2, 4, 3, 256}));
   EXPECT_EQ(mesh->PenColor().ColorIndex(), 3);
@@ -224,8 +224,8 @@ TEST_F(PolyLinePolyFace, TheMeshIsInWorldCoordinates) {
   const auto mesh = PolyFaceOf(*polyline);
   ASSERT_NE(mesh, nullptr);
   for (const PlineVertex& corner : polyline->GetVertices()) {
-    const bool found = std::any_of(mesh->GetVertices().begin(), mesh->GetVertices().end(), [&](const PlineVertex& v) {
-      return KxPoint3d::IsEqualTol(v.GetPoint(), corner.GetPoint(), 1e-9);
+    const bool found = std::any_of(mesh->GetVertices().begin(), mesh->GetVertices().end(), [&](const KxPoint3d& v) {
+      return KxPoint3d::IsEqualTol(v, corner.GetPoint(), 1e-9);
     });
     EXPECT_TRUE(found) << corner.x << " " << corner.y;
   }

@@ -1,6 +1,7 @@
 // The mesh's measures, Compact, face checks, single faces, snaps, explosion
 // and its kxPolyface members.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,20 +22,16 @@
 namespace {
 
 using quarn::test::ExpectPoint;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
-std::vector<PlineVertex> Vertices(std::initializer_list<KxPoint3d> points) {
-  std::vector<PlineVertex> vertices;
-  for (const KxPoint3d& p : points) vertices.emplace_back(p, 0.0, 0);
-  return vertices;
-}
+using Points = std::vector<KxPoint3d>;
 
 // The unit square and its neighbour to the right: six vertices.
-std::vector<PlineVertex> TwoSquares() {
-  return Vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}});
-}
+Points TwoSquares() { return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}}; }
 
-KxObjectRef<CKxPolyFace> Mesh(std::vector<PlineVertex> vertices, std::vector<LONG> faces) {
-  return KxMakeObject<CKxPolyFace>(std::move(vertices), std::move(faces));
+KxObjectRef<CKxPolyFace> Mesh(const Points& vertices, const std::vector<LONG>& faces) {
+  return KxMakeObject<CKxPolyFace>(vertices, faces);
 }
 
 TEST(PolyFaceGeometry, ANewMeshHasNothing) {
@@ -81,15 +78,15 @@ TEST(PolyFaceGeometry, AreaAndLengthOfValidFaces) {
 }
 
 TEST(PolyFaceGeometry, ATinyFaceAddsNoArea) {
-  const auto mesh = Mesh(Vertices({{0, 0, 0}, {0.01, 0, 0}, {0.01, 0.01, 0}, {0, 0.01, 0}}), {1, 2, 3, 4, 1});
+  const auto mesh = Mesh({{0, 0, 0}, {0.01, 0, 0}, {0.01, 0.01, 0}, {0, 0.01, 0}}, {1, 2, 3, 4, 1});
   EXPECT_EQ(mesh->GetArea(), 0.0);
   // A tilted square is measured in its own plane.
-  const auto tilted = Mesh(Vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}), {1, 2, 3, 4, 1});
+  const auto tilted = Mesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}, {1, 2, 3, 4, 1});
   EXPECT_NEAR(tilted->GetArea(), std::sqrt(2.0), 1e-12);
 }
 
 TEST(PolyFaceGeometry, BoxHoldsEveryVertexGrownByHalfThePenWidth) {
-  const auto mesh = Mesh(Vertices({{0, 0, 0}, {1, 1, 0}, {5, -2, 3}}), {1, 2, 2, 2, 1});
+  const auto mesh = Mesh({{0, 0, 0}, {1, 1, 0}, {5, -2, 3}}, {1, 2, 2, 2, 1});
   mesh->SetPenWidthValue(1.0);
   C_extents box;
   ASSERT_EQ(mesh->GetExtents(box, TRUE), 1);
@@ -98,18 +95,14 @@ TEST(PolyFaceGeometry, BoxHoldsEveryVertexGrownByHalfThePenWidth) {
   EXPECT_EQ(box.maxZ, 3.5);
 }
 
-TEST(PolyFaceGeometry, TransformMovesEveryVertexAndDropsBulges) {
-  auto vertices = TwoSquares();
-  vertices[0].bulge = 0.5;
-  vertices[0].flags = 3;
-  const auto mesh = Mesh(std::move(vertices), {1, 2, 3, 4, 1});
+TEST(PolyFaceGeometry, TransformMovesEveryVertex) {
+  const auto mesh = Mesh(TwoSquares(), {1, 2, 3, 4, 1});
   KxMatrix move;
   KxMatrix::Translation(1, 2, 3, move);
   mesh->Transformby(move, 0);
-  ExpectPoint(mesh->GetVertices()[0].GetPoint(), {1, 2, 3});
-  ExpectPoint(mesh->GetVertices()[5].GetPoint(), {3, 3, 3});
-  EXPECT_EQ(mesh->GetVertices()[0].bulge, 0.0);
-  EXPECT_EQ(mesh->GetVertices()[0].flags, 0u);
+  // Whole numbers move exactly.
+  EXPECT_THAT(mesh->GetVertices(), ElementsAre(KxPoint3d{1, 2, 3}, KxPoint3d{2, 2, 3}, KxPoint3d{2, 3, 3},
+                                               KxPoint3d{1, 3, 3}, KxPoint3d{3, 2, 3}, KxPoint3d{3, 3, 3}));
 }
 
 // --- Compact --------------------------------------------------------------------------
@@ -117,34 +110,34 @@ TEST(PolyFaceGeometry, TransformMovesEveryVertexAndDropsBulges) {
 TEST(PolyFaceCompact, MergesCloseVerticesAndDropsCollapsedFaces) {
   const struct {
     const char* name;
-    std::vector<PlineVertex> vertices;
+    Points vertices;
     std::vector<LONG> faces;
     std::size_t vertexCount;
     std::vector<LONG> expected;
   } cases[] = {
       {"close vertices merge, signs stay",
-       Vertices({{0, 0, 0}, {5e-8, 0, 0}, {1, 0, 0}, {1, 1, 0}}),
+       {{0, 0, 0}, {5e-8, 0, 0}, {1, 0, 0}, {1, 1, 0}},
        {-2, 3, 4, 4, 5},
        3,
        {-1, 2, 3, 3, 5}},
       {"collapsed faces go, a triangle stays",
-       Vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}),
+       {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
        {1, 1, 2, 2, 7, 1, 2, 2, 1, 7, 1, 2, 3, 3, 7},
        3,
        {1, 2, 3, 3, 7}},
       {"unreferenced vertices survive",
-       Vertices({{0, 0, 0}, {9, 9, 9}, {1, 0, 0}, {1, 1, 0}}),
+       {{0, 0, 0}, {9, 9, 9}, {1, 0, 0}, {1, 1, 0}},
        {1, 3, 4, 4, 2},
        4,
        {1, 3, 4, 4, 2}},
       // A 0 stays 0 rather than becoming vertex -1; the face stays invalid.
       {"a 0 corner stays 0",
-       Vertices({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}),
+       {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}},
        {0, 2, 3, 3, 1, 2, 0, 3, 3, 1},
        2,
        {0, 1, 2, 2, 1, 1, 0, 2, 2, 1}},
       {"a partial tail is kept as it came",
-       Vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}),
+       {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
        {1, 2, 3, 3, 7, 3, 1},
        3,
        {1, 2, 3, 3, 7, 3, 1}},
@@ -154,17 +147,17 @@ TEST(PolyFaceCompact, MergesCloseVerticesAndDropsCollapsedFaces) {
     const auto mesh = Mesh(c.vertices, c.faces);
     EXPECT_TRUE(mesh->Compact());
     EXPECT_EQ(mesh->GetVertices().size(), c.vertexCount);
-    EXPECT_EQ(mesh->GetFaces(), c.expected);
+    EXPECT_THAT(mesh->GetFaces(), ElementsAreArray(c.expected));
   }
 }
 
 TEST(PolyFaceCompact, ACornerPastTheVerticesRefusesTheWholeMesh) {
-  const auto vertices = Vertices({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  const Points vertices{{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
   const std::vector<LONG> faces{1, 2, 3, 4, 1, 1, 2, 3, 9, 1};
   const auto mesh = Mesh(vertices, faces);
   EXPECT_FALSE(mesh->Compact());
-  EXPECT_EQ(mesh->GetVertices().size(), 4u);
-  EXPECT_EQ(mesh->GetFaces(), faces);
+  EXPECT_THAT(mesh->GetVertices(), ElementsAreArray(vertices));
+  EXPECT_THAT(mesh->GetFaces(), ElementsAreArray(faces));
 }
 
 // --- single faces and snaps ----------------------------------------------------------------
@@ -199,7 +192,7 @@ TEST(PolyFaceParts, AnIndexNamesAFaceByFives) {
 TEST(PolyFaceParts, ResetFaceColorsTakesEveryWholeFaceToByBlock) {
   const auto mesh = Mesh(TwoSquares(), {1, 2, 3, 4, 1, 2, 5, 6, 3, 9, 1, 2});
   mesh->ResetFaceColors();
-  EXPECT_EQ(mesh->GetFaces(), (std::vector<LONG>{1, 2, 3, 4, 256, 2, 5, 6, 3, 256, 1, 2}));
+  EXPECT_THAT(mesh->GetFaces(), ElementsAre(1, 2, 3, 4, 256, 2, 5, 6, 3, 256, 1, 2));
 }
 
 // --- in a drawing -----------------------------------------------------------------------
@@ -226,14 +219,14 @@ TEST_F(PolyFaceDrawing, AFaceListNamingMissingVerticesIsRefused) {
   COleIntArray values;
   for (const LONG v : {1, 2, 3, 7, 1}) values.Add(v);
   EXPECT_EQ(mesh->put_FaceList(values.GetVariant()), E_INVALIDARG);
-  EXPECT_EQ(mesh->GetFaces(), (std::vector<LONG>{1, 2, 3, 4, 1}));
+  EXPECT_THAT(mesh->GetFaces(), ElementsAre(1, 2, 3, 4, 1));
   EXPECT_FALSE(document->IsModified());
   EXPECT_EQ(Undo().GetRecordCount(), 0u);
 
   COleIntArray good;
   for (const LONG v : {1, -6, 5, 2, 4}) good.Add(v);
   EXPECT_EQ(mesh->put_FaceList(good.GetVariant()), S_OK);
-  EXPECT_EQ(mesh->GetFaces(), (std::vector<LONG>{1, -6, 5, 2, 4}));
+  EXPECT_THAT(mesh->GetFaces(), ElementsAre(1, -6, 5, 2, 4));
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(Undo().GetRecordCount(), 1u);
 

@@ -1,12 +1,14 @@
 // The mesh's native, internet and undo records, byte for byte at each
 // version gate, both ways; counts a file cannot hold.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/archive/Archive.h"
 #include "core/object/ObjectRef.h"
+#include "core/storage/ObjectStorage.h"
 #include "core/undo/Undo.h"
 #include "entities/polyface/PolyFace.h"
 #include "platform/mfc/ArchiveException.h"
@@ -18,11 +20,12 @@
 namespace {
 
 using quarn::test::ArchiveAt;
-using quarn::test::ExpectPoint;
 using quarn::test::HexBytes;
 using quarn::test::LoadBytes;
 using quarn::test::StoreBytes;
 using quarn::test::ToHex;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 // Two vertices (1, 2, 3) and (4, 5, 6); one face (1, -2, 2, 2, 7).
 constexpr const char* kVertexCount = "02000000\n";
@@ -35,19 +38,12 @@ constexpr const char* kFaces = "05000000 01000000 FEFFFFFF 02000000 02000000 070
 const std::vector<LONG> kFaceValues{1, -2, 2, 2, 7};
 
 KxObjectRef<CKxPolyFace> SampleMesh() {
-  return KxMakeObject<CKxPolyFace>(std::vector<PlineVertex>{PlineVertex(1, 2, 3, 0), PlineVertex(4, 5, 6, 0)},
-                                   kFaceValues);
+  return KxMakeObject<CKxPolyFace>(std::vector<KxPoint3d>{{1, 2, 3}, {4, 5, 6}}, kFaceValues);
 }
 
 void ExpectSample(const CKxPolyFace& mesh) {
-  ASSERT_EQ(mesh.GetVertices().size(), 2u);
-  ExpectPoint(mesh.GetVertices()[0].GetPoint(), {1, 2, 3});
-  ExpectPoint(mesh.GetVertices()[1].GetPoint(), {4, 5, 6});
-  for (const PlineVertex& vertex : mesh.GetVertices()) {
-    EXPECT_EQ(vertex.bulge, 0.0);
-    EXPECT_EQ(vertex.flags, 0u);
-  }
-  EXPECT_EQ(mesh.GetFaces(), kFaceValues);
+  EXPECT_THAT(mesh.GetVertices(), ElementsAre(KxPoint3d{1, 2, 3}, KxPoint3d{4, 5, 6}));
+  EXPECT_THAT(mesh.GetFaces(), ElementsAreArray(kFaceValues));
   EXPECT_EQ(mesh.GetLayerName(), CString(u"0"));
 }
 
@@ -84,8 +80,7 @@ void ExpectBothWays(const RecordCase& c, Serialize serialize) {
   EXPECT_EQ(ToHex(bytes), ToHex(HexBytes(c.hex)));
 
   // What the mesh held before goes.
-  const auto read =
-      KxMakeObject<CKxPolyFace>(std::vector<PlineVertex>{PlineVertex(9, 9, 9, 0.5)}, std::vector<LONG>{1, 1, 1, 1, 1});
+  const auto read = KxMakeObject<CKxPolyFace>(std::vector<KxPoint3d>{{9, 9, 9}}, std::vector<LONG>{1, 1, 1, 1, 1});
   const auto left = LoadBytes(ArchiveAt(c.major, c.minor, c.oldFloats), HexBytes(c.hex),
                               [&](CKxArchive& archive) { (read.get()->*serialize)(archive); });
   EXPECT_EQ(left, 0u);
@@ -130,6 +125,46 @@ TEST(PolyFaceRecords, ACountTheFileCannotHoldIsRefused) {
   }
 }
 
+// A drawing's read keeps each list in one block of the drawing's storage, as
+// data; a list past the largest slot takes the heap.
+TEST(PolyFaceRecords, ReadListsLiveInTheReadersStorage) {
+  constexpr std::size_t kSlot = KxObjectStorage::kLargestSlot;
+  const struct {
+    std::size_t vertices;
+    std::size_t faceValues;
+  } cases[] = {
+      {4, 5},
+      {kSlot / sizeof(KxPoint3d), kSlot / sizeof(LONG)},
+      {kSlot / sizeof(KxPoint3d) + 1, kSlot / sizeof(LONG) + 1},
+  };
+  for (const auto& c : cases) {
+    for (const Serialize serialize : {&CKxPolyFace::SerializeNative, &CKxPolyFace::SerializeInternet}) {
+      SCOPED_TRACE(std::to_string(c.vertices) + " vertices, " + std::to_string(c.faceValues) + " face values");
+      std::vector<KxPoint3d> points(c.vertices);
+      for (std::size_t i = 0; i < points.size(); ++i) points[i] = {static_cast<double>(i), 0.5, -2.0};
+      const std::vector<LONG> faces(c.faceValues, 3);
+      const auto mesh = KxMakeObject<CKxPolyFace>(points, faces);
+      const auto bytes =
+          StoreBytes(ArchiveAt(5, 1, false), [&](CKxArchive& archive) { (mesh.get()->*serialize)(archive); });
+      const auto read = KxMakeObject<CKxPolyFace>();
+      KxStorageHold storage(KxObjectStorage::Create());
+      {
+        const KxStorageScope scope(*storage);
+        EXPECT_EQ(
+            LoadBytes(ArchiveAt(5, 1, false), bytes, [&](CKxArchive& archive) { (read.get()->*serialize)(archive); }),
+            0u);
+      }
+      const bool verticesKept = c.vertices * sizeof(KxPoint3d) <= kSlot;
+      const bool facesKept = c.faceValues * sizeof(LONG) <= kSlot;
+      EXPECT_EQ(KxObjectStorage::IsLiveBlock(read->GetVertices().data(), KxBlockKind::kData), verticesKept);
+      EXPECT_EQ(KxObjectStorage::IsLiveBlock(read->GetFaces().data(), KxBlockKind::kData), facesKept);
+      EXPECT_EQ(storage->GetLiveBlockCount(), (verticesKept ? 1u : 0u) + (facesKept ? 1u : 0u));
+      EXPECT_THAT(read->GetVertices(), ElementsAreArray(points));
+      EXPECT_THAT(read->GetFaces(), ElementsAreArray(faces));
+    }
+  }
+}
+
 // --- undo ----------------------------------------------------------------------
 
 class PolyFaceUndo : public quarn::test::EntityDrawing {};
@@ -159,7 +194,7 @@ TEST_F(PolyFaceUndo, ACutRecordKeepsWhatCameBack) {
   cut.Seek(20, CFile::begin);
   EXPECT_FALSE(mesh->ReadUndo(&cut, static_cast<int>(kUndoModified)));
   EXPECT_EQ(mesh->GetVertices().size(), 2u);
-  EXPECT_EQ(mesh->GetFaces(), (std::vector<LONG>{1, -2, 2}));
+  EXPECT_THAT(mesh->GetFaces(), ElementsAre(1, -2, 2));
   EXPECT_FALSE(mesh->ReadUndo(nullptr, static_cast<int>(kUndoModified)));
 }
 

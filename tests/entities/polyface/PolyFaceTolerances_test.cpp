@@ -20,8 +20,7 @@ TEST(PolyFaceTolerances, CompactMergesVerticesCloserThan1e7OnEveryCoordinate) {
   for (const Case& c : {Case{{0.9 * kMerge, 0, 0}, 3}, Case{{1.1 * kMerge, 0, 0}, 4}, Case{{0, -0.9 * kMerge, 0}, 3},
                         Case{{0, -1.1 * kMerge, 0}, 4}, Case{{0, 0, 0.9 * kMerge}, 3}, Case{{0, 0, 1.1 * kMerge}, 4}}) {
     const auto mesh = KxMakeObject<CKxPolyFace>(
-        std::vector<PlineVertex>{
-            {1, 1, 1, 0}, {1 + c.apart.x, 1 + c.apart.y, 1 + c.apart.z, 0}, {2, 1, 1, 0}, {2, 2, 1, 0}},
+        std::vector<KxPoint3d>{{1, 1, 1}, {1 + c.apart.x, 1 + c.apart.y, 1 + c.apart.z}, {2, 1, 1}, {2, 2, 1}},
         std::vector<LONG>{1, 3, 4, 2, 5});
     ASSERT_TRUE(mesh->Compact());
     EXPECT_EQ(c.vertices, mesh->GetVertices().size()) << c.apart.x << " " << c.apart.y << " " << c.apart.z;
@@ -35,9 +34,8 @@ TEST(PolyFaceTolerances, CompactMergesVerticesCloserThan1e7OnEveryCoordinate) {
 TEST(PolyFaceTolerances, AFaceWhoseCrossProductIsBelow1e6SquaredHasNoArea) {
   for (const double factor : {0.9, 1.1}) {
     const double h = std::sqrt(factor * 1e-6);
-    const auto mesh =
-        KxMakeObject<CKxPolyFace>(std::vector<PlineVertex>{{0, 0, 0, 0}, {1, 0, 0, 0}, {1, h, 0, 0}, {0, h, 0, 0}},
-                                  std::vector<LONG>{1, 2, 3, 4, 5});
+    const auto mesh = KxMakeObject<CKxPolyFace>(std::vector<KxPoint3d>{{0, 0, 0}, {1, 0, 0}, {1, h, 0}, {0, h, 0}},
+                                                std::vector<LONG>{1, 2, 3, 4, 5});
     EXPECT_NEAR(factor < 1.0 ? 0.0 : h, mesh->GetArea(), 1e-12) << factor;
   }
 }

@@ -47,9 +47,13 @@ class DrawFigure : public ::testing::Test, public DrawTestDrawing {
     return figure;
   }
 
+  static std::vector<KxPoint3d> SquareCorners(double x, double y, double side) {
+    return {{x, y, 0}, {x + side, y, 0}, {x + side, y + side, 0}, {x, y + side, 0}};
+  }
   static std::vector<PlineVertex> Square(double x, double y, double side) {
-    return {PlineVertex(x, y, 0, 0), PlineVertex(x + side, y, 0, 0), PlineVertex(x + side, y + side, 0, 0),
-            PlineVertex(x, y + side, 0, 0)};
+    std::vector<PlineVertex> vertices;
+    for (const KxPoint3d& corner : SquareCorners(x, y, side)) vertices.emplace_back(corner, 0.0, 0);
+    return vertices;
   }
 };
 
@@ -67,8 +71,9 @@ TEST_F(DrawFigure, EveryKindIsHitOnItsOutlineAndMissedBesideIt) {
   auto* bulged = new CKxPolyLine({PlineVertex(0, 40, 0, 1.0), PlineVertex(10, 40, 0, 0)});
   auto* hatch = new CKxPolyHatch();
   hatch->AppendBoundary(Square(40, 60, 5), 0, true);
-  auto* mesh = new CKxPolyFace(Square(60, 60, 5), {1, 2, 0, 4, 1, /* skipped: index 0 */
-                                                   1, 2, 3, 4, 256, 1, 2, 3, 9, 1 /* skipped: out of range */});
+  const LONG meshFaces[] = {1, 2, 0, 4, 1, /* skipped: index 0 */
+                            1, 2, 3, 4, 256, 1, 2, 3, 9, 1 /* skipped: out of range */};
+  auto* mesh = new CKxPolyFace(SquareCorners(60, 60, 5), meshFaces);
   const Case cases[] = {
       {"line", Model(new CKxLine({0, 0, 0}, {10, 0, 0}), u"line"), {5, 0, 0}, {5, 3, 0}},
       {"point", Model(new CKxPoint({20, 0, 0}), u"point"), {20, 0, 0}, {20, 3, 0}},
@@ -95,8 +100,8 @@ TEST_F(DrawFigure, EveryKindIsHitOnItsOutlineAndMissedBesideIt) {
 TEST_F(DrawFigure, ThePolyfaceSkipsBrokenFacesAndNamesTheFaceHit) {
   // Face 0 has a zero index, face 5 an index past the vertices: only the
   // faces at 10 and 15 draw.
-  auto* mesh =
-      Model(new CKxPolyFace(Square(0, 0, 4), {1, 0, 3, 4, 7, 1, 2, 3, 9, 7, 1, 2, -3, 4, 7, 3, 4, 1, 1, 7}), u"mesh");
+  const LONG faces[] = {1, 0, 3, 4, 7, 1, 2, 3, 9, 7, 1, 2, -3, 4, 7, 3, 4, 1, 1, 7};
+  auto* mesh = Model(new CKxPolyFace(SquareCorners(0, 0, 4), faces), u"mesh");
   KxgeoRender render;
   AimAt(render, 2, 0);  // the bottom edge, first drawn by the face at 10
   int count = 0;

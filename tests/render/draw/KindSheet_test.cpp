@@ -61,10 +61,11 @@ class KindSheet : public ::testing::Test, public DrawTestDrawing {
                        u"BLUE", 2);
     spline->SetSplineFlagValue(kKxSplineQuadratic);
     Put(model, new CKx3DFace({KxPoint3d{45, 8, 0}, {58, 8, 0}, {58, 22, 0}, {45, 25, 0}}, 4), u"0", 1);
-    std::vector<PlineVertex> grid;
+    std::vector<KxPoint3d> grid;
     for (int row = 0; row < 3; ++row)
-      for (int column = 0; column < 3; ++column) grid.emplace_back(62 + 7 * column, 8 + 7 * row, 0, 0);
-    Put(model, new CKxPolyFace(grid, {1, 2, 5, 4, 256, 2, 3, 6, -5, 1, 4, 5, 8, 7, 3, 5, 6, 9, 8, 256}), u"BLUE", 0);
+      for (int column = 0; column < 3; ++column) grid.push_back({62.0 + 7 * column, 8.0 + 7 * row, 0});
+    const LONG gridFaces[] = {1, 2, 5, 4, 256, 2, 3, 6, -5, 1, 4, 5, 8, 7, 3, 5, 6, 9, 8, 256};
+    Put(model, new CKxPolyFace(grid, gridFaces), u"BLUE", 0);
     auto* hatch = Put(model, new CKxPolyHatch, u"RED", 6);
     hatch->AppendBoundary({PlineVertex(88, 9, 0, 0), PlineVertex(93, 9, 0, 0), PlineVertex(90.5, 14, 0, 0)},
                           CKxPolyHatch::kCombineExclude, true);

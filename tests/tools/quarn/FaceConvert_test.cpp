@@ -2,6 +2,7 @@
 // every native version, plain and compressed, and opened again: corners,
 // edge flags, vertices and face values come back, with layer and thickness.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,8 +29,7 @@ const char* const kVersionNames[] = {"QNB301", "QNB302", "QNB303", "QNB304", "QN
 // Coordinates exact as floats, so that the float bodies give them back.
 const CKx3DFace::Corners kCorners{{{0, 0, 0}, {12.5, 0, 1.25}, {12.5, -3.25, 2.5}, {-0.5, 64, 2.5}}};
 constexpr WORD kEdgeFlags = 0x0B;
-const std::vector<PlineVertex> kVertices{PlineVertex(0, 0, 0, 0), PlineVertex(4, 0, 0, 0), PlineVertex(4, 4, 0.5, 0),
-                                         PlineVertex(0, 4, 0.5, 0), PlineVertex(8, 0, -2, 0)};
+const std::vector<KxPoint3d> kVertices{{0, 0, 0}, {4, 0, 0}, {4, 4, 0.5}, {0, 4, 0.5}, {8, 0, -2}};
 const std::vector<LONG> kFaces{1, -2, 3, 4, 256, 2, 5, 3, -3, 5};
 
 CString Name(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
@@ -84,11 +84,8 @@ class FaceConvert : public testing::Test {
 
     const auto* mesh = dynamic_cast<const CKxPolyFace*>(model.GetAt(model.FindIndex(1)));
     ASSERT_NE(mesh, nullptr);
-    ASSERT_EQ(mesh->GetVertices().size(), kVertices.size());
-    for (std::size_t i = 0; i < kVertices.size(); ++i) {
-      EXPECT_EQ(mesh->GetVertices()[i].GetPoint(), kVertices[i].GetPoint()) << i;
-    }
-    EXPECT_EQ(mesh->GetFaces(), kFaces);
+    EXPECT_THAT(mesh->GetVertices(), testing::ElementsAreArray(kVertices));
+    EXPECT_THAT(mesh->GetFaces(), testing::ElementsAreArray(kFaces));
     ExpectCommon(*mesh);
   }
 

@@ -30,8 +30,8 @@ using quarn::test::ToHex;
 constexpr DWORD kRed = 0xC3000001;
 constexpr DWORD kBlue = 0xC3000005;
 
-// Colour objects are made in the thread's current storage: a private one
-// counts them.
+// Colour objects (and the group's record beside them) are made in the
+// thread's current storage: a private one counts them.
 class FillColorValues : public ::testing::Test {
  protected:
   std::size_t ColourObjects() const { return storage->GetLiveBlockCount() - ownBlocks; }
@@ -114,7 +114,10 @@ TEST_F(FillColorValues, RecordsCarryTheValuesWithoutObjects) {
 TEST_F(FillColorValues, AnObjectIsMadeWhenAskedAndThenHoldsTheValue) {
   SetSample(fill);
   kxCmEntityColor& colour = fill.FillColor();
-  EXPECT_EQ(ColourObjects(), 1u);
+  // The first object also makes the group's record that holds it, in the
+  // same storage.
+  constexpr std::size_t kRecord = 1;
+  EXPECT_EQ(ColourObjects(), kRecord + 1);
   EXPECT_EQ(colour.GetColorValue(), kRed);
   EXPECT_EQ(colour.GetOwnerTag(), kxCmEntityColor::kFillColorTag);
   EXPECT_EQ(colour.GetOwner(), &owner.colourOwner);
@@ -128,11 +131,11 @@ TEST_F(FillColorValues, AnObjectIsMadeWhenAskedAndThenHoldsTheValue) {
   EXPECT_EQ(colour.GetColorValue(), 0xC3000004u);
   // The background was never asked for.
   EXPECT_EQ(fill.GetFillBkColorValue(), 0xC3000003u);
-  EXPECT_EQ(ColourObjects(), 1u);
+  EXPECT_EQ(ColourObjects(), kRecord + 1);
 
   // What a client asks for carries a reference of its own.
   kxCmEntityColor* handed = fill.GetFillBkColor();
-  EXPECT_EQ(ColourObjects(), 2u);
+  EXPECT_EQ(ColourObjects(), kRecord + 2);
   EXPECT_EQ(handed->GetColorValue(), 0xC3000003u);
   EXPECT_EQ(handed->GetOwnerTag(), kxCmEntityColor::kFillBackgroundColorTag);
   handed->Release();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/archive/Archive.h"
+#include "core/storage/ObjectStorage.h"
 #include "core/undo/Undo.h"
 #include "entities/common/fill/HatchFill.h"
 #include "platform/mfc/ArchiveException.h"
@@ -122,6 +123,25 @@ TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGate) {
     EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
     const std::vector<BYTE> copy(fill.GetPattern().begin(), fill.GetPattern().end());
     EXPECT_EQ(copy, c.hasPattern ? SampleCopyBytes() : std::vector<BYTE>{});
+  }
+}
+
+// A read makes the group's record and its copy in the reader's storage, one
+// block each, and nothing for a group whose record carries neither.
+TEST(HatchFillNativeRecord, AReadKeepsTheGroupsRecordAndCopyInTheReadersStorage) {
+  for (const NativeCase& c : kNativeCases) {
+    SCOPED_TRACE(c.name);
+    TestFillOwner owner;
+    KxHatchFill fill(owner);
+    KxStorageHold storage(KxObjectStorage::Create());
+    {
+      const KxStorageScope scope(*storage);
+      EXPECT_EQ(LoadBytes(ArchiveSetup{c.major, c.minor, c.oldFloats}, HexBytes(c.hex),
+                          [&](CKxArchive& archive) { fill.SerializeNative(archive, c.gate); }),
+                0u);
+    }
+    EXPECT_EQ(storage->GetLiveBlockCount(), (c.hasName ? 1u : 0u) + (c.hasPattern ? 1u : 0u));
+    EXPECT_EQ(KxObjectStorage::IsLiveBlock(fill.GetPattern().data(), KxBlockKind::kData), c.hasPattern);
   }
 }
 
