@@ -15,11 +15,14 @@
 // first and mark the drawing modified, both only while the entity belongs to
 // a document; the field changes in any case.
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "core/color/EntityColor.h"
 #include "document/tables/HatchPatternTable.h"
 #include "platform/com/Dispatch.h"
 #include "platform/mfc/String.h"
@@ -33,7 +36,6 @@ class CKxObList;
 class CUndo;
 class KxHatchFillOwner;
 class KxPalette;
-class kxCmEntityColor;
 struct KxEcsFrame;
 struct KxMatrix;
 
@@ -217,6 +219,7 @@ class KxHatchFill {
   const HatchParts& Parts() const { return m_parts ? *m_parts : DefaultParts(); }
   HatchParts& EditParts() const;
   // A field store that makes no record for the very bits of the default.
+  // These four are inline: a load calls them for every fill it reads.
   void StoreDouble(double HatchParts::*field, double value);
   void StoreBlock(const CString& name);
   kxCmEntityColor& ColorObject(ColorSlot slot) const;
@@ -229,8 +232,8 @@ class KxHatchFill {
   // nothing to change.
   void SetColorPalette(ColorSlot slot, KxPalette* palette);
   kxCmEntityColor* HandOut(ColorSlot slot) const;
-  // One colour's native record and internet palette index.
-  void SerializeNativeColor(ColorSlot slot, CKxArchive& archive);
+  // One colour's native record as written and its internet palette index.
+  void WriteNativeColor(ColorSlot slot, CKxArchive& archive) const;
   void ExchangeInternetColor(ColorSlot slot, CKxArchive& archive);
 
   // Undo record and modified mark around one change, only with a document.
@@ -252,3 +255,27 @@ class KxHatchFill {
   DWORD m_colorValues[kColorSlots] = {kByLayerColorValue, kByLayerColorValue};
   mutable std::unique_ptr<HatchParts> m_parts;
 };
+
+inline void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
+  const double fallback = field == &HatchParts::scale ? kDefaultScale : kDefaultAngle;
+  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(fallback)) {
+    EditParts().*field = value;
+  }
+}
+
+inline void KxHatchFill::StoreBlock(const CString& name) {
+  if (m_parts || !name.IsEmpty()) EditParts().block = name;
+}
+
+inline DWORD KxHatchFill::ColorValue(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetColorValue() : m_colorValues[slot];
+}
+
+inline void KxHatchFill::SetColorValue(ColorSlot slot, DWORD value) {
+  if (kxCmEntityColor* colour = ColorObjectIfMade(slot)) {
+    colour->SetColorValue(value);
+  } else {
+    m_colorValues[slot] = value;
+  }
+}

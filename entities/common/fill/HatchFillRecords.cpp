@@ -7,6 +7,7 @@
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
+#include "core/archive/FieldRun.h"
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
 #include "document/tables/HatchFamily.h"
@@ -27,18 +28,33 @@ void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
   SerializeNativePattern(archive);
 }
 
+// A load reads the word and both colours in one step and makes no colour
+// object: the packed values are kept as the figure keeps its pen colour.
 void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
-  KxExchange(archive, m_fillWord);
-  SerializeNativeColor(kFill, archive);
-  SerializeNativeColor(kBackground, archive);
+  if (archive.IsStoring()) {
+    archive << m_fillWord;
+    WriteNativeColor(kFill, archive);
+    WriteNativeColor(kBackground, archive);
+    return;
+  }
+  const bool packed = kxCmEntityColor::IsPackedRecord(archive);
+  KxReadFieldRun(archive, sizeof m_fillWord + 2 * (packed ? 4 : 2), [&](auto& fields) {
+    const auto readColor = [&](ColorSlot slot) {
+      DWORD value = ColorValue(slot);
+      kxCmEntityColor::ReadValue(value, fields, packed);
+      SetColorValue(slot, value);
+    };
+    fields.Read(m_fillWord);
+    readColor(kFill);
+    readColor(kBackground);
+  });
 }
 
 // A colour no client asked for has no object: its packed value travels by
-// the colour's own record, and a read leaves it without one.
-void KxHatchFill::SerializeNativeColor(ColorSlot slot, CKxArchive& archive) {
+// the colour's own record.
+void KxHatchFill::WriteNativeColor(ColorSlot slot, CKxArchive& archive) const {
   DWORD value = ColorValue(slot);
   kxCmEntityColor::SerializeValue(value, OwnPalette(slot), archive);
-  if (archive.IsLoading()) SetColorValue(slot, value);
 }
 
 void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
@@ -50,29 +66,42 @@ void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
   if (!CarriesHatchName(archive, gate)) return;
   // A plain archive string: the name is never re-decoded through the
-  // drawing's code page. Most fills name no block: an empty name is skipped
-  // in the buffer, as the exchange would read it.
-  CString block = archive.IsStoring() ? GetHatchBlock() : CString();
-  double scale = archive.IsStoring() ? GetHatchScale() : kDefaultScale;
-  if (archive.IsStoring() || !SkipEmptyString(archive)) KxExchangeString(archive, block);
-  KxExchangeDouble2(archive, scale);
-  if (archive.IsLoading()) {
+  // drawing's code page.
+  if (archive.IsStoring()) {
+    archive << GetHatchBlock();
+    WriteDoubleVersioned2(GetHatchScale(), archive);
+    return;
+  }
+  // Most fills name no block: an empty name is skipped in the buffer, as
+  // the string read would read it, and a default fill makes nothing.
+  CString block;
+  if (!SkipEmptyString(archive)) archive >> block;
+  KxReadFieldRun(archive, KxNativeDoubleBytes(archive), [&](auto& fields) {
+    const double scale = fields.ReadDouble2();
     StoreBlock(block);
     StoreDouble(&HatchParts::scale, scale);
-  }
+  });
 }
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
   if (!archive.IsAtLeast(3, 7)) return;
-  double angle = archive.IsStoring() ? GetHatchAngle() : kDefaultAngle;
-  KxExchangeDouble2(archive, angle);
   if (archive.IsStoring()) {
+    WriteDoubleVersioned2(GetHatchAngle(), archive);
     KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
     return;
   }
-  StoreDouble(&HatchParts::angle, angle);
-  std::vector<BYTE> pattern = Parts().pattern;
-  KxReadHatchFamilies(archive, m_familyCount, pattern);
+  KxHatchFamilyHead head;
+  KxReadFieldRun(archive, KxNativeDoubleBytes(archive) + KxHatchFamilyHead::kBytes, [&](auto& fields) {
+    StoreDouble(&HatchParts::angle, fields.ReadDouble2());
+    head.Read(fields);
+  });
+  // Most fills carry no families: one without a copy then makes nothing.
+  if (head.IsEmpty() && !m_parts) {
+    m_familyCount = 0;
+    return;
+  }
+  std::vector<BYTE> pattern;
+  KxReadHatchFamilyData(archive, head, m_familyCount, pattern);
   if (m_parts || !pattern.empty()) EditParts().pattern = std::move(pattern);
 }
 
