@@ -1,7 +1,9 @@
 #include "entities/common/CoordinateRecords.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "core/archive/Archive.h"
@@ -16,25 +18,89 @@ void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<doub
   for (double* value : values) KxExchangeDouble2(archive, *value);
 }
 
-void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
-  const std::size_t doubles = bulge ? 4 : 3;
+namespace {
+
+constexpr std::size_t VertexDoubles(bool bulge) { return bulge ? 4 : 3; }
+
+// The list's bytes when the buffer holds them all as 8-byte doubles; else
+// null (floats, a list that runs past the buffer, a big-endian host).
+const BYTE* BufferedVertices(CKxArchive& archive, std::size_t count, bool bulge, UINT& bytes) {
   if constexpr (std::endian::native == std::endian::little) {
-    const std::size_t bytes = vertices.size() * doubles * sizeof(double);
-    const BYTE* run = nullptr;
-    if (!archive.IsNativeRuleFloats() && bytes <= std::numeric_limits<UINT>::max()) {
-      run = archive.PeekBuffered(static_cast<UINT>(bytes));
-    }
-    if (run) {
-      for (PlineVertex& vertex : vertices) {
-        std::memcpy(&vertex.x, run, sizeof(double));
-        std::memcpy(&vertex.y, run + 8, sizeof(double));
-        std::memcpy(&vertex.z, run + 16, sizeof(double));
-        if (bulge) std::memcpy(&vertex.bulge, run + 24, sizeof(double));
-        run += doubles * sizeof(double);
-      }
-      archive.Skip(static_cast<UINT>(bytes));
-      return;
-    }
+    const std::size_t size = count * VertexDoubles(bulge) * sizeof(double);
+    if (archive.IsNativeRuleFloats() || size > std::numeric_limits<UINT>::max()) return nullptr;
+    bytes = static_cast<UINT>(size);
+    return archive.PeekBuffered(bytes);
+  }
+  return nullptr;
+}
+
+template <bool kBulge>
+PlineVertex VertexAt(const BYTE* at) {
+  PlineVertex vertex;
+  std::memcpy(&vertex.x, at, sizeof(double));
+  std::memcpy(&vertex.y, at + 8, sizeof(double));
+  std::memcpy(&vertex.z, at + 16, sizeof(double));
+  if constexpr (kBulge) std::memcpy(&vertex.bulge, at + 24, sizeof(double));
+  return vertex;
+}
+
+// The vertices of a buffered run, as the random-access range a list is made
+// from in one pass: each element straight from its bytes.
+template <bool kBulge>
+class BufferedVertex {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = PlineVertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = PlineVertex;
+  static constexpr std::size_t kBytes = VertexDoubles(kBulge) * sizeof(double);
+
+  explicit BufferedVertex(const BYTE* at) : m_at(at) {}
+  PlineVertex operator*() const { return VertexAt<kBulge>(m_at); }
+  BufferedVertex& operator++() {
+    m_at += kBytes;
+    return *this;
+  }
+  BufferedVertex operator++(int) {
+    BufferedVertex before = *this;
+    ++*this;
+    return before;
+  }
+  difference_type operator-(const BufferedVertex& other) const {
+    return static_cast<difference_type>((m_at - other.m_at) / static_cast<difference_type>(kBytes));
+  }
+  bool operator==(const BufferedVertex&) const = default;
+
+ private:
+  const BYTE* m_at;
+};
+
+template <bool kBulge>
+KxVertexList MakeVertices(const BYTE* run, std::size_t count) {
+  return KxVertexList(BufferedVertex<kBulge>(run),
+                      BufferedVertex<kBulge>(run + count * BufferedVertex<kBulge>::kBytes));
+}
+
+template <bool kBulge>
+void CopyVertices(const BYTE* run, std::span<PlineVertex> vertices) {
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const PlineVertex read = VertexAt<kBulge>(run + i * VertexDoubles(kBulge) * 8);
+    vertices[i].x = read.x;
+    vertices[i].y = read.y;
+    vertices[i].z = read.z;
+    if constexpr (kBulge) vertices[i].bulge = read.bulge;
+  }
+}
+
+}  // namespace
+
+void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
+  UINT bytes = 0;
+  if (const BYTE* run = BufferedVertices(archive, vertices.size(), bulge, bytes)) {
+    bulge ? CopyVertices<true>(run, vertices) : CopyVertices<false>(run, vertices);
+    archive.Skip(bytes);
+    return;
   }
   for (PlineVertex& vertex : vertices) {
     if (bulge) {
@@ -43,6 +109,18 @@ void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, 
       ReadDoublesVersioned2(archive, {&vertex.x, &vertex.y, &vertex.z});
     }
   }
+}
+
+KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool bulge) {
+  UINT bytes = 0;
+  if (const BYTE* run = BufferedVertices(archive, count, bulge, bytes)) {
+    KxVertexList list = bulge ? MakeVertices<true>(run, count) : MakeVertices<false>(run, count);
+    archive.Skip(bytes);
+    return list;
+  }
+  KxVertexList list(count);
+  KxReadNativeVertices(archive, list, bulge);
+  return list;
 }
 
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values) {

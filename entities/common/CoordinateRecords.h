@@ -4,10 +4,12 @@
 // in record order: the native and internet archive records (each direction
 // by the archive's mode) and the undo record's raw doubles.
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 
 #include "core/geometry/PlineVertex.h"
+#include "entities/common/VertexList.h"
 
 class CKxArchive;
 class CUndo;
@@ -19,6 +21,9 @@ void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<doub
 // step, any other vertex by vertex, so that a list cut short keeps what came
 // before the cut and raises the archive's own error.
 void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge);
+// A list of count vertices read as above. A list the buffer holds whole is
+// made from it in one pass, without making count blank vertices first.
+KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool bulge);
 // Each double by the internet rule (4 bytes whenever below 4.6).
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
 

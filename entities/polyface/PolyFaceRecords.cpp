@@ -48,13 +48,14 @@ void ExchangeLists(CKxArchive& archive, KxVertexList& vertices, std::vector<LONG
   }
   vertices.clear();
   faces.clear();
-  KxVertexList readVertices(ReadCount(archive, floats ? 12 : 24));
+  const std::size_t vertexCount = ReadCount(archive, floats ? 12 : 24);
   if (exchange == KxExchangeNativeCoordinates) {
-    KxReadNativeVertices(archive, readVertices, false);
+    vertices = KxReadNativeVertexList(archive, vertexCount, false);
   } else {
+    KxVertexList readVertices(vertexCount);
     for (PlineVertex& vertex : readVertices) exchange(archive, {&vertex.x, &vertex.y, &vertex.z});
+    vertices = std::move(readVertices);
   }
-  vertices = std::move(readVertices);
   std::vector<LONG> readFaces(ReadCount(archive, 4));
   for (LONG& value : readFaces) {
     std::int32_t read = 0;
