@@ -38,6 +38,8 @@ KxHatchFill::HatchParts& KxHatchFill::EditParts() const {
   return *m_parts;
 }
 
+void KxHatchFill::AssignBlock(const CString& name) { EditParts().block = name; }
+
 kxCmEntityColor& KxHatchFill::ColorObject(ColorSlot slot) const {
   OwnedColor& colour = EditParts().colours[slot];
   if (!colour) {

@@ -36,6 +36,7 @@ class CKxObList;
 class CUndo;
 class KxHatchFillOwner;
 class KxPalette;
+struct KxHatchFamilyHead;
 struct KxEcsFrame;
 struct KxMatrix;
 
@@ -222,6 +223,7 @@ class KxHatchFill {
   // These four are inline: a load calls them for every fill it reads.
   void StoreDouble(double HatchParts::*field, double value);
   void StoreBlock(const CString& name);
+  void AssignBlock(const CString& name);
   kxCmEntityColor& ColorObject(ColorSlot slot) const;
   kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const { return m_parts ? m_parts->colours[slot].get() : nullptr; }
   DWORD ColorValue(ColorSlot slot) const;
@@ -234,6 +236,17 @@ class KxHatchFill {
   kxCmEntityColor* HandOut(ColorSlot slot) const;
   // One colour's native record as written and its internet palette index.
   void WriteNativeColor(ColorSlot slot, CKxArchive& archive) const;
+  // The native record's reads: each run of fixed-size fields from a field
+  // source (core/archive/FieldRun.h), the name and the families between.
+  // Inline in HatchFillRecords.cpp, their only user.
+  template <class Fields>
+  void ReadNativeStyle(Fields& fields, bool packedColours);
+  static void ReadNativeBlock(CKxArchive& archive, CString& block);
+  template <class Fields>
+  void ReadNativeScale(Fields& fields, const CString& block);
+  template <class Fields>
+  void ReadNativeAngle(Fields& fields, KxHatchFamilyHead& head);
+  void ReadNativeFamilies(CKxArchive& archive, const KxHatchFamilyHead& head);
   void ExchangeInternetColor(ColorSlot slot, CKxArchive& archive);
 
   // Undo record and modified mark around one change, only with a document.
@@ -264,7 +277,7 @@ inline void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
 }
 
 inline void KxHatchFill::StoreBlock(const CString& name) {
-  if (m_parts || !name.IsEmpty()) EditParts().block = name;
+  if (m_parts || !name.IsEmpty()) AssignBlock(name);
 }
 
 inline DWORD KxHatchFill::ColorValue(ColorSlot slot) const {

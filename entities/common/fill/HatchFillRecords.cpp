@@ -20,16 +20,38 @@ bool CarriesHatchName(const CKxArchive& archive, KxHatchNameGate gate) {
   return gate == KxHatchNameGate::kAlways || archive.CompareVersion(1, 10) > 0;
 }
 
+bool CarriesPattern(const CKxArchive& archive) { return archive.IsAtLeast(3, 7); }
+
+UINT StyleBytes(bool packedColours) { return sizeof(WORD) + 2 * (packedColours ? 4 : 2); }
+
+UINT AngleAndHeadBytes(const CKxArchive& archive) { return KxNativeDoubleBytes(archive) + KxHatchFamilyHead::kBytes; }
+
 }  // namespace
 
+// A load reads each run of fixed-size fields in one step; the scale and the
+// pattern part's fixed fields stand together here and are one run.
 void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
-  SerializeNativeStyle(archive);
-  SerializeNativeHatchName(archive, gate);
-  SerializeNativePattern(archive);
+  if (archive.IsStoring()) {
+    SerializeNativeStyle(archive);
+    SerializeNativeHatchName(archive, gate);
+    SerializeNativePattern(archive);
+    return;
+  }
+  const bool packed = kxCmEntityColor::IsPackedRecord(archive);
+  KxReadFieldRun(archive, StyleBytes(packed), [&](auto& fields) { ReadNativeStyle(fields, packed); });
+  const bool named = CarriesHatchName(archive, gate);
+  const bool pattern = CarriesPattern(archive);
+  CString block;
+  if (named) ReadNativeBlock(archive, block);
+  KxHatchFamilyHead head;
+  const UINT runBytes = (named ? KxNativeDoubleBytes(archive) : 0) + (pattern ? AngleAndHeadBytes(archive) : 0);
+  KxReadFieldRun(archive, runBytes, [&](auto& fields) {
+    if (named) ReadNativeScale(fields, block);
+    if (pattern) ReadNativeAngle(fields, head);
+  });
+  if (pattern) ReadNativeFamilies(archive, head);
 }
 
-// A load reads the word and both colours in one step and makes no colour
-// object: the packed values are kept as the figure keeps its pen colour.
 void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
   if (archive.IsStoring()) {
     archive << m_fillWord;
@@ -38,16 +60,21 @@ void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
     return;
   }
   const bool packed = kxCmEntityColor::IsPackedRecord(archive);
-  KxReadFieldRun(archive, sizeof m_fillWord + 2 * (packed ? 4 : 2), [&](auto& fields) {
-    const auto readColor = [&](ColorSlot slot) {
-      DWORD value = ColorValue(slot);
-      kxCmEntityColor::ReadValue(value, fields, packed);
-      SetColorValue(slot, value);
-    };
-    fields.Read(m_fillWord);
-    readColor(kFill);
-    readColor(kBackground);
-  });
+  KxReadFieldRun(archive, StyleBytes(packed), [&](auto& fields) { ReadNativeStyle(fields, packed); });
+}
+
+// A load makes no colour object: the packed values are kept as the figure
+// keeps its pen colour.
+template <class Fields>
+inline void KxHatchFill::ReadNativeStyle(Fields& fields, bool packed) {
+  const auto readColor = [&](ColorSlot slot) {
+    DWORD value = ColorValue(slot);
+    kxCmEntityColor::ReadValue(value, fields, packed);
+    SetColorValue(slot, value);
+  };
+  fields.Read(m_fillWord);
+  readColor(kFill);
+  readColor(kBackground);
 }
 
 // A colour no client asked for has no object: its packed value travels by
@@ -65,36 +92,51 @@ void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
 
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
   if (!CarriesHatchName(archive, gate)) return;
-  // A plain archive string: the name is never re-decoded through the
-  // drawing's code page.
   if (archive.IsStoring()) {
     archive << GetHatchBlock();
     WriteDoubleVersioned2(GetHatchScale(), archive);
     return;
   }
-  // Most fills name no block: an empty name is skipped in the buffer, as
-  // the string read would read it, and a default fill makes nothing.
   CString block;
+  ReadNativeBlock(archive, block);
+  KxReadFieldRun(archive, KxNativeDoubleBytes(archive), [&](auto& fields) { ReadNativeScale(fields, block); });
+}
+
+// A plain archive string: the name is never re-decoded through the drawing's
+// code page. Most fills name no block: an empty name is skipped in the
+// buffer, as the string read would read it.
+inline void KxHatchFill::ReadNativeBlock(CKxArchive& archive, CString& block) {
   if (!SkipEmptyString(archive)) archive >> block;
-  KxReadFieldRun(archive, KxNativeDoubleBytes(archive), [&](auto& fields) {
-    const double scale = fields.ReadDouble2();
-    StoreBlock(block);
-    StoreDouble(&HatchParts::scale, scale);
-  });
+}
+
+// The name is taken with the scale after it, and a default fill makes
+// nothing.
+template <class Fields>
+inline void KxHatchFill::ReadNativeScale(Fields& fields, const CString& block) {
+  const double scale = fields.ReadDouble2();
+  StoreBlock(block);
+  StoreDouble(&HatchParts::scale, scale);
 }
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
-  if (!archive.IsAtLeast(3, 7)) return;
+  if (!CarriesPattern(archive)) return;
   if (archive.IsStoring()) {
     WriteDoubleVersioned2(GetHatchAngle(), archive);
     KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
     return;
   }
   KxHatchFamilyHead head;
-  KxReadFieldRun(archive, KxNativeDoubleBytes(archive) + KxHatchFamilyHead::kBytes, [&](auto& fields) {
-    StoreDouble(&HatchParts::angle, fields.ReadDouble2());
-    head.Read(fields);
-  });
+  KxReadFieldRun(archive, AngleAndHeadBytes(archive), [&](auto& fields) { ReadNativeAngle(fields, head); });
+  ReadNativeFamilies(archive, head);
+}
+
+template <class Fields>
+inline void KxHatchFill::ReadNativeAngle(Fields& fields, KxHatchFamilyHead& head) {
+  StoreDouble(&HatchParts::angle, fields.ReadDouble2());
+  head.Read(fields);
+}
+
+inline void KxHatchFill::ReadNativeFamilies(CKxArchive& archive, const KxHatchFamilyHead& head) {
   // Most fills carry no families: one without a copy then makes nothing.
   if (head.IsEmpty() && !m_parts) {
     m_familyCount = 0;
