@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,47 +117,50 @@ ArchiveSetup ReadSetup(const NativeCase& c, int bufferBytes) {
   return setup;
 }
 
-TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGate) {
-  for (const int bufferBytes : kReadBuffers) {
-    for (const NativeCase& c : kNativeCases) {
-      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bufferBytes) + "-byte buffer");
-      TestFillOwner owner;
-      KxHatchFill fill(owner);
-      Preset(fill);
-      const auto left = LoadBytes(ReadSetup(c, bufferBytes), HexBytes(c.hex),
-                                  [&](CKxArchive& archive) { fill.SerializeNative(archive, c.gate); });
-      EXPECT_EQ(left, 0u);
-      ExpectSampleStyle(fill);
-      EXPECT_EQ(fill.GetHatchBlock(), CString(c.hasName ? u"ANSI" : u"KEEP"));
-      EXPECT_EQ(fill.GetHatchScale(), c.hasName ? 2.0 : 7.0);
-      EXPECT_EQ(fill.GetHatchAngle(), c.hasPattern ? 0.0 : 9.0);
-      EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
-      const std::vector<BYTE> copy(fill.GetPattern().begin(), fill.GetPattern().end());
-      EXPECT_EQ(copy, c.hasPattern ? SampleCopyBytes() : std::vector<BYTE>{});
-    }
-  }
+// The whole record, or its parts one after the other (the polyline's order,
+// its vertices aside).
+void ReadNative(KxHatchFill& fill, CKxArchive& archive, KxHatchNameGate gate, bool inParts) {
+  if (!inParts) return fill.SerializeNative(archive, gate);
+  fill.SerializeNativeStyle(archive);
+  fill.SerializeNativeHatchName(archive, gate);
+  fill.SerializeNativePattern(archive);
 }
 
-// The whole record and its parts read one after the other (the polyline's
-// order, its vertices aside) take the same bytes.
-TEST(HatchFillNativeRecord, ThePartsReadWhatTheWholeRecordReads) {
-  for (const int bufferBytes : kReadBuffers) {
-    for (const NativeCase& c : kNativeCases) {
-      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bufferBytes) + "-byte buffer");
-      TestFillOwner owner;
-      KxHatchFill fill(owner);
-      Preset(fill);
-      const auto left = LoadBytes(ReadSetup(c, bufferBytes), HexBytes(c.hex), [&](CKxArchive& archive) {
-        fill.SerializeNativeStyle(archive);
-        fill.SerializeNativeHatchName(archive, c.gate);
-        fill.SerializeNativePattern(archive);
-      });
-      EXPECT_EQ(left, 0u);
-      ExpectSampleStyle(fill);
-      EXPECT_EQ(fill.GetHatchBlock(), CString(c.hasName ? u"ANSI" : u"KEEP"));
-      EXPECT_EQ(fill.GetHatchScale(), c.hasName ? 2.0 : 7.0);
-      EXPECT_EQ(fill.GetHatchAngle(), c.hasPattern ? 0.0 : 9.0);
-      EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
+// The cause of the archive exception a fresh group's read of bytes cut to
+// size ends in; -1 when the read goes through.
+int CutCause(const ArchiveSetup& setup, const std::vector<std::uint8_t>& bytes, std::size_t size,
+             const std::function<void(KxHatchFill&, CKxArchive&)>& read) {
+  const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  TestFillOwner owner;
+  KxHatchFill fill(owner);
+  try {
+    LoadBytes(setup, cut, [&](CKxArchive& archive) { read(fill, archive); });
+  } catch (const CArchiveException& e) {
+    return e.m_cause;
+  }
+  return -1;
+}
+
+TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGateWholeOrInParts) {
+  for (const bool inParts : {false, true}) {
+    for (const int bufferBytes : kReadBuffers) {
+      for (const NativeCase& c : kNativeCases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bufferBytes) + "-byte buffer" +
+                     (inParts ? ", in parts" : ""));
+        TestFillOwner owner;
+        KxHatchFill fill(owner);
+        Preset(fill);
+        const auto left = LoadBytes(ReadSetup(c, bufferBytes), HexBytes(c.hex),
+                                    [&](CKxArchive& archive) { ReadNative(fill, archive, c.gate, inParts); });
+        EXPECT_EQ(left, 0u);
+        ExpectSampleStyle(fill);
+        EXPECT_EQ(fill.GetHatchBlock(), CString(c.hasName ? u"ANSI" : u"KEEP"));
+        EXPECT_EQ(fill.GetHatchScale(), c.hasName ? 2.0 : 7.0);
+        EXPECT_EQ(fill.GetHatchAngle(), c.hasPattern ? 0.0 : 9.0);
+        EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
+        const std::vector<BYTE> copy(fill.GetPattern().begin(), fill.GetPattern().end());
+        EXPECT_EQ(copy, c.hasPattern ? SampleCopyBytes() : std::vector<BYTE>{});
+      }
     }
   }
 }
@@ -206,16 +210,12 @@ TEST(HatchFillNativeRecord, AnEmptyNameInEitherFormAndNoFamiliesReplaceWhatTheGr
       EXPECT_TRUE(read.GetPattern().empty());
 
       for (std::size_t size = 0; size < bytes.size(); ++size) {
-        const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
-        TestFillOwner cutOwner;
-        KxHatchFill fill(cutOwner);
-        int cause = -1;
-        try {
-          LoadBytes(setup, cut, [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
-        } catch (const CArchiveException& e) {
-          cause = e.m_cause;
-        }
-        EXPECT_EQ(cause, CArchiveException::endOfFile) << "cut at " << size;
+        EXPECT_EQ(CutCause(setup, bytes, size,
+                           [](KxHatchFill& fill, CKxArchive& archive) {
+                             fill.SerializeNative(archive, KxHatchNameGate::kAlways);
+                           }),
+                  CArchiveException::endOfFile)
+            << "cut at " << size;
       }
     }
   }
@@ -343,21 +343,11 @@ TEST(HatchFillNativeRecord, EveryCutEndsInTheArchiveException) {
       const auto bytes = HexBytes(c.hex);
       for (const bool inParts : {false, true}) {
         for (std::size_t size = 0; size < bytes.size(); ++size) {
-          const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
-          TestFillOwner owner;
-          KxHatchFill fill(owner);
-          int cause = -1;
-          try {
-            LoadBytes(ReadSetup(c, bufferBytes), cut, [&](CKxArchive& archive) {
-              if (!inParts) return fill.SerializeNative(archive, c.gate);
-              fill.SerializeNativeStyle(archive);
-              fill.SerializeNativeHatchName(archive, c.gate);
-              fill.SerializeNativePattern(archive);
-            });
-          } catch (const CArchiveException& e) {
-            cause = e.m_cause;
-          }
-          EXPECT_EQ(cause, CArchiveException::endOfFile) << "cut at " << size << (inParts ? " in parts" : "");
+          EXPECT_EQ(
+              CutCause(ReadSetup(c, bufferBytes), bytes, size,
+                       [&](KxHatchFill& fill, CKxArchive& archive) { ReadNative(fill, archive, c.gate, inParts); }),
+              CArchiveException::endOfFile)
+              << "cut at " << size << (inParts ? " in parts" : "");
         }
       }
     }
