@@ -64,6 +64,9 @@ class KxArchiveFields {
   CKxArchive& m_archive;
 };
 
+// What one double by the native rule takes at the archive's version.
+inline UINT KxNativeDoubleBytes(const CKxArchive& archive) { return archive.IsNativeRuleFloats() ? 4 : 8; }
+
 // Runs sequence(fields) over the next bytes of a loading archive; bytes is
 // what the sequence reads at the archive's version.
 template <class Sequence>

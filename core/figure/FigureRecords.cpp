@@ -25,15 +25,14 @@ void SerializeRawPoint(KxPoint3d& point, CKxArchive& archive) {
 
 // What the native record's two runs of fixed-size fields take at the
 // archive's version: line weight to visible word, pen width to thickness.
-UINT DoubleBytes(const CKxArchive& archive) { return archive.IsNativeRuleFloats() ? 4 : 8; }
-
 UINT LeadingRunBytes(const CKxArchive& archive) {
-  return (archive.IsAtLeast(3, 6) ? 2 + DoubleBytes(archive) : 0) +
-         (archive.IsAtLeast(3, 4) ? 3 * DoubleBytes(archive) : 0) + (archive.IsAtLeast(4, 4) ? 2 : 0);
+  return (archive.IsAtLeast(3, 6) ? 2 + KxNativeDoubleBytes(archive) : 0) +
+         (archive.IsAtLeast(3, 4) ? 3 * KxNativeDoubleBytes(archive) : 0) + (archive.IsAtLeast(4, 4) ? 2 : 0);
 }
 
 UINT TrailingRunBytes(const CKxArchive& archive, bool packedColour) {
-  return DoubleBytes(archive) + (packedColour ? 4 : 2) + 2 + (archive.IsAtLeast(3, 0) ? DoubleBytes(archive) : 0);
+  return KxNativeDoubleBytes(archive) + (packedColour ? 4 : 2) + 2 +
+         (archive.IsAtLeast(3, 0) ? KxNativeDoubleBytes(archive) : 0);
 }
 
 }  // namespace

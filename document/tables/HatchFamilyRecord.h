@@ -19,3 +19,22 @@ void KxWriteHatchFamilies(CKxArchive& archive, WORD lineCount, std::span<const B
 // generic cause for a negative size or data that is not exactly its line
 // count of families -- leaving lineCount and data as they were.
 void KxReadHatchFamilies(CKxArchive& archive, WORD& lineCount, std::vector<BYTE>& data);
+
+// The same read in two steps, for a record that reads the count and size
+// with the fixed-size fields before them (core/archive/FieldRun.h).
+struct KxHatchFamilyHead {
+  static constexpr UINT kBytes = sizeof(WORD) + sizeof(LONG);
+  WORD lineCount = 0;
+  LONG dataSize = 0;
+
+  // No families: there is no data to read.
+  bool IsEmpty() const { return lineCount == 0 && dataSize == 0; }
+  template <class Fields>
+  void Read(Fields& fields) {
+    fields.Read(lineCount);
+    fields.Read(dataSize);
+  }
+};
+// The data head announces, checked and taken as KxReadHatchFamilies takes it.
+void KxReadHatchFamilyData(CKxArchive& archive, const KxHatchFamilyHead& head, WORD& lineCount,
+                           std::vector<BYTE>& data);

@@ -1,7 +1,9 @@
 #include "entities/common/CoordinateRecords.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -29,18 +31,73 @@ const BYTE* WholeDoubleRun(CKxArchive& archive, std::size_t count, std::size_t d
   return archive.PeekBuffered(static_cast<UINT>(bytes));
 }
 
+constexpr std::size_t VertexDoubles(bool bulge) { return bulge ? 4 : 3; }
+
+template <bool kBulge>
+PlineVertex VertexAt(const BYTE* at) {
+  PlineVertex vertex;
+  std::memcpy(&vertex.x, at, sizeof(double));
+  std::memcpy(&vertex.y, at + 8, sizeof(double));
+  std::memcpy(&vertex.z, at + 16, sizeof(double));
+  if constexpr (kBulge) std::memcpy(&vertex.bulge, at + 24, sizeof(double));
+  return vertex;
+}
+
+// The vertices of a buffered run, as the random-access range a list is made
+// from in one pass: each element straight from its bytes.
+template <bool kBulge>
+class BufferedVertex {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = PlineVertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = PlineVertex;
+  static constexpr std::size_t kBytes = VertexDoubles(kBulge) * sizeof(double);
+
+  explicit BufferedVertex(const BYTE* at) : m_at(at) {}
+  PlineVertex operator*() const { return VertexAt<kBulge>(m_at); }
+  BufferedVertex& operator++() {
+    m_at += kBytes;
+    return *this;
+  }
+  BufferedVertex operator++(int) {
+    BufferedVertex before = *this;
+    ++*this;
+    return before;
+  }
+  difference_type operator-(const BufferedVertex& other) const {
+    return static_cast<difference_type>((m_at - other.m_at) / static_cast<difference_type>(kBytes));
+  }
+  bool operator==(const BufferedVertex&) const = default;
+
+ private:
+  const BYTE* m_at;
+};
+
+template <bool kBulge>
+KxVertexList MakeVertices(const BYTE* run, std::size_t count) {
+  return KxVertexList(BufferedVertex<kBulge>(run),
+                      BufferedVertex<kBulge>(run + count * BufferedVertex<kBulge>::kBytes));
+}
+
+template <bool kBulge>
+void CopyVertices(const BYTE* run, std::span<PlineVertex> vertices) {
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const PlineVertex read = VertexAt<kBulge>(run + i * VertexDoubles(kBulge) * 8);
+    vertices[i].x = read.x;
+    vertices[i].y = read.y;
+    vertices[i].z = read.z;
+    if constexpr (kBulge) vertices[i].bulge = read.bulge;
+  }
+}
+
 }  // namespace
 
 void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
-  const std::size_t doubles = bulge ? 4 : 3;
+  const std::size_t doubles = VertexDoubles(bulge);
   if (const BYTE* run = WholeDoubleRun(archive, vertices.size(), doubles)) {
-    for (PlineVertex& vertex : vertices) {
-      std::memcpy(&vertex.x, run, sizeof(double));
-      std::memcpy(&vertex.y, run + 8, sizeof(double));
-      std::memcpy(&vertex.z, run + 16, sizeof(double));
-      if (bulge) std::memcpy(&vertex.bulge, run + 24, sizeof(double));
-      run += doubles * sizeof(double);
-    }
+    bulge ? CopyVertices<true>(run, vertices) : CopyVertices<false>(run, vertices);
     archive.Skip(static_cast<UINT>(vertices.size() * doubles * sizeof(double)));
     return;
   }
@@ -63,6 +120,17 @@ void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points) {
     return;
   }
   for (KxPoint3d& point : points) ReadDoublesVersioned2(archive, {&point.x, &point.y, &point.z});
+}
+
+KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool bulge) {
+  if (const BYTE* run = WholeDoubleRun(archive, count, VertexDoubles(bulge))) {
+    KxVertexList list = bulge ? MakeVertices<true>(run, count) : MakeVertices<false>(run, count);
+    archive.Skip(static_cast<UINT>(count * VertexDoubles(bulge) * sizeof(double)));
+    return list;
+  }
+  KxVertexList list(count);
+  KxReadNativeVertices(archive, list, bulge);
+  return list;
 }
 
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values) {

@@ -4,11 +4,13 @@
 // in record order: the native and internet archive records (each direction
 // by the archive's mode) and the undo record's raw doubles.
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 
 #include "core/geometry/PlineVertex.h"
 #include "core/geometry/Point3d.h"
+#include "entities/common/VertexList.h"
 
 class CKxArchive;
 class CUndo;
@@ -22,6 +24,9 @@ void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<doub
 void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge);
 // The x, y, z of each point the same way.
 void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points);
+// A list of count vertices read as above. A list the buffer holds whole is
+// made from it in one pass, without making count blank vertices first.
+KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool bulge);
 // Each double by the internet rule (4 bytes whenever below 4.6).
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
 

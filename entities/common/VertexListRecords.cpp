@@ -1,6 +1,8 @@
 #include "entities/common/VertexListRecords.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/archive/Archive.h"
@@ -13,6 +15,9 @@
 namespace {
 
 constexpr std::int16_t kLongCountMark = -1;
+
+// The largest vertex a list carries: x, y, z and bulge as doubles.
+constexpr ULONGLONG kLargestVertexBytes = 32;
 
 // Whether the archive's version carries counts above the 16-bit field.
 bool CarriesLongCounts(const CKxArchive& archive) { return archive.IsAtLeast(5, 1); }
@@ -36,6 +41,20 @@ void KxWriteVertexCount(CKxArchive& archive, std::size_t count) {
 }
 
 std::size_t KxReadVertexCount(CKxArchive& archive, ULONGLONG vertexBytes) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // A short count whose list the buffer holds needs no look at what the
+    // file has left.
+    if (const BYTE* head = archive.PeekBuffered(sizeof(std::int16_t))) {
+      std::int16_t buffered = 0;
+      std::memcpy(&buffered, head, sizeof buffered);
+      const ULONGLONG listBytes = static_cast<ULONGLONG>(buffered) * vertexBytes;
+      if (buffered >= 0 && vertexBytes <= kLargestVertexBytes &&
+          archive.PeekBuffered(static_cast<UINT>(sizeof buffered + listBytes))) {
+        archive.Skip(sizeof buffered);
+        return static_cast<std::size_t>(buffered);
+      }
+    }
+  }
   std::int16_t shortCount = 0;
   archive >> shortCount;
   ULONGLONG count = 0;
@@ -65,11 +84,12 @@ void KxExchangeVertexList(CKxArchive& archive, KxVertexList& vertices, KxVertexR
     for (PlineVertex& vertex : vertices) exchange(vertex);
     return;
   }
-  KxVertexList read(KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32));
+  const std::size_t count = KxReadVertexCount(archive, SmallDoubles(archive, rule) ? 16 : 32);
   if (rule == KxVertexRule::kNative) {
-    KxReadNativeVertices(archive, read, true);
-  } else {
-    for (PlineVertex& vertex : read) exchange(vertex);
+    vertices = KxReadNativeVertexList(archive, count, true);
+    return;
   }
+  KxVertexList read(count);
+  for (PlineVertex& vertex : read) exchange(vertex);
   vertices = std::move(read);
 }

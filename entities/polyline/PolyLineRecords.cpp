@@ -50,13 +50,14 @@ void ExchangeVertices(CKxArchive& archive, KxVertexList& vertices, ULONGLONG ver
     for (PlineVertex& vertex : vertices) exchange(archive, vertex);
     return;
   }
-  KxVertexList read(KxReadVertexCount(archive, vertexBytes));
+  const std::size_t count = KxReadVertexCount(archive, vertexBytes);
   if (exchange == ExchangeNativeVertex && archive.IsAtLeast(2, 0)) {
     // The whole list in one step: most vertices a load reads are these.
-    KxReadNativeVertices(archive, read, true);
-  } else {
-    for (PlineVertex& vertex : read) exchange(archive, vertex);
+    vertices = KxReadNativeVertexList(archive, count, true);
+    return;
   }
+  KxVertexList read(count);
+  for (PlineVertex& vertex : read) exchange(archive, vertex);
   vertices = std::move(read);
 }
 

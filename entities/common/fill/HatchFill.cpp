@@ -3,9 +3,7 @@
 #include "entities/common/fill/HatchFill.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "core/DocumentInterface.h"
@@ -40,16 +38,7 @@ KxHatchFill::HatchParts& KxHatchFill::EditParts() const {
   return *m_parts;
 }
 
-void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
-  const double fallback = field == &HatchParts::scale ? kDefaultScale : kDefaultAngle;
-  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(fallback)) {
-    EditParts().*field = value;
-  }
-}
-
-void KxHatchFill::StoreBlock(const CString& name) {
-  if (m_parts || !name.IsEmpty()) EditParts().block = name;
-}
+void KxHatchFill::AssignBlock(const CString& name) { EditParts().block = name; }
 
 void KxHatchFill::StorePattern(std::span<const BYTE> data) {
   if (!m_parts && data.empty()) return;
@@ -67,19 +56,6 @@ kxCmEntityColor& KxHatchFill::ColorObject(ColorSlot slot) const {
                      slot == kFill ? kxCmEntityColor::kFillColorTag : kxCmEntityColor::kFillBackgroundColorTag);
   }
   return *colour;
-}
-
-DWORD KxHatchFill::ColorValue(ColorSlot slot) const {
-  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
-  return colour ? colour->GetColorValue() : m_colorValues[slot];
-}
-
-void KxHatchFill::SetColorValue(ColorSlot slot, DWORD value) {
-  if (kxCmEntityColor* colour = ColorObjectIfMade(slot)) {
-    colour->SetColorValue(value);
-  } else {
-    m_colorValues[slot] = value;
-  }
 }
 
 const KxPalette* KxHatchFill::OwnPalette(ColorSlot slot) const {

@@ -15,11 +15,14 @@
 // first and mark the drawing modified, both only while the entity belongs to
 // a document; the field changes in any case.
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "core/color/EntityColor.h"
 #include "core/storage/StorageAllocator.h"
 #include "document/tables/HatchPatternTable.h"
 #include "platform/com/Dispatch.h"
@@ -34,7 +37,7 @@ class CKxObList;
 class CUndo;
 class KxHatchFillOwner;
 class KxPalette;
-class kxCmEntityColor;
+struct KxHatchFamilyHead;
 struct KxEcsFrame;
 struct KxMatrix;
 
@@ -218,8 +221,10 @@ class KxHatchFill {
   const HatchParts& Parts() const { return m_parts ? *m_parts : DefaultParts(); }
   HatchParts& EditParts() const;
   // A field store that makes no record for the very bits of the default.
+  // These four are inline: a load calls them for every fill it reads.
   void StoreDouble(double HatchParts::*field, double value);
   void StoreBlock(const CString& name);
+  void AssignBlock(const CString& name);
   void StorePattern(std::span<const BYTE> data);
   kxCmEntityColor& ColorObject(ColorSlot slot) const;
   kxCmEntityColor* ColorObjectIfMade(ColorSlot slot) const { return m_parts ? m_parts->colours[slot].get() : nullptr; }
@@ -231,8 +236,19 @@ class KxHatchFill {
   // nothing to change.
   void SetColorPalette(ColorSlot slot, KxPalette* palette);
   kxCmEntityColor* HandOut(ColorSlot slot) const;
-  // One colour's native record and internet palette index.
-  void SerializeNativeColor(ColorSlot slot, CKxArchive& archive);
+  // One colour's native record as written and its internet palette index.
+  void WriteNativeColor(ColorSlot slot, CKxArchive& archive) const;
+  // The native record's reads: each run of fixed-size fields from a field
+  // source (core/archive/FieldRun.h), the name and the families between.
+  // Inline in HatchFillRecords.cpp, their only user.
+  template <class Fields>
+  void ReadNativeStyle(Fields& fields, bool packedColours);
+  static void ReadNativeBlock(CKxArchive& archive, CString& block);
+  template <class Fields>
+  void ReadNativeScale(Fields& fields, const CString& block);
+  template <class Fields>
+  void ReadNativeAngle(Fields& fields, KxHatchFamilyHead& head);
+  void ReadNativeFamilies(CKxArchive& archive, const KxHatchFamilyHead& head);
   void ExchangeInternetColor(ColorSlot slot, CKxArchive& archive);
 
   // Undo record and modified mark around one change, only with a document.
@@ -255,3 +271,27 @@ class KxHatchFill {
   // In the drawing's storage, with the copy, like the entity itself.
   mutable KxStorageUnique<HatchParts> m_parts;
 };
+
+inline void KxHatchFill::StoreDouble(double HatchParts::*field, double value) {
+  const double fallback = field == &HatchParts::scale ? kDefaultScale : kDefaultAngle;
+  if (m_parts || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(fallback)) {
+    EditParts().*field = value;
+  }
+}
+
+inline void KxHatchFill::StoreBlock(const CString& name) {
+  if (m_parts || !name.IsEmpty()) AssignBlock(name);
+}
+
+inline DWORD KxHatchFill::ColorValue(ColorSlot slot) const {
+  const kxCmEntityColor* colour = ColorObjectIfMade(slot);
+  return colour ? colour->GetColorValue() : m_colorValues[slot];
+}
+
+inline void KxHatchFill::SetColorValue(ColorSlot slot, DWORD value) {
+  if (kxCmEntityColor* colour = ColorObjectIfMade(slot)) {
+    colour->SetColorValue(value);
+  } else {
+    m_colorValues[slot] = value;
+  }
+}

@@ -7,6 +7,7 @@
 #include "core/archive/Archive.h"
 #include "core/archive/ArchiveExchange.h"
 #include "core/archive/ArchiveValues.h"
+#include "core/archive/FieldRun.h"
 #include "core/color/EntityColor.h"
 #include "core/undo/Undo.h"
 #include "document/tables/HatchFamily.h"
@@ -19,26 +20,68 @@ bool CarriesHatchName(const CKxArchive& archive, KxHatchNameGate gate) {
   return gate == KxHatchNameGate::kAlways || archive.CompareVersion(1, 10) > 0;
 }
 
+bool CarriesPattern(const CKxArchive& archive) { return archive.IsAtLeast(3, 7); }
+
+UINT StyleBytes(bool packedColours) { return sizeof(WORD) + 2 * (packedColours ? 4 : 2); }
+
+UINT AngleAndHeadBytes(const CKxArchive& archive) { return KxNativeDoubleBytes(archive) + KxHatchFamilyHead::kBytes; }
+
 }  // namespace
 
+// A load reads each run of fixed-size fields in one step; the scale and the
+// pattern part's fixed fields stand together here and are one run.
 void KxHatchFill::SerializeNative(CKxArchive& archive, KxHatchNameGate gate) {
-  SerializeNativeStyle(archive);
-  SerializeNativeHatchName(archive, gate);
-  SerializeNativePattern(archive);
+  if (archive.IsStoring()) {
+    SerializeNativeStyle(archive);
+    SerializeNativeHatchName(archive, gate);
+    SerializeNativePattern(archive);
+    return;
+  }
+  const bool packed = kxCmEntityColor::IsPackedRecord(archive);
+  KxReadFieldRun(archive, StyleBytes(packed), [&](auto& fields) { ReadNativeStyle(fields, packed); });
+  const bool named = CarriesHatchName(archive, gate);
+  const bool pattern = CarriesPattern(archive);
+  CString block;
+  if (named) ReadNativeBlock(archive, block);
+  KxHatchFamilyHead head;
+  const UINT runBytes = (named ? KxNativeDoubleBytes(archive) : 0) + (pattern ? AngleAndHeadBytes(archive) : 0);
+  KxReadFieldRun(archive, runBytes, [&](auto& fields) {
+    if (named) ReadNativeScale(fields, block);
+    if (pattern) ReadNativeAngle(fields, head);
+  });
+  if (pattern) ReadNativeFamilies(archive, head);
 }
 
 void KxHatchFill::SerializeNativeStyle(CKxArchive& archive) {
-  KxExchange(archive, m_fillWord);
-  SerializeNativeColor(kFill, archive);
-  SerializeNativeColor(kBackground, archive);
+  if (archive.IsStoring()) {
+    archive << m_fillWord;
+    WriteNativeColor(kFill, archive);
+    WriteNativeColor(kBackground, archive);
+    return;
+  }
+  const bool packed = kxCmEntityColor::IsPackedRecord(archive);
+  KxReadFieldRun(archive, StyleBytes(packed), [&](auto& fields) { ReadNativeStyle(fields, packed); });
+}
+
+// A load makes no colour object: the packed values are kept as the figure
+// keeps its pen colour.
+template <class Fields>
+inline void KxHatchFill::ReadNativeStyle(Fields& fields, bool packed) {
+  const auto readColor = [&](ColorSlot slot) {
+    DWORD value = ColorValue(slot);
+    kxCmEntityColor::ReadValue(value, fields, packed);
+    SetColorValue(slot, value);
+  };
+  fields.Read(m_fillWord);
+  readColor(kFill);
+  readColor(kBackground);
 }
 
 // A colour no client asked for has no object: its packed value travels by
-// the colour's own record, and a read leaves it without one.
-void KxHatchFill::SerializeNativeColor(ColorSlot slot, CKxArchive& archive) {
+// the colour's own record.
+void KxHatchFill::WriteNativeColor(ColorSlot slot, CKxArchive& archive) const {
   DWORD value = ColorValue(slot);
   kxCmEntityColor::SerializeValue(value, OwnPalette(slot), archive);
-  if (archive.IsLoading()) SetColorValue(slot, value);
 }
 
 void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
@@ -49,30 +92,58 @@ void KxHatchFill::ExchangeInternetColor(ColorSlot slot, CKxArchive& archive) {
 
 void KxHatchFill::SerializeNativeHatchName(CKxArchive& archive, KxHatchNameGate gate) {
   if (!CarriesHatchName(archive, gate)) return;
-  // A plain archive string: the name is never re-decoded through the
-  // drawing's code page. Most fills name no block: an empty name is skipped
-  // in the buffer, as the exchange would read it.
-  CString block = archive.IsStoring() ? GetHatchBlock() : CString();
-  double scale = archive.IsStoring() ? GetHatchScale() : kDefaultScale;
-  if (archive.IsStoring() || !SkipEmptyString(archive)) KxExchangeString(archive, block);
-  KxExchangeDouble2(archive, scale);
-  if (archive.IsLoading()) {
-    StoreBlock(block);
-    StoreDouble(&HatchParts::scale, scale);
+  if (archive.IsStoring()) {
+    archive << GetHatchBlock();
+    WriteDoubleVersioned2(GetHatchScale(), archive);
+    return;
   }
+  CString block;
+  ReadNativeBlock(archive, block);
+  KxReadFieldRun(archive, KxNativeDoubleBytes(archive), [&](auto& fields) { ReadNativeScale(fields, block); });
+}
+
+// A plain archive string: the name is never re-decoded through the drawing's
+// code page. Most fills name no block: an empty name is skipped in the
+// buffer, as the string read would read it.
+inline void KxHatchFill::ReadNativeBlock(CKxArchive& archive, CString& block) {
+  if (!SkipEmptyString(archive)) archive >> block;
+}
+
+// The name is taken with the scale after it, and a default fill makes
+// nothing.
+template <class Fields>
+inline void KxHatchFill::ReadNativeScale(Fields& fields, const CString& block) {
+  const double scale = fields.ReadDouble2();
+  StoreBlock(block);
+  StoreDouble(&HatchParts::scale, scale);
 }
 
 void KxHatchFill::SerializeNativePattern(CKxArchive& archive) {
-  if (!archive.IsAtLeast(3, 7)) return;
-  double angle = archive.IsStoring() ? GetHatchAngle() : kDefaultAngle;
-  KxExchangeDouble2(archive, angle);
+  if (!CarriesPattern(archive)) return;
   if (archive.IsStoring()) {
+    WriteDoubleVersioned2(GetHatchAngle(), archive);
     KxWriteHatchFamilies(archive, m_familyCount, Parts().pattern);
     return;
   }
-  StoreDouble(&HatchParts::angle, angle);
-  std::vector<BYTE> pattern(Parts().pattern.begin(), Parts().pattern.end());
-  KxReadHatchFamilies(archive, m_familyCount, pattern);
+  KxHatchFamilyHead head;
+  KxReadFieldRun(archive, AngleAndHeadBytes(archive), [&](auto& fields) { ReadNativeAngle(fields, head); });
+  ReadNativeFamilies(archive, head);
+}
+
+template <class Fields>
+inline void KxHatchFill::ReadNativeAngle(Fields& fields, KxHatchFamilyHead& head) {
+  StoreDouble(&HatchParts::angle, fields.ReadDouble2());
+  head.Read(fields);
+}
+
+inline void KxHatchFill::ReadNativeFamilies(CKxArchive& archive, const KxHatchFamilyHead& head) {
+  // Most fills carry no families: one without a copy then makes nothing.
+  if (head.IsEmpty() && !m_parts) {
+    m_familyCount = 0;
+    return;
+  }
+  std::vector<BYTE> pattern;
+  KxReadHatchFamilyData(archive, head, m_familyCount, pattern);
   StorePattern(pattern);
 }
 

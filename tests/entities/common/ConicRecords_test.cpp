@@ -242,6 +242,10 @@ TYPED_TEST(ConicRecords, NativeReadsEachGateBackIntoEveryField) {
       });
 }
 
+TYPED_TEST(ConicRecords, EveryCutOfANativeRecordEndsTheRead) {
+  quarn::test::ExpectEveryCutAtEachGateEndsTheRead(NativeCases<TypeParam>(), [] { return TypeParam::ToReadInto(); });
+}
+
 TYPED_TEST(ConicRecords, InternetWritesAndReadsEachGate) {
   using quarn::test::kCommonInternet45;
   using quarn::test::kCommonInternet51;

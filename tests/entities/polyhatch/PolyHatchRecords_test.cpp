@@ -170,6 +170,10 @@ TEST(PolyHatchRecords, NativeReadsEachGateBackIntoEveryField) {
       [](const CKxPolyHatch& entity, const RecordCase& c) { ExpectEveryField(entity, c.expected); });
 }
 
+TEST(PolyHatchRecords, EveryCutOfANativeRecordEndsTheRead) {
+  quarn::test::ExpectEveryCutAtEachGateEndsTheRead(NativeCases(), [] { return ToReadInto(); });
+}
+
 TEST(PolyHatchRecords, InternetWritesAndReadsEachGate) {
   using namespace quarn::test;
   const RecordCase cases[] = {

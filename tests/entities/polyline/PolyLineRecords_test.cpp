@@ -217,6 +217,10 @@ TEST(PolyLineRecords, NativeReadsEachGateBackIntoEveryField) {
       [](const CKxPolyLine& entity, const RecordCase& c) { ExpectEveryField(entity, c.gates); });
 }
 
+TEST(PolyLineRecords, EveryCutOfANativeRecordEndsTheRead) {
+  quarn::test::ExpectEveryCutAtEachGateEndsTheRead(NativeCases(), [] { return ToReadInto(); });
+}
+
 TEST(PolyLineRecords, InternetWritesAndReadsEachGateAndReadsBackOpen) {
   using namespace quarn::test;
   const RecordCase cases[] = {

@@ -161,6 +161,10 @@ TEST(RectRecords, NativeReadsEachGateBackIntoEveryField) {
       [](const CKxRect& entity, const RecordCase& c) { ExpectEveryField(entity, c.gates); });
 }
 
+TEST(RectRecords, EveryCutOfANativeRecordEndsTheRead) {
+  quarn::test::ExpectEveryCutAtEachGateEndsTheRead(NativeCases(), [] { return ToReadInto(); });
+}
+
 TEST(RectRecords, AFileWithoutRotationReadsTheUnturnedRectangle) {
   const auto rect = KxMakeObject<CKxRect>();
   LoadBytes(ArchiveAt(2, 0), HexBytes(NativeCases()[6].hex),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,22 +108,61 @@ TEST(HatchFillNativeRecord, WritesEachGateByteForByte) {
   }
 }
 
-TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGate) {
-  for (const NativeCase& c : kNativeCases) {
-    SCOPED_TRACE(c.name);
-    TestFillOwner owner;
-    KxHatchFill fill(owner);
-    Preset(fill);
-    const auto left = LoadBytes(ArchiveSetup{c.major, c.minor, c.oldFloats}, HexBytes(c.hex),
-                                [&](CKxArchive& archive) { fill.SerializeNative(archive, c.gate); });
-    EXPECT_EQ(left, 0u);
-    ExpectSampleStyle(fill);
-    EXPECT_EQ(fill.GetHatchBlock(), CString(c.hasName ? u"ANSI" : u"KEEP"));
-    EXPECT_EQ(fill.GetHatchScale(), c.hasName ? 2.0 : 7.0);
-    EXPECT_EQ(fill.GetHatchAngle(), c.hasPattern ? 0.0 : 9.0);
-    EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
-    const std::vector<BYTE> copy(fill.GetPattern().begin(), fill.GetPattern().end());
-    EXPECT_EQ(copy, c.hasPattern ? SampleCopyBytes() : std::vector<BYTE>{});
+// Reads go through a buffer that holds the whole record and through one so
+// small that every run of fixed-size fields crosses its end.
+constexpr int kReadBuffers[] = {4096, 3};
+
+ArchiveSetup ReadSetup(const NativeCase& c, int bufferBytes) {
+  ArchiveSetup setup{c.major, c.minor, c.oldFloats};
+  setup.loadBufferBytes = bufferBytes;
+  return setup;
+}
+
+// The whole record, or its parts one after the other (the polyline's order,
+// its vertices aside).
+void ReadNative(KxHatchFill& fill, CKxArchive& archive, KxHatchNameGate gate, bool inParts) {
+  if (!inParts) return fill.SerializeNative(archive, gate);
+  fill.SerializeNativeStyle(archive);
+  fill.SerializeNativeHatchName(archive, gate);
+  fill.SerializeNativePattern(archive);
+}
+
+// The cause of the archive exception a fresh group's read of bytes cut to
+// size ends in; -1 when the read goes through.
+int CutCause(const ArchiveSetup& setup, const std::vector<std::uint8_t>& bytes, std::size_t size,
+             const std::function<void(KxHatchFill&, CKxArchive&)>& read) {
+  const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  TestFillOwner owner;
+  KxHatchFill fill(owner);
+  try {
+    LoadBytes(setup, cut, [&](CKxArchive& archive) { read(fill, archive); });
+  } catch (const CArchiveException& e) {
+    return e.m_cause;
+  }
+  return -1;
+}
+
+TEST(HatchFillNativeRecord, ReadsEveryFieldOfEachGateWholeOrInParts) {
+  for (const bool inParts : {false, true}) {
+    for (const int bufferBytes : kReadBuffers) {
+      for (const NativeCase& c : kNativeCases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bufferBytes) + "-byte buffer" +
+                     (inParts ? ", in parts" : ""));
+        TestFillOwner owner;
+        KxHatchFill fill(owner);
+        Preset(fill);
+        const auto left = LoadBytes(ReadSetup(c, bufferBytes), HexBytes(c.hex),
+                                    [&](CKxArchive& archive) { ReadNative(fill, archive, c.gate, inParts); });
+        EXPECT_EQ(left, 0u);
+        ExpectSampleStyle(fill);
+        EXPECT_EQ(fill.GetHatchBlock(), CString(c.hasName ? u"ANSI" : u"KEEP"));
+        EXPECT_EQ(fill.GetHatchScale(), c.hasName ? 2.0 : 7.0);
+        EXPECT_EQ(fill.GetHatchAngle(), c.hasPattern ? 0.0 : 9.0);
+        EXPECT_EQ(fill.GetFamilyCount(), c.hasPattern ? 1 : 0);
+        const std::vector<BYTE> copy(fill.GetPattern().begin(), fill.GetPattern().end());
+        EXPECT_EQ(copy, c.hasPattern ? SampleCopyBytes() : std::vector<BYTE>{});
+      }
+    }
   }
 }
 
@@ -168,36 +208,35 @@ TEST(HatchFillNativeRecord, AGroupWithoutACopyWritesCountAndSizeOnly) {
 // field takes what the record holds; and every cut of such a record ends in
 // the archive's end-of-file error.
 TEST(HatchFillNativeRecord, AnEmptyNameInEitherFormAndNoFamiliesReplaceWhatTheGroupHad) {
-  for (const char* emptyName : {"FFFEFF00\n", "00\n"}) {
-    SCOPED_TRACE(emptyName);
-    const auto bytes = HexBytes(Join({kStylePacked, emptyName, "000000000000F83F 000000000000E03F 0000 00000000"}));
-    TestFillOwner owner;
-    KxHatchFill read(owner);
-    MakeSample(read);
-    Preset(read);
-    ASSERT_EQ(read.GetFamilyCount(), 1);
-    const auto left = LoadBytes(ArchiveSetup{5, 1}, bytes,
-                                [&](CKxArchive& archive) { read.SerializeNative(archive, KxHatchNameGate::kAlways); });
-    EXPECT_EQ(left, 0u);
-    ExpectSampleStyle(read);
-    EXPECT_EQ(read.GetHatchBlock(), CString());
-    EXPECT_EQ(read.GetHatchScale(), 1.5);
-    EXPECT_EQ(read.GetHatchAngle(), 0.5);
-    EXPECT_EQ(read.GetFamilyCount(), 0);
-    EXPECT_TRUE(read.GetPattern().empty());
+  for (const int bufferBytes : kReadBuffers) {
+    for (const char* emptyName : {"FFFEFF00\n", "00\n"}) {
+      SCOPED_TRACE(std::string(emptyName) + std::to_string(bufferBytes) + "-byte buffer");
+      ArchiveSetup setup{5, 1};
+      setup.loadBufferBytes = bufferBytes;
+      const auto bytes = HexBytes(Join({kStylePacked, emptyName, "000000000000F83F 000000000000E03F 0000 00000000"}));
+      TestFillOwner owner;
+      KxHatchFill read(owner);
+      MakeSample(read);
+      Preset(read);
+      ASSERT_EQ(read.GetFamilyCount(), 1);
+      const auto left = LoadBytes(
+          setup, bytes, [&](CKxArchive& archive) { read.SerializeNative(archive, KxHatchNameGate::kAlways); });
+      EXPECT_EQ(left, 0u);
+      ExpectSampleStyle(read);
+      EXPECT_EQ(read.GetHatchBlock(), CString());
+      EXPECT_EQ(read.GetHatchScale(), 1.5);
+      EXPECT_EQ(read.GetHatchAngle(), 0.5);
+      EXPECT_EQ(read.GetFamilyCount(), 0);
+      EXPECT_TRUE(read.GetPattern().empty());
 
-    for (std::size_t size = 0; size < bytes.size(); ++size) {
-      const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
-      TestFillOwner cutOwner;
-      KxHatchFill fill(cutOwner);
-      int cause = -1;
-      try {
-        LoadBytes(ArchiveSetup{5, 1}, cut,
-                  [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
-      } catch (const CArchiveException& e) {
-        cause = e.m_cause;
+      for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_EQ(CutCause(setup, bytes, size,
+                           [](KxHatchFill& fill, CKxArchive& archive) {
+                             fill.SerializeNative(archive, KxHatchNameGate::kAlways);
+                           }),
+                  CArchiveException::endOfFile)
+            << "cut at " << size;
       }
-      EXPECT_EQ(cause, CArchiveException::endOfFile) << "cut at " << size;
     }
   }
 }
@@ -266,10 +305,11 @@ constexpr std::size_t kCountAt = 38;
 constexpr std::size_t kSizeAt = 40;
 constexpr std::size_t kDashCountAt = 84;
 
-int LoadCause(const std::vector<std::uint8_t>& bytes, KxHatchFill& fill) {
+int LoadCause(const std::vector<std::uint8_t>& bytes, KxHatchFill& fill, int bufferBytes) {
+  ArchiveSetup setup{5, 1};
+  setup.loadBufferBytes = bufferBytes;
   try {
-    LoadBytes(ArchiveSetup{5, 1}, bytes,
-              [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
+    LoadBytes(setup, bytes, [&](CKxArchive& archive) { fill.SerializeNative(archive, KxHatchNameGate::kAlways); });
   } catch (const CArchiveException& e) {
     return e.m_cause;
   }
@@ -290,12 +330,15 @@ TEST_P(HatchFillDamage, EndsInTheArchiveExceptionAndKeepsTheCopy) {
   ASSERT_EQ(bytes.size(), kSizeAt + 4 + 50);
   const auto patch = HexBytes(GetParam().bytes);
   std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(GetParam().offset));
-  TestFillOwner owner;
-  KxHatchFill fill(owner);
-  MakeSample(fill);
-  EXPECT_EQ(LoadCause(bytes, fill), GetParam().cause);
-  EXPECT_EQ(fill.GetFamilyCount(), 1);
-  EXPECT_EQ(std::vector<BYTE>(fill.GetPattern().begin(), fill.GetPattern().end()), SampleCopyBytes());
+  for (const int bufferBytes : kReadBuffers) {
+    SCOPED_TRACE(std::to_string(bufferBytes) + "-byte buffer");
+    TestFillOwner owner;
+    KxHatchFill fill(owner);
+    MakeSample(fill);
+    EXPECT_EQ(LoadCause(bytes, fill, bufferBytes), GetParam().cause);
+    EXPECT_EQ(fill.GetFamilyCount(), 1);
+    EXPECT_EQ(std::vector<BYTE>(fill.GetPattern().begin(), fill.GetPattern().end()), SampleCopyBytes());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,13 +355,22 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"HugeFamilyCount", kCountAt, "FFFF", CArchiveException::genericException}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
+// At every gate, through either buffer, whole or in its parts.
 TEST(HatchFillNativeRecord, EveryCutEndsInTheArchiveException) {
-  const auto bytes = Native51();
-  for (std::size_t size = 0; size < bytes.size(); ++size) {
-    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
-    TestFillOwner owner;
-    KxHatchFill fill(owner);
-    EXPECT_EQ(LoadCause(cut, fill), CArchiveException::endOfFile) << "cut at " << size;
+  for (const int bufferBytes : kReadBuffers) {
+    for (const NativeCase& c : kNativeCases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(bufferBytes) + "-byte buffer");
+      const auto bytes = HexBytes(c.hex);
+      for (const bool inParts : {false, true}) {
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+          EXPECT_EQ(
+              CutCause(ReadSetup(c, bufferBytes), bytes, size,
+                       [&](KxHatchFill& fill, CKxArchive& archive) { ReadNative(fill, archive, c.gate, inParts); }),
+              CArchiveException::endOfFile)
+              << "cut at " << size << (inParts ? " in parts" : "");
+        }
+      }
+    }
   }
 }
 
