@@ -103,13 +103,18 @@ class CArchive {
   const BYTE* ReadSpan(UINT count);
   // The next count bytes when the archive already holds them, else null;
   // nothing is consumed (Skip does that) and nothing is read from the file.
-  const BYTE* PeekBuffered(UINT count) const { return m_cur + count <= m_max ? m_view + m_cur : nullptr; }
+  // The sum is never formed: a count near 4 GiB would wrap it.
+  const BYTE* PeekBuffered(UINT count) const {
+    return m_cur <= m_max && count <= m_max - m_cur ? m_view + m_cur : nullptr;
+  }
   // Consumes count bytes that PeekBuffered has shown.
   void Skip(UINT count) { m_cur += count; }
   // Storing: room for the next count bytes in the buffer when it has it
   // (strictly inside, as every inline write keeps it), else null; the bytes
   // written there are taken with Skip(count).
-  BYTE* RoomBuffered(UINT count) { return m_cur + count < m_writeLimit ? m_buffer + m_cur : nullptr; }
+  BYTE* RoomBuffered(UINT count) {
+    return m_cur < m_writeLimit && count < m_writeLimit - m_cur ? m_buffer + m_cur : nullptr;
+  }
 
   // Named in the exceptions this archive raises.
   CString m_strFileName;

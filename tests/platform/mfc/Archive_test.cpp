@@ -546,10 +546,26 @@ TEST(Archive, PeekShowsOnlyWhatIsBufferedAndConsumesNothing) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next[0], 2);
   EXPECT_EQ(archive.PeekBuffered(4), nullptr);  // beyond the buffer
+  // A count that would wrap the position past 4 GiB is beyond it too.
+  EXPECT_EQ(archive.PeekBuffered(0xFFFFFFFFu), nullptr);
   archive.Skip(3);
   WORD tail;
   archive >> tail;
   EXPECT_EQ(tail, 0x0605);
+}
+
+TEST(Archive, RoomShowsOnlyWhatTheBufferHolds) {
+  CMemFile file;
+  CArchive archive(&file, CArchive::store, 16);
+  archive << BYTE{1};
+  BYTE* room = archive.RoomBuffered(4);
+  ASSERT_NE(room, nullptr);
+  room[0] = 2;
+  archive.Skip(1);
+  EXPECT_EQ(archive.RoomBuffered(15), nullptr);           // not strictly inside
+  EXPECT_EQ(archive.RoomBuffered(0xFFFFFFFFu), nullptr);  // would wrap past 4 GiB
+  archive.Close();
+  EXPECT_EQ(file.GetLength(), 2u);
 }
 
 // A short string written from its characters has the wide form with a
