@@ -29,6 +29,14 @@ const std::array<QuadrantPoint, 4>& QuadrantPoints() {
 
 }  // namespace
 
+void KxAddQuadrantPointsToBox(C_extents& box, const KxPoint3d& centre, double radius, unsigned quadrants) {
+  for (std::size_t i = 0; i < std::size(kQuadrantAngles); ++i) {
+    if ((quadrants >> i & 1u) == 0) continue;
+    const QuadrantPoint& unit = QuadrantPoints()[i];
+    C_extents::AddXYZ(box, centre.x + unit.cosine * radius, centre.y + unit.sine * radius, centre.z);
+  }
+}
+
 void KxAddArcToBox(C_extents& box, const KxPoint3d& centre, double radius, double startAngle, double endAngle) {
   const double s = KxNormalized(startAngle);
   const double e = KxNormalized(endAngle);
@@ -36,12 +44,11 @@ void KxAddArcToBox(C_extents& box, const KxPoint3d& centre, double radius, doubl
   C_extents::AddPoint(box, KxPolarPoint(centre, e, radius));
   double sweep = e - s;
   if (sweep < 0.0) sweep += KX_2PI;
+  unsigned quadrants = 0;
   for (std::size_t i = 0; i < std::size(kQuadrantAngles); ++i) {
     double d = kQuadrantAngles[i] - s;
     if (d < 0.0) d += KX_2PI;
-    if (d > 0.0 && d < sweep) {
-      const QuadrantPoint& unit = QuadrantPoints()[i];
-      C_extents::AddXYZ(box, centre.x + unit.cosine * radius, centre.y + unit.sine * radius, centre.z);
-    }
+    if (d > 0.0 && d < sweep) quadrants |= 1u << i;
   }
+  KxAddQuadrantPointsToBox(box, centre, radius, quadrants);
 }

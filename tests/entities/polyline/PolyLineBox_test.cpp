@@ -45,9 +45,9 @@ C_extents EverySegmentBox(std::span<const PlineVertex> vertices, std::size_t seg
   return box;
 }
 
-constexpr double kBulges[] = {0.0,     1e-7,  -1e-7, 9.99e-7, -9.99e-7, 1e-6,  -1e-6,  1.01e-6, -1.01e-6, 1e-3,
-                              -1e-3,   0.3,   -0.3,  0.7,     -0.7,     0.999, -0.999, 1.0,     -1.0,     1.0001,
-                              -1.0001, 2.5,   -2.5,  1e3,     -1e3,     1e9,   -1e9};
+constexpr double kBulges[] = {0.0,  1e-7,   -1e-7,   9.99e-7, -9.99e-7, 1e-6, -1e-6, 1.01e-6, -1.01e-6,
+                              1e-3, -1e-3,  0.3,     -0.3,    0.7,      -0.7, 0.999, -0.999,  1.0,
+                              -1.0, 1.0001, -1.0001, 2.5,     -2.5,     1e3,  -1e3,  1e9,     -1e9};
 
 // How a polyline of the table is laid out.
 struct Layout {
@@ -60,11 +60,11 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {"flat", 1.0, 0.0, false, 0, false},         {"flat grid", 1.0, 0.0, true, 0, false},
-    {"elevated", 1.0, 0.0, false, 1, false},     {"signed zero heights", 1.0, 0.0, true, 2, false},
+    {"flat", 1.0, 0.0, false, 0, false},           {"flat grid", 1.0, 0.0, true, 0, false},
+    {"elevated", 1.0, 0.0, false, 1, false},       {"signed zero heights", 1.0, 0.0, true, 2, false},
     {"random heights", 1.0, 0.0, false, 3, false}, {"far away", 1.0, 1e6, false, 0, false},
-    {"far grid", 0.5, -3e7, true, 1, false},     {"tiny", 1e-9, 0.0, false, 0, false},
-    {"huge", 1e12, 0.0, false, 0, false},        {"extruded", 1.0, 2.0, false, 1, true},
+    {"far grid", 0.5, -3e7, true, 1, false},       {"tiny", 1e-9, 0.0, false, 0, false},
+    {"huge", 1e12, 0.0, false, 0, false},          {"extruded", 1.0, 2.0, false, 1, true},
     {"extruded grid", 1.0, 0.0, true, 0, true},
 };
 
@@ -123,8 +123,8 @@ TEST(PolyLineBox, EdgeCasesAreTheBoxOfEverySegment) {
   };
   // A frame of straight segments around an arc.
   const auto framed = [](double bulge, double x0, double y0, double x1, double y1) {
-    return std::vector<PlineVertex>{{-1, -1, 0, 0}, {x0, y0, 0, bulge}, {x1, y1, 0, 0}, {-1, 3, 0, 0}, {3, 3, 0, 0},
-                                    {3, -1, 0, 0}};
+    return std::vector<PlineVertex>{{-1, -1, 0, 0}, {x0, y0, 0, bulge}, {x1, y1, 0, 0},
+                                    {-1, 3, 0, 0},  {3, 3, 0, 0},       {3, -1, 0, 0}};
   };
   const Case cases[] = {
       {"empty", {}, false},
@@ -212,6 +212,38 @@ TEST(PolyLineBox, AnArcInsideHasItsBoxStrictlyInside) {
         EXPECT_GT(box.maxY, arc.maxY) << round;
       }
     }
+  }
+}
+
+// An arc's end point lies a rounding away from its vertex: with the
+// vertex just inside the box of the straight segments and the end point
+// just outside, the end point is kept.
+TEST(PolyLineBox, AnEndPointPastItsVertexIsKept) {
+  std::mt19937 random(2026);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  constexpr double kArcBulges[] = {1.01e-6, -1.01e-6, 1e-3, 0.3, -0.3, 0.9, -2.5};
+  for (int round = 0; round < 4000; ++round) {
+    const KxPoint3d p0{unit(random), unit(random), 0.0};
+    // Mostly chords along y, whose arcs bulge along x and whose end
+    // directions lie near the x axis.
+    const double angle = 1.5707963267948966 + unit(random) * (round % 2 ? 1e-5 : 0.5);
+    const KxPoint3d p1{p0.x + std::cos(angle), p0.y + std::sin(angle), 0.0};
+    const double bulge = kArcBulges[random() % std::size(kArcBulges)];
+    const KxPolySegment segment = KxMakePolySegment(p0, p1, bulge);
+    ASSERT_TRUE(segment.IsArc());
+    const bool reversed = bulge < 0.0;
+    const KxPoint3d& vertex = round % 4 < 2 ? (reversed ? p1 : p0) : (reversed ? p0 : p1);
+    const double angleAt = round % 4 < 2 ? segment.startAngle : segment.endAngle;
+    const KxPoint3d end = KxPolarPoint(segment.centre, angleAt, segment.radius);
+    // The edge between vertex and end point, on the side the end point lies.
+    const double edgeX = end.x > vertex.x ? std::nextafter(vertex.x, end.x) : std::nextafter(vertex.x, -INFINITY);
+    if ((end.x > vertex.x) != (end.x > edgeX) || end.x == edgeX) continue;
+    const double far = end.x > vertex.x ? -10.0 : 10.0;
+    const std::vector<PlineVertex> vertices{{far, -10, 0, 0},   {edgeX, -10, 0, 0}, {p0.x, p0.y, 0, bulge},
+                                            {p1.x, p1.y, 0, 0}, {edgeX, 10, 0, 0},  {far, 10, 0, 0}};
+    ASSERT_EQ(BoxBits(KxPolySegmentsBox(vertices, vertices.size(), nullptr)),
+              BoxBits(EverySegmentBox(vertices, vertices.size(), nullptr)))
+        << "round " << round;
   }
 }
 
