@@ -142,7 +142,7 @@ C_extents KxPolySegmentsBox(std::span<const PlineVertex> vertices, std::size_t s
   const KxPoint3d first = segmentCount ? inObjectPlane(0) : KxPoint3d{};
   KxPoint3d from = first;
   for (std::size_t index = 0; index < segmentCount; ++index) {
-    const KxPoint3d to = inObjectPlane((index + 1) % vertices.size());
+    const KxPoint3d to = inObjectPlane(index + 1 < vertices.size() ? index + 1 : 0);
     level = level && to.z == first.z;
     if (KxIsStraightBulge(vertices[index].bulge)) {
       C_extents::AddPoint(straight, from);
@@ -161,7 +161,7 @@ C_extents KxPolySegmentsBox(std::span<const PlineVertex> vertices, std::size_t s
   C_extents box;
   from = first;
   for (std::size_t index = 0; index < segmentCount; ++index) {
-    const KxPoint3d to = inObjectPlane((index + 1) % vertices.size());
+    const KxPoint3d to = inObjectPlane(index + 1 < vertices.size() ? index + 1 : 0);
     const double bulge = vertices[index].bulge;
     if (KxIsStraightBulge(bulge)) {
       C_extents::AddPoint(box, from);
