@@ -8,8 +8,7 @@
 #include "core/geometry/Intersect2d.h"
 #include "core/geometry/Tolerance.h"
 
-bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius,
-                double& startAngle, double& endAngle) {
+bool KxBulgeCentre(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius) {
   // Most segments are straight: their chord is never measured.
   if (KxIsStraightBulge(bulge)) return false;
   const double chord = KxDistance3d(p0, p1);
@@ -20,6 +19,12 @@ bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3
   const double signedRadius = (halfChord * halfChord + sagitta * sagitta) / (2.0 * sagitta);
   radius = std::fabs(signedRadius);
   centre = KxPolarPoint(KxMidPoint(p0, p1), KxAngle2d(p0, p1) + KX_PI_2, signedRadius - sagitta);
+  return true;
+}
+
+bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius,
+                double& startAngle, double& endAngle) {
+  if (!KxBulgeCentre(bulge, p0, p1, centre, radius)) return false;
   KxArcEndAngles(centre, p0, p1, !(bulge > 0.0), startAngle, endAngle);
   return true;
 }

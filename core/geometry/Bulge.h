@@ -24,6 +24,8 @@ struct KxArcRecord {
 // The centre takes its z from the chord's mid point.
 bool BulgeToArc(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius,
                 double& startAngle, double& endAngle);
+// The centre and radius alone, as BulgeToArc gives them (false when it is).
+bool KxBulgeCentre(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxPoint3d& centre, double& radius);
 bool KxBulgeToArcRecord(double bulge, const KxPoint3d& p0, const KxPoint3d& p1, KxArcRecord& record);
 
 // End points and bulge of the arc a0..a1 about centre. With ccw the polyline runs

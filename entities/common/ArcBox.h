@@ -9,3 +9,7 @@
 #include "core/geometry/Point3d.h"
 
 void KxAddArcToBox(C_extents& box, const KxPoint3d& centre, double radius, double startAngle, double endAngle);
+
+// The axis extremes of the circle whose bits are set in quadrants (bit k for
+// the angle k pi/2), in that order, as KxAddArcToBox adds them.
+void KxAddQuadrantPointsToBox(C_extents& box, const KxPoint3d& centre, double radius, unsigned quadrants);

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "core/geometry/Bulge.h"
 #include "core/geometry/Matrix.h"
 #include "core/geometry/PolygonArea.h"
 #include "entities/common/ActiveSectionClips.h"
 #include "entities/common/ObjectBox.h"
 #include "entities/polyline/PolyLine.h"
+#include "entities/polyline/PolyLineBox.h"
 
 PointList* CKxPolyLine::CachedSamples() {
   std::unique_ptr<PointList>& samples = SamplePoints();
@@ -33,29 +33,10 @@ int CKxPolyLine::GetExtents(C_extents& box, BOOL /*filter*/) {
         for (const PointNode& node : *samples) C_extents::AddPoint(result, node.Point());
       }
     } else {
-      // The segments GetSegment makes, each vertex taken into the object
-      // plane once for both segments it ends.
-      // Without an extrusion the object plane is the world's: the points
-      // stand as they are, as the identity would give them back.
-      const bool plain = HasDefaultExtrusion();
-      const auto inObjectPlane = [&](const PlineVertex& vertex) {
-        return plain ? vertex.GetPoint() : KxMatrix::TransformPoint(toObject, vertex.GetPoint());
-      };
-      const std::size_t count = GetSegmentCount();
-      KxPoint3d from = count ? inObjectPlane(m_vertices.front()) : KxPoint3d{};
-      for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t next = (index + 1) % m_vertices.size();
-        const KxPoint3d to = inObjectPlane(m_vertices[next]);
-        const double bulge = m_vertices[index].bulge;
-        if (KxIsStraightBulge(bulge)) {
-          // What the straight segment adds, without the segment made.
-          C_extents::AddPoint(result, from);
-          C_extents::AddPoint(result, to);
-        } else {
-          KxMakePolySegment(from, to, bulge).AddToBox(result);
-        }
-        from = to;
-      }
+      // The segments GetSegment makes. Without an extrusion the object
+      // plane is the world's: the points stand as they are, as the identity
+      // would give them back.
+      result = KxPolySegmentsBox(m_vertices, GetSegmentCount(), HasDefaultExtrusion() ? nullptr : &toObject);
     }
     return KxFinishObjectBox(*this, result, toWorld, kept, box);
   });
