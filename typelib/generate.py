@@ -9,7 +9,9 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     members (typelib/runtime/MemberCall.h) -- a number,
                     enumeration or VARIANT property the owner has no get_/put_
                     member for is asked by name, GetProperty<KxMemberName(u"Name")>()
-                    and PutProperty<...>(value) -- and the traits a
+                    and PutProperty<...>(value), where the owner answers by
+                    name; any other property without one reaches the owner's
+                    GetName() and SetName(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
   NAME_ids.h        the IIDs of the file's interfaces (what the parts of
@@ -454,6 +456,23 @@ class Description:
         fail(p.where, f"unknown type {p.type_name}")
 
 
+def if_chain(branches):
+    """if constexpr over (condition, statement) pairs, the first whose
+    condition holds; a pair without one is the last. A single pair is its
+    statement alone."""
+    if len(branches) == 1:
+        return [branches[0][1]]
+    lines = []
+    for n, (condition, statement) in enumerate(branches):
+        if condition is None:
+            lines.append("} else {")
+        else:
+            lines.append(("if constexpr" if n == 0 else "} else if constexpr") + f" ({condition}) {{")
+        lines.append("  " + statement)
+    lines.append("}")
+    return lines
+
+
 def strip_comment(raw):
     out, quoted = [], False
     for ch in raw:
@@ -651,44 +670,38 @@ class Writer:
         else:
             body.append("    Members& owner_ = this->Owner();")
         named = f"KxMemberName(u\"{m.name}\")"
+        # A property the owner has no get_/put_ member for: a number,
+        # enumeration or VARIANT one asked by name when the owner answers by
+        # name, else the owner's GetName/SetName.
         if not ret:
             value = ins[0] if len(ins) == 1 else None
-            if m.kind == "propput" and value and self.by_name_value(value):
-                body += [f"    if constexpr (requires {{ {call()}; }}) {{",
-                         f"      return KxCallMember([&] {{ return {call()}; }});",
-                         "    } else {",
-                         f"      return KxCallMember([&] {{ return owner_.template PutProperty<{named}>({value.name}); }});",
-                         "    }", "  }"]
-                return body
-            body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
+            branches = [(f"requires {{ {call()}; }}", call())]
+            if m.kind == "propput":
+                if value and self.by_name_value(value):
+                    put_named = f"owner_.template PutProperty<{named}>({value.name})"
+                    branches.append((f"requires {{ {put_named}; }}", put_named))
+                branches.append((None, f"owner_.Set{m.name}({', '.join(args)})"))
+            body += ["    " + line
+                     for line in if_chain([(c, f"return KxCallMember([&] {{ return {e}; }});") for c, e in branches])]
             body.append("  }")
             return body
-        result = f"[&]() -> decltype(auto) {{ return {call()}; }}"
         _, vt, _, _, iface = d.type_of(ret)
+        values = [(f"requires {{ {call()}; }}", call())]
+        if m.kind == "propget":
+            if not ins and (vt == "VT_VARIANT" or self.by_name_value(ret)):
+                get_named = f"owner_.template GetProperty<{named}>()"
+                values.append((f"requires {{ {get_named}; }}", get_named))
+            values.append((None, f"owner_.Get{m.name}({', '.join(args)})"))
         if vt in ("VT_DISPATCH", "VT_UNKNOWN"):
-            converted = [f"return KxCallForObject({ret.name}, IID_{iface or ret.base}, {result});"]
-        elif vt == "VT_VARIANT":
-            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
-            converted = [f"if constexpr (requires {{ {call([f'*{ret.name}'])}; }}) {{",
-                         f"  return KxCallFillingResult({ret.name}, {filling});"]
-            if m.kind == "propget" and not ins:
-                by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
-                converted += [f"}} else if constexpr (requires {{ {call()}; }}) {{",
-                              f"  return KxCallForResult({ret.name}, {result});",
-                              "} else {",
-                              f"  return KxCallForResult({ret.name}, {by_name});"]
-            else:
-                converted += ["} else {", f"  return KxCallForResult({ret.name}, {result});"]
-            converted.append("}")
-        elif m.kind == "propget" and not ins and self.by_name_value(ret):
-            by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
-            converted = [f"if constexpr (requires {{ {call()}; }}) {{",
-                         f"  return KxCallForResult({ret.name}, {result});",
-                         "} else {",
-                         f"  return KxCallForResult({ret.name}, {by_name});",
-                         "}"]
+            put = f"KxCallForObject({ret.name}, IID_{iface or ret.base}, "
         else:
-            converted = [f"return KxCallForResult({ret.name}, {result});"]
+            put = f"KxCallForResult({ret.name}, "
+        branches = [(c, f"return {put}[&]() -> decltype(auto) {{ return {e}; }});") for c, e in values]
+        if vt == "VT_VARIANT":
+            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
+            branches.insert(0, (f"requires {{ {call([f'*{ret.name}'])}; }}",
+                                f"return KxCallFillingResult({ret.name}, {filling});"))
+        converted = if_chain(branches)
         raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
         body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
                  f"      return KxCallMember([&] {{ return {raw}; }});",

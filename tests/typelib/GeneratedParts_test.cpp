@@ -96,11 +96,15 @@ class ProbeMembers {
     side = value;
   }
   void Nudge(LONG by) { count += by; }
+  // Never reached: the part asks for Side by name first.
+  KxConstProbeSide GetSide() const { return ProbeRight; }
+  void SetSide(KxConstProbeSide) { ++sideSets; }
 
   CString name;
   int count = 0;
   int sums = 0;
   int pokes = 0;
+  int sideSets = 0;
   LONG lastIndex = -1;
   kxProbeItem* lastItem = nullptr;
   kxProbeItem* exchanged = nullptr;
@@ -179,6 +183,7 @@ TEST(GeneratedParts, NumbersEnumerationsAndBooleansConvert) {
   KxConstProbeSide side = ProbeLeft;
   ASSERT_EQ(probe->get_Side(&side), S_OK);
   EXPECT_EQ(side, ProbeFar);
+  EXPECT_EQ(owner.sideSets, 0) << "a property answered by name does not reach the setter";
   SHORT hidden = 0;
   ASSERT_EQ(probe->get_Hidden(&hidden), S_OK);
   EXPECT_EQ(hidden, 1) << "true crosses as 1";
@@ -392,6 +397,19 @@ class CountingOwner final : public CCmdTarget {
   void OnFinalRelease() override {}
   CString get_Label() const { return u"owner"; }
   void Reset() { counter.total = 0; }
+  // Width and Caption as a class keeps them: a field getter and a client
+  // setter, of the class's own types.
+  LONG GetWidth() const { return width; }
+  void SetWidth(LONG value) { width = value; }
+  const CString& GetCaption() const { return caption; }
+  HRESULT SetCaption(const CString& value) {
+    if (value.IsEmpty()) return E_INVALIDARG;
+    caption = value;
+    return S_OK;
+  }
+
+  LONG width = 0;
+  CString caption;
 
   Counter counter;
   KxAutomationPart<kxProbeCounted, CountingOwner> counted{*this};
@@ -443,6 +461,28 @@ TEST(GeneratedParts, AMemberObjectAnswersTheBlockItsOwnerNames) {
   owner.counter.total = 3;
   ASSERT_EQ(owner.tallied.Reset(), S_OK);
   EXPECT_EQ(owner.counter.total, 0) << "the interface's own member is the owner's";
+}
+
+TEST(GeneratedParts, APropertyWithoutGetAndPutMembersReachesTheGetterAndSetter) {
+  CountingOwner owner;
+  kxProbeTallied& face = owner.tallied;
+  ASSERT_EQ(face.put_Width(-3), S_OK);
+  EXPECT_EQ(owner.width, -3);
+  SHORT width = 0;
+  EXPECT_EQ(face.get_Width(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Width(&width), S_OK);
+  EXPECT_EQ(width, -3);
+  owner.width = 0x12345;
+  ASSERT_EQ(face.get_Width(&width), S_OK);
+  EXPECT_EQ(width, 0x2345) << "the number crosses in the interface's width";
+  ASSERT_EQ(face.put_Caption(CBstr(u"title").get()), S_OK);
+  EXPECT_EQ(owner.caption, CString(u"title"));
+  EXPECT_EQ(face.put_Caption(nullptr), E_INVALIDARG) << "the setter's HRESULT";
+  EXPECT_EQ(owner.caption, CString(u"title"));
+  CBstr caption;
+  EXPECT_EQ(face.get_Caption(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Caption(caption.out()), S_OK);
+  EXPECT_EQ(caption.str(), u"title");
 }
 
 // The dispatch id of name in an interface's table; 0 when it has none.
