@@ -9,7 +9,9 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     members (typelib/runtime/MemberCall.h) -- a number,
                     enumeration or VARIANT property the owner has no get_/put_
                     member for is asked by name, GetProperty<KxMemberName(u"Name")>()
-                    and PutProperty<...>(value) -- and the traits a
+                    and PutProperty<...>(value), where the owner answers by
+                    name; any other property without one reaches the owner's
+                    GetName() and SetName(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
   NAME_ids.h        the IIDs of the file's interfaces (what the parts of
@@ -34,18 +36,22 @@ The format, one statement per line ("#" starts a comment):
   end
   interface NAME {GUID} : BASE ["help"]
     KIND ID NAME(PARAMS) ["help"]
-    use NAME
+    use NAME [MEMBER=ID ...]
   end
 
 A `members` block is a run of members that several interfaces carry at the
-same place of their vtables; `use` puts it there. An interface without a
+same place of their vtables; `use` puts it there. A block's part calls the
+class KxMembersOf names for the block, or the member object that class
+names for it (KxMembersAnsweredBy, typelib/runtime/InterfaceTraits.h) for
+each member the class does not declare itself. An interface without a
 GUID is reached through the vtable only: it has no IID and no entry in the
 type library, and IDispatch describes its objects by the nearest base that
 has one.
 
 KIND is method, propget, propput or propputref; ID a dispatch id (decimal or
-0x hexadecimal, may be negative) or `none` for a member reached only through
-the vtable. An enumeration's values cross as 32-bit numbers (VT_I4) unless
+0x hexadecimal, may be negative), `none` for a member reached only through
+the vtable, or, in a members block, `given` for one whose id each interface
+gives where it uses the block (`use FillHatch hatchScale=0x1c`). An enumeration's values cross as 32-bit numbers (VT_I4) unless
 it is declared `: short`, when they cross as 16-bit ones (VT_I2). PARAMS: comma-separated `[attributes] TYPE NAME`, the attributes
 among in, out, retval, optional, defaultvalue(LITERAL); no attribute means
 [in]. Types: short, long, float, double, BSTR, VARIANT_BOOL, LONG_PTR, VARIANT,
@@ -54,6 +60,7 @@ the description; one more * makes the by-reference form.
 """
 
 import argparse
+import copy
 import os
 import re
 import sys
@@ -165,7 +172,8 @@ class Member:
         self.kind, ident, self.name, params, help_text = m.groups()
         self.where = where
         self.dispatchable = ident != "none"
-        self.dispid = parse_int(ident, where) if self.dispatchable else 0
+        self.given = ident == "given"
+        self.dispid = parse_int(ident, where) if self.dispatchable and not self.given else 0
         self.params = [Param(p, where) for p in split_top(params)] if params.strip() else []
         self.help = help_text[1:-1] if help_text else ""
         for i, p in enumerate(self.params):
@@ -198,8 +206,32 @@ class Group:
 
 
 class Use:
-    def __init__(self, name, where):
-        self.name, self.where = name, where
+    def __init__(self, line, where):
+        words = line.split()[1:]
+        if not words:
+            fail(where, f"use needs a members block: {line}")
+        self.name, self.where, self.ids = words[0], where, {}
+        for word in words[1:]:
+            m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)=(\S+)$", word)
+            if not m or m.group(1) in self.ids:
+                fail(where, f"not a member's dispatch id, or one given twice: {word}")
+            self.ids[m.group(1)] = parse_int(m.group(2), where)
+
+    def members(self, group):
+        """The block's members as this use places them: each `given` id
+        taken from the use."""
+        given = {m.name for m in group.members if m.given}
+        for name in sorted(set(self.ids) - given):
+            fail(self.where, f"{name}: no member of {group.name} whose dispatch id each use gives")
+        for name in sorted(given - set(self.ids)):
+            fail(self.where, f"use {group.name} gives no dispatch id for {name}")
+        placed = []
+        for m in group.members:
+            if m.given:
+                m = copy.copy(m)
+                m.given, m.dispid = False, self.ids[m.name]
+            placed.append(m)
+        return placed
 
 
 # Width of an enumeration -> (C++ underlying type, VARTYPE, VARIANT field, range)
@@ -258,12 +290,15 @@ class Description:
                     block = None
                     continue
                 if isinstance(block, Interface) and line.startswith("use "):
-                    block.members.append(Use(line.split()[1], where))
+                    block.members.append(Use(line, where))
                 elif isinstance(block, (Interface, Group)):
                     m = MEMBER_RE.match(line)
                     if not m:
                         fail(where, f"member not understood: {line}")
-                    block.members.append(Member(m, where))
+                    member = Member(m, where)
+                    if member.given and not isinstance(block, Group):
+                        fail(where, f"{member.name}: a dispatch id given at each use belongs in a members block")
+                    block.members.append(member)
                 elif isinstance(block, Enum):
                     m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(\S+)$", line)
                     if not m:
@@ -321,7 +356,7 @@ class Description:
                 if isinstance(m, Use):
                     if m.name not in self.groups:
                         fail(m.where, f"unknown members block {m.name}")
-                    expanded += self.groups[m.name].members
+                    expanded += m.members(self.groups[m.name])
                     i.uses.append(self.groups[m.name])
                 else:
                     expanded.append(m)
@@ -419,6 +454,23 @@ class Description:
             return base + "*", vt, "punkVal" if base == "IUnknown" else "pdispVal", stars == 2, \
                 base if base in self.by_name else None
         fail(p.where, f"unknown type {p.type_name}")
+
+
+def if_chain(branches):
+    """if constexpr over (condition, statement) pairs, the first whose
+    condition holds; a pair without one is the last. A single pair is its
+    statement alone."""
+    if len(branches) == 1:
+        return [branches[0][1]]
+    lines = []
+    for n, (condition, statement) in enumerate(branches):
+        if condition is None:
+            lines.append("} else {")
+        else:
+            lines.append(("if constexpr" if n == 0 else "} else if constexpr") + f" ({condition}) {{")
+        lines.append("  " + statement)
+    lines.append("}")
+    return lines
 
 
 def strip_comment(raw):
@@ -568,10 +620,10 @@ class Writer:
         for g in blocks:
             lines += [f"// The members block {g.name}: the key of its part's KxMembersOf.",
                       f"struct {g.name}_Members;", ""]
-            lines += self.forwarding_part(g.name, f"{g.name}_Members", g.members)
+            lines += self.forwarding_part(g.name, f"{g.name}_Members", g.members, block=True)
         for i in mine:
             if i.own:
-                lines += self.forwarding_part(i.name, i.name, i.own)
+                lines += self.forwarding_part(i.name, i.name, i.own, block=False)
             lines += self.traits(i)
         if d.library.source == stem:
             lines.append(f"// Every interface of the description, for the type-library cache.")
@@ -579,18 +631,20 @@ class Writer:
             lines.append("")
         return "\n".join(lines)
 
-    def forwarding_part(self, name, key, members):
+    def forwarding_part(self, name, key, members, block):
         """The layer of a composed part that implements members by calling
-        the owner's plain members (KxMembersOf<key, owner>)."""
+        the owner's plain members (KxMembersOf<key, owner>); a block's, on
+        the member object the owner names for it where the owner does not
+        declare the member (KxAnsweringMembers)."""
         lines = [f"template <class Base>", f"class {name}_Part : public Base {{",
                  f"  using Members = typename KxMembersOf<{key}, typename Base::OwnerType>::type;", "",
                  " public:", "  using Base::Base;", ""]
         for m in members:
-            lines += self.forwarding_member(m)
+            lines += self.forwarding_member(m, key if block else None)
         lines += ["};", ""]
         return lines
 
-    def forwarding_member(self, m):
+    def forwarding_member(self, m, block_key):
         """One member of a forwarding part: the raw form when the owner's
         member takes the interface's own arguments (the result pointer
         included), else the converted call; see typelib/runtime/MemberCall.h."""
@@ -599,49 +653,55 @@ class Writer:
         ins = m.params[:-1] if ret else m.params
         args = [f"KxBstrArgument({p.name})" if p.base == "BSTR" and not p.stars else p.name for p in ins]
 
-        def call(extra=()):
-            return f"owner_.{m.cpp_name}({', '.join(list(args) + list(extra))})"
+        def call(extra=(), on="owner_"):
+            return f"{on}.{m.cpp_name}({', '.join(list(args) + list(extra))})"
 
-        body = [f"  {self.signature(m)} override {{", "    Members& owner_ = this->Owner();"]
+        body = [f"  {self.signature(m)} override {{"]
+        if block_key:
+            # Whether the class declares the member itself, in any form the
+            # part calls.
+            forms = [f"members_.{m.cpp_name}({', '.join(p.name for p in m.params)})", call(on="members_")]
+            if ret and d.type_of(ret)[1] == "VT_VARIANT":
+                forms.append(call([f"*{ret.name}"], on="members_"))
+            declared = " || ".join(f"requires {{ {f}; }}" for f in dict.fromkeys(forms))
+            body += ["    Members& members_ = this->Owner();",
+                     f"    constexpr bool declared_ = {declared};",
+                     f"    auto& owner_ = KxAnsweringMembers<{block_key}, declared_>(members_);"]
+        else:
+            body.append("    Members& owner_ = this->Owner();")
         named = f"KxMemberName(u\"{m.name}\")"
+        # A property the owner has no get_/put_ member for: a number,
+        # enumeration or VARIANT one asked by name when the owner answers by
+        # name, else the owner's GetName/SetName.
         if not ret:
             value = ins[0] if len(ins) == 1 else None
-            if m.kind == "propput" and value and self.by_name_value(value):
-                body += [f"    if constexpr (requires {{ {call()}; }}) {{",
-                         f"      return KxCallMember([&] {{ return {call()}; }});",
-                         "    } else {",
-                         f"      return KxCallMember([&] {{ return owner_.template PutProperty<{named}>({value.name}); }});",
-                         "    }", "  }"]
-                return body
-            body.append(f"    return KxCallMember([&] {{ return {call()}; }});")
+            branches = [(f"requires {{ {call()}; }}", call())]
+            if m.kind == "propput":
+                if value and self.by_name_value(value):
+                    put_named = f"owner_.template PutProperty<{named}>({value.name})"
+                    branches.append((f"requires {{ {put_named}; }}", put_named))
+                branches.append((None, f"owner_.Set{m.name}({', '.join(args)})"))
+            body += ["    " + line
+                     for line in if_chain([(c, f"return KxCallMember([&] {{ return {e}; }});") for c, e in branches])]
             body.append("  }")
             return body
-        result = f"[&]() -> decltype(auto) {{ return {call()}; }}"
         _, vt, _, _, iface = d.type_of(ret)
+        values = [(f"requires {{ {call()}; }}", call())]
+        if m.kind == "propget":
+            if not ins and (vt == "VT_VARIANT" or self.by_name_value(ret)):
+                get_named = f"owner_.template GetProperty<{named}>()"
+                values.append((f"requires {{ {get_named}; }}", get_named))
+            values.append((None, f"owner_.Get{m.name}({', '.join(args)})"))
         if vt in ("VT_DISPATCH", "VT_UNKNOWN"):
-            converted = [f"return KxCallForObject({ret.name}, IID_{iface or ret.base}, {result});"]
-        elif vt == "VT_VARIANT":
-            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
-            converted = [f"if constexpr (requires {{ {call([f'*{ret.name}'])}; }}) {{",
-                         f"  return KxCallFillingResult({ret.name}, {filling});"]
-            if m.kind == "propget" and not ins:
-                by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
-                converted += [f"}} else if constexpr (requires {{ {call()}; }}) {{",
-                              f"  return KxCallForResult({ret.name}, {result});",
-                              "} else {",
-                              f"  return KxCallForResult({ret.name}, {by_name});"]
-            else:
-                converted += ["} else {", f"  return KxCallForResult({ret.name}, {result});"]
-            converted.append("}")
-        elif m.kind == "propget" and not ins and self.by_name_value(ret):
-            by_name = f"[&]() -> decltype(auto) {{ return owner_.template GetProperty<{named}>(); }}"
-            converted = [f"if constexpr (requires {{ {call()}; }}) {{",
-                         f"  return KxCallForResult({ret.name}, {result});",
-                         "} else {",
-                         f"  return KxCallForResult({ret.name}, {by_name});",
-                         "}"]
+            put = f"KxCallForObject({ret.name}, IID_{iface or ret.base}, "
         else:
-            converted = [f"return KxCallForResult({ret.name}, {result});"]
+            put = f"KxCallForResult({ret.name}, "
+        branches = [(c, f"return {put}[&]() -> decltype(auto) {{ return {e}; }});") for c, e in values]
+        if vt == "VT_VARIANT":
+            filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
+            branches.insert(0, (f"requires {{ {call([f'*{ret.name}'])}; }}",
+                                f"return KxCallFillingResult({ret.name}, {filling});"))
+        converted = if_chain(branches)
         raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
         body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",
                  f"      return KxCallMember([&] {{ return {raw}; }});",

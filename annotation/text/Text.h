@@ -164,29 +164,11 @@ class CKxText : public KxTableFigure<CKxText>, public KxStyledTextEntity, public
   // --- KxStyledFigure: the selection filter's text-style criterion -----------------
   CString GetFilterStyleName() const override { return m_styleName; }
 
-  // --- kxText ---------------------------------------------------------------------
+  // --- kxText: the other members are the fields' getters and the client setters --
   void get_InsertionPoint(VARIANT& out) const;
-  void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
-  double get_Height() const { return m_height; }
-  void put_Height(double height) { SetHeight(height); }
-  double get_Rotation() const { return m_rotation; }
-  void put_Rotation(double rotation) { SetRotation(rotation); }
-  CString get_StyleName() const { return m_styleName; }
-  HRESULT put_StyleName(const CString& name) { return SetStyleName(name); }
-  CString get_TextString() const { return m_textString; }
-  void put_TextString(const CString& text) { SetTextString(text); }
-  KxConstVerJust get_VerJustify() const { return static_cast<KxConstVerJust>(m_verJustify); }
-  void put_VerJustify(KxConstVerJust value) { SetVerJustify(static_cast<WORD>(value)); }
-  KxConstHorJust get_HorJustify() const { return static_cast<KxConstHorJust>(m_horJustify); }
-  void put_HorJustify(KxConstHorJust value) { SetHorJustify(static_cast<WORD>(value)); }
   // Twelve doubles: x, y, 0 of corners 0 to 3; empty without a document.
   void GetTextBox(VARIANT& out);
-  SHORT get_Flag() const { return static_cast<SHORT>(m_flag); }
-  void put_Flag(SHORT flag) { SetFlag(static_cast<WORD>(flag)); }
-  double get_WidthFactor() const { return m_widthFactor; }
-  void put_WidthFactor(double factor) { SetWidthFactor(factor); }
   void get_AlignmentPoint(VARIANT& out) const;
-  void put_AlignmentPoint(const VARIANT& point) { SetAlignmentPoint(point); }
 
  protected:
   // Measures the box into m_box and the extents into kept: false (box

@@ -126,23 +126,10 @@ class CKxTextStyle : public KxNamedTableRecord<CKxTextStyle>, public KxTextStyle
   void SetFlagValue(WORD flag) { m_flag = flag; }
   DWORD GetCharSet() const { return m_charSet; }
 
-  // --- kxTextstyle: its own members (the kxPrimary ones are the figure's) ------
-  CString get_FontFile() const { return m_fontFile; }
-  void put_FontFile(const CString& file) { SetFontFile(file); }
+  // --- kxTextstyle: its own members (the kxPrimary ones are the figure's) are
+  // the getters and the client setters above; Extra crosses as its low 16
+  // bits.
   CString get_StyleName() const { return m_name; }
-  HRESULT put_StyleName(const CString& name) { return SetStyleName(name); }
-  double get_Height() const { return m_height; }
-  void put_Height(double height) { SetHeight(height); }
-  double get_Width() const { return m_width; }
-  void put_Width(double width) { SetWidth(width); }
-  // The low 16 bits.
-  SHORT get_Extra() const { return static_cast<SHORT>(m_extra & 0xFFFFu); }
-  void put_Extra(SHORT extra) { SetExtra(extra); }
-  CString get_BigFontFile() const { return m_bigFontFile; }
-  void put_BigFontFile(const CString& file) { SetBigFontFile(file); }
-  SHORT get_Flag() const { return static_cast<SHORT>(m_flag); }
-  void put_Flag(SHORT flag) { SetFlag(static_cast<WORD>(flag)); }
-  CString get_FontFullName() const { return GetFontFullName(); }
 
   kxTextstyle& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/automation/AutomationPart.h"
@@ -94,11 +96,15 @@ class ProbeMembers {
     side = value;
   }
   void Nudge(LONG by) { count += by; }
+  // Never reached: the part asks for Side by name first.
+  KxConstProbeSide GetSide() const { return ProbeRight; }
+  void SetSide(KxConstProbeSide) { ++sideSets; }
 
   CString name;
   int count = 0;
   int sums = 0;
   int pokes = 0;
+  int sideSets = 0;
   LONG lastIndex = -1;
   kxProbeItem* lastItem = nullptr;
   kxProbeItem* exchanged = nullptr;
@@ -177,6 +183,7 @@ TEST(GeneratedParts, NumbersEnumerationsAndBooleansConvert) {
   KxConstProbeSide side = ProbeLeft;
   ASSERT_EQ(probe->get_Side(&side), S_OK);
   EXPECT_EQ(side, ProbeFar);
+  EXPECT_EQ(owner.sideSets, 0) << "a property answered by name does not reach the setter";
   SHORT hidden = 0;
   ASSERT_EQ(probe->get_Hidden(&hidden), S_OK);
   EXPECT_EQ(hidden, 1) << "true crosses as 1";
@@ -358,6 +365,150 @@ TEST(GeneratedParts, AVtableOnlyInterfaceIsDescribedByItsBase) {
   EXPECT_EQ(owner.count, 4);
   EXPECT_EQ(owner.pokes, 1);
   EXPECT_EQ(part.AnswerFor(IID_kxProbe), static_cast<IUnknown*>(static_cast<kxProbeViaTable*>(&part)));
+}
+
+// A counter an owner holds as a member object, with ProbeCounter's members
+// in the forms a class writes them.
+class Counter {
+ public:
+  LONG get_Total() const { return total; }
+  void put_Total(LONG value) { total = value; }
+  KxResult<LONG> Bump(LONG by) {
+    if (by < 0) return KxFailure{E_INVALIDARG};
+    if (by == 0) throw std::bad_alloc();
+    return total += by;
+  }
+  CString get_Label() const { return u"counter"; }
+  HRESULT Spill(VARIANT* spilt) {
+    if (!spilt) return E_POINTER;
+    VariantClear(spilt);
+    spilt->vt = VT_I4;
+    spilt->lVal = total;
+    return S_OK;
+  }
+
+  LONG total = 0;
+};
+
+// Both interfaces that carry ProbeCounter, the block answered by the
+// counter but for Label, which the owner declares itself.
+class CountingOwner final : public CCmdTarget {
+ public:
+  void OnFinalRelease() override {}
+  CString get_Label() const { return u"owner"; }
+  void Reset() { counter.total = 0; }
+  // Width and Caption as a class keeps them: a field getter and a client
+  // setter, of the class's own types.
+  LONG GetWidth() const { return width; }
+  void SetWidth(LONG value) { width = value; }
+  const CString& GetCaption() const { return caption; }
+  HRESULT SetCaption(const CString& value) {
+    if (value.IsEmpty()) return E_INVALIDARG;
+    caption = value;
+    return S_OK;
+  }
+
+  LONG width = 0;
+  CString caption;
+
+  Counter counter;
+  KxAutomationPart<kxProbeCounted, CountingOwner> counted{*this};
+  KxAutomationPart<kxProbeTallied, CountingOwner> tallied{*this};
+  using MembersAnsweredBy = KxMembersAnsweredBy<&CountingOwner::counter, ProbeCounter_Members>;
+};
+
+static_assert(
+    std::is_same_v<decltype(KxAnsweringMembers<ProbeCounter_Members, false>(std::declval<CountingOwner&>())), Counter&>,
+    "a member the owner does not declare goes to the member object");
+static_assert(std::is_same_v<decltype(KxAnsweringMembers<ProbeCounter_Members, true>(std::declval<CountingOwner&>())),
+                             CountingOwner&>,
+              "a member the owner declares stays with the owner");
+static_assert(std::is_same_v<decltype(KxAnsweringMembers<ProbeExtras_Members, false>(std::declval<CountingOwner&>())),
+                             CountingOwner&>,
+              "a block the owner does not name stays with the owner");
+
+template <class Face>
+void ExpectCounterAnswers(CountingOwner& owner, Face& face) {
+  owner.counter.total = 0;
+  LONG total = -1;
+  EXPECT_EQ(face.get_Total(nullptr), E_POINTER);
+  ASSERT_EQ(face.put_Total(5), S_OK);
+  EXPECT_EQ(owner.counter.total, 5);
+  ASSERT_EQ(face.get_Total(&total), S_OK);
+  EXPECT_EQ(total, 5);
+  ASSERT_EQ(face.Bump(2, &total), S_OK);
+  EXPECT_EQ(total, 7);
+  EXPECT_EQ(face.Bump(2, nullptr), E_POINTER);
+  EXPECT_EQ(owner.counter.total, 7) << "a null result pointer stops before the member";
+  EXPECT_EQ(face.Bump(-1, &total), E_INVALIDARG);
+  EXPECT_EQ(face.Bump(0, &total), E_OUTOFMEMORY);
+  EXPECT_EQ(owner.counter.total, 7);
+  EXPECT_EQ(face.Spill(nullptr), E_POINTER) << "the raw member decides";
+  CVariant spilt;
+  ASSERT_EQ(face.Spill(spilt.out()), S_OK);
+  EXPECT_EQ(spilt.vt(), VT_I4);
+  EXPECT_EQ(spilt.get().lVal, 7);
+  CBstr label;
+  EXPECT_EQ(face.get_Label(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Label(label.out()), S_OK);
+  EXPECT_EQ(label.str(), u"owner");
+}
+
+TEST(GeneratedParts, AMemberObjectAnswersTheBlockItsOwnerNames) {
+  CountingOwner owner;
+  ExpectCounterAnswers(owner, static_cast<kxProbeCounted&>(owner.counted));
+  ExpectCounterAnswers(owner, static_cast<kxProbeTallied&>(owner.tallied));
+  owner.counter.total = 3;
+  ASSERT_EQ(owner.tallied.Reset(), S_OK);
+  EXPECT_EQ(owner.counter.total, 0) << "the interface's own member is the owner's";
+}
+
+TEST(GeneratedParts, APropertyWithoutGetAndPutMembersReachesTheGetterAndSetter) {
+  CountingOwner owner;
+  kxProbeTallied& face = owner.tallied;
+  ASSERT_EQ(face.put_Width(-3), S_OK);
+  EXPECT_EQ(owner.width, -3);
+  SHORT width = 0;
+  EXPECT_EQ(face.get_Width(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Width(&width), S_OK);
+  EXPECT_EQ(width, -3);
+  owner.width = 0x12345;
+  ASSERT_EQ(face.get_Width(&width), S_OK);
+  EXPECT_EQ(width, 0x2345) << "the number crosses in the interface's width";
+  ASSERT_EQ(face.put_Caption(CBstr(u"title").get()), S_OK);
+  EXPECT_EQ(owner.caption, CString(u"title"));
+  EXPECT_EQ(face.put_Caption(nullptr), E_INVALIDARG) << "the setter's HRESULT";
+  EXPECT_EQ(owner.caption, CString(u"title"));
+  CBstr caption;
+  EXPECT_EQ(face.get_Caption(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Caption(caption.out()), S_OK);
+  EXPECT_EQ(caption.str(), u"title");
+}
+
+// The dispatch id of name in an interface's table; 0 when it has none.
+DISPID IdIn(const KxInterfaceDesc& desc, std::u16string_view name) {
+  for (UINT i = 0; i < desc.memberCount; ++i) {
+    if (desc.members[i].name == name) return desc.members[i].dispid;
+  }
+  return 0;
+}
+
+TEST(GeneratedParts, EachUseGivesTheBlocksGivenIds) {
+  const struct {
+    const KxInterfaceDesc& desc;
+    DISPID total;
+  } cases[] = {{kxProbeCounted_Description, 0x30}, {kxProbeTallied_Description, -5}};
+  for (const auto& c : cases) {
+    int totals = 0;  // the get and the put
+    for (UINT i = 0; i < c.desc.memberCount; ++i) {
+      if (c.desc.members[i].name != std::u16string_view(u"Total")) continue;
+      ++totals;
+      EXPECT_EQ(c.desc.members[i].dispid, c.total);
+    }
+    EXPECT_EQ(totals, 2);
+    EXPECT_EQ(IdIn(c.desc, u"Bump"), 21);
+    EXPECT_EQ(IdIn(c.desc, u"Label"), 22);
+  }
 }
 
 }  // namespace

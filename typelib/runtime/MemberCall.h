@@ -6,7 +6,10 @@
 //
 // The member is named as the interface member's C++ name (get_Name,
 // put_Name, Add) and found on the owner, or on the class KxMembersOf names
-// for the interface. Arguments reach it converted: a BSTR as a
+// for the interface, or on the member object that class names for a members
+// block (KxMembersAnsweredBy) when it does not declare the member itself. A
+// property without a get_/put_ member that is not answered by name
+// (GetProperty/PutProperty) reaches the owner's GetName() / SetName(value). Arguments reach it converted: a BSTR as a
 // KxBstrArgument (taken as CString, std::u16string_view or BSTR, whatever
 // the member declares), everything else as the interface passes it (a
 // VARIANT_BOOL parameter may be declared bool); by-reference arguments are

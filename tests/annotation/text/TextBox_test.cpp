@@ -219,14 +219,14 @@ TEST_F(TextBox, FitTextsRunBetweenTheirTwoPoints) {
   text.SetWidthFactorValue(2.0);
   Extents(text);
   const double length = Distance(text.GetTextBox()[0], text.GetTextBox()[1]);
-  text.put_HorJustify(KxTextHorFit);
+  text.SetHorJustify(KxTextHorFit);
   EXPECT_NEAR(10.0 + length, text.GetAlignmentPoint().x, 1e-9);
   EXPECT_NEAR(20.0, text.GetAlignmentPoint().y, 1e-9);
   EXPECT_EQ(KxTextVerBaseLine, text.GetVerJustify());
   EXPECT_NEAR(2.0, text.GetWidthFactor(), 1e-9);
 
   const double natural = length / 2.0;
-  text.put_AlignmentPoint(
+  text.SetAlignmentPoint(
       ClientPoint(10.0 + 3.0 * natural / std::sqrt(2.0), 20.0 + 3.0 * natural / std::sqrt(2.0), 0).get());
   EXPECT_NEAR(std::numbers::pi / 4, text.GetRotation(), 1e-9);
   EXPECT_NEAR(3.0, text.GetWidthFactor(), 1e-9);
@@ -243,9 +243,9 @@ TEST_F(TextBox, AlignedTextsScaleTheirHeightToTheTwoPoints) {
   CKxText& text = AddText(u"Faces", u"ABC");
   Extents(text);
   const double natural = Distance(text.GetTextBox()[0], text.GetTextBox()[1]);
-  text.put_HorJustify(KxTextHorAligned);
+  text.SetHorJustify(KxTextHorAligned);
   EXPECT_NEAR(2.0, text.GetHeight(), 1e-9) << "switching keeps the height";
-  text.put_AlignmentPoint(ClientPoint(10.0, 20.0 + 2.0 * natural, 0).get());
+  text.SetAlignmentPoint(ClientPoint(10.0, 20.0 + 2.0 * natural, 0).get());
   EXPECT_NEAR(std::numbers::pi / 2, text.GetRotation(), 1e-9);
   EXPECT_NEAR(4.0, text.GetHeight(), 1e-9);
   EXPECT_EQ(1.0, text.GetWidthFactor());
@@ -267,8 +267,8 @@ TEST_F(TextBox, AlignedAndFitTextsDerivedAgainKeepTheirValuesExactly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(quarn::utf::ToUtf8(c.string));
     CKxText& text = AddText(u"Faces", c.string);
-    text.put_HorJustify(c.justify);
-    text.put_AlignmentPoint(ClientPoint(c.x, c.y, 0).get());
+    text.SetHorJustify(c.justify);
+    text.SetAlignmentPoint(ClientPoint(c.x, c.y, 0).get());
     const double height = text.GetHeight();
     const double factor = text.GetWidthFactor();
     const double rotation = text.GetRotation();
@@ -284,8 +284,8 @@ TEST_F(TextBox, AlignedAndFitTextsDerivedAgainKeepTheirValuesExactly) {
 // A text that cannot be measured keeps what it has.
 TEST_F(TextBox, AFitTextWithoutItsStyleKeepsItsStretchAndRotation) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  text.put_HorJustify(KxTextHorFit);
-  text.put_AlignmentPoint(ClientPoint(10, 30, 0).get());
+  text.SetHorJustify(KxTextHorFit);
+  text.SetAlignmentPoint(ClientPoint(10, 30, 0).get());
   const double factor = text.GetWidthFactor();
   text.SetStyleNameValue(u"Missing");
   text.Update();
@@ -296,11 +296,11 @@ TEST_F(TextBox, AFitTextWithoutItsStyleKeepsItsStretchAndRotation) {
 TEST_F(TextBox, AnAlignmentPointOnTheInsertionPointKeepsTheTextAsItIs) {
   for (const KxConstHorJust justify : {KxTextHorFit, KxTextHorAligned}) {
     CKxText& text = AddText(u"Faces", u"ABC");
-    text.put_HorJustify(justify);
-    text.put_AlignmentPoint(ClientPoint(10, 30, 0).get());
+    text.SetHorJustify(justify);
+    text.SetAlignmentPoint(ClientPoint(10, 30, 0).get());
     const double factor = text.GetWidthFactor();
     const double height = text.GetHeight();
-    text.put_AlignmentPoint(ClientPoint(10, 20, 0).get());
+    text.SetAlignmentPoint(ClientPoint(10, 20, 0).get());
     EXPECT_EQ(factor, text.GetWidthFactor());
     EXPECT_EQ(height, text.GetHeight());
     EXPECT_GT(text.GetHeight(), 0.0);
@@ -314,7 +314,7 @@ TEST_F(TextBox, GripsAndSnaps) {
   std::vector<CKxDoublePoint> grips;
   text.GetGripPoints(grips);
   ASSERT_EQ(1u, grips.size());
-  text.put_HorJustify(KxTextHorAligned);
+  text.SetHorJustify(KxTextHorAligned);
   grips.clear();
   text.GetGripPoints(grips);
   ASSERT_EQ(2u, grips.size());

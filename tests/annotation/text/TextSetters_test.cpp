@@ -41,16 +41,15 @@ TEST_F(TextSetters, RefusedValuesChangeNothingAndRecordNothing) {
     std::function<void(CKxText&)> set;
   };
   const Case cases[] = {
-      {"a height that is not finite", [](CKxText& t) { t.put_Height(kNaN); }},
-      {"a negative height", [](CKxText& t) { t.put_Height(-1.0); }},
-      {"a rotation that is not finite", [](CKxText& t) { t.put_Rotation(kInfinity); }},
-      {"a width factor that is not finite", [](CKxText& t) { t.put_WidthFactor(-kInfinity); }},
-      {"a horizontal justification outside the list", [](CKxText& t) { t.put_HorJustify(KxConstHorJust(7)); }},
-      {"a vertical justification outside the list", [](CKxText& t) { t.put_VerJustify(KxConstVerJust(9)); }},
-      {"an insertion point that is no point", [](CKxText& t) { t.put_InsertionPoint(CVariant(2.0).get()); }},
-      {"an alignment point that is no point", [](CKxText& t) { t.put_AlignmentPoint(CVariant().get()); }},
-      {"an insertion point that is not finite",
-       [](CKxText& t) { t.put_InsertionPoint(ClientPoint(kNaN, 0, 0).get()); }},
+      {"a height that is not finite", [](CKxText& t) { t.SetHeight(kNaN); }},
+      {"a negative height", [](CKxText& t) { t.SetHeight(-1.0); }},
+      {"a rotation that is not finite", [](CKxText& t) { t.SetRotation(kInfinity); }},
+      {"a width factor that is not finite", [](CKxText& t) { t.SetWidthFactor(-kInfinity); }},
+      {"a horizontal justification outside the list", [](CKxText& t) { t.SetHorJustify(KxConstHorJust(7)); }},
+      {"a vertical justification outside the list", [](CKxText& t) { t.SetVerJustify(KxConstVerJust(9)); }},
+      {"an insertion point that is no point", [](CKxText& t) { t.SetInsertionPoint(CVariant(2.0).get()); }},
+      {"an alignment point that is no point", [](CKxText& t) { t.SetAlignmentPoint(CVariant().get()); }},
+      {"an insertion point that is not finite", [](CKxText& t) { t.SetInsertionPoint(ClientPoint(kNaN, 0, 0).get()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,29 +73,29 @@ TEST_F(TextSetters, AcceptedValuesAreRecordedFirstAndMarkTheDrawing) {
     std::function<bool(const CKxText&)> stored;
   };
   const Case cases[] = {
-      {"height", [](CKxText& t) { t.put_Height(3.0); }, [](const CKxText& t) { return t.GetHeight() == 3.0; }},
-      {"rotation kept as given", [](CKxText& t) { t.put_Rotation(7.0); },
+      {"height", [](CKxText& t) { t.SetHeight(3.0); }, [](const CKxText& t) { return t.GetHeight() == 3.0; }},
+      {"rotation kept as given", [](CKxText& t) { t.SetRotation(7.0); },
        [](const CKxText& t) { return t.GetRotation() == 7.0; }},
-      {"width factor -3 as 3", [](CKxText& t) { t.put_WidthFactor(-3.0); },
+      {"width factor -3 as 3", [](CKxText& t) { t.SetWidthFactor(-3.0); },
        [](const CKxText& t) { return t.GetWidthFactor() == 3.0; }},
-      {"width factor 0 as 1", [](CKxText& t) { t.put_WidthFactor(0.0); },
+      {"width factor 0 as 1", [](CKxText& t) { t.SetWidthFactor(0.0); },
        [](const CKxText& t) { return t.GetWidthFactor() == 1.0; }},
-      {"flag", [](CKxText& t) { t.put_Flag(4); }, [](const CKxText& t) { return t.GetFlag() == 4; }},
-      {"string", [](CKxText& t) { t.put_TextString(u"%%d"); },
+      {"flag", [](CKxText& t) { t.SetFlag(4); }, [](const CKxText& t) { return t.GetFlag() == 4; }},
+      {"string", [](CKxText& t) { t.SetTextString(u"%%d"); },
        [](const CKxText& t) { return t.GetTextString() == CString(u"%%d"); }},
-      {"insertion point", [](CKxText& t) { t.put_InsertionPoint(ClientPoint(1, 2, 3).get()); },
+      {"insertion point", [](CKxText& t) { t.SetInsertionPoint(ClientPoint(1, 2, 3).get()); },
        [](const CKxText& t) {
          return t.GetInsertionPoint() == KxPoint3d{1, 2, 3};
        }},
-      {"alignment point of a left text", [](CKxText& t) { t.put_AlignmentPoint(ClientPoint(4, 5, 6).get()); },
+      {"alignment point of a left text", [](CKxText& t) { t.SetAlignmentPoint(ClientPoint(4, 5, 6).get()); },
        [](const CKxText& t) {
          return t.GetAlignmentPoint() == KxPoint3d{4, 5, 6};
        }},
-      {"vertical justification", [](CKxText& t) { t.put_VerJustify(KxTextVerTop); },
+      {"vertical justification", [](CKxText& t) { t.SetVerJustify(KxTextVerTop); },
        [](const CKxText& t) { return t.GetVerJustify() == KxTextVerTop; }},
-      {"horizontal justification", [](CKxText& t) { t.put_HorJustify(KxTextHorRight); },
+      {"horizontal justification", [](CKxText& t) { t.SetHorJustify(KxTextHorRight); },
        [](const CKxText& t) { return t.GetHorJustify() == KxTextHorRight; }},
-      {"style name", [](CKxText& t) { EXPECT_EQ(S_OK, t.put_StyleName(u"shapes")); },
+      {"style name", [](CKxText& t) { EXPECT_EQ(S_OK, t.SetStyleName(u"shapes")); },
        [](const CKxText& t) { return t.GetStyleName() == CString(u"shapes"); }},
   };
   for (const Case& c : cases) {
@@ -118,7 +117,7 @@ TEST_F(TextSetters, AcceptedValuesAreRecordedFirstAndMarkTheDrawing) {
 
 TEST_F(TextSetters, TheStyleNameInAnotherCaseIsNoChange) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  EXPECT_EQ(S_OK, text.put_StyleName(u"FACES"));
+  EXPECT_EQ(S_OK, text.SetStyleName(u"FACES"));
   EXPECT_EQ(CString(u"Faces"), text.GetStyleName());
   EXPECT_EQ(0u, UndoRecords());
   EXPECT_FALSE(Modified());
@@ -127,7 +126,7 @@ TEST_F(TextSetters, TheStyleNameInAnotherCaseIsNoChange) {
 // The drawing a control shows holds only the styles its table has.
 TEST_F(TextSetters, AStyleTheTableLacksIsRefusedWithRunTimeErrorSeven) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  EXPECT_EQ(HRESULT(0x80040207), text.put_StyleName(u"Missing"));
+  EXPECT_EQ(HRESULT(0x80040207), text.SetStyleName(u"Missing"));
   EXPECT_EQ(KxRunTimeErrorResult(KX_ERR_TEXT_SETSTYLENAME), HRESULT(0x80040207));
   EXPECT_EQ(CString(u"Faces"), text.GetStyleName());
   EXPECT_EQ(0u, UndoRecords());
@@ -136,30 +135,30 @@ TEST_F(TextSetters, AStyleTheTableLacksIsRefusedWithRunTimeErrorSeven) {
 
 TEST(TextStyleNames, ATextOfNoDrawingTakesAnyName) {
   auto text = KxMakeObject<CKxText>();
-  EXPECT_EQ(S_OK, text->put_StyleName(u"Anything"));
+  EXPECT_EQ(S_OK, text->SetStyleName(u"Anything"));
   EXPECT_EQ(CString(u"Anything"), text->GetStyleName());
 }
 
 // What aligned and fit texts derive, their setters leave alone.
 TEST_F(TextSetters, DerivedValuesOfAlignedAndFitTextsAreIgnored) {
   CKxText& fit = AddText(u"Faces", u"ABC");
-  fit.put_HorJustify(KxTextHorFit);
+  fit.SetHorJustify(KxTextHorFit);
   const double rotation = fit.GetRotation();
   const double factor = fit.GetWidthFactor();
   document->GetUndo()->ReleaseObjects();
-  fit.put_Rotation(1.0);
-  fit.put_WidthFactor(5.0);
-  fit.put_VerJustify(KxTextVerTop);
+  fit.SetRotation(1.0);
+  fit.SetWidthFactor(5.0);
+  fit.SetVerJustify(KxTextVerTop);
   EXPECT_EQ(rotation, fit.GetRotation());
   EXPECT_NEAR(factor, fit.GetWidthFactor(), 1e-9);
   EXPECT_EQ(KxTextVerBaseLine, fit.GetVerJustify());
 
   CKxText& aligned = AddText(u"Faces", u"ABC");
-  aligned.put_HorJustify(KxTextHorAligned);
+  aligned.SetHorJustify(KxTextHorAligned);
   const double height = aligned.GetHeight();
   document->GetUndo()->ReleaseObjects();
-  aligned.put_Height(9.0);
-  aligned.put_Rotation(1.0);
+  aligned.SetHeight(9.0);
+  aligned.SetRotation(1.0);
   EXPECT_NEAR(height, aligned.GetHeight(), 1e-9);
   EXPECT_EQ(0.0, aligned.GetRotation());
   EXPECT_EQ(0u, UndoRecords());
@@ -168,7 +167,7 @@ TEST_F(TextSetters, DerivedValuesOfAlignedAndFitTextsAreIgnored) {
 TEST_F(TextSetters, TheFlagIsTheTextsOwnWhateverTheStyleSays) {
   CKxText& text = AddText(u"Faces", u"ABC");
   document->GetTextStyles().FindName(u"Faces")->SetFlagValue(kKxTextBackward);
-  EXPECT_EQ(0, text.get_Flag());
+  EXPECT_EQ(0, text.GetFlag());
   EXPECT_EQ(kKxTextBackward, text.GetGenerationFlags());
   text.SetFlagValue(kKxTextUpsideDown | 1);
   // Other bits are dropped once a style is there.

@@ -139,7 +139,7 @@ TEST_F(TextTransform, AMirrorWithScalingIsNoReadableMirror) {
 
 TEST_F(TextTransform, AFitTextFollowsItsMovedAlignmentPoint) {
   CKxText& text = AddText(u"Faces", u"ABC");
-  text.put_HorJustify(KxTextHorFit);
+  text.SetHorJustify(KxTextHorFit);
   const double factor = text.GetWidthFactor();
   text.Transformby(Scaling(2, 1, 1), 0);
   EXPECT_NEAR(2.0 * factor, text.GetWidthFactor(), 1e-9);

@@ -75,11 +75,11 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
 
   auto* arc = new CKxArc({5.0, 5.0, 0.5}, 2.5, 0.25, 2.0);
   model.Add(arc);
-  arc->put_FillMode(KxFillModeSolid);
+  arc->Fill().put_FillMode(KxFillModeSolid);
 
   auto* circle = new CKxCircle({-4.0, 3.0, 0.0}, 1.5);
   model.Add(circle);
-  circle->put_FillMode(KxFillModeHatchCross);
+  circle->Fill().put_FillMode(KxFillModeHatchCross);
   circle->SetThicknessValue(0.75);
 
   auto* ellipse = new CKxEllipse();
@@ -97,7 +97,7 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   auto* rectangle = new CKxRect({-8.0, -8.0, 0.0}, 3.0, 2.0);
   model.Add(rectangle);
   rectangle->SetRotationValue(0.5);
-  rectangle->put_FillMode(KxFillModeSolid);
+  rectangle->Fill().put_FillMode(KxFillModeSolid);
 
   model.Add(new CKx3DFace({KxPoint3d{0.0, 0.0, 1.0}, {2.0, 0.0, 1.0}, {2.0, 2.0, 1.5}, {0.0, 2.0, 1.5}}, 2));
 
@@ -113,9 +113,9 @@ inline KxObjectRef<CQUARNDataBase> EveryKindDrawing() {
   hatch->AppendBoundary(
       {PlineVertex(12.0, 12.0, 0.0, 0.0), PlineVertex(14.0, 12.0, 0.0, 0.0), PlineVertex(14.0, 14.0, 0.0, 0.0)},
       CKxPolyHatch::kCombineExclude, true);
-  hatch->put_FillMode(KxFillModeHatchDiagCross);
-  hatch->put_hatchScale(2.0);
-  hatch->put_hatchAngle(0.5);
+  hatch->Fill().put_FillMode(KxFillModeHatchDiagCross);
+  hatch->Fill().put_hatchScale(2.0);
+  hatch->Fill().put_hatchAngle(0.5);
 
   CKxLayOut* paper = KxDrawingTables::Of(*document).GetLayouts().Add(u"Sheet");
   paper->GetEntities().Add(new CKxLine({2.0, 0.0, 0.0}, {3.0, 0.5, 0.0}));

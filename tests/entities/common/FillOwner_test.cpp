@@ -69,12 +69,12 @@ TEST_F(FillOwner, AChangeRecordsTheFiguresOwnUndoRecordAndMarksItsDrawing) {
   for (const FilledKind& kind : FilledKinds()) {
     CKxFigure* figure = AddToModel(kind.make());
     KxFillMembers& fill = FillOf(*figure);
-    EXPECT_EQ(S_OK, fill.put_FillMode(KxFillModeSolid)) << kind.name;
+    EXPECT_EQ(S_OK, fill.Fill().put_FillMode(KxFillModeSolid)) << kind.name;
     ASSERT_EQ(1u, Undo().GetRecordCount()) << kind.name;
     EXPECT_EQ(figure->GetIDispatch(FALSE), Undo().GetRecordObject(0)) << kind.name;
     EXPECT_TRUE(document->IsModified()) << kind.name;
     KxConstFill mode{};
-    EXPECT_EQ(S_OK, fill.get_FillMode(&mode));
+    EXPECT_EQ(S_OK, fill.Fill().get_FillMode(&mode));
     EXPECT_EQ(KxFillModeSolid, mode) << kind.name;
   }
 }
@@ -87,10 +87,10 @@ TEST_F(FillOwner, TheGroupsServicesAreTheFigures) {
     EXPECT_EQ(&figure->GetXProperties(), &fill.GetFillXProperties()) << kind.name;
     EXPECT_EQ(&figure->ColorOwner(), &FillOf(*figure).GetFillColorOwner()) << kind.name;
     // The transparency lives in the figure's extended properties.
-    EXPECT_EQ(S_OK, FillOf(*figure).put_SolidFillTransparency(40)) << kind.name;
+    EXPECT_EQ(S_OK, FillOf(*figure).Fill().put_SolidFillTransparency(40)) << kind.name;
     EXPECT_TRUE(figure->HasXProperties()) << kind.name;
     LONG transparency = 0;
-    EXPECT_EQ(S_OK, fill.get_SolidFillTransparency(&transparency));
+    EXPECT_EQ(S_OK, fill.Fill().get_SolidFillTransparency(&transparency));
     EXPECT_EQ(40, transparency) << kind.name;
   }
 }
@@ -100,7 +100,7 @@ TEST_F(FillOwner, AFreeFiguresChangeRecordsNothing) {
     const KxObjectRef<CKxFigure> figure(kind.make());
     KxFillMembers& fill = FillOf(*figure);
     EXPECT_EQ(nullptr, fill.GetFillDocument()) << kind.name;
-    EXPECT_EQ(S_OK, fill.put_FillMode(KxFillModeSolid)) << kind.name;
+    EXPECT_EQ(S_OK, fill.Fill().put_FillMode(KxFillModeSolid)) << kind.name;
     EXPECT_EQ(0u, Undo().GetRecordCount()) << kind.name;
     EXPECT_FALSE(document->IsModified()) << kind.name;
   }

@@ -232,7 +232,7 @@ TEST_F(FilledPick, AFilledFigureIsHitInsideItsOutline) {
                         {"open polyline closed by its fill", polyline, {61, 2.5, 0}, {66, 2.5, 0}}};
   for (const Case& c : cases) {
     EXPECT_EQ(Pick(*c.figure, c.inside.x, c.inside.y), 0) << c.kind << " unfilled";
-    dynamic_cast<KxFillMembers&>(*c.figure).put_FillMode(KxFillModeSolid);
+    dynamic_cast<KxFillMembers&>(*c.figure).Fill().put_FillMode(KxFillModeSolid);
     c.figure->Update();
     EXPECT_EQ(Pick(*c.figure, c.inside.x, c.inside.y), 1) << c.kind;
     EXPECT_EQ(Pick(*c.figure, c.outside.x, c.outside.y), 0) << c.kind;
@@ -243,7 +243,7 @@ TEST_F(FilledPick, AHoleOfAFilledHatchIsNoHitEvenListedBeforeItsOuterLoop) {
   auto* hatch = Model(new CKxPolyHatch(), u"hatch");
   hatch->AppendBoundary(Square(4, 4, 2), CKxPolyHatch::kCombineExclude, true);
   hatch->AppendBoundary(Square(0, 0, 10), 0, true);
-  hatch->put_FillMode(KxFillModeSolid);
+  hatch->Fill().put_FillMode(KxFillModeSolid);
   int count = 0;
   EXPECT_EQ(Pick(*hatch, 2, 2, &count), 1) << "inside the outer loop";
   EXPECT_EQ(Pick(*hatch, 5, 5, &count), 0) << "inside the hole";
@@ -251,7 +251,7 @@ TEST_F(FilledPick, AHoleOfAFilledHatchIsNoHitEvenListedBeforeItsOuterLoop) {
   EXPECT_EQ(count, 3);
   EXPECT_EQ(Pick(*hatch, 10, 5, &count), 1) << "on the outer boundary";
   EXPECT_EQ(count, 3) << "a hit on a boundary ends the hatch's drawing uncounted";
-  hatch->put_FillMode(KxFillModeNone);
+  hatch->Fill().put_FillMode(KxFillModeNone);
   EXPECT_EQ(Pick(*hatch, 2, 2, &count), 0) << "unfilled";
 }
 
