@@ -1,5 +1,8 @@
 #include "core/archive/Archive.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,16 +84,20 @@ KxSharedName CKxArchive::ReadSharedDrawingNameAsText() {
   return m_names.Share(text);
 }
 
-void CKxArchive::CountFigureRecord() {
-  if (m_document) {
-    const LONG expected = m_document->GetExpectedObjectCount();
-    // Only every few thousandth record reports (and the last, so the road
-    // ends where it did): a report per record would cost a call through the
-    // control for each of a million lines.
-    const bool due = m_progressCounter % kProgressStride == 0 || m_progressCounter + 1 == expected;
-    if (due && expected > 0 && m_document->HasControl()) {
-      m_document->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
-    }
+void CKxArchive::CheckProgress() {
+  // Without a document every record looks again, for one set later.
+  m_progressCheck = m_progressCounter + 1;
+  if (!m_document) return;
+  const LONG expected = m_document->GetExpectedObjectCount();
+  // Only every few thousandth record reports (and the last, so the road
+  // ends where it did): a report per record would cost a call through the
+  // control for each of a million lines.
+  const bool due = m_progressCounter % kProgressStride == 0 || m_progressCounter + 1 == expected;
+  if (due && expected > 0 && m_document->HasControl()) {
+    m_document->SetProgress(static_cast<double>(m_progressCounter) / static_cast<double>(expected));
   }
-  ++m_progressCounter;
+  const auto nextStride = static_cast<LONG>(std::min<std::int64_t>(
+      (std::int64_t{m_progressCounter} / kProgressStride + 1) * kProgressStride, std::numeric_limits<LONG>::max()));
+  const std::int64_t last = std::int64_t{expected} - 1;
+  m_progressCheck = last > m_progressCounter && last < nextStride ? static_cast<LONG>(last) : nextStride;
 }

@@ -67,7 +67,10 @@ class CKxArchive : public CArchive {
   bool IsNativeRuleFloats() const { return IsOldFloats() && !IsAtLeast(4, 6); }
 
   KxDocumentInterface* GetDocument() const { return m_document; }
-  void SetDocument(KxDocumentInterface* document) { m_document = document; }
+  void SetDocument(KxDocumentInterface* document) {
+    m_document = document;
+    m_progressCheck = m_progressCounter;
+  }
   // The palette the colour records of the archive look indices up in: the
   // control palette of its document, else the module's default palette --
   // never whatever a renderer left current, so that the bytes written do
@@ -83,8 +86,15 @@ class CKxArchive : public CArchive {
   // Called by every figure record before it is read or written: on the first
   // record, every kProgressStride-th and the last expected one, reports
   // counter / expected count to the document's control; then counts.
+  // Inline: between the records that can be due nothing is asked of the
+  // document, a million lines costing a million calls otherwise.
   static constexpr LONG kProgressStride = 4096;
-  void CountFigureRecord();
+  void CountFigureRecord() {
+    if (m_progressCounter >= m_progressCheck) CheckProgress();
+    ++m_progressCounter;
+  }
+  // The document's expected count has changed: the next record asks again.
+  void OnExpectedCountChanged() { m_progressCheck = m_progressCounter; }
   LONG GetProgressCounter() const { return m_progressCounter; }
 
   // Object lists opened inside one another while loading. Entering past the
@@ -125,6 +135,9 @@ class CKxArchive : public CArchive {
   // The roads of the names above that make a text first.
   KxSharedName ReadSharedNameAsText();
   KxSharedName ReadSharedDrawingNameAsText();
+  // Reports when the record counted now is due, and finds the next one that
+  // can be at the expected count the document gives now.
+  void CheckProgress();
 
   DWORD m_codePage = 80;
   int m_minorVersion = 1;
@@ -134,6 +147,7 @@ class CKxArchive : public CArchive {
   int m_saveMode = 0;
   KxDocumentInterface* m_document = nullptr;
   LONG m_progressCounter = 0;
+  LONG m_progressCheck = 0;  // the next counter CheckProgress looks at
   int m_oldFloats = 0;
   int m_listNesting = 0;
   LONG m_readError = 0;

@@ -91,6 +91,17 @@ void KxObjectStorage::Close(Bin& bin, KxStorageChunk& chunk) noexcept {
   chunk.m_open = false;
 }
 
+// Inline in Allocate: a load takes a slot for every object it makes, nearly
+// always from a chunk already open.
+inline void* KxObjectStorage::AllocateSlot(std::size_t size, KxBlockKind kind) {
+  const std::size_t slotSize = SlotSizeFor(size);
+  Bin& bin = BinOf(slotSize, kind);
+  KxStorageChunk* chunk = bin.open ? bin.open : &OpenNewChunk(bin, slotSize, kind);
+  void* block = chunk->Take();
+  if (chunk->IsFull()) Close(bin, *chunk);
+  return block;
+}
+
 void* KxObjectStorage::Allocate(std::size_t size, KxBlockKind kind) {
   const Lock lock(*this);
   void* block = size > kLargestSlot ? AllocateLarge(size, kind) : AllocateSlot(size, kind);
@@ -98,19 +109,12 @@ void* KxObjectStorage::Allocate(std::size_t size, KxBlockKind kind) {
   return block;
 }
 
-void* KxObjectStorage::AllocateSlot(std::size_t size, KxBlockKind kind) {
-  const std::size_t slotSize = SlotSizeFor(size);
-  Bin& bin = BinOf(slotSize, kind);
-  KxStorageChunk* chunk = bin.open;
-  if (!chunk) {
-    if (!KxMemoryBudget::Charge(kChunkBytes)) AfxThrowMemoryException();
-    chunk = KxStorageChunk::Make(*this, slotSize, kind);
-    if (!chunk) AfxThrowMemoryException();
-    Open(bin, *chunk);
-  }
-  void* block = chunk->Take();
-  if (chunk->IsFull()) Close(bin, *chunk);
-  return block;
+KxStorageChunk& KxObjectStorage::OpenNewChunk(Bin& bin, std::size_t slotSize, KxBlockKind kind) {
+  if (!KxMemoryBudget::Charge(kChunkBytes)) AfxThrowMemoryException();
+  KxStorageChunk* chunk = KxStorageChunk::Make(*this, slotSize, kind);
+  if (!chunk) AfxThrowMemoryException();
+  Open(bin, *chunk);
+  return *chunk;
 }
 
 void* KxObjectStorage::AllocateLarge(std::size_t size, KxBlockKind kind) {

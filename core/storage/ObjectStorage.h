@@ -67,6 +67,8 @@ class KxObjectStorage {
   ~KxObjectStorage();
 
   void* AllocateSlot(std::size_t size, KxBlockKind kind);
+  // A new chunk of slotSize slots, open in bin; apart from the slot taking.
+  [[gnu::noinline]] KxStorageChunk& OpenNewChunk(Bin& bin, std::size_t slotSize, KxBlockKind kind);
   void* AllocateLarge(std::size_t size, KxBlockKind kind);
   void FreeSlot(KxStorageChunk& chunk, void* block) noexcept;
   Bin& BinOf(std::size_t slotSize, KxBlockKind kind);

@@ -10,13 +10,10 @@
 
 namespace {
 
-// The slots start on a cache line after the header.
-constexpr std::size_t kHeaderBytes = (sizeof(KxStorageChunk) + 63) & ~std::size_t{63};
-
 // A large block's chunk: the header and the block in whole chunk sizes.
 std::size_t LargeBytes(std::size_t slotSize) {
   constexpr std::size_t kStep = KxObjectStorage::kChunkBytes;
-  return (kHeaderBytes + slotSize + kStep - 1) / kStep * kStep;
+  return (kKxChunkHeaderBytes + slotSize + kStep - 1) / kStep * kStep;
 }
 
 // Memory of one chunk size is a frame (ChunkFrames.h), larger memory the heap's.
@@ -39,7 +36,7 @@ KxStorageChunk::KxStorageChunk(KxObjectStorage& storage, std::size_t slotSize, s
 
 KxStorageChunk* KxStorageChunk::Make(KxObjectStorage& storage, std::size_t slotSize, KxBlockKind kind) {
   const std::size_t bytes = KxObjectStorage::kChunkBytes;
-  return Allocate(storage, slotSize, (bytes - kHeaderBytes) / slotSize, bytes, kind);
+  return Allocate(storage, slotSize, (bytes - kKxChunkHeaderBytes) / slotSize, bytes, kind);
 }
 
 KxStorageChunk* KxStorageChunk::MakeLarge(KxObjectStorage& storage, std::size_t size, KxBlockKind kind) {
@@ -73,48 +70,6 @@ void KxStorageChunk::Destroy(KxStorageChunk* chunk) noexcept {
 }
 
 std::size_t KxStorageChunk::Bytes() const { return IsLarge() ? LargeBytes(m_slotSize) : KxObjectStorage::kChunkBytes; }
-
-std::byte* KxStorageChunk::Slots() const {
-  return reinterpret_cast<std::byte*>(const_cast<KxStorageChunk*>(this)) + kHeaderBytes;
-}
-
-std::size_t KxStorageChunk::IndexOf(const void* address) const {
-  // The offset of a chunk's slot and the slot size are both below 2^16, so
-  // the rounded-up reciprocal errs by less than one slot over the whole
-  // chunk. A large block's chunk has its one slot at offset 0.
-  static_assert(KxObjectStorage::kChunkBytes <= (std::size_t{1} << 16));
-  const auto offset = static_cast<std::uint64_t>(static_cast<const std::byte*>(address) - Slots());
-  return static_cast<std::size_t>((offset * m_slotReciprocal) >> 32);
-}
-
-void KxStorageChunk::Mark(std::size_t index, bool live) noexcept {
-  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-  if (live) {
-    m_marks[index / 64] |= bit;
-  } else {
-    m_marks[index / 64] &= ~bit;
-  }
-}
-
-void* KxStorageChunk::Take() noexcept {
-  void* slot = m_free;
-  std::size_t index;
-  if (slot) {
-    KxUnpoisonSlot(slot, m_slotSize);
-    std::memcpy(&m_free, slot, sizeof m_free);
-    index = IndexOf(slot);
-  } else if (m_used < m_slotCount) {
-    // A load takes its slots in order: no division to find the index.
-    index = m_used++;
-    slot = Slots() + index * m_slotSize;
-    KxUnpoisonSlot(slot, m_slotSize);
-  } else {
-    return nullptr;
-  }
-  Mark(index, true);
-  ++m_live;
-  return slot;
-}
 
 void KxStorageChunk::Give(void* block) noexcept {
   Mark(IndexOf(block), false);

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/storage/ObjectStorage.h"
+#include "core/storage/SlotPoisoning.h"
 
 class KxStorageChunk {
  public:
@@ -34,7 +36,8 @@ class KxStorageChunk {
                                               ~std::uintptr_t{KxObjectStorage::kChunkBytes - 1});
   }
 
-  // A free slot, or null when every slot is alive.
+  // A free slot, or null when every slot is alive. Inline: a load takes
+  // one for every object it makes.
   void* Take() noexcept;
   void Give(void* block) noexcept;
   // True when address is the start of a live slot (any address: only the
@@ -79,3 +82,48 @@ class KxStorageChunk {
   KxBlockKind m_kind;
   std::uint64_t m_marks[kMaxSlots / 64] = {};
 };
+
+// The slots start on a cache line after the header.
+inline constexpr std::size_t kKxChunkHeaderBytes = (sizeof(KxStorageChunk) + 63) & ~std::size_t{63};
+
+inline std::byte* KxStorageChunk::Slots() const {
+  return reinterpret_cast<std::byte*>(const_cast<KxStorageChunk*>(this)) + kKxChunkHeaderBytes;
+}
+
+inline std::size_t KxStorageChunk::IndexOf(const void* address) const {
+  // The offset of a chunk's slot and the slot size are both below 2^16, so
+  // the rounded-up reciprocal errs by less than one slot over the whole
+  // chunk. A large block's chunk has its one slot at offset 0.
+  static_assert(KxObjectStorage::kChunkBytes <= (std::size_t{1} << 16));
+  const auto offset = static_cast<std::uint64_t>(static_cast<const std::byte*>(address) - Slots());
+  return static_cast<std::size_t>((offset * m_slotReciprocal) >> 32);
+}
+
+inline void KxStorageChunk::Mark(std::size_t index, bool live) noexcept {
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if (live) {
+    m_marks[index / 64] |= bit;
+  } else {
+    m_marks[index / 64] &= ~bit;
+  }
+}
+
+inline void* KxStorageChunk::Take() noexcept {
+  void* slot = m_free;
+  std::size_t index;
+  if (slot) {
+    KxUnpoisonSlot(slot, m_slotSize);
+    std::memcpy(&m_free, slot, sizeof m_free);
+    index = IndexOf(slot);
+  } else if (m_used < m_slotCount) {
+    // A load takes its slots in order: no division to find the index.
+    index = m_used++;
+    slot = Slots() + index * m_slotSize;
+    KxUnpoisonSlot(slot, m_slotSize);
+  } else {
+    return nullptr;
+  }
+  Mark(index, true);
+  ++m_live;
+  return slot;
+}

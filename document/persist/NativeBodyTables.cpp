@@ -56,6 +56,7 @@ void KxDocumentBody::ExchangeProgressTotal(CQUARNDataBase& document, CKxArchive&
   }
   KxExchange(archive, total);
   document.m_expectedObjectCount = static_cast<LONG>(total);
+  archive.OnExpectedCountChanged();
 }
 
 void KxDocumentBody::ExchangeTables(CQUARNDataBase& document, CKxArchive& archive, CString& activeLayoutName) {

@@ -100,6 +100,43 @@ TEST(DocumentProgress, FigureRecordsReportBeforeTheyCount) {
   EXPECT_EQ(expected + stride, archive.GetProgressCounter());
 }
 
+// A total learnt after records were counted, and a document met only then,
+// still end the road on the last expected record.
+TEST(DocumentProgress, ALateTotalOrDocumentStillReportsTheLastRecord) {
+  constexpr LONG stride = CKxArchive::kProgressStride;
+  const struct {
+    bool documentFirst;  // else the total is known first and the document set late
+    LONG before;         // records counted before the change
+    LONG expected;
+  } cases[] = {
+      {true, 1, 10}, {true, 5, 6}, {true, stride + 2, stride + 9}, {false, 3, 8}, {false, stride + 1, stride + 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.documentFirst << " " << c.before << " " << c.expected);
+    auto document = KxMakeObject<ControlledDocument>();
+    CMemFile file;
+    CKxArchive archive(&file, CArchive::store);
+    if (c.documentFirst) archive.SetDocument(document.get());
+    if (!c.documentFirst) document->SetExpectedObjectCount(c.expected);
+    for (LONG i = 0; i < c.before; ++i) archive.CountFigureRecord();
+    if (c.documentFirst) {
+      document->SetExpectedObjectCount(c.expected);
+      archive.OnExpectedCountChanged();
+    } else {
+      archive.SetDocument(document.get());
+    }
+    document->progress.clear();
+    for (LONG i = c.before; i < c.expected; ++i) archive.CountFigureRecord();
+    std::vector<double> reports;
+    for (LONG counter = c.before; counter < c.expected; ++counter) {
+      if (counter % stride == 0 || counter + 1 == c.expected) {
+        reports.push_back(static_cast<double>(counter) / static_cast<double>(c.expected));
+      }
+    }
+    EXPECT_EQ(reports, document->progress);
+    EXPECT_EQ(c.expected, archive.GetProgressCounter());
+  }
+}
+
 TEST(DocumentProgress, ADocumentWithoutControlHearsNothing) {
   auto document = KxMakeObject<CQUARNDataBase>();
   document->SetExpectedObjectCount(4);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,80 @@ TEST(HandleBytes, NumericValueIsBigEndian) {
   EXPECT_EQ(0x0102030405060708ull, KxHandleBytesToU64(bytes.data()));
   EXPECT_EQ(0xFFull, KxHandleValue(u"fF"));
   EXPECT_EQ(0ull, KxHandleValue(u"12345678901234567"));
+}
+
+std::optional<ULONGLONG> ParseLittleEndian(std::u16string_view text) {
+  // One byte ahead, so that the characters sit at an odd address.
+  std::vector<BYTE> bytes(1 + 2 * text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bytes[1 + 2 * i] = static_cast<BYTE>(text[i] & 0xFF);
+    bytes[2 + 2 * i] = static_cast<BYTE>(text[i] >> 8);
+  }
+  ULONGLONG value = 0x5555;
+  if (!KxParseHandleLittleEndian(bytes.data() + 1, text.size(), value)) {
+    EXPECT_EQ(0x5555u, value);
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<ULONGLONG> ParseText(std::u16string_view text) {
+  ULONGLONG value = 0;
+  if (!KxParseHandleText(text, value)) return std::nullopt;
+  return value;
+}
+
+// Only a number's very text is a handle kept as its number, from a text or
+// from a file's bytes alike.
+TEST(HandleBytes, OnlyUpperCaseDigitsWithoutLeadingZeroParse) {
+  const struct {
+    const char16_t* text;
+    std::optional<ULONGLONG> value;
+  } cases[] = {
+      {u"", 0},
+      {u"7", 7},
+      {u"1F", 0x1F},
+      {u"ABC", 0xABC},
+      {u"F4253", 0xF4253},
+      {u"10A0", 0x10A0},
+      {u"9AF0E", 0x9AF0E},
+      {u"12345678", 0x12345678},
+      {u"123456789", 0x123456789},
+      {u"FEDCBA9876543210", 0xFEDCBA9876543210},
+      {u"FFFFFFFFFFFFFFFF", ~ULONGLONG{0}},
+      {u"0", std::nullopt},
+      {u"0ABC", std::nullopt},
+      {u"01234", std::nullopt},
+      {u"10000000000000000", std::nullopt},
+      {u"12a4", std::nullopt},
+      {u"1234g", std::nullopt},
+      {u"1A\u01414", std::nullopt},  // whose low byte alone is "A"
+      {u"123\u3000", std::nullopt},  // whose low byte alone is "0"
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.value, ParseText(c.text)) << CString(c.text).ToUtf8();
+    EXPECT_EQ(c.value, ParseLittleEndian(c.text)) << CString(c.text).ToUtf8();
+  }
+}
+
+// Every length a handle has, with each character in turn made each of the
+// characters beside the digits' ranges: the bytes parse as the text does.
+TEST(HandleBytes, BytesParseAsTheTextAtEveryLengthAndPlace) {
+  const std::u16string digits = u"123456789ABCDEF0F";
+  const char16_t strangers[] = {u'/', u':', u'@', u'G', u'a', u'f', u' ', u'\0', u'\u0130', u'\u0146', u'\uFF30'};
+  for (std::size_t length = 1; length <= digits.size(); ++length) {
+    const std::u16string text = digits.substr(0, length);
+    ASSERT_EQ(ParseText(text), ParseLittleEndian(text)) << length;
+    ASSERT_EQ(length <= 16, ParseText(text).has_value()) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char16_t stranger : strangers) {
+        std::u16string changed = text;
+        changed[at] = stranger;
+        EXPECT_EQ(std::nullopt, ParseLittleEndian(changed)) << length << " " << at << " " << int{stranger};
+        EXPECT_EQ(std::nullopt, ParseText(changed)) << length << " " << at << " " << int{stranger};
+      }
+    }
+  }
 }
 
 }  // namespace
