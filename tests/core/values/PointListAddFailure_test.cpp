@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <new>
 
 #include "core/values/PointListValue.h"
 #include "tests/core/values/ValueTestSupport.h"
+#include "tests/support/ReplacedNew.h"
 
-// Fails the n-th allocation after arming. Every plain form of new and delete
-// is replaced together: the whole test program shares them.
+// Fails the n-th allocation after arming.
 namespace {
 int g_allocationsBeforeFailure = -1;  // below 0: never fail
+}  // namespace
 
-void* CountedAllocation(std::size_t size) noexcept {
+void* QuarnTestAllocation(std::size_t size) noexcept {
   if (g_allocationsBeforeFailure == 0) {
     g_allocationsBeforeFailure = -1;
     return nullptr;
@@ -19,24 +19,6 @@ void* CountedAllocation(std::size_t size) noexcept {
   if (g_allocationsBeforeFailure > 0) --g_allocationsBeforeFailure;
   return std::malloc(size != 0 ? size : 1);
 }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* memory = CountedAllocation(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* memory = CountedAllocation(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 

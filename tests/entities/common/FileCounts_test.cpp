@@ -26,37 +26,18 @@
 #include "entities/polyline/PolyLine.h"
 #include "platform/mfc/ArchiveException.h"
 #include "tests/core/archive/ArchiveTestSupport.h"
+#include "tests/support/ReplacedNew.h"
 
-// The largest request while watched. Replacing the global operator new is the
-// one way to see what a reader allocates inside the library. Every plain form
-// of new and delete is replaced together: the whole test program shares them,
-// and memory taken by one form must be given back by its own counterpart.
+// The largest request while watched.
 namespace {
 bool g_watching = false;
 std::size_t g_largestRequest = 0;
+}  // namespace
 
-void* WatchedAllocation(std::size_t size) noexcept {
+void* QuarnTestAllocation(std::size_t size) noexcept {
   if (g_watching) g_largestRequest = std::max(g_largestRequest, size);
   return std::malloc(size != 0 ? size : 1);
 }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* memory = WatchedAllocation(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* memory = WatchedAllocation(size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace {
 
