@@ -84,11 +84,22 @@ KxVertexList MakeVertices(const BYTE* run, std::size_t count) {
 template <bool kBulge>
 void CopyVertices(const BYTE* run, std::span<PlineVertex> vertices) {
   for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const PlineVertex read = VertexAt<kBulge>(run + i * VertexDoubles(kBulge) * 8);
+    const PlineVertex read = VertexAt<kBulge>(run + i * BufferedVertex<kBulge>::kBytes);
     vertices[i].x = read.x;
     vertices[i].y = read.y;
     vertices[i].z = read.z;
     if constexpr (kBulge) vertices[i].bulge = read.bulge;
+  }
+}
+
+// Vertex by vertex, for a list the buffer does not hold whole.
+void ReadVerticesOneByOne(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
+  for (PlineVertex& vertex : vertices) {
+    if (bulge) {
+      ReadDoublesVersioned2(archive, {&vertex.x, &vertex.y, &vertex.z, &vertex.bulge});
+    } else {
+      ReadDoublesVersioned2(archive, {&vertex.x, &vertex.y, &vertex.z});
+    }
   }
 }
 
@@ -101,13 +112,7 @@ void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, 
     archive.Skip(static_cast<UINT>(vertices.size() * doubles * sizeof(double)));
     return;
   }
-  for (PlineVertex& vertex : vertices) {
-    if (bulge) {
-      ReadDoublesVersioned2(archive, {&vertex.x, &vertex.y, &vertex.z, &vertex.bulge});
-    } else {
-      ReadDoublesVersioned2(archive, {&vertex.x, &vertex.y, &vertex.z});
-    }
-  }
+  ReadVerticesOneByOne(archive, vertices, bulge);
 }
 
 void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points) {
@@ -129,7 +134,7 @@ KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool
     return list;
   }
   KxVertexList list(count);
-  KxReadNativeVertices(archive, list, bulge);
+  ReadVerticesOneByOne(archive, list, bulge);
   return list;
 }
 

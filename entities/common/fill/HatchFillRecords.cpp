@@ -136,12 +136,9 @@ inline void KxHatchFill::ReadNativeAngle(Fields& fields, KxHatchFamilyHead& head
   head.Read(fields);
 }
 
+// Most fills carry no families: the empty list allocates nothing, and a fill
+// without a copy then makes none.
 inline void KxHatchFill::ReadNativeFamilies(CKxArchive& archive, const KxHatchFamilyHead& head) {
-  // Most fills carry no families: one without a copy then makes nothing.
-  if (head.IsEmpty() && !m_parts) {
-    m_familyCount = 0;
-    return;
-  }
   std::vector<BYTE> pattern;
   KxReadHatchFamilyData(archive, head, m_familyCount, pattern);
   StorePattern(pattern);

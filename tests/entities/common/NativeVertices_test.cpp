@@ -1,9 +1,9 @@
 // A vertex list read by the native rule in one step gives what reading it
 // vertex by vertex gives, wherever the archive's buffer ends: from memory the
 // archive views whole, from a file through buffers smaller than the list, with
-// old floats, with and without bulges, and as plain points. A list cut short
-// keeps the vertices before the cut and ends in the archive's end-of-file
-// error.
+// old floats, with and without bulges, as plain points and as a new list. A
+// list cut short keeps the vertices before the cut (a new list: none) and ends
+// in the archive's end-of-file error.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ struct Case {
   bool floats;  // 4.5 with old floats, else 5.1
   int bufferSize;
   bool points = false;  // read as points (no bulge), taken back as vertices
+  bool list = false;    // made as a new list, which a cut list never replaces
 };
 
 class NativeVertices : public ::testing::TestWithParam<Case> {
@@ -75,7 +76,11 @@ class NativeVertices : public ::testing::TestWithParam<Case> {
   void Read(bool fromFile, std::size_t cutDoubles, std::vector<PlineVertex>& vertices, bool& cut, WORD& marker) {
     const Case& c = GetParam();
     const std::size_t doubles = (c.bulge ? 4 : 3) * kVertices;
-    Bytes bytes = ListBytes(c.floats, doubles - cutDoubles);
+    // A word before the list, as a record's count stands before it: the
+    // archive's buffer then holds what comes next.
+    Bytes bytes{0x78, 0x56};
+    const Bytes list = ListBytes(c.floats, doubles - cutDoubles);
+    bytes.insert(bytes.end(), list.begin(), list.end());
     if (cutDoubles == 0) bytes.insert(bytes.end(), {0x34, 0x12});
     CMemFile memory;
     CFile file;
@@ -97,8 +102,14 @@ class NativeVertices : public ::testing::TestWithParam<Case> {
     std::vector<KxPoint3d> points(kVertices);
     cut = false;
     try {
+      WORD lead = 0;
+      archive >> lead;
+      EXPECT_EQ(lead, 0x5678);
       if (c.points) {
         KxReadNativePoints(archive, points);
+      } else if (c.list) {
+        const KxVertexList read = KxReadNativeVertexList(archive, kVertices, c.bulge);
+        vertices.assign(read.begin(), read.end());
       } else {
         KxReadNativeVertices(archive, vertices, c.bulge);
       }
@@ -137,6 +148,10 @@ TEST_P(NativeVertices, ACutListKeepsTheVerticesBeforeTheCut) {
     // Two doubles short: the last vertex is cut inside.
     Read(fromFile, 2, vertices, cut, marker);
     EXPECT_TRUE(cut);
+    if (GetParam().list) {
+      for (const PlineVertex& vertex : vertices) EXPECT_EQ(vertex.x, 0.0) << "a cut list replaces nothing";
+      continue;
+    }
     ExpectVertices(vertices, GetParam().bulge, kVertices - 1);
     // The doubles of the cut vertex that came are kept.
     EXPECT_EQ(vertices.back().x, Value((kVertices - 1) * doubles));
@@ -148,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, NativeVertices,
                                            Case{false, false, 4096}, Case{false, false, 20}, Case{true, true, 4096},
                                            Case{true, true, 12}, Case{false, true, 8}, Case{false, false, 4096, true},
                                            Case{false, false, 20, true}, Case{false, true, 4096, true},
-                                           Case{false, true, 8, true}));
+                                           Case{false, true, 8, true}, Case{true, false, 4096, false, true},
+                                           Case{true, false, 8, false, true}, Case{true, true, 12, false, true},
+                                           Case{false, false, 20, false, true}));
 
 }  // namespace
