@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,7 +155,29 @@ class ProcessLauncher {
       if (!WriteAll(answers, &answer, sizeof answer)) return;
     }
   }
+  // On a virtual machine the host takes back, within a second or so, the
+  // memory a process frees, and the next first touch of it waits for the
+  // host: a run would measure the host, as much as the program, and swing
+  // twofold from run to run. A process of its own touches and frees this
+  // much just before each run, so that a run starts, as the floor does with
+  // its file in the page cache, with the machine's memory at hand. Its own
+  // process: the launcher's peak must stay small (see above).
+  static constexpr std::size_t kMemoryBroughtIn = std::size_t{512} << 20;
+  static void BringInFreeMemory() {
+    const pid_t toucher = fork();
+    if (toucher < 0) return;
+    if (toucher == 0) {
+      void* mapped = mmap(nullptr, kMemoryBroughtIn, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (mapped == MAP_FAILED) _exit(1);
+      madvise(mapped, kMemoryBroughtIn, MADV_HUGEPAGE);
+      auto* bytes = static_cast<volatile unsigned char*>(mapped);
+      for (std::size_t at = 0; at < kMemoryBroughtIn; at += 4096) bytes[at] = 1;
+      _exit(0);
+    }
+    waitpid(toucher, nullptr, 0);
+  }
   static Answer RunOnce(std::vector<char*>& argv) {
+    BringInFreeMemory();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
