@@ -127,10 +127,14 @@ int CKxFigure::MeasureExtents(C_extents& box) {
   return GetDrawExtents(box, TRUE);
 }
 
+void CKxFigure::NoteKeptForUpdate() const {
+  if (CKxObList* owner = GetOwnerList()) owner->NoteMemberNeedsUpdate();
+}
+
 CKxFigure::FigureCaches& CKxFigure::Caches() const {
   if (!m_caches) {
     m_caches = std::make_unique<FigureCaches>();
-    if (CKxObList* owner = GetOwnerList()) owner->NoteMemberNeedsUpdate();
+    NoteKeptForUpdate();
   }
   return *m_caches;
 }

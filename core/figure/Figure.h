@@ -122,7 +122,8 @@ class CKxFigure : public CKxPrimary {
   virtual CKxFigure* Clone();
   virtual void RedrawExtents(int margin);
   // Drops the cached layer, extents and sample points. A kind whose Update
-  // does more answers NeedsUpdate with true, or a list just read would skip it.
+  // drops more answers NeedsUpdate while it keeps any of it, and tells its
+  // list when it makes some (NoteKeptForUpdate), or a list would skip it.
   virtual void Update();
   // While the figure keeps a cache record.
   bool NeedsUpdate() const override { return m_caches != nullptr; }
@@ -412,6 +413,8 @@ class CKxFigure : public CKxPrimary {
   static void AppendTransformedCopy(CKxFigure* copy, const KxMatrix& m, CKxObList* first, CKxObList* second);
   KxFigureDocument* FigureDocument() const;
   KxFigureControl* FigureControl() const;
+  // Tells the owner list that this member now keeps something Update drops.
+  void NoteKeptForUpdate() const;
   void MarkExtentsDirty() {
     if (m_caches) m_caches->extents.empty = 1;
   }

@@ -56,7 +56,7 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   void Transformby(const KxMatrix& m, int flag) override;
   // The figure's update; the display lists go too.
   void Update() override;
-  bool NeedsUpdate() const override { return true; }
+  bool NeedsUpdate() const override { return CKxFigure::NeedsUpdate() || m_display != nullptr; }
   void GetGripPoints(std::vector<CKxDoublePoint>& points) override;
   // Only the node snap answers: the position through view, flag 128.
   bool GetOsnapPoints(const KxMatrix& view, int mode, const KxPoint3d& pick, const KxPoint3d& reference, int part,

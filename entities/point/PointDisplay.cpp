@@ -80,7 +80,10 @@ LONG CKxPoint::GetBaseShape() const {
 void CKxPoint::BuildDisplayShape() {
   FollowDisplaySettings();
   if (!m_displayMadeFor) return;
-  if (!m_display) m_display = std::make_unique<DisplayLists>();
+  if (!m_display) {
+    m_display = std::make_unique<DisplayLists>();
+    NoteKeptForUpdate();
+  }
   for (const DisplayList& list : *m_display) {
     if (!list.empty()) return;
   }

@@ -16,6 +16,9 @@ CKxPolyHatch::~CKxPolyHatch() = default;
 // --- boundaries -------------------------------------------------------------------------
 
 std::vector<CKxPolyLine*> CKxPolyHatch::GetBoundaries() const {
+  // A boundary handed out may come to keep a cache record its list never
+  // hears of: the hatch's own Update drops it.
+  NoteKeptForUpdate();
   std::vector<CKxPolyLine*> live;
   live.reserve(m_boundaries.size());
   for (const Boundary& boundary : m_boundaries) {
@@ -40,6 +43,7 @@ std::size_t CKxPolyHatch::GetBoundaryCount() const {
 }
 
 CKxPolyLine* CKxPolyHatch::GetBoundary(std::size_t index) const {
+  NoteKeptForUpdate();
   for (const Boundary& boundary : m_boundaries) {
     if (boundary.polyline->IsDeleted()) continue;
     if (index-- == 0) return boundary.polyline.get();
@@ -92,6 +96,14 @@ void CKxPolyHatch::SetDocument(KxDocumentInterface* document) {
 void CKxPolyHatch::SetExtrusionVector(const VARIANT& point) {
   CKxFigure::SetExtrusionVector(point);
   for (CKxPolyLine* boundary : GetBoundaries()) boundary->SetExtrusionVector(point);
+}
+
+bool CKxPolyHatch::NeedsUpdate() const {
+  if (CKxFigure::NeedsUpdate()) return true;
+  for (const Boundary& boundary : m_boundaries) {
+    if (!boundary.polyline->IsDeleted() && boundary.polyline->NeedsUpdate()) return true;
+  }
+  return false;
 }
 
 void CKxPolyHatch::Update() {

@@ -72,7 +72,8 @@ class CKxPolyHatch : public KxKindFigure<CKxPolyHatch>, public KxFillMembers {
   // While every live boundary does.
   CKxFigure* Clone() override;
   void Update() override;
-  bool NeedsUpdate() const override { return true; }
+  // While the hatch or a live boundary keeps a cache record.
+  bool NeedsUpdate() const override;
   void SetExtrusionVector(const VARIANT& point) override;
   void SetDocument(KxDocumentInterface* document) override;
   // Closed copies of the boundaries (fill word 0, the hatch's common

@@ -220,8 +220,8 @@ class CKxPolyLine : public KxKindFigure<CKxPolyLine>, public KxPolyLineMembers {
   // The list backwards, every segment keeping its shape.
   void Reverse();
 
+  // Drops only what the cache record holds: NeedsUpdate is the figure's.
   void Update() override;
-  bool NeedsUpdate() const override { return true; }
 
  private:
   // Segment index as a free line or arc, held.
