@@ -50,17 +50,22 @@ TEST_F(KeptForUpdate, AListJustFilledHasNothingToUpdateAndWhatAMemberKeepsLaterI
   const std::vector<KeptCase> cases = {
       {"line", [] { return new CKxLine(); }, MeasureKept, KeepsRecord},
       {"polyline", [] { return new CKxPolyLine(Square(), kKxPlineClosed); }, MeasureKept, KeepsRecord},
-      {"point", [] { return new CKxPoint(KxPoint3d{1, 2, 3}); },
+      {"point",
+       [] {
+         return new CKxPoint(KxPoint3d{1, 2, 3});
+       },
        [](CKxFigure& figure) { static_cast<CKxPoint&>(figure).BuildDisplayShape(); },
        [](CKxFigure& figure) { return figure.NeedsUpdate(); }},
-      {"polyhatch, its own box", [] {
+      {"polyhatch, its own box",
+       [] {
          auto* hatch = new CKxPolyHatch();
          hatch->AppendBoundary(Square(), 0, true);
          return hatch;
        },
        MeasureKept, KeepsRecord},
       // A boundary a client holds keeps its own record; the hatch drops it.
-      {"polyhatch, a boundary handed out", [] {
+      {"polyhatch, a boundary handed out",
+       [] {
          auto* hatch = new CKxPolyHatch();
          hatch->AppendBoundary(Square(), 0, true);
          return hatch;
