@@ -322,14 +322,10 @@ class CKxFigure : public CKxPrimary {
 
   // --- automation -------------------------------------------------------------------
   // What kxPrimary, kxFigure and the eight members past the type library
-  // answer for every figure; their interface parts call these (in the forms
-  // typelib/runtime/MemberCall.h gives). Update, Erase, Move, Rotate, Scale
+  // answer for every figure beyond the GetX/SetX members above; their
+  // interface parts call these (in the forms typelib/runtime/MemberCall.h
+  // gives). Update, Erase, Move, Rotate, Scale
   // and GetBoundingBox are the contract's own members above.
-  CString get_Label() const { return GetLabel(); }
-  void put_Label(const CString& label) { SetLabel(label); }
-  CString get_Type() const { return GetType(); }
-  LONG get_ID() const { return GetID(); }
-  CString get_Handle() const { return GetHandle(); }
   // The text as it is, without undo record or modified mark; E_INVALIDARG,
   // and the handle unchanged, when another object of the drawing holds it.
   // The drawing's counter is raised past it, so that no new handle repeats it.
@@ -339,8 +335,6 @@ class CKxFigure : public CKxPrimary {
   CKxObject& get_XProperties() const;
   bool get_Deleted() const { return IsDeleted() != FALSE; }
   void put_Deleted(bool deleted) { PutDeleted(deleted); }
-  CString get_LayerName() const { return GetLayerName(); }
-  HRESULT put_LayerName(const CString& name) { return SetLayerName(name); }
   // The state word read as signed.
   SHORT get_HighLight() const { return static_cast<SHORT>(GetHighLight()); }
   void put_HighLight(LONG state) { SetHighLight(static_cast<WORD>(state)); }
@@ -349,8 +343,6 @@ class CKxFigure : public CKxPrimary {
   LONG get_PenStyle() const;
   // 999 is by layer, 998 by block, any other value its low 16 bits.
   void put_PenStyle(LONG style);
-  double get_PenWidth() const { return GetPenWidth(); }
-  void put_PenWidth(double width) { SetPenWidth(width); }
   bool get_Visible() const { return IsVisible(); }
   void ScaleEntity(const VARIANT& base, double factor) { Scale(base, factor); }
   // The crossings with another figure of this module (an entity's own
@@ -362,20 +354,11 @@ class CKxFigure : public CKxPrimary {
   // handed out carries its own reference. A figure without the entity
   // operations stays whole.
   HRESULT Break(VARIANT p1, VARIANT p2, kxFigure** thisEntity, kxFigure** newEntity, VARIANT_BOOL* broken);
-  double get_Thickness() const { return GetThickness(); }
-  void put_Thickness(double thickness) { SetThickness(thickness); }
   double get_Area();
-  double get_Length() { return GetLength(); }
-  CString get_URL() const { return GetURL(); }
-  void put_URL(const CString& url) { SetURL(url); }
-  CString get_ToolTip() const { return GetToolTip(); }
-  void put_ToolTip(const CString& toolTip) { SetToolTip(toolTip); }
   // The parts Explode makes into a temporary list, as kxFigure interfaces
   // in list order; the result stays empty when there are none. keepEntity
   // is the client's 16-bit boolean, passed on with its sign.
   void Explode(VARIANT_BOOL keepEntity, VARIANT& parts);
-  double get_LineTypeScale() const { return GetLineTypeScale(); }
-  void put_LineTypeScale(double scale) { SetLineTypeScale(scale); }
   // The weight read as signed (0xFFFF is -1, by layer).
   SHORT get_LineWeight() const { return static_cast<SHORT>(GetLineWeight()); }
   void put_LineWeight(LONG weight) { SetLineWeight(static_cast<WORD>(weight)); }
