@@ -35,6 +35,14 @@ struct KeptCase {
 
 bool KeepsRecord(CKxFigure& figure) { return figure.KeepsCacheRecord(); }
 
+CKxFigure* SquareHatch() {
+  auto* hatch = new CKxPolyHatch();
+  hatch->AppendBoundary(Square(), 0, true);
+  return hatch;
+}
+
+CKxFigure* MakePoint() { return new CKxPoint(KxPoint3d{1, 2, 3}); }
+
 void MeasureKept(CKxFigure& figure) {
   C_extents box;
   figure.GetExtents(box, TRUE);
@@ -50,26 +58,11 @@ TEST_F(KeptForUpdate, AListJustFilledHasNothingToUpdateAndWhatAMemberKeepsLaterI
   const std::vector<KeptCase> cases = {
       {"line", [] { return new CKxLine(); }, MeasureKept, KeepsRecord},
       {"polyline", [] { return new CKxPolyLine(Square(), kKxPlineClosed); }, MeasureKept, KeepsRecord},
-      {"point",
-       [] {
-         return new CKxPoint(KxPoint3d{1, 2, 3});
-       },
-       [](CKxFigure& figure) { static_cast<CKxPoint&>(figure).BuildDisplayShape(); },
+      {"point", MakePoint, [](CKxFigure& figure) { static_cast<CKxPoint&>(figure).BuildDisplayShape(); },
        [](CKxFigure& figure) { return figure.NeedsUpdate(); }},
-      {"polyhatch, its own box",
-       [] {
-         auto* hatch = new CKxPolyHatch();
-         hatch->AppendBoundary(Square(), 0, true);
-         return hatch;
-       },
-       MeasureKept, KeepsRecord},
+      {"polyhatch, its own box", SquareHatch, MeasureKept, KeepsRecord},
       // A boundary a client holds keeps its own record; the hatch drops it.
-      {"polyhatch, a boundary handed out",
-       [] {
-         auto* hatch = new CKxPolyHatch();
-         hatch->AppendBoundary(Square(), 0, true);
-         return hatch;
-       },
+      {"polyhatch, a boundary handed out", SquareHatch,
        [](CKxFigure& figure) { MeasureKept(*static_cast<CKxPolyHatch&>(figure).GetBoundary(0)); },
        [](CKxFigure& figure) { return static_cast<CKxPolyHatch&>(figure).GetBoundary(0)->KeepsCacheRecord(); }},
   };
