@@ -701,6 +701,13 @@ class Writer:
             filling = f"[&](VARIANT& out_) {{ return {call(['out_'])}; }}"
             branches.insert(0, (f"requires {{ {call([f'*{ret.name}'])}; }}",
                                 f"return KxCallFillingResult({ret.name}, {filling});"))
+            if m.kind == "propget":
+                # Without a get_ member, the owner's GetName filling a VARIANT
+                # comes before an answer by name.
+                getter = f"owner_.Get{m.name}({', '.join(list(args) + ['out_'])})"
+                held = f"owner_.Get{m.name}({', '.join(list(args) + [f'*{ret.name}'])})"
+                filling = f"[&](VARIANT& out_) {{ return {getter}; }}"
+                branches.insert(2, (f"requires {{ {held}; }}", f"return KxCallFillingResult({ret.name}, {filling});"))
         converted = if_chain(branches)
         raw = f"owner_.{m.cpp_name}({', '.join(p.name for p in m.params)})"
         body += [f"    if constexpr (requires {{ {{ {raw} }} -> std::same_as<HRESULT>; }}) {{",

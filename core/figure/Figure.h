@@ -362,8 +362,6 @@ class CKxFigure : public CKxPrimary {
   // The weight read as signed (0xFFFF is -1, by layer).
   SHORT get_LineWeight() const { return static_cast<SHORT>(GetLineWeight()); }
   void put_LineWeight(LONG weight) { SetLineWeight(static_cast<WORD>(weight)); }
-  void get_ExtrusionVector(VARIANT& out) const { GetExtrusionVector(out); }
-  void put_ExtrusionVector(const VARIANT& point) { SetExtrusionVector(point); }
   // Only a matrix object of this module is read; anything else changes
   // nothing. The control's before-modify hook (code 312) may veto first; its
   // after-modify hook hears of a transformation that happened.

@@ -48,7 +48,7 @@ void KxDocumentAutomation::put_showEdge(LONG mode) {
 }
 
 double KxDocumentAutomation::get_LensAngle() const {
-  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_LensAngle();
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetLensAngle();
 }
 
 void KxDocumentAutomation::put_LensAngle(double angle) {
@@ -58,7 +58,7 @@ void KxDocumentAutomation::put_LensAngle(double angle) {
 }
 
 double KxDocumentAutomation::get_FocalLength() const {
-  return KxDrawingTables::Of(m_document).GetDrawnLayout().get_FocalLength();
+  return KxDrawingTables::Of(m_document).GetDrawnLayout().GetFocalLength();
 }
 
 void KxDocumentAutomation::put_FocalLength(double length) {

@@ -65,10 +65,6 @@ class CKxLayer : public KxTableRecord<CKxLayer> {
 
   // --- kxLayer: its own members (LayerName, PenColor, PenStyle and
   // LineWeight are the figure's) ------------------------------------------------
-  void put_Frozen(bool frozen) { SetFrozen(frozen); }
-  LONG get_Frozen() const { return GetFrozen(); }
-  void put_Lock(bool locked) { SetLock(locked); }
-  LONG get_Lock() const { return GetLock(); }
 
   // The layer's automation interface part.
   kxLayer& Interface() { return m_interface; }

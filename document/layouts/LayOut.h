@@ -188,17 +188,12 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   // document.
   // The box of the entities as six numbers: min x, min y, max x, max y, min z, max z.
   CVariant GetBoundingBox();
-  CKxEntityList& get_Entities() const { return GetEntities(); }
-  const CString& get_Name() const { return GetName(); }
   HRESULT put_Name(const CString& name);
   HRESULT put_ViewCenter(const VARIANT& point);
   void get_ViewCenter(VARIANT& out) const;
-  double get_ViewSize() const { return GetViewSize(); }
   HRESULT put_ViewSize(double size);
-  CKxFigure* get_ActiveViewPort() const { return GetActiveViewPort(); }
   // The viewport is looked up, never trusted: null when it is no live figure.
   HRESULT put_ActiveViewPort(IDispatch* viewport);
-  LONG get_SpaceMode() const { return GetSpaceMode(); }
   HRESULT put_SpaceMode(LONG mode);
   HRESULT put_Limits(const VARIANT& values);
   void get_Limits(VARIANT& out) const;
@@ -215,9 +210,7 @@ class CKxLayOut : public KxTableRecord<CKxLayOut, KxBuiltInDispatch<CKxFigure>> 
   KxComRef<IDispatch> get_Sections() const;
   // An angle KxIsUsableLensAngle refuses is ignored.
   HRESULT put_LensAngle(double angle);
-  double get_LensAngle() const { return GetLensAngle(); }
   HRESULT put_FocalLength(double length);
-  double get_FocalLength() const { return GetFocalLength(); }
   HRESULT put_PerspectiveMod(LONG mode);
   LONG get_PerspectiveMod() const { return GetPerspectiveMode(); }
   // The world-to-view matrix, new for the caller.

@@ -90,8 +90,6 @@ class CKxLight : public CKxObject, public KxNamedTableEntry {
   // Getters hand out new values; setters change nothing when the VARIANT does
   // not hold the numbers they need. None records undo or marks the drawing
   // modified.
-  CString get_Name() const { return GetName(); }
-  void put_Name(const CString& name) { SetName(name); }
   short get_EnableLight() const { return m_enabled; }
   void put_EnableLight(short enable) { SetEnabled(enable != 0); }
   HRESULT get_Position(VARIANT& out) const;

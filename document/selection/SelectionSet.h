@@ -119,7 +119,6 @@ class CKxSelectionSet : public CKxObject, public KxNamedTableEntry {
   bool AddItem(IDispatch* figure);
   bool RemoveItem(IDispatch* figure);
   CString get_Name() const { return m_name; }
-  void put_Name(const CString& name) { SetName(name); }
   void GetBoundExtends(VARIANT& out);
   void Transformby(kxmatrix* matrix);
   bool ApplyFilter(IDispatch* filter);

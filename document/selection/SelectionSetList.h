@@ -39,7 +39,6 @@ class CKxSelectionSetList : public KxNamedTable<CKxSelectionSet> {
 
   // --- kxSelections ---------------------------------------------------------------
   LPUNKNOWN GetInterfaceHook(const void* iid) override { return m_interface.AnswerFor(iid); }
-  CKxSelectionSet* get_Item(LONG index) const { return GetItem(index); }
   HRESULT get__NewEnum(LPUNKNOWN* out) const;
   LONG get_Count() const { return static_cast<LONG>(GetCount()); }
   CKxSelectionSet* Add(const CString& name) { return AddSet(name); }

@@ -52,8 +52,6 @@ class KxCentredFigure : public KxTableFigure<Kind>, public KxFillMembers {
   }
 
   // --- the kind's interface ---------------------------------------------------------------
-  void get_CenterPoint(VARIANT& out) const { GetCenterPoint(out); }
-  void put_CenterPoint(const VARIANT& point) { SetCenterPoint(point); }
 
  protected:
   KxCentredFigure() = default;

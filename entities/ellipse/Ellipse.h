@@ -95,11 +95,8 @@ class CKxEllipse : public KxCentredFigure<CKxEllipse>, public KxSweptAngles<CKxE
 
   // --- kxEllipse (CenterPoint: KxCentredFigure; the angles: KxSweptAngles) ------------
   double get_MajorLength() const { return m_majorLength; }
-  void put_MajorLength(double length) { SetMajorLength(length); }
   double get_MinorLength() const { return m_minorLength; }
-  void put_MinorLength(double length) { SetMinorLength(length); }
   double get_MajorAngle() const { return m_majorAngle; }
-  void put_MajorAngle(double angle) { SetMajorAngle(angle); }
 
  private:
   // A read record's whole turn in the ellipse's own form, its axes in order.

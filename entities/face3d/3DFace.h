@@ -72,7 +72,6 @@ class CKx3DFace : public KxTableFigure<CKx3DFace> {
   // modified either way; no undo record.
   void SetInvisibleEdge(SHORT index, bool hidden);
   void get_VertexList(VARIANT& out) const;
-  void put_VertexList(const VARIANT& points) { SetVertexList(points); }
   LONG get_Visibility() const { return static_cast<SHORT>(m_edgeFlags); }
   // The low 16 bits; modified mark, no undo record.
   void put_Visibility(LONG flags);

@@ -105,11 +105,9 @@ class CKxImage : public CKxRect, public KxImageFileReference {
 
   // --- kxImage ---------------------------------------------------------------------
   CString get_ImageFileName() const { return m_fileName; }
-  void put_ImageFileName(const CString& name) { SetImageFileName(name); }
   short get_Display() const { return static_cast<short>(m_display); }
   void put_Display(short flags) { SetDisplay(static_cast<WORD>(flags)); }
   double get_ImageScale() const { return m_imageScale; }
-  void put_ImageScale(double scale) { SetImageScale(scale); }
   void get_ClipBoundary(VARIANT& out) const;
   void put_ClipBoundary(const VARIANT& points);
   // The image's boundary is display flag 16, not the fill's.

@@ -63,10 +63,6 @@ class CKxLine : public KxTableFigure<CKxLine> {
   void SetEndPoint(const VARIANT& point);
 
   // --- kxLine ------------------------------------------------------------------------
-  void get_StartPoint(VARIANT& out) const { GetStartPoint(out); }
-  void put_StartPoint(const VARIANT& point) { SetStartPoint(point); }
-  void get_EndPoint(VARIANT& out) const { GetEndPoint(out); }
-  void put_EndPoint(const VARIANT& point) { SetEndPoint(point); }
 
  private:
   // The box from cached when that is valid, else worked out and kept there.

@@ -85,8 +85,6 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   void SetInsertionPoint(const VARIANT& point);
 
   // --- kxPoint ------------------------------------------------------------------------
-  void get_InsertionPoint(VARIANT& out) const { GetInsertionPoint(out); }
-  void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
 
  private:
   // A read record's position is stored again, the displays dropped.

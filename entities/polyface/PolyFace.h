@@ -112,7 +112,6 @@ class CKxPolyFace : public KxKindFigure<CKxPolyFace> {
 
   // --- kxPolyface ----------------------------------------------------------------------
   void get_VertexList(VARIANT& out) const;
-  void put_VertexList(const VARIANT& points) { SetVertexList(points); }
   void get_FaceList(VARIANT& out) const;
   // E_INVALIDARG for a list SetFaceList refuses.
   HRESULT put_FaceList(const VARIANT& values) { return SetFaceList(values) ? S_OK : E_INVALIDARG; }

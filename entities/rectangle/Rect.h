@@ -104,8 +104,6 @@ class CKxRect : public KxTableFigure<CKxRect>, public KxFillMembers {
   void CopyRectFrom(const CKxRect& source);
 
   // --- kxRect ---------------------------------------------------------------------------
-  void get_InsertionPoint(VARIANT& out) const { GetInsertionPoint(out); }
-  void put_InsertionPoint(const VARIANT& point) { SetInsertionPoint(point); }
   double get_Width() const { return m_width; }
   HRESULT put_Width(double width) { return SetWidth(width) ? S_OK : E_INVALIDARG; }
   double get_Height() const { return m_height; }

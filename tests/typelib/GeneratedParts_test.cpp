@@ -397,8 +397,8 @@ class CountingOwner final : public CCmdTarget {
   void OnFinalRelease() override {}
   CString get_Label() const { return u"owner"; }
   void Reset() { counter.total = 0; }
-  // Width and Caption as a class keeps them: a field getter and a client
-  // setter, of the class's own types.
+  // Width, Caption and Spot as a class keeps them: a field getter and a
+  // client setter, of the class's own types.
   LONG GetWidth() const { return width; }
   void SetWidth(LONG value) { width = value; }
   const CString& GetCaption() const { return caption; }
@@ -408,8 +408,15 @@ class CountingOwner final : public CCmdTarget {
     return S_OK;
   }
 
+  void GetSpot(VARIANT& out) const {
+    out.vt = VT_I4;
+    out.lVal = spot;
+  }
+  void SetSpot(const VARIANT& value) { spot = value.vt == VT_I4 ? value.lVal : -1; }
+
   LONG width = 0;
   CString caption;
+  LONG spot = 0;
 
   Counter counter;
   KxAutomationPart<kxProbeCounted, CountingOwner> counted{*this};
@@ -483,6 +490,13 @@ TEST(GeneratedParts, APropertyWithoutGetAndPutMembersReachesTheGetterAndSetter) 
   EXPECT_EQ(face.get_Caption(nullptr), E_POINTER);
   ASSERT_EQ(face.get_Caption(caption.out()), S_OK);
   EXPECT_EQ(caption.str(), u"title");
+  ASSERT_EQ(face.put_Spot(CVariant(LONG{7}).get()), S_OK);
+  EXPECT_EQ(owner.spot, 7);
+  CVariant spot;
+  EXPECT_EQ(face.get_Spot(nullptr), E_POINTER);
+  ASSERT_EQ(face.get_Spot(spot.out()), S_OK);
+  ASSERT_EQ(spot.vt(), VT_I4);
+  EXPECT_EQ(spot.get().lVal, 7);
 }
 
 // The dispatch id of name in an interface's table; 0 when it has none.

@@ -254,7 +254,7 @@ TEST(ArcSetters, AnglesAndRefusedValues) {
   EXPECT_EQ(arc->get_radius(), 1.0);
   arc->put_radius(INFINITY);
   EXPECT_EQ(arc->get_radius(), 1.0);
-  arc->put_CenterPoint(quarn::test::ClientPoint(NAN, 0, 0).get());
+  arc->SetCenterPoint(quarn::test::ClientPoint(NAN, 0, 0).get());
   ExpectPoint(arc->GetCenter(), {0, 0, 0});
 }
 

@@ -223,7 +223,7 @@ TEST_F(Face3DDrawing, VertexListTakesExactlyFourPoints) {
   const KxPoint3d three[] = {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}};
   CVariant short3;
   PointsToVariant(three, 3, *short3.ptr());
-  face->put_VertexList(short3.get());
+  face->SetVertexList(short3.get());
   for (int i = 0; i < 4; ++i) ExpectPoint(face->GetCorners()[i], kSquare[i]);
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(Undo().GetRecordCount(), 1u);
@@ -232,7 +232,7 @@ TEST_F(Face3DDrawing, VertexListTakesExactlyFourPoints) {
   const KxPoint3d four[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 1}};
   CVariant doubled;
   PointsToVariant(four, 4, *doubled.ptr());
-  face->put_VertexList(doubled.get());
+  face->SetVertexList(doubled.get());
   for (int i = 0; i < 4; ++i) ExpectPoint(face->GetCorners()[i], four[i]);
 }
 

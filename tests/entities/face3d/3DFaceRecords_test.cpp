@@ -128,7 +128,7 @@ class Face3DUndo : public quarn::test::EntityDrawing {};
 
 TEST_F(Face3DUndo, ASetterRecordsFlagsAndCornersBeforeTheChange) {
   CKx3DFace* face = AddToModel(new CKx3DFace(kCorners, 0x0A));
-  face->put_VertexList(quarn::test::ClientPoint(0, 0, 0).get());  // one point: no change
+  face->SetVertexList(quarn::test::ClientPoint(0, 0, 0).get());  // one point: no change
   ASSERT_EQ(Undo().GetRecordCount(), 1u);
   EXPECT_TRUE(document->IsModified());
   const auto bytes = quarn::test::FileBytes(Undo());
