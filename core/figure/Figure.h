@@ -324,8 +324,8 @@ class CKxFigure : public CKxPrimary {
   // What kxPrimary, kxFigure and the eight members past the type library
   // answer for every figure beyond the GetX/SetX members above; their
   // interface parts call these (in the forms typelib/runtime/MemberCall.h
-  // gives). Update, Erase, Move, Rotate, Scale
-  // and GetBoundingBox are the contract's own members above.
+  // gives). Update, Erase, Move, Rotate, Scale and GetBoundingBox are the
+  // contract's own members above.
   // The text as it is, without undo record or modified mark; E_INVALIDARG,
   // and the handle unchanged, when another object of the drawing holds it.
   // The drawing's counter is raised past it, so that no new handle repeats it.

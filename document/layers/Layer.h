@@ -63,9 +63,8 @@ class CKxLayer : public KxTableRecord<CKxLayer> {
 
   CString GetTableEntryName() const override { return GetLayerName(); }
 
-  // --- kxLayer: its own members (LayerName, PenColor, PenStyle and
-  // LineWeight are the figure's) ------------------------------------------------
-
+  // --- kxLayer: Frozen and Lock are GetX/SetX above; LayerName, PenColor,
+  // PenStyle and LineWeight are the figure's --------------------------------------
   // The layer's automation interface part.
   kxLayer& Interface() { return m_interface; }
   LPUNKNOWN GetInterfaceHook(const void* iid) override;

@@ -51,8 +51,6 @@ class KxCentredFigure : public KxTableFigure<Kind>, public KxFillMembers {
     KxSetFinitePoint(*this, point, [&](const KxPoint3d& v) { SetCenterValue(v); });
   }
 
-  // --- the kind's interface ---------------------------------------------------------------
-
  protected:
   KxCentredFigure() = default;
   CKxFigure& FilledFigure() final { return *this; }

@@ -62,8 +62,6 @@ class CKxLine : public KxTableFigure<CKxLine> {
   void SetStartPoint(const VARIANT& point);
   void SetEndPoint(const VARIANT& point);
 
-  // --- kxLine ------------------------------------------------------------------------
-
  private:
   // The box from cached when that is valid, else worked out and kept there.
   int MeasureInto(C_extents& cached, C_extents& box) const;

@@ -84,8 +84,6 @@ class CKxPoint : public KxTableFigure<CKxPoint> {
   // document is marked modified either way.
   void SetInsertionPoint(const VARIANT& point);
 
-  // --- kxPoint ------------------------------------------------------------------------
-
  private:
   // A read record's position is stored again, the displays dropped.
   void AfterFieldsRead() override { SetPositionValue(m_position); }
