@@ -11,7 +11,8 @@ For every description file NAME.odl it writes, under OUT/typelib/generated/:
                     member for is asked by name, GetProperty<KxMemberName(u"Name")>()
                     and PutProperty<...>(value), where the owner answers by
                     name; any other property without one reaches the owner's
-                    GetName() and SetName(value) -- and the traits a
+                    GetName() (a VARIANT one also GetName(VARIANT&), tried
+                    first) and SetName(value) -- and the traits a
                     composed part answers QueryInterface and IDispatch from
                     (typelib/runtime/InterfaceTraits.h)
   NAME_ids.h        the IIDs of the file's interfaces (what the parts of
@@ -703,7 +704,8 @@ class Writer:
                                 f"return KxCallFillingResult({ret.name}, {filling});"))
             if m.kind == "propget":
                 # Without a get_ member, the owner's GetName filling a VARIANT
-                # comes before an answer by name.
+                # comes after get_'s two forms (filling and value) and before
+                # an answer by name.
                 getter = f"owner_.Get{m.name}({', '.join(list(args) + ['out_'])})"
                 held = f"owner_.Get{m.name}({', '.join(list(args) + [f'*{ret.name}'])})"
                 filling = f"[&](VARIANT& out_) {{ return {getter}; }}"

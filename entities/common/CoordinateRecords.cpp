@@ -81,17 +81,6 @@ KxVertexList MakeVertices(const BYTE* run, std::size_t count) {
                       BufferedVertex<kBulge>(run + count * BufferedVertex<kBulge>::kBytes));
 }
 
-template <bool kBulge>
-void CopyVertices(const BYTE* run, std::span<PlineVertex> vertices) {
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const PlineVertex read = VertexAt<kBulge>(run + i * BufferedVertex<kBulge>::kBytes);
-    vertices[i].x = read.x;
-    vertices[i].y = read.y;
-    vertices[i].z = read.z;
-    if constexpr (kBulge) vertices[i].bulge = read.bulge;
-  }
-}
-
 // Vertex by vertex, for a list the buffer does not hold whole.
 void ReadVerticesOneByOne(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
   for (PlineVertex& vertex : vertices) {
@@ -104,16 +93,6 @@ void ReadVerticesOneByOne(CKxArchive& archive, std::span<PlineVertex> vertices, 
 }
 
 }  // namespace
-
-void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge) {
-  const std::size_t doubles = VertexDoubles(bulge);
-  if (const BYTE* run = WholeDoubleRun(archive, vertices.size(), doubles)) {
-    bulge ? CopyVertices<true>(run, vertices) : CopyVertices<false>(run, vertices);
-    archive.Skip(static_cast<UINT>(vertices.size() * doubles * sizeof(double)));
-    return;
-  }
-  ReadVerticesOneByOne(archive, vertices, bulge);
-}
 
 void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points) {
   static_assert(std::is_trivially_copyable_v<KxPoint3d> && sizeof(KxPoint3d) == 3 * sizeof(double),

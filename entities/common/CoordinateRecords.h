@@ -17,15 +17,14 @@ class CUndo;
 
 // Each double by the native rule (4 bytes below 4.6 with old floats only).
 void KxExchangeNativeCoordinates(CKxArchive& archive, std::initializer_list<double*> values);
-// The x, y, z (with bulge also the bulge) of each vertex of a loading
-// archive by the native rule: a list the archive's buffer holds whole in one
-// step, any other vertex by vertex, so that a list cut short keeps what came
-// before the cut and raises the archive's own error.
-void KxReadNativeVertices(CKxArchive& archive, std::span<PlineVertex> vertices, bool bulge);
-// The x, y, z of each point the same way.
+// The x, y, z of each point of a loading archive by the native rule: a list
+// the archive's buffer holds whole in one step, any other point by point, so
+// that a list cut short keeps what came before the cut and raises the
+// archive's own error.
 void KxReadNativePoints(CKxArchive& archive, std::span<KxPoint3d> points);
-// A list of count vertices read as above. A list the buffer holds whole is
-// made from it in one pass, without making count blank vertices first.
+// A list of count vertices read the same way, x, y, z and, with bulge, the
+// bulge of each. A list the buffer holds whole is made from it in one pass,
+// without making count blank vertices first; a list cut short gives none.
 KxVertexList KxReadNativeVertexList(CKxArchive& archive, std::size_t count, bool bulge);
 // Each double by the internet rule (4 bytes whenever below 4.6).
 void KxExchangeInternetCoordinates(CKxArchive& archive, std::initializer_list<double*> values);

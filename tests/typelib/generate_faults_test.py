@@ -9,6 +9,8 @@ import tempfile
 GENERATOR = sys.argv[1]
 HEAD = "library T {00000000-0000-0000-0000-000000000001} version 1.0 lcid 9\n"
 IFACE = "interface kxT {00000000-0000-0000-0000-000000000002} : IDispatch\n"
+# A members block B whose one member takes its dispatch id from each use, then kxT opened.
+GIVEN = "members B\n  method given A()\nend\n" + IFACE
 
 CASES = [
     ("a dispatch id given to two names", IFACE + "  method 1 A()\n  method 1 B()\nend\n", "already belongs"),
@@ -25,18 +27,13 @@ CASES = [
     ("block left open", IFACE + "  method 1 A()\n", "not closed"),
     ("unknown members block", IFACE + "  use Nothing\nend\n", "unknown members block"),
     ("an id given at each use outside a block", IFACE + "  method given A()\nend\n", "belongs in a members block"),
-    ("a use that gives no id", "members B\n  method given A()\nend\n" + IFACE + "  use B\nend\n",
-     "gives no dispatch id for A"),
+    ("a use that gives no id", GIVEN + "  use B\nend\n", "gives no dispatch id for A"),
     ("a use that gives the id of a fixed member", "members B\n  method 1 A()\nend\n" + IFACE + "  use B A=2\nend\n",
      "no member of B whose dispatch id"),
-    ("a use that gives an id for no member", "members B\n  method given A()\nend\n" + IFACE +
-     "  use B A=2 C=3\nend\n", "C: no member of B"),
-    ("a use that gives one id twice", "members B\n  method given A()\nend\n" + IFACE + "  use B A=2 A=3\nend\n",
-     "given twice"),
-    ("a use that gives no number", "members B\n  method given A()\nend\n" + IFACE + "  use B A=x\nend\n",
-     "not a number"),
-    ("a given id that another member has", "members B\n  method given A()\nend\n" + IFACE +
-     "  method 1 C()\n  use B A=1\nend\n", "already belongs"),
+    ("a use that gives an id for no member", GIVEN + "  use B A=2 C=3\nend\n", "C: no member of B"),
+    ("a use that gives one id twice", GIVEN + "  use B A=2 A=3\nend\n", "given twice"),
+    ("a use that gives no number", GIVEN + "  use B A=x\nend\n", "not a number"),
+    ("a given id that another member has", GIVEN + "  method 1 C()\n  use B A=1\nend\n", "already belongs"),
     ("no library", None, "no library statement"),
     ("enumeration of an unknown width", "enum E : byte\n  A = 0\nend\n", "width must be short or long"),
     ("16-bit enumeration value too large", "enum E : short\n  A = 32768\nend\n", "does not fit E"),

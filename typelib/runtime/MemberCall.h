@@ -9,9 +9,10 @@
 // for the interface, or on the member object that class names for a members
 // block (KxMembersAnsweredBy) when it does not declare the member itself. A
 // property without a get_/put_ member that is not answered by name
-// (GetProperty/PutProperty) reaches the owner's GetName() / SetName(value). Arguments reach it converted: a BSTR as a
-// KxBstrArgument (taken as CString, std::u16string_view or BSTR, whatever
-// the member declares), everything else as the interface passes it (a
+// (GetProperty/PutProperty) reaches the owner's GetName() / SetName(value),
+// a VARIANT one GetName(VARIANT&) first. Arguments reach it converted: a
+// BSTR as a KxBstrArgument (taken as CString, std::u16string_view or BSTR,
+// whatever the member declares), everything else as the interface passes it (a
 // VARIANT_BOOL parameter may be declared bool); by-reference arguments are
 // the caller's own pointers, which the member checks. A result comes back by
 // value:

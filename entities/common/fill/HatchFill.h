@@ -221,7 +221,8 @@ class KxHatchFill {
   const HatchParts& Parts() const { return m_parts ? *m_parts : DefaultParts(); }
   HatchParts& EditParts() const;
   // A field store that makes no record for the very bits of the default.
-  // These four are inline: a load calls them for every fill it reads.
+  // StoreDouble and StoreBlock, like ColorValue and SetColorValue, are
+  // inline: a load calls them for every fill it reads.
   void StoreDouble(double HatchParts::*field, double value);
   void StoreBlock(const CString& name);
   void AssignBlock(const CString& name);

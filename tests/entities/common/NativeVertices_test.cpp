@@ -2,8 +2,8 @@
 // vertex by vertex gives, wherever the archive's buffer ends: from memory the
 // archive views whole, from a file through buffers smaller than the list, with
 // old floats, with and without bulges, as plain points and as a new list. A
-// list cut short keeps the vertices before the cut (a new list: none) and ends
-// in the archive's end-of-file error.
+// list cut short ends in the archive's end-of-file error; points read in place
+// keep those before the cut, a new list replaces nothing.
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,9 @@ struct Case {
   bool bulge;
   bool floats;  // 4.5 with old floats, else 5.1
   int bufferSize;
-  bool points = false;  // read as points (no bulge), taken back as vertices
-  bool list = false;    // made as a new list, which a cut list never replaces
+  // Read as points (no bulge), taken back as vertices; else made as a new
+  // list, which a cut list never replaces.
+  bool points = false;
 };
 
 class NativeVertices : public ::testing::TestWithParam<Case> {
@@ -107,11 +108,9 @@ class NativeVertices : public ::testing::TestWithParam<Case> {
       EXPECT_EQ(lead, 0x5678);
       if (c.points) {
         KxReadNativePoints(archive, points);
-      } else if (c.list) {
+      } else {
         const KxVertexList read = KxReadNativeVertexList(archive, kVertices, c.bulge);
         vertices.assign(read.begin(), read.end());
-      } else {
-        KxReadNativeVertices(archive, vertices, c.bulge);
       }
       archive >> marker;
     } catch (const CArchiveException& e) {
@@ -148,7 +147,7 @@ TEST_P(NativeVertices, ACutListKeepsTheVerticesBeforeTheCut) {
     // Two doubles short: the last vertex is cut inside.
     Read(fromFile, 2, vertices, cut, marker);
     EXPECT_TRUE(cut);
-    if (GetParam().list) {
+    if (!GetParam().points) {
       for (const PlineVertex& vertex : vertices) EXPECT_EQ(vertex.x, 0.0) << "a cut list replaces nothing";
       continue;
     }
@@ -163,8 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, NativeVertices,
                                            Case{false, false, 4096}, Case{false, false, 20}, Case{true, true, 4096},
                                            Case{true, true, 12}, Case{false, true, 8}, Case{false, false, 4096, true},
                                            Case{false, false, 20, true}, Case{false, true, 4096, true},
-                                           Case{false, true, 8, true}, Case{true, false, 4096, false, true},
-                                           Case{true, false, 8, false, true}, Case{true, true, 12, false, true},
-                                           Case{false, false, 20, false, true}));
+                                           Case{false, true, 8, true}));
 
 }  // namespace

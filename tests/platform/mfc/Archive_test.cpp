@@ -562,7 +562,9 @@ TEST(Archive, RoomShowsOnlyWhatTheBufferHolds) {
   ASSERT_NE(room, nullptr);
   room[0] = 2;
   archive.Skip(1);
-  EXPECT_EQ(archive.RoomBuffered(15), nullptr);           // not strictly inside
+  // Two bytes of sixteen written: room strictly inside is 13 at most.
+  EXPECT_NE(archive.RoomBuffered(13), nullptr);
+  EXPECT_EQ(archive.RoomBuffered(14), nullptr);           // not strictly inside
   EXPECT_EQ(archive.RoomBuffered(0xFFFFFFFFu), nullptr);  // would wrap past 4 GiB
   archive.Close();
   EXPECT_EQ(file.GetLength(), 2u);
